@@ -1,0 +1,12 @@
+// A list of wide strings by value, 1-based like every host list: style types, descriptions,
+// message parameters.
+#pragma once
+
+#include "KovHostExport.h"
+#include "KovIndexedList.h"
+#include "KovUnicodeString.h"
+
+class KOVHOST_API KovListValKovUnicodeString : public kovhost::IndexedList<KovUnicodeString> {
+ public:
+  using IndexedList::IndexedList;
+};
