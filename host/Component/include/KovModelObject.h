@@ -1,0 +1,80 @@
+// The shared base of the stand-in's model objects: kind, name, owner, children and a property
+// map. Every change goes through one setter that records how to revert it in the host's
+// transaction log, and the model dump prints what is here.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "KovBaseUnknown.h"
+#include "KovHostExport.h"
+
+namespace kovhost {
+
+using PropertyValue = std::variant<bool, long long, double, std::string>;
+KOVHOST_API std::string DescribeProperty(const PropertyValue& value);
+
+// One reversible change of the model.
+struct KOVHOST_API ModelChange {
+  std::string what;
+  std::function<void()> undo;
+  std::function<void()> redo;
+};
+
+// Where model changes go: the transaction log installs itself here.
+class KOVHOST_API ChangeLog {
+ public:
+  virtual ~ChangeLog();
+  virtual void Record(ModelChange change) = 0;
+};
+KOVHOST_API void SetChangeLog(ChangeLog* log);
+KOVHOST_API ChangeLog* GetChangeLog();
+// Records a change that has just been applied (nothing happens without a log).
+KOVHOST_API void RecordChange(ModelChange change);
+
+class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
+ public:
+  ModelObject(std::string kind, std::string name, std::string lateType = "");
+  ~ModelObject() override;
+
+  const std::string& Kind() const { return _kind; }
+  const std::string& Name() const { return _name; }
+  void SetName(const std::string& name);
+  ModelObject* Owner() const { return _owner; }
+  const std::vector<ModelObject*>& Children() const { return _children; }
+  // The owner holds a reference on each child. Both are recorded changes.
+  void AddChild(ModelObject* child);
+  void RemoveChild(ModelObject* child);
+  ModelObject* FindChild(const std::string& name) const;
+
+  void SetProperty(const std::string& key, PropertyValue value);
+  void RemoveProperty(const std::string& key);
+  const PropertyValue* GetProperty(const std::string& key) const;
+  const std::map<std::string, PropertyValue>& Properties() const { return _properties; }
+
+  // A model object whose implementation is gone answers IsNull.
+  void SetImplementationGone(bool gone) { _gone = gone; }
+  int IsNull() const override { return _gone ? 1 : 0; }
+
+  const char* GetObjectName() const override { return _name.empty() ? nullptr : _name.c_str(); }
+  std::string Describe() const override;
+  const char* GetLateType() const override;
+  // What the dump prints after the kind and name (the properties by default).
+  virtual std::string DumpDetails() const;
+
+ private:
+  void Attach(ModelObject* child, std::size_t at);
+  void Detach(ModelObject* child);
+  std::string _kind;
+  std::string _name;
+  std::string _lateType;
+  ModelObject* _owner = nullptr;
+  std::vector<ModelObject*> _children;
+  std::map<std::string, PropertyValue> _properties;
+  bool _gone = false;
+};
+
+}  // namespace kovhost

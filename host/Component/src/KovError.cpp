@@ -1,0 +1,27 @@
+// Host errors and the error frame's report.
+#include "KovError.h"
+
+#include "KovHostInterface.h"
+
+KovError::KovError(const char* msgId, const char* msgCatalog, int severity)
+    : _msgId(msgId ? msgId : ""), _catalog(msgCatalog ? msgCatalog : ""), _severity(severity) {
+  _text = _catalog + ":" + _msgId;
+}
+
+KovError::~KovError() = default;
+
+HRESULT KovError::GetReturn() const { return _severity >= 2 ? E_FAIL : E_UNEXPECTED; }
+
+KovNullHandleError::KovNullHandleError(const char* typeName) : KovError("NullHandle", typeName, 3) {}
+
+namespace kovhost {
+
+void ThrowNullHandle(const char* typeName) { throw KovNullHandleError(typeName); }
+
+void ReportError(const KovError& error) {
+  if (!HostInstance::Current()) return;
+  HostCall call(nullptr, "KovError", "Report", std::string(error.GetMsgId()), std::string(error.GetMsgCatalog()));
+  HostInstance::Current()->Log("error", error.what());
+}
+
+}  // namespace kovhost

@@ -1,0 +1,115 @@
+// The class dictionary and the interface registry: process-wide, filled at load, never emptied.
+#include "KovFillDictionary.h"
+
+#include <cstring>
+#include <deque>
+#include <map>
+
+#include "KovHostInterface.h"
+
+namespace {
+
+std::vector<kovhost::DictionaryEntry>& Entries() {
+  static auto* entries = new std::vector<kovhost::DictionaryEntry>;
+  return *entries;
+}
+
+struct InterfaceTables {
+  std::deque<kovhost::InterfaceInfo> infos;
+  std::map<std::string, kovhost::InterfaceInfo*> byName;
+};
+
+InterfaceTables& Interfaces() {
+  static auto* tables = new InterfaceTables;
+  return *tables;
+}
+
+}  // namespace
+
+KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory factory) {
+  kovhost::DictionaryEntry entry;
+  entry.kind = kovhost::DictionaryEntry::Command;
+  entry.name = className ? className : "";
+  entry.factory = factory;
+  Entries().push_back(entry);
+}
+
+KovFillDictionary::KovFillDictionary(const KovMetaClass* classMeta, const KovMetaClass* interfaceMeta,
+                                     KovInterfaceCreator creator, void*, int) {
+  kovhost::DictionaryEntry entry;
+  entry.kind = kovhost::DictionaryEntry::Interface;
+  entry.name = std::string(classMeta ? classMeta->GetClassName() : "?") + "/" +
+               (interfaceMeta ? interfaceMeta->GetClassName() : "?");
+  entry.classMeta = classMeta;
+  entry.interfaceMeta = interfaceMeta;
+  entry.creator = creator;
+  Entries().push_back(entry);
+}
+
+int KovFillDictionary::RegisterFunctionCreation(const char* name, KovNamedCreator creator) {
+  kovhost::DictionaryEntry entry;
+  entry.kind = kovhost::DictionaryEntry::NamedCreator;
+  entry.name = name ? name : "";
+  entry.namedCreator = creator;
+  Entries().push_back(entry);
+  return 1;
+}
+
+namespace kovhost {
+
+const std::vector<DictionaryEntry>& DictionaryEntries() { return Entries(); }
+
+KovCommandFactory FindCommandFactory(const char* className) {
+  if (!className) return nullptr;
+  for (auto& e : Entries())
+    if (e.kind == DictionaryEntry::Command && e.name == className) return e.factory;
+  return nullptr;
+}
+
+KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid) {
+  for (auto& e : Entries()) {
+    if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta) continue;
+    const IID* entryIID = e.interfaceMeta->GetIID();
+    if (entryIID && *entryIID == iid) return e.creator;
+  }
+  return nullptr;
+}
+
+KovNamedCreator FindNamedCreator(const char* name) {
+  if (!name) return nullptr;
+  for (auto& e : Entries())
+    if (e.kind == DictionaryEntry::NamedCreator && e.name == name) return e.namedCreator;
+  return nullptr;
+}
+
+KovBaseUnknown* CreateByName(const char* className, void* argument) {
+  KovCommandFactory factory = FindCommandFactory(className);
+  if (!factory) return nullptr;
+  IntoLibrary into;
+  return factory(argument);
+}
+
+const InterfaceInfo* RegisterInterface(const char* name, const IID& iid, void* (*cast)(KovBaseUnknown*),
+                                       const KovMetaClass* base) {
+  auto& tables = Interfaces();
+  auto it = tables.byName.find(name);
+  if (it != tables.byName.end()) return it->second;
+  KovMetaClass* meta = fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);
+  meta->SetIID(iid);
+  tables.infos.push_back(InterfaceInfo{name, iid, cast, meta});
+  tables.byName[name] = &tables.infos.back();
+  return &tables.infos.back();
+}
+
+const InterfaceInfo* FindInterface(const IID& iid) {
+  for (auto& info : Interfaces().infos)
+    if (info.iid == iid) return &info;
+  return nullptr;
+}
+
+const InterfaceInfo* FindInterfaceByName(const char* name) {
+  auto it = Interfaces().byName.find(name ? name : "");
+  return it == Interfaces().byName.end() ? nullptr : it->second;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,133 @@
+// Model objects and the hook by which their changes reach the transaction log.
+#include "KovModelObject.h"
+
+#include <algorithm>
+
+#include "KovDescribe.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+namespace {
+ChangeLog* g_changeLog = nullptr;
+}
+
+ChangeLog::~ChangeLog() = default;
+void SetChangeLog(ChangeLog* log) { g_changeLog = log; }
+ChangeLog* GetChangeLog() { return g_changeLog; }
+void RecordChange(ModelChange change) {
+  if (g_changeLog) g_changeLog->Record(std::move(change));
+}
+
+std::string DescribeProperty(const PropertyValue& value) {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) return v ? "1" : "0";
+        else if constexpr (std::is_same_v<T, long long>) return std::to_string(v);
+        else if constexpr (std::is_same_v<T, double>) return Num(v);
+        else return Quote(v);
+      },
+      value);
+}
+
+ModelObject::ModelObject(std::string kind, std::string name, std::string lateType)
+    : _kind(std::move(kind)), _name(std::move(name)), _lateType(std::move(lateType)) {}
+
+ModelObject::~ModelObject() {
+  auto children = std::move(_children);
+  for (ModelObject* child : children) {
+    child->_owner = nullptr;
+    child->Release();
+  }
+}
+
+void ModelObject::SetName(const std::string& name) {
+  if (name == _name) return;
+  KovVar<ModelObject> self(this);
+  std::string before = _name;
+  _name = name;
+  RecordChange({"rename", [self, before] { self->_name = before; }, [self, name] { self->_name = name; }});
+}
+
+void ModelObject::Attach(ModelObject* child, std::size_t at) {
+  child->AddRef();
+  child->_owner = this;
+  _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(at, _children.size())), child);
+}
+
+void ModelObject::Detach(ModelObject* child) {
+  auto it = std::find(_children.begin(), _children.end(), child);
+  if (it == _children.end()) return;
+  _children.erase(it);
+  child->_owner = nullptr;
+  child->Release();
+}
+
+void ModelObject::AddChild(ModelObject* child) {
+  if (!child || child->_owner == this) return;
+  if (child->_owner) child->_owner->RemoveChild(child);
+  KovVar<ModelObject> self(this), kid(child);
+  std::size_t at = _children.size();
+  Attach(child, at);
+  RecordChange({"add " + child->Name(), [self, kid] { self->Detach(kid); }, [self, kid, at] { self->Attach(kid, at); }});
+}
+
+void ModelObject::RemoveChild(ModelObject* child) {
+  auto it = std::find(_children.begin(), _children.end(), child);
+  if (it == _children.end()) return;
+  std::size_t at = static_cast<std::size_t>(it - _children.begin());
+  KovVar<ModelObject> self(this), kid(child);
+  Detach(child);
+  RecordChange({"remove " + kid->Name(), [self, kid, at] { self->Attach(kid, at); }, [self, kid] { self->Detach(kid); }});
+}
+
+ModelObject* ModelObject::FindChild(const std::string& name) const {
+  for (ModelObject* child : _children)
+    if (child->_name == name) return child;
+  return nullptr;
+}
+
+void ModelObject::SetProperty(const std::string& key, PropertyValue value) {
+  auto it = _properties.find(key);
+  bool had = it != _properties.end();
+  if (had && it->second == value) return;
+  PropertyValue before = had ? it->second : PropertyValue{};
+  _properties[key] = value;
+  KovVar<ModelObject> self(this);
+  RecordChange({"set " + key,
+                [self, key, had, before] {
+                  if (had) self->_properties[key] = before;
+                  else self->_properties.erase(key);
+                },
+                [self, key, value] { self->_properties[key] = value; }});
+}
+
+void ModelObject::RemoveProperty(const std::string& key) {
+  auto it = _properties.find(key);
+  if (it == _properties.end()) return;
+  PropertyValue before = it->second;
+  _properties.erase(it);
+  KovVar<ModelObject> self(this);
+  RecordChange({"remove " + key, [self, key, before] { self->_properties[key] = before; },
+                [self, key] { self->_properties.erase(key); }});
+}
+
+const PropertyValue* ModelObject::GetProperty(const std::string& key) const {
+  auto it = _properties.find(key);
+  return it == _properties.end() ? nullptr : &it->second;
+}
+
+std::string ModelObject::Describe() const { return _name.empty() ? OrdinalName(this) : _name; }
+
+const char* ModelObject::GetLateType() const {
+  return _lateType.empty() ? KovBaseUnknown::GetLateType() : _lateType.c_str();
+}
+
+std::string ModelObject::DumpDetails() const {
+  std::string out;
+  for (auto& [key, value] : _properties) out += " " + key + "=" + DescribeProperty(value);
+  return out;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,216 @@
+// The in-memory setting store of an instance, and the preference session over the lasting store.
+#include "KovSettingRepository.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "KovHostInterface.h"
+
+namespace kovhost {
+namespace {
+
+using Values = std::map<std::string, std::vector<double>>;
+
+struct SettingsState : InstanceState {
+  std::map<std::string, Values> values;
+  std::set<std::string> unavailable;
+  std::set<std::pair<std::string, std::string>> failing;
+  std::map<std::string, std::unique_ptr<KovSettingRepository>> repositories;
+  std::map<std::string, std::unique_ptr<KovSysSettingRepository>> sysRepositories;
+};
+
+struct PreferenceSession : InstanceState {
+  std::map<std::string, Values> values;  // loaded from the lasting store on first open
+  std::set<std::string> loaded;
+  std::set<std::string> unavailable;
+  std::map<std::string, std::unique_ptr<KovSysPreferenceRepository>> repositories;
+};
+
+struct LastingPreferences {
+  std::map<std::string, Values> values;
+  std::map<std::string, int> saves;
+};
+
+LastingPreferences& Lasting() {
+  static LastingPreferences store;
+  return store;
+}
+
+SettingsState* Settings() {
+  auto* instance = HostInstance::Current();
+  return instance ? &instance->State<SettingsState>() : nullptr;
+}
+
+PreferenceSession* Session() {
+  auto* instance = HostInstance::Current();
+  return instance ? &instance->State<PreferenceSession>() : nullptr;
+}
+
+}  // namespace
+
+void SetSetting(const std::string& repository, const std::string& key, double value) {
+  SetSettingValues(repository, key, {value});
+}
+void SetSettingValues(const std::string& repository, const std::string& key, std::vector<double> values) {
+  if (auto* s = Settings()) s->values[repository][key] = std::move(values);
+}
+void RemoveSetting(const std::string& repository, const std::string& key) {
+  if (auto* s = Settings()) s->values[repository].erase(key);
+}
+void MakeRepositoryUnavailable(const std::string& repository, bool unavailable) {
+  if (auto* s = Settings()) {
+    if (unavailable) s->unavailable.insert(repository);
+    else s->unavailable.erase(repository);
+  }
+}
+void MakeSettingReadFail(const std::string& repository, const std::string& key, bool fail) {
+  if (auto* s = Settings()) {
+    if (fail) s->failing.insert({repository, key});
+    else s->failing.erase({repository, key});
+  }
+}
+
+void ResetPreferences() { Lasting() = LastingPreferences{}; }
+void SetSavedPreference(const std::string& repository, const std::string& key, double value) {
+  Lasting().values[repository][key] = {value};
+}
+bool SavedPreference(const std::string& repository, const std::string& key, double* value) {
+  auto& values = Lasting().values[repository];
+  auto it = values.find(key);
+  if (it == values.end() || it->second.empty()) return false;
+  if (value) *value = it->second.front();
+  return true;
+}
+bool SessionPreference(const std::string& repository, const std::string& key, double* value) {
+  auto* s = Session();
+  if (!s) return false;
+  auto& values = s->values[repository];
+  auto it = values.find(key);
+  if (it == values.end() || it->second.empty()) return false;
+  if (value) *value = it->second.front();
+  return true;
+}
+int PreferenceSaveCount(const std::string& repository) { return Lasting().saves[repository]; }
+void MakePreferenceRepositoryUnavailable(const std::string& repository, bool unavailable) {
+  if (auto* s = Session()) {
+    if (unavailable) s->unavailable.insert(repository);
+    else s->unavailable.erase(repository);
+  }
+}
+
+}  // namespace kovhost
+
+using kovhost::HostCall;
+
+KovSettingRepository* KovSettingRepository::GetRepository(const char* name, int, int, void*) {
+  auto* s = kovhost::Settings();
+  std::string repo = name ? name : "";
+  HostCall call(nullptr, "KovSettingRepository", "GetRepository", repo);
+  if (!s || s->unavailable.count(repo)) return nullptr;
+  auto& slot = s->repositories[repo];
+  if (!slot) slot = std::make_unique<KovSettingRepository>(repo);
+  return slot.get();
+}
+
+template <class T>
+long KovSettingRepository::Read(const char* op, const char* key, T* value, int count) {
+  std::string k = key ? key : "";
+  HostCall call(nullptr, "KovSettingRepository", op, _name, k);
+  auto* s = kovhost::Settings();
+  if (!s || !value || count <= 0 || s->failing.count({_name, k})) return 0;
+  auto& values = s->values[_name];
+  auto it = values.find(k);
+  if (it == values.end()) return 0;
+  long n = 0;
+  for (; n < count && n < static_cast<long>(it->second.size()); ++n) value[n] = static_cast<T>(it->second[n]);
+  return n;
+}
+
+template <class T>
+long KovSettingRepository::Write(const char* key, const T* value, int count) {
+  auto* s = kovhost::Settings();
+  if (!s || !key || !value || count <= 0) return 0;
+  std::vector<double> values(value, value + count);
+  s->values[_name][key] = std::move(values);
+  return count;
+}
+
+long KovSettingRepository::ReadSetting(const char* key, int* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::ReadSetting(const char* key, short* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::ReadSetting(const char* key, char* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::ReadSetting(const char* key, unsigned char* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::ReadSetting(const char* key, float* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::ReadSetting(const char* key, double* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::WriteSetting(const char* key, const int* value, int count) { return Write(key, value, count); }
+long KovSettingRepository::WriteSetting(const char* key, const double* value, int count) { return Write(key, value, count); }
+
+KovSysSettingRepository* KovSysSettingRepository::GetRepository(const char* name) {
+  auto* s = kovhost::Settings();
+  std::string repo = name ? name : "";
+  HostCall call(nullptr, "KovSysSettingRepository", "GetRepository", repo);
+  if (!s || s->unavailable.count(repo)) return nullptr;
+  auto& slot = s->sysRepositories[repo];
+  if (!slot) slot = std::make_unique<KovSysSettingRepository>(repo);
+  return slot.get();
+}
+
+long KovSysSettingRepository::ReadAttr(const char* key, int* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::ReadAttr(const char* key, char* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::ReadAttr(const char* key, unsigned char* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::ReadAttr(const char* key, double* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::ReadAttr(const char* key, float* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::WriteAttr(const char* key, const int* value, int count) { return Write(key, value, count); }
+long KovSysSettingRepository::WriteAttr(const char* key, const double* value, int count) { return Write(key, value, count); }
+
+KovSysPreferenceRepository* KovSysPreferenceRepository::GetPreferenceRepository(const char* name) {
+  auto* s = kovhost::Session();
+  std::string repo = name ? name : "";
+  HostCall call(nullptr, "KovSysPreferenceRepository", "GetPreferenceRepository", repo);
+  if (!s || s->unavailable.count(repo)) return nullptr;
+  if (!s->loaded.count(repo)) {
+    s->values[repo] = kovhost::Lasting().values[repo];
+    s->loaded.insert(repo);
+  }
+  auto& slot = s->repositories[repo];
+  if (!slot) slot = std::make_unique<KovSysPreferenceRepository>(repo);
+  return slot.get();
+}
+
+namespace {
+template <class T>
+long ReadPref(const std::string& repo, const char* key, T* value, int count) {
+  auto* s = kovhost::Session();
+  HostCall call(nullptr, "KovSysPreferenceRepository", "ReadPreference", repo, std::string(key ? key : ""));
+  if (!s || !key || !value || count <= 0) return 0;
+  auto& values = s->values[repo];
+  auto it = values.find(key);
+  if (it == values.end()) return 0;
+  long n = 0;
+  for (; n < count && n < static_cast<long>(it->second.size()); ++n) value[n] = static_cast<T>(it->second[n]);
+  return n;
+}
+template <class T>
+HRESULT WritePref(const std::string& repo, const char* key, const T* value, int count) {
+  auto* s = kovhost::Session();
+  HostCall call(nullptr, "KovSysPreferenceRepository", "WritePreference", repo, std::string(key ? key : ""),
+                value && count > 0 ? static_cast<double>(value[0]) : 0.0);
+  if (!s || !key || !value || count <= 0) return E_FAIL;
+  s->values[repo][key] = std::vector<double>(value, value + count);
+  return S_OK;
+}
+}  // namespace
+
+long KovSysPreferenceRepository::ReadPreference(const char* key, int* value, int count) { return ReadPref(_name, key, value, count); }
+long KovSysPreferenceRepository::ReadPreference(const char* key, double* value, int count) { return ReadPref(_name, key, value, count); }
+HRESULT KovSysPreferenceRepository::WritePreference(const char* key, const int* value, int count) { return WritePref(_name, key, value, count); }
+HRESULT KovSysPreferenceRepository::WritePreference(const char* key, const double* value, int count) { return WritePref(_name, key, value, count); }
+
+HRESULT KovSysPreferenceRepository::SaveRepository(const char*) {
+  HostCall call(nullptr, "KovSysPreferenceRepository", "SaveRepository", _name);
+  auto* s = kovhost::Session();
+  if (!s) return E_FAIL;
+  kovhost::Lasting().values[_name] = s->values[_name];
+  ++kovhost::Lasting().saves[_name];
+  return S_OK;
+}

@@ -1,0 +1,87 @@
+// How the journal and the dump print values: numbers in one fixed format, model objects by name,
+// other objects by kind and ordinal ("KovSO#3{Face.Top}"), strings quoted.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+#include "KovBaseUnknown.h"
+#include "KovHostExport.h"
+#include "KovString.h"
+#include "KovUnicodeString.h"
+
+template <class T>
+class KovVar;
+
+// Strings print quoted.
+KOVHOST_API std::string KovDescribeValue(const KovString& text);
+KOVHOST_API std::string KovDescribeValue(const KovUnicodeString& text);
+
+namespace kovhost {
+
+KOVHOST_API std::string Num(double value);
+KOVHOST_API std::string Quote(const std::string& text);
+// "null" for a null pointer.
+KOVHOST_API std::string DescribeObject(const KovBaseUnknown* object);
+// "Class#n": the n-th object of that class described in the open instance.
+KOVHOST_API std::string OrdinalName(const KovBaseUnknown* object);
+
+template <class T>
+struct IsKovVar : std::false_type {};
+template <class T>
+struct IsKovVar<KovVar<T>> : std::true_type {};
+
+// Value types declare `std::string KovDescribeValue(const T&)` beside themselves; it is found by
+// argument-dependent lookup.
+template <class T>
+concept HasValueDescription = requires(const T& v) {
+  { KovDescribeValue(v) } -> std::convertible_to<std::string>;
+};
+
+template <class T>
+std::string DescribeArg(const T& v) {
+  using U = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<U, bool>) {
+    return v ? "1" : "0";
+  } else if constexpr (std::is_enum_v<U>) {
+    return std::to_string(static_cast<long long>(v));
+  } else if constexpr (std::is_integral_v<U>) {
+    return std::to_string(v);
+  } else if constexpr (std::is_floating_point_v<U>) {
+    return Num(static_cast<double>(v));
+  } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+    return v ? Quote(v) : std::string("null");
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    return Quote(v);
+  } else if constexpr (std::is_same_v<U, std::nullptr_t>) {
+    return "null";
+  } else if constexpr (std::is_pointer_v<U>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<U>>;
+    if constexpr (std::is_base_of_v<KovBaseUnknown, P>) {
+      return DescribeObject(v);
+    } else if constexpr (std::is_pointer_v<P>) {
+      return "&";  // an out pointer
+    } else if constexpr (std::is_arithmetic_v<P> || HasValueDescription<P>) {
+      return v ? DescribeArg(*v) : std::string("null");
+    } else {
+      return v ? "ptr" : "null";
+    }
+  } else if constexpr (IsKovVar<U>::value) {
+    return DescribeObject(v.Get());
+  } else if constexpr (HasValueDescription<U>) {
+    return KovDescribeValue(v);
+  } else {
+    return "?";
+  }
+}
+
+template <class... A>
+std::string DescribeArgs(const A&... args) {
+  std::string out;
+  bool first = true;
+  ((out += first ? "" : ", ", out += DescribeArg(args), first = false), ...);
+  return out;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,77 @@
+// The journal: one line per call the library makes into the host's services, model, UI and
+// engine, in order. Reference counting, QueryInterface, strings, lists, mathematics and the calls
+// the host makes to itself are left out. Tests match ordered subsequences of its lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "KovHostExport.h"
+
+namespace kovhost {
+
+struct KOVHOST_API JournalEntry {
+  std::string receiver;  // the model object called, when it has a name; empty for services
+  std::string iface;     // interface or host class
+  std::string op;
+  std::string args;
+  // "Text.1: KovIPyxDrawable::SetZ(2.0000)" or "KovITPSPositionLinkServices::SetMaster(Text.1)"
+  std::string Line() const;
+};
+
+class KOVHOST_API Journal {
+ public:
+  void Record(JournalEntry entry);
+  const std::vector<JournalEntry>& Entries() const { return _entries; }
+
+  // All lines, or those whose interface or operation is in the filter ("KovITPS",
+  // "KovITPS::SetTTRS", "SetTTRS"); an empty filter keeps everything.
+  std::vector<std::string> Lines(const std::vector<std::string>& filter = {}) const;
+  std::vector<std::string> LinesSince(std::size_t mark, const std::vector<std::string>& filter = {}) const;
+  std::size_t Mark() const { return _entries.size(); }
+
+  // True when the expected lines appear in this order among the filtered lines (not
+  // necessarily next to each other). A '*' in an expected line matches any run of characters.
+  // On failure, `why` says which expected line was not found.
+  bool HasSubsequence(const std::vector<std::string>& expected, const std::vector<std::string>& filter = {},
+                      std::string* why = nullptr) const;
+  int Count(const std::string& pattern) const;
+
+  void Clear() { _entries.clear(); }
+
+ private:
+  std::vector<JournalEntry> _entries;
+};
+
+// Glob match with '*' only.
+KOVHOST_API bool GlobMatch(const std::string& pattern, const std::string& text);
+
+// The journaling depth of host code: calls the host makes to itself are not journaled and not
+// scripted. A host entry point holds a CallScope while it runs; host code that calls back into the
+// library (engine, callbacks, TIE objects) holds an IntoLibrary so that the library's calls from
+// there count again.
+class KOVHOST_API CallScope {
+ public:
+  CallScope();
+  ~CallScope();
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+  bool Outermost() const { return _outermost; }
+
+ private:
+  bool _outermost;
+};
+
+class KOVHOST_API IntoLibrary {
+ public:
+  IntoLibrary();
+  ~IntoLibrary();
+  IntoLibrary(const IntoLibrary&) = delete;
+  IntoLibrary& operator=(const IntoLibrary&) = delete;
+
+ private:
+  int _saved;
+};
+
+}  // namespace kovhost

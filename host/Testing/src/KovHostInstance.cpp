@@ -1,0 +1,79 @@
+// Opening and closing host instances. Closing shuts every framework down (highest teardown order
+// first), destroys their state, then reads the object accounting.
+#include "KovHostInstance.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+#include "KovAccounting.h"
+#include "KovJournal.h"
+#include "KovScript.h"
+
+namespace kovhost {
+
+namespace {
+HostInstance* g_current = nullptr;
+}
+
+InstanceState::~InstanceState() = default;
+
+std::string CloseReport::Text() const {
+  std::ostringstream out;
+  for (auto& l : leaks) out << "leaked: " << l << "\n";
+  for (auto& e : errors) out << "error: " << e << "\n";
+  return out.str();
+}
+
+HostInstance::HostInstance()
+    : _journal(std::make_unique<Journal>()),
+      _script(std::make_unique<Script>()),
+      _accounting(std::make_unique<Accounting>()) {}
+
+HostInstance::~HostInstance() = default;
+
+HostInstance* HostInstance::Current() { return g_current; }
+
+HostInstance& HostInstance::Open() {
+  assert(!g_current && "a host instance is already open");
+  g_current = new HostInstance;
+  return *g_current;
+}
+
+CloseReport HostInstance::Close() {
+  CloseReport report;
+  HostInstance* instance = g_current;
+  if (!instance) return report;
+  instance->_closing = true;
+
+  std::vector<InstanceState*> order = instance->_stateOrder;
+  std::stable_sort(order.begin(), order.end(),
+                   [](InstanceState* a, InstanceState* b) { return a->TeardownOrder() > b->TeardownOrder(); });
+  for (InstanceState* state : order) state->Shutdown();
+  // Destroy in teardown order; a state's destructor may still reach others through the instance.
+  for (InstanceState* state : order) {
+    for (auto& [key, slot] : instance->_states)
+      if (slot.get() == state) {
+        slot.reset();
+        break;
+      }
+  }
+  instance->_states.clear();
+  instance->_stateOrder.clear();
+
+  for (auto& [cls, n] : instance->_accounting->LiveByClass())
+    report.leaks.push_back(cls + " x" + std::to_string(n));
+  report.errors = instance->_accounting->Errors();
+  for (auto& m : instance->_script->Misuse()) report.errors.push_back("script: " + m);
+
+  // Objects still alive must not report into a dead instance.
+  g_current = nullptr;
+  instance->_accounting->FreeKept();
+  delete instance;
+  return report;
+}
+
+Journal& CurrentJournal() { return g_current->GetJournal(); }
+Script& CurrentScript() { return g_current->GetScript(); }
+
+}  // namespace kovhost
