@@ -7,6 +7,7 @@
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovMsgCatalog.h"
+#include "KovTolerance.h"
 #include "KovScript.h"
 #include "KovSettingRepository.h"
 
@@ -17,6 +18,7 @@ class HostTest : public ::testing::Test {
   void SetUp() override {
     kovhost::ResetPreferences();
     kovhost::ResetMessageCatalogs();
+    kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
   }
   void TearDown() override {
