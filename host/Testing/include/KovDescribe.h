@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "KovBaseUnknown.h"
+#include "KovDescribeMath.h"
 #include "KovHostExport.h"
 #include "KovString.h"
 #include "KovUnicodeString.h"
