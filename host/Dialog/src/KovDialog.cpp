@@ -195,5 +195,7 @@ void KovDialog::HostDump(std::string& out, int level) {
   std::string indent(static_cast<std::size_t>(2 * level), ' ');
   out += indent + HostKind() + " \"" + _name.CastToCharPtr() + "\"" + HostState() + "\n";
   for (const std::string& detail : HostDetails()) out += indent + "  " + detail + "\n";
-  for (KovDialog* child : _children) child->HostDump(out, level + 1);
+  // A window inside another is listed on its own, when it is shown.
+  for (KovDialog* child : _children)
+    if (!dynamic_cast<KovDlgDialog*>(child)) child->HostDump(out, level + 1);
 }

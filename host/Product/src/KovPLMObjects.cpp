@@ -5,6 +5,7 @@
 #include <map>
 
 #include "KovIPLMLinkable.h"
+#include "KovPLMChooserWindow.h"
 #include "KovInstantiateComponent.h"
 
 namespace kovhost {
@@ -13,8 +14,28 @@ KOV_IMPLEMENT_CLASS(PLMComponent, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(PLMDocument, PLMComponent)
 KOV_IMPLEMENT_CLASS(PLMRequirement, PLMComponent)
 
+namespace {
+// The PLM objects of the open instance, by age, for the chooser's designer.
+struct PLMObjects : InstanceState {
+  std::vector<KovBaseUnknown_WR> all;
+};
+}  // namespace
+
 PLMComponent::PLMComponent(std::string plmType, std::string name)
-    : _plmType(std::move(plmType)), _name(std::move(name)) {}
+    : _plmType(std::move(plmType)), _name(std::move(name)) {
+  if (auto* instance = HostInstance::Current(); instance && !instance->IsClosing())
+    instance->State<PLMObjects>().all.emplace_back(this);
+}
+
+KovBaseUnknown* FindPLMObject(const std::string& name) {
+  auto* instance = HostInstance::Current();
+  if (!instance) return nullptr;
+  auto& all = instance->State<PLMObjects>().all;
+  std::erase_if(all, [](const KovBaseUnknown_WR& w) { return w.IsNull(); });
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (auto* plm = dynamic_cast<PLMComponent*>(it->Get()); plm && plm->Name() == name) return plm;
+  return nullptr;
+}
 
 HRESULT PLMComponent::Host_GetPLMType(KovString& type) {
   type = _plmType;
