@@ -27,8 +27,9 @@ TEST_F(EngineTest, AHoverRunsTheFiltersWithoutNotificationAndNeverValues) {
     c.AddTransition(s, nullptr, c.IsOutputSetCondition(faces), c.Do("face"));
   });
   Trace().clear();
-  designer.hover(PathTo("Face.Top"));
+  EXPECT_TRUE(designer.hover(PathTo("Face.Top")));
   EXPECT_THAT(Trace(), ElementsAre("filter faces on Bracket/Face.Top")) << "only the agent of that type sees it";
+  EXPECT_FALSE(designer.hover(PathTo("Bracket"))) << "no agent takes the part";
   EXPECT_FALSE(faces->IsOutputSet());
   EXPECT_EQ(faces->GetValue(), nullptr) << "the value is put back";
   ASSERT_NE(designer.activeCommand(), nullptr);
@@ -258,6 +259,39 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
                                    "nested value Bracket/Face.Side", "nested re-armed"));
   designer.cancel();
   nested->RequestDelayedDestruction();
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(EngineTest, TheJournalHoldsTheCommandsCallsButNotTheEnginesOwn) {
+  KovPathElementAgent* pick = nullptr;
+  Start([&](TraceCommand& c) {
+    pick = c.Own<KovPathElementAgent>("Pick", "TestFace");
+    pick->SetFilter(c.FilterNoting("pick"));
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(pick);
+    c.AddTransition(s, nullptr, c.IsOutputSetCondition(pick), c.Do("done", [&] { pick->GetValue(); }));
+  });
+  designer.pick(PathTo("Face.Top"));
+  std::vector<std::string> lines = Journal().Lines({"KovStateCommand", "KovDialogState", "KovPathElementAgent",
+                                                    "KovCommand", "KovDialogAgent"});
+  // The filter asks the value twice and the action once; the engine's own reads are not there.
+  EXPECT_THAT(lines, ::testing::ElementsAre("TraceCommand: KovStateCommand::Filter()",
+                                            "Pick: KovDialogAgent::SetFilter(KovAcquisitionFilter#1)",
+                                            "TraceCommand: KovStateCommand::GetInitialState(\"S\")",
+                                            "S: KovDialogState::AddDialogAgent(KovPathElementAgent#1)",
+                                            "TraceCommand: KovStateCommand::Action()",
+                                            "TraceCommand: KovStateCommand::IsOutputSetCondition(KovPathElementAgent#1)",
+                                            "TraceCommand: KovStateCommand::AddTransition(KovDialogState#1, null, "
+                                            "KovCondition#1, KovAction#1)",
+                                            "Pick: KovPathElementAgent::GetValue()", "Pick: KovPathElementAgent::GetValue()",
+                                            "Pick: KovPathElementAgent::GetValue()",
+                                            "Pick: KovCommand::RequestDelayedDestruction()"))
+      << ::testing::PrintToString(Journal().Lines());
 }
 
 }  // namespace
