@@ -257,7 +257,9 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
   EXPECT_TRUE(designer.pick(PathTo("Face.Side"))) << "the re-armed nested command runs again";
   EXPECT_THAT(Trace(), ElementsAre("action nested done", "Cancel 0", "action parent got it",
                                    "nested value Bracket/Face.Side", "nested re-armed"));
+  Trace().clear();
   designer.cancel();
+  EXPECT_THAT(Trace(), ElementsAre("Cancel 1", "Cancel 1")) << "the running nested command first, then its parent";
   nested->RequestDelayedDestruction();
 }
 

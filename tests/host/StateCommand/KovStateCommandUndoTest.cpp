@@ -145,5 +145,29 @@ TEST_F(UndoTest, ACommittedTransactionUndoneAtOnceLeavesTheModelAsItWas) {
   EXPECT_EQ(KovAfrIsEmptyTransaction(handle), 0);
 }
 
+TEST_F(UndoTest, UndoingATransitionGoesBackToItsSourceStateAndRedoToItsDestination) {
+  KovDialogAgent* next = nullptr;
+  TraceCommand* command = Start([&](TraceCommand& c) {
+    next = c.Own<KovDialogAgent>("Next");
+    KovDialogState* s = c.GetInitialState("S");
+    KovDialogState* t = c.AddDialogState("T");
+    s->AddDialogAgent(next);
+    c.AddTransition(s, t, c.IsOutputSetCondition(next), c.Undoable("to T", [&] {
+      Object("Face.Top")->SetProperty("color", std::string("red"));
+    }));
+  });
+  next->Accept();
+  designer.run();
+  ASSERT_EQ(command->GetCurrentState()->GetName(), "T");
+  EXPECT_EQ(kovhost::TransactionLog::Current().CommandStepCount(command), 1);
+  ASSERT_TRUE(designer.undo());
+  EXPECT_EQ(command->GetCurrentState()->GetName(), "S");
+  EXPECT_FALSE(next->IsOutputSet()) << "the agent as before the step: armed";
+  ASSERT_TRUE(designer.redo());
+  EXPECT_EQ(command->GetCurrentState()->GetName(), "T");
+  EXPECT_TRUE(next->IsOutputSet()) << "the agent as after the step";
+  EXPECT_EQ(Color(Object("Face.Top")), "red");
+}
+
 }  // namespace
 }  // namespace enginetest
