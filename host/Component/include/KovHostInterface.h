@@ -15,10 +15,12 @@
 #pragma once
 
 #include <any>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 
 #include "KovAccounting.h"
+#include "KovInterfaceRegistry.h"
 #include "KovBaseUnknown.h"
 #include "KovDescribe.h"
 #include "KovHostInstance.h"
@@ -28,22 +30,6 @@
 #include "KovError.h"
 
 namespace kovhost {
-
-struct KOVHOST_API InterfaceInfo {
-  const char* name;
-  IID iid;
-  void* (*cast)(KovBaseUnknown*);
-  KovMetaClass* meta;
-};
-KOVHOST_API const InterfaceInfo* RegisterInterface(const char* name, const IID& iid,
-                                                  void* (*cast)(KovBaseUnknown*), const KovMetaClass* base);
-KOVHOST_API const InterfaceInfo* FindInterface(const IID& iid);
-KOVHOST_API const InterfaceInfo* FindInterfaceByName(const char* name);
-
-template <class I>
-void* CastTo(KovBaseUnknown* object) {
-  return static_cast<void*>(dynamic_cast<I*>(object));
-}
 
 template <class I>
 class Host;
@@ -73,7 +59,11 @@ template <class P>
 constexpr bool IsOutputParameter() {
   if constexpr (std::is_lvalue_reference_v<P>) {
     using V = std::remove_reference_t<P>;
-    return !std::is_const_v<V> && !std::is_base_of_v<KovBaseUnknown, V>;
+    if constexpr (std::is_class_v<V>) {
+      if constexpr (IsComplete<V>) return !std::is_const_v<V> && !std::is_base_of_v<IUnknown, V>;
+      else return false;
+    }
+    return !std::is_const_v<V>;
   } else if constexpr (std::is_pointer_v<P>) {
     using V = std::remove_pointer_t<P>;
     return !std::is_const_v<V> && (std::is_arithmetic_v<V> || std::is_pointer_v<V>);
@@ -91,15 +81,15 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
       using V = std::remove_pointer_t<P>;
       if (!arg) return;
       if constexpr (std::is_pointer_v<V>) {
-        using I = std::remove_pointer_t<V>;
-        if constexpr (std::is_base_of_v<KovBaseUnknown, I>) {
+        using I = std::remove_cv_t<std::remove_pointer_t<V>>;
+        if (IsObjectType<I>()) {
           KovBaseUnknown* object = nullptr;
           if (auto* p = std::any_cast<KovBaseUnknown*>(&value)) object = *p;
-          else if (auto* q = std::any_cast<I*>(&value)) object = *q;
+          else if (auto* q = std::any_cast<I*>(&value)) object = AsObject<I>(*q);
           else if (value.has_value() && !std::any_cast<std::nullptr_t>(&value))
             return ReportScriptMisuse(iface, op, "output is not an object");
-          I* typed = object ? dynamic_cast<I*>(object) : nullptr;
-          if (typed) typed->AddRef();
+          I* typed = ObjectAs<I>(object);
+          if (typed) object->AddRef();
           *arg = typed;
         } else if (auto* p = std::any_cast<V>(&value)) {
           *arg = *p;
@@ -135,9 +125,9 @@ R ScriptedReturn(const ScriptedAnswer& answer, const char* iface, const char* op
       if (auto* i = std::any_cast<int>(&answer.value)) return static_cast<R>(*i);
       if (auto* d = std::any_cast<double>(&answer.value)) return static_cast<R>(*d);
     }
-    if constexpr (std::is_pointer_v<R> && std::is_base_of_v<KovBaseUnknown, std::remove_pointer_t<R>>) {
+    if constexpr (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) {
       if (auto* o = std::any_cast<KovBaseUnknown*>(&answer.value))
-        return *o ? dynamic_cast<R>(*o) : nullptr;
+        return ObjectAs<std::remove_cv_t<std::remove_pointer_t<R>>>(*o);
     }
     ReportScriptMisuse(iface, op, "return value of the wrong type");
     return R{};
@@ -150,7 +140,7 @@ void ClearOutPointer(A& arg) {
   if constexpr (std::is_pointer_v<P>) {
     using V = std::remove_pointer_t<P>;
     if constexpr (!std::is_const_v<V> && std::is_pointer_v<V>) {
-      if constexpr (std::is_base_of_v<KovBaseUnknown, std::remove_cv_t<std::remove_pointer_t<V>>>)
+      if constexpr (std::is_class_v<std::remove_cv_t<std::remove_pointer_t<V>>>)
         if (arg) *arg = nullptr;
     }
   }
@@ -326,7 +316,8 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
     static const IID& ClassId() { return IID_##Name; }                                          \
     static KovMetaClass* MetaObject() {                                                         \
       static const kovhost::InterfaceInfo* info =                                               \
-          kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>, Base::MetaObject()); \
+          kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>, Base::MetaObject(),    \
+                                     &typeid(Name*), &kovhost::ToObject<Name>);                       \
       return info->meta;                                                                        \
     }                                                                                           \
     static const char* kovInterfaceName() { return #Name; }                                     \

@@ -90,13 +90,14 @@ KovBaseUnknown* CreateByName(const char* className, void* argument) {
 }
 
 const InterfaceInfo* RegisterInterface(const char* name, const IID& iid, void* (*cast)(KovBaseUnknown*),
-                                       const KovMetaClass* base) {
+                                       const KovMetaClass* base, const std::type_info* type,
+                                       KovBaseUnknown* (*toObject)(void*)) {
   auto& tables = Interfaces();
   auto it = tables.byName.find(name);
   if (it != tables.byName.end()) return it->second;
   KovMetaClass* meta = fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);
   meta->SetIID(iid);
-  tables.infos.push_back(InterfaceInfo{name, iid, cast, meta});
+  tables.infos.push_back(InterfaceInfo{name, iid, cast, meta, type, toObject});
   tables.byName[name] = &tables.infos.back();
   return &tables.infos.back();
 }
@@ -104,6 +105,12 @@ const InterfaceInfo* RegisterInterface(const char* name, const IID& iid, void* (
 const InterfaceInfo* FindInterface(const IID& iid) {
   for (auto& info : Interfaces().infos)
     if (info.iid == iid) return &info;
+  return nullptr;
+}
+
+const InterfaceInfo* FindInterfaceByType(const std::type_info& type) {
+  for (auto& info : Interfaces().infos)
+    if (info.type && *info.type == type) return &info;
   return nullptr;
 }
 

@@ -7,7 +7,9 @@
 #include <type_traits>
 
 #include "KovBaseUnknown.h"
+#include "KovDescribeMath.h"
 #include "KovHostExport.h"
+#include "KovInterfaceRegistry.h"
 #include "KovString.h"
 #include "KovUnicodeString.h"
 
@@ -58,8 +60,10 @@ std::string DescribeArg(const T& v) {
     return "null";
   } else if constexpr (std::is_pointer_v<U>) {
     using P = std::remove_cv_t<std::remove_pointer_t<U>>;
-    if constexpr (std::is_base_of_v<KovBaseUnknown, P>) {
-      return DescribeObject(v);
+    if constexpr (std::is_class_v<P> && !HasValueDescription<P>) {
+      if (!v) return "null";
+      if (KovBaseUnknown* object = AsObject<P>(v)) return DescribeObject(object);
+      return "ptr";
     } else if constexpr (std::is_pointer_v<P>) {
       return "&";  // an out pointer
     } else if constexpr (std::is_arithmetic_v<P> || HasValueDescription<P>) {
@@ -68,7 +72,7 @@ std::string DescribeArg(const T& v) {
       return v ? "ptr" : "null";
     }
   } else if constexpr (IsKovVar<U>::value) {
-    return DescribeObject(v.Get());
+    return DescribeArg(v.Get());
   } else if constexpr (HasValueDescription<U>) {
     return KovDescribeValue(v);
   } else {

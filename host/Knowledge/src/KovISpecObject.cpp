@@ -1,0 +1,35 @@
+// The shared feature behaviour of model objects.
+#include "KovISpecObject.h"
+
+namespace kovhost {
+
+ModelObject& SpecObject::Self() { return dynamic_cast<ModelObject&>(*this); }
+
+HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
+  if (upToDate) Self().RemoveProperty("NotUpToDate");
+  else Self().SetProperty("NotUpToDate", true);
+  return S_OK;
+}
+
+int SpecObject::Host_IsUpToDate() { return Self().GetProperty("NotUpToDate") ? 0 : 1; }
+
+HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {
+  name = KovUnicodeString(Self().Name().c_str());
+  return S_OK;
+}
+
+HRESULT SpecObject::Host_SetName(const KovUnicodeString& name) {
+  Self().SetName(name.ConvertToChar());
+  return S_OK;
+}
+
+HRESULT SpecObject::Host_GetDisplayName(KovUnicodeString& name) { return Host_GetName(name); }
+
+HRESULT SpecObject::Host_GetFather(KovBaseUnknown** father) {
+  if (!father) return E_INVALIDARG;
+  *father = Self().Owner();
+  if (*father) (*father)->AddRef();
+  return *father ? S_OK : E_FAIL;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,9 @@
+// Regenerates an annotation from its specification.
+#pragma once
+
+#include "KovHostInterface.h"
+
+
+#define KovITPSAnnotationGenerator_OPS(X) \
+  X(HRESULT, Generate, ())
+KOV_HOST_INTERFACE(KovITPSAnnotationGenerator, KovBaseUnknown)

@@ -1,0 +1,17 @@
+// Context of the edited product: transformation, highlight, working mode (numbered component 26).
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovMathTransformation.h"
+class KovITTRS;
+class KovITPS;
+class KovFrmEditor;
+class KovPathElement;
+
+#define KovITPSContextServices_OPS(X) \
+  X(HRESULT, GetTransformation, (KovMathTransformation&)) \
+  X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*)) \
+  X(HRESULT, HighlightObject, (IUnknown*, int)) \
+  X(HRESULT, AnnotationCreated, (KovITPS*)) \
+  X(HRESULT, CheckUIActiveObject, (KovPathElement*))
+KOV_HOST_INTERFACE(KovITPSContextServices, KovBaseUnknown)

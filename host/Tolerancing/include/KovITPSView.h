@@ -1,0 +1,12 @@
+// An annotation plane (view): its plane, scale and set.
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovMathPlane.h"
+class KovITPSSet;
+
+#define KovITPSView_OPS(X) \
+  X(HRESULT, GetPlane, (KovMathPlane&)) \
+  X(HRESULT, GetScale, (double&)) \
+  X(HRESULT, GetSet, (KovITPSSet**))
+KOV_HOST_INTERFACE(KovITPSView, KovBaseUnknown)
