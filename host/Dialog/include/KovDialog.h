@@ -3,7 +3,8 @@
 // widget has a name, a style, a parent and children, visibility (2 shown, 4 hidden),
 // sensitivity (8 enabled, 16 disabled), a title, an icon and a placement in its parent's layout.
 // A parent destroys its children with itself. The designer acts on widgets through the Host*
-// operations (the `ui` actions), and `dump ui` prints their state.
+// operations (the `ui` actions), and `dump ui` prints their state. The toolkit also defines the
+// cursors that agents show.
 #pragma once
 
 #include <string>
@@ -88,6 +89,15 @@ class KOVHOST_API KovDialog : public KovCommand {
   void SetGridColumnResizable(int column, int resizable = 1);
   const std::vector<int>& GetResizableRows() const { return _resizableRows; }
   const std::vector<int>& GetResizableColumns() const { return _resizableColumns; }
+
+  // Cursors: defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot
+  // spot, and freed by their definer.
+  using Cursor = void*;
+  // Null when the picture does not have `height` rows of `width` characters.
+  static Cursor DefineCursor(int width, int height, int hotX, int hotY, const char* const* picture);
+  static void FreeCursor(Cursor cursor);
+  // Cursors defined and not yet freed in the open instance (reported when it closes).
+  static int DefinedCursorCount();
 
   const char* GetObjectName() const override { return _name.CastToCharPtr(); }
   std::string Describe() const override { return _name.CastToCharPtr(); }

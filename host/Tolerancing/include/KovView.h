@@ -3,11 +3,17 @@
 #pragma once
 
 #include "KovMathPlane.h"
+#include "KovISpecObject.h"
+#include "KovITPSView.h"
+#include "KovITPSViewRefresh.h"
 #include "KovModelObject.h"
 
 namespace kovhost {
 
-class KOVHOST_API View : public ModelObject {
+class KOVHOST_API View : public ModelObject,
+                         public SpecObject,
+                         public Host<KovITPSView>,
+                         public Host<KovITPSViewRefresh> {
   KOV_DECLARE_CLASS(View)
  public:
   enum Type { Front = 1, Section = 9, SectionCut = 10, Axonometric = 16 };
@@ -21,6 +27,10 @@ class KOVHOST_API View : public ModelObject {
   int GetViewType() const;
   void SetViewType(int type);
   std::string DumpDetails() const override;
+
+  HRESULT Host_GetPlane(KovMathPlane& plane) override;
+  HRESULT Host_GetScale(double& scale) override;
+  HRESULT Host_GetSet(KovITPSSet** set) override;
 
  private:
   KovMathPlane _plane;

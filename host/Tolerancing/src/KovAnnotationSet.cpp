@@ -2,6 +2,8 @@
 // a view is recorded and undone like any other property.
 #include "KovAnnotationSet.h"
 
+#include "KovAnnotation.h"
+#include "KovObjectList.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -28,6 +30,56 @@ View* AnnotationSet::GetActiveView() const {
 void AnnotationSet::SetActiveView(View* view) {
   if (view) SetProperty(kActiveView, view->Name());
   else RemoveProperty(kActiveView);
+}
+
+HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
+  if (!view) return E_INVALIDARG;
+  View* active = GetActiveView();
+  *view = active;
+  if (!active) return E_FAIL;
+  active->AddRef();
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_SetActiveView(KovITPSView* view) {
+  auto* v = dynamic_cast<View*>(AsObject(view));
+  if (!v || v->Owner() != this) return E_INVALIDARG;
+  SetActiveView(v);
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetDisplayObject(KovBaseUnknown** display) {
+  if (!display) return E_INVALIDARG;
+  *display = this;
+  AddRef();
+  return S_OK;
+}
+
+namespace {
+void CollectAnnotations(ModelObject* object, TPSList& list) {
+  for (ModelObject* child : object->Children()) {
+    if (auto* annotation = dynamic_cast<Annotation*>(child)) list.Append(annotation);
+    CollectAnnotations(child, list);
+  }
+}
+}  // namespace
+
+HRESULT AnnotationSet::Host_GetComponents(KovITPSList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* components = new TPSList();
+  if (!components) return E_OUTOFMEMORY;
+  CollectAnnotations(this, *components);
+  *list = components;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* views = new ViewList();
+  if (!views) return E_OUTOFMEMORY;
+  for (View* view : GetViews()) views->Append(view);
+  *list = views;
+  return S_OK;
 }
 
 }  // namespace kovhost

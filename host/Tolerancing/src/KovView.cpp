@@ -1,6 +1,8 @@
 // Views: the plane is a member whose setter records its change; scale and type are properties.
 #include "KovView.h"
 
+#include "KovITPSSet.h"
+
 #include "KovDescribeMath.h"
 #include "KovVar.h"
 
@@ -47,6 +49,32 @@ std::string View::DumpDetails() const {
   return " origin=" + KovDescribeValue(_plane.GetOrigin()) +
          " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(_plane.GetNormal())) +
          ModelObject::DumpDetails();
+}
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT View::Host_GetPlane(KovMathPlane& plane) {
+  plane = _plane;
+  return S_OK;
+}
+
+HRESULT View::Host_GetScale(double& scale) {
+  scale = GetScale();
+  return S_OK;
+}
+
+HRESULT View::Host_GetSet(KovITPSSet** set) {
+  if (!set) return E_INVALIDARG;
+  *set = nullptr;
+  for (ModelObject* o = Owner(); o; o = o->Owner())
+    if (auto* s = dynamic_cast<KovITPSSet*>(o)) {
+      *set = s;
+      s->AddRef();
+      return S_OK;
+    }
+  return E_FAIL;
 }
 
 }  // namespace kovhost
