@@ -1,5 +1,6 @@
-// The hyperlinks and comment of an annotation, mixed into the annotation's model class. The
-// annotation's hyperlinks are its children of kind "hyperlink" and its comment the property
+// The hyperlinks and comment of an annotation: mixed into an annotation's model class, or (for
+// the model's annotations, AnnotationHyperlinks) a data extension of every annotation late type.
+// The annotation's hyperlinks are its children of kind "hyperlink" and its comment the property
 // "comment". Like a host that keeps its model behind its interfaces, the manager hands out
 // copies: what a caller does to them reaches the annotation only through SetHyperlinks.
 #pragma once
@@ -31,8 +32,15 @@ class KOVHOST_API HyperlinksManager : public Host<KovIPyxHyperlinksManager>, pub
   HRESULT Host_GetIdentifier(KovUnicodeString& identifier) override;
 
  private:
+  // The annotation: this object, or the one it extends.
   ModelObject& Self();
   bool _commentEditable = true;
+};
+
+// The manager of the model's annotations ("KovTPSText", "KovTPSFlagNote", "KovTPSNoa" and the
+// other annotation late types), reached by QueryInterface.
+class KOVHOST_API AnnotationHyperlinks : public HyperlinksManager {
+  KOV_DECLARE_CLASS(AnnotationHyperlinks)
 };
 
 }  // namespace kovhost

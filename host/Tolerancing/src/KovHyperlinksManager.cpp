@@ -1,5 +1,8 @@
-// The hyperlinks manager of the stand-in's annotations: copies out, copies in.
+// The hyperlinks manager of the stand-in's annotations: copies out, copies in; and its
+// registration as a data extension of the annotation late types.
 #include "KovHyperlinksManager.h"
+
+#include "KovFillDictionary.h"
 
 namespace kovhost {
 
@@ -22,7 +25,10 @@ Hyperlink* CopyOf(KovIPyxHyperlink* given) {
 
 }  // namespace
 
-ModelObject& HyperlinksManager::Self() { return dynamic_cast<ModelObject&>(*this); }
+ModelObject& HyperlinksManager::Self() {
+  if (auto* self = dynamic_cast<ModelObject*>(this)) return *self;
+  return dynamic_cast<ModelObject&>(*ExtendedObject());
+}
 
 std::vector<Hyperlink*> HyperlinksManager::StoredHyperlinks() {
   std::vector<Hyperlink*> links;
@@ -88,4 +94,28 @@ HRESULT HyperlinksManager::Host_GetIdentifier(KovUnicodeString& identifier) {
   return S_OK;
 }
 
+}  // namespace kovhost
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS_EX(AnnotationHyperlinks, KovBaseUnknown, KovMetaClass::DataExtensionKind, "KovTPSBasicDim")
+
+namespace {
+
+[[maybe_unused]] const bool registered = [] {
+  KovMetaClass* meta = AnnotationHyperlinks::MetaObject();
+  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSFlagNote", "KovTPSNoa",
+                           "KovTPSNonSemanticDatum", "KovTPSNonSemanticDimension", "KovTPSNonSemanticGDT",
+                           "KovTPSNonSemanticTarget", "KovTPSReferenceFrame", "KovTPSRestrictedArea",
+                           "KovTPSRoughness", "KovTPSTarget", "KovTPSText", "KovTPSToleranceWithDRF",
+                           "KovTPSToleranceWithoutDRF", "KovTPSWeld"})
+    meta->SetExtensionOf(fct_FindMetaObject(type));
+  static KovFillDictionary manager(meta, KovIPyxHyperlinksManager::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
+                                   nullptr, 1);
+  static KovFillDictionary linkable(meta, KovILinkableObject::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
+                                    nullptr, 1);
+  return true;
+}();
+
+}  // namespace
 }  // namespace kovhost

@@ -3,7 +3,11 @@
 #include "KovHoxHyperlinkDlg.h"
 
 #include "HyperlinkDialogFixture.h"
+#include "KovAnnotation.h"
 #include "KovDialogAgent.h"
+#include "KovFixtures.h"
+#include "KovModel.h"
+#include "KovView.h"
 
 namespace {
 
@@ -267,6 +271,42 @@ TEST_F(HyperlinkList, DumpUiShowsTheDialogAsTheDesignerSeesIt) {
             "    frame \"Frame2\"\n"
             "      button \"PushButton1\"\n"
             "      label \"pCommentLabel\"\n");
+}
+
+}  // namespace
+
+namespace {
+
+using kovtest::HyperlinkDialogTest;
+
+// The model's own annotations carry a hyperlinks manager too: the dialog works on a text of the
+// default part as on the small fixture.
+TEST_F(HyperlinkDialogTest, TheModelsAnnotationsHaveHyperlinksAndAComment) {
+  ASSERT_TRUE(kovhost::LoadFixture("default"));
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::Annotation* text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10, 20);
+  ASSERT_NE(text, nullptr);
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
+  ASSERT_TRUE(manager);
+  EXPECT_TRUE(KovILinkableObject_var(static_cast<KovBaseUnknown*>(text)));
+
+  dialog = new KovHoxHyperlinkDlg(nullptr, "URLLinks");
+  dialog->Build();
+  EXPECT_EQ(dialog->SetAnnot(manager), 0);
+  owner = new kovtest::HyperlinkOwner(dialog);
+  dialog->SetVisibility(KovDlgShow);
+  EXPECT_EQ(Ui("URLLinks/pIconBox/pPushURL click"), "");
+  EXPECT_EQ(Ui("URLLinks/pTitleEditor type Site"), "");
+  EXPECT_EQ(Ui("URLLinks/EnterField type checked"), "");
+  EXPECT_EQ(Ui("URLLinks ok"), "");
+  std::string dump = kovhost::DumpModel();
+  EXPECT_NE(dump.find("text \"Text.1\""), std::string::npos);
+  EXPECT_NE(dump.find(" comment=\"checked\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("hyperlink \"\" address=\"http://\" title=\"Site\""), std::string::npos) << dump;
+  EXPECT_EQ(Journal().Count("Text.1: KovISpecObject::RefreshSpec(null)"), 1);
+  // The own component is the part's.
+  EXPECT_EQ(Journal().Count("KovIPLMLinkable::GetPLMComponent(Text.1, &)"), 1);
 }
 
 }  // namespace
