@@ -52,6 +52,7 @@
 #include "KovTPSUIResourcesServices.h"
 #include "KovDbcAnnotPositionMng.h"
 #include "KovDftVisPropertiesToolbox.h"
+#include "KovDfsVisuEventsToolbox.h"
 
 KOV_IMPLEMENT_CLASS(KovTPSCmdCreationBase, KovStateCommand)
 

@@ -12,6 +12,7 @@
 #include "KovISpecObject.h"
 #include "KovITPS.h"
 #include "KovITPSAnnotationGenerator.h"
+#include "KovITPSDrawable.h"
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSHotPointStatus.h"
 #include "KovITPSModificationAccess.h"
@@ -57,7 +58,8 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSHotPointStatus>,
                                public Host<KovITPSModificationAccess>,
                                public Host<KovITPSDefaultAnnotation>,
-                               public Host<KovIAnnLockAccess> {
+                               public Host<KovIAnnLockAccess>,
+                               public Host<KovITPSDrawable> {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
