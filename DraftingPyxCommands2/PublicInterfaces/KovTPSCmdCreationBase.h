@@ -142,6 +142,7 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   unsigned char FilterUIActiveObject(KovDialogAgent* agent, void* data);
   unsigned char FilterDefAnnotAuto(KovDialogAgent* agent, void* data);
   unsigned char FilterModifiable(KovDialogAgent* agent, void* data);
+  unsigned char Filter_BodySelection(KovDialogAgent* agent, void* data);
 
   void AddAnnotManipAgent();
   void RemoveAnnotManipAgent();
@@ -233,7 +234,6 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
  private:
   HRESULT InitCommand(KovTPSCmdModeUtilisation mode, unsigned int flags);
   void InstallClickIndicator();
-  unsigned char Filter_BodySelection(KovDialogAgent* agent, void* data);
   void FinalizeAnnotation();
   bool _abandoned = false;
   KovCallback _endManipulateCB = 0;

@@ -4,6 +4,8 @@
 // can take any one interface away from the annotation.
 #pragma once
 
+#include "KovIBuildPath.h"
+
 #include "KovIAnnLockAccess.h"
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
@@ -59,7 +61,8 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSModificationAccess>,
                                public Host<KovITPSDefaultAnnotation>,
                                public Host<KovIAnnLockAccess>,
-                               public Host<KovITPSDrawable> {
+                               public Host<KovITPSDrawable>,
+                               public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
