@@ -5,8 +5,11 @@
 
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovFrmEditor.h"
 #include "KovGeometry.h"
+#include "KovJournal.h"
 #include "KovModel.h"
+#include "KovPathElement.h"
 #include "KovSketch.h"
 #include "KovView.h"
 
@@ -124,7 +127,12 @@ bool LoadFixture(const std::string& name) {
   } else {
     return false;
   }
+  // The designer works in the fixture's first root: every picked path starts there.
+  KovVar<KovPathElement> active;
+  active.Attach(Model::NewPath({roots.front().Get()}));
   Model::Current().SetRoots(std::move(roots));
+  CallScope quiet;
+  if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor(); editor && active) editor->SetUIActiveObject(*active);
   return true;
 }
 

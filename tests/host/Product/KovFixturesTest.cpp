@@ -148,6 +148,8 @@ class CountingLog : public kovhost::ChangeLog {
 };
 
 TEST_F(HostTest, BuildingFixturesRecordsNoChangeButLaterChangesAreRecorded) {
+  ASSERT_TRUE(kovhost::LoadFixture("bare"));  // the frame and its transaction log are up
+  kovhost::ChangeLog* host = kovhost::GetChangeLog();
   CountingLog log;
   kovhost::SetChangeLog(&log);
   ASSERT_TRUE(kovhost::LoadFixture("assembly"));
@@ -155,7 +157,7 @@ TEST_F(HostTest, BuildingFixturesRecordsNoChangeButLaterChangesAreRecorded) {
   EXPECT_EQ(kovhost::GetChangeLog(), &log);
   Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.2")->ChangeLoadMode(2);
   EXPECT_EQ(log.count, 1);
-  kovhost::SetChangeLog(nullptr);
+  kovhost::SetChangeLog(host);
 }
 
 }  // namespace
