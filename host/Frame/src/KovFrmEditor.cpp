@@ -1,8 +1,6 @@
 // The instance's current editor and its sets.
 #include "KovFrmEditor.h"
 
-#include "KovModel.h"
-
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
 
@@ -32,14 +30,7 @@ KovHSO* KovFrmEditor::GetHSO() { return Make(_hso); }
 KovISO* KovFrmEditor::GetISO() { return Make(_iso); }
 KovSO* KovFrmEditor::GetSDO() { return Make(_sdo); }
 
-KovPathElement& KovFrmEditor::GetUIActiveObject() {
-  KovPathElement& active = *Make(_uiActive);
-  // Until something else is made UI-active, the model's root is.
-  if (active.GetSize() == 0)
-    if (kovhost::ModelObject* root = kovhost::HostInstance::Current() ? kovhost::Model::Current().Root() : nullptr)
-      active.AddChildElement(root);
-  return active;
-}
+KovPathElement& KovFrmEditor::GetUIActiveObject() { return *Make(_uiActive); }
 void KovFrmEditor::SetUIActiveObject(const KovPathElement& path) {
   kovhost::HostCall call(this, "KovFrmEditor", "SetUIActiveObject", &path);
   *Make(_uiActive) = path;
