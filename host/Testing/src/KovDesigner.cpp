@@ -33,18 +33,6 @@ struct DesignerState : InstanceState {
   std::deque<int> ints;
   bool hasPickPoint = false;
   KovMathPoint pickPoint;
-  std::vector<KovBaseUnknown_WR> started;
-  void Shutdown() override {
-    for (auto& weak : started)
-      if (auto* c = dynamic_cast<KovCommand*>(weak.Get()))
-        if (!c->IsDestructionRequested() && !c->IsDestroyed()) {
-          CallScope scope;
-          c->RequestDelayedDestruction();
-        }
-    started.clear();
-    FlushDelayedDestruction();
-  }
-  int TeardownOrder() const override { return 110; }
 };
 
 DesignerState& State() { return HostInstance::Current()->State<DesignerState>(); }
@@ -89,7 +77,7 @@ KovCommand* Designer::start(const std::string& className, void* argument) {
     if (created) created->Release();
     return nullptr;
   }
-  State().started.emplace_back(command);
+  NoteHostOwned(command);
   KovBaseUnknown_WR weak(command);
   StartCommand(command);
   RunLoop();
@@ -129,13 +117,7 @@ void Designer::select(std::initializer_list<std::string> paths) {
 bool Designer::hover(KovPathElement* path) {
   Action action;
   KovStateCommand* command = ActiveState();
-  bool seen = false;
-  if (command && path) {
-    std::vector<KovDialogAgent*> before;
-    seen = command->HostDispatchPath(path, false);
-    // A hover values nothing; whether an agent saw it is what its filters did.
-    seen = true;
-  }
+  bool seen = command && path && command->HostDispatchPath(path, false);
   RunLoop();
   return seen;
 }
