@@ -52,6 +52,7 @@ KovStateCommand* ActiveState() {
 }  // namespace
 
 void Designer::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
+Designer::PathResolver Designer::GetPathResolver() { return Resolver(); }
 
 KovPathElement_var Designer::Path(const std::string& text) {
   if (!Resolver()) throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
