@@ -65,10 +65,7 @@ std::string DescribeArg(const T& v) {
       if (KovBaseUnknown* object = AsObject<P>(v)) return DescribeObject(object);
       return "ptr";
     } else if constexpr (std::is_pointer_v<P>) {
-      // An out (or in and out) pointer: what it holds on the way in.
-      if constexpr (std::is_class_v<std::remove_cv_t<std::remove_pointer_t<P>>>) {
-        if (v && *v) return "&" + DescribeArg(*v);
-      }
+      // An out pointer: what it holds on the way in may be anything, so it is not read.
       return "&";
     } else if constexpr (std::is_arithmetic_v<P> || HasValueDescription<P>) {
       return v ? DescribeArg(*v) : std::string("null");
