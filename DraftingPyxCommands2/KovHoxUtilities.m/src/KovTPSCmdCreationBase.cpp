@@ -148,10 +148,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
                                 static_cast<KovDialogAgent*>(_selectBodyAgent),
                                 static_cast<KovDialogAgent*>(_selectViewAgent),
                                 static_cast<KovDialogAgent*>(_indicationAgent)})
-    if (agent) {
-      agent->RequestDelayedDestruction();
-      agent->Release();
-    }
+    if (agent) agent->RequestDelayedDestruction();  // gives the creation reference back
   _clickInEmptySpaceAgent = nullptr;
   _dModeAgent = _selectViewAgent = nullptr;
   _ttrsAgent = nullptr;
@@ -196,7 +193,6 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   if (_clickIndicator) {
     _clickIndicator->SetFather(nullptr);
     _clickIndicator->RequestDelayedDestruction();
-    _clickIndicator->Release();
     _clickIndicator = nullptr;
   }
   if (_clashVisu) _clashVisu->Update();

@@ -199,7 +199,6 @@ void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
     _clickInEmptySpaceTransition = nullptr;
     if (KovDialogState* owner = state) owner->RemoveDialogAgent(_clickInEmptySpaceAgent);
     _clickInEmptySpaceAgent->RequestDelayedDestruction();
-    _clickInEmptySpaceAgent->Release();
     _clickInEmptySpaceAgent = nullptr;
   }
   _clickInEmptySpaceAgent = new KovDialogAgent("TPSClickVide", kClickBehavior);
@@ -240,7 +239,6 @@ void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotificati
       _previousIndicator = nullptr;
       _clickIndicator->SetFather(nullptr);
       _clickIndicator->RequestDelayedDestruction();
-      _clickIndicator->Release();
       _clickIndicator = nullptr;
     }
   }

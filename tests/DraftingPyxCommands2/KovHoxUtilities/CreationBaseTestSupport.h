@@ -14,6 +14,7 @@
 #include "KovModelDump.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovView.h"
+#include "KovHoxRegistrationTable.h"
 
 namespace cmdbasetest {
 
