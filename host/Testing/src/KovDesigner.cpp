@@ -1,6 +1,8 @@
 // The designer driver over the frame's loop and the state-command engine.
 #include "KovDesigner.h"
 
+#include "Kov3DViewer.h"
+
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +52,7 @@ KovStateCommand* ActiveState() {
 }  // namespace
 
 void Designer::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
+Designer::PathResolver Designer::GetPathResolver() { return Resolver(); }
 
 KovPathElement_var Designer::Path(const std::string& text) {
   if (!Resolver()) throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
@@ -141,8 +144,10 @@ bool Designer::clickEmpty(const KovMathPoint& origin, const KovMathVector& direc
   KovStateCommand* command = ActiveState();
   KovMathLine sight(origin, direction);
   bool valued = command && command->HostDispatchIndication(nullptr, &sight, 0);
+  // The viewer's indicator catches the click too ("nothing was picked").
+  bool caught = kovhost::OfferEmptyClickToViewer(origin, direction);
   RunLoop();
-  return valued;
+  return valued || caught;
 }
 
 void Designer::move(double u, double v, bool shift, bool ctrl) {

@@ -1,6 +1,8 @@
 // Building the fixtures in code, from the dimensions of KovFixtures.h.
 #include "KovFixtures.h"
 
+#include "KovJournal.h"
+
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovFrmEditor.h"
@@ -114,6 +116,7 @@ KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket) {
 }
 
 bool LoadFixture(const std::string& name) {
+  CallScope hostItself;  // building a fixture is the host calling itself: nothing is journaled
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());

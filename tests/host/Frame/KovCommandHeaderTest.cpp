@@ -74,6 +74,8 @@ TEST_F(FrameTest, TheFramesOptionalPartsCanBeMissing) {
   EXPECT_EQ(KovApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
   ASSERT_NE(KovFrmLayout::GetCurrentLayout(), nullptr);
   EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);
+  EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr) << "the default 3D viewer";
+  kovhost::SetWindowViewer(nullptr);
   EXPECT_EQ(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr);
   kovhost::SetCurrentWindowPresent(false);
   EXPECT_EQ(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);

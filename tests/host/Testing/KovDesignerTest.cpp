@@ -14,14 +14,21 @@ namespace {
 
 class DesignerTest : public kovtest::HostTest {
  protected:
-  void TearDown() override {
+  // These tests install resolvers of their own; the part model's comes back afterwards.
+  void SetUp() override {
+    HostTest::SetUp();
+    saved = kovhost::Designer::GetPathResolver();
     kovhost::Designer::SetPathResolver({});
+  }
+  void TearDown() override {
+    kovhost::Designer::SetPathResolver(saved);
     kovhost::ShutdownFrame();
     part = nullptr;
     HostTest::TearDown();
   }
   KovVar<kovhost::ModelObject> part;
   kovhost::Designer designer;
+  kovhost::Designer::PathResolver saved;
 };
 
 TEST_F(DesignerTest, PathTextsGoThroughTheInstalledResolver) {
