@@ -1,0 +1,41 @@
+// The current editor: the document being worked on, with its selection sets and its UI-active
+// and active objects. There is one per host instance; scripts can make GetCurrentEditor answer
+// null ("KovFrmEditor::GetCurrentEditor" answering nullptr) to try the "no editor" paths.
+#pragma once
+
+#include "KovBaseUnknown.h"
+#include "KovHostExport.h"
+#include "KovPathElement.h"
+#include "KovSO.h"
+#include "KovVar.h"
+
+class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovFrmEditor)
+ public:
+  static KovFrmEditor* GetCurrentEditor();
+
+  KovCSO* GetCSO();
+  KovHSO* GetHSO();
+  KovISO* GetISO();
+  KovSO* GetSDO();
+
+  // The path of the object the designer works in (the root of every picked path).
+  KovPathElement& GetUIActiveObject();
+  void SetUIActiveObject(const KovPathElement& path);
+  void SetUIActivePath(const KovPathElement& path, int flag);
+  KovPathElement& GetActiveObject();
+  void SetActiveObject(const KovPathElement& path);
+
+  KovFrmEditor();
+  ~KovFrmEditor() override;
+  // Empties the sets and paths (at the end of the instance).
+  void Clear();
+
+ private:
+  KovVar<KovCSO> _cso;
+  KovVar<KovHSO> _hso;
+  KovVar<KovISO> _iso;
+  KovVar<KovSO> _sdo;
+  KovPathElement_var _uiActive;
+  KovPathElement_var _active;
+};

@@ -1,0 +1,76 @@
+// Paths: the chain of objects from the root of the UI-active document down to a picked object
+// ("Bracket/Face.Top"). Paths are what the selection sets, the pick agents and the edit
+// extensions pass around. A path holds a reference on each of its elements.
+#pragma once
+
+#include <vector>
+
+#include "KovBaseUnknown.h"
+#include "KovHostExport.h"
+#include "KovIID.h"
+#include "KovVar.h"
+
+class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovPathElement)
+ public:
+  KovPathElement();
+  // A path of one element.
+  explicit KovPathElement(KovBaseUnknown* element);
+  KovPathElement(const KovPathElement& other);
+  KovPathElement& operator=(const KovPathElement& other);
+  ~KovPathElement() override;
+
+  int GetSize() const { return static_cast<int>(_elements.size()); }
+  // The element at a 0-based position from the root; null outside the path.
+  KovBaseUnknown* operator[](int position) const;
+  KovBaseUnknown* GetRoot() const { return (*this)[0]; }
+  KovBaseUnknown* GetLeaf() const { return (*this)[GetSize() - 1]; }
+  // The father of the leaf (the element just above it), or null.
+  KovBaseUnknown* GetFatherOfLeaf() const { return (*this)[GetSize() - 2]; }
+  // The element just below `element` (to its right), or null.
+  KovBaseUnknown* GetElementRightOf(const KovBaseUnknown* element) const;
+  // The 0-based position of an element (by identity), or -1.
+  int Locate(const KovBaseUnknown* element) const;
+
+  void AddChildElement(KovBaseUnknown* element);
+  // Inserts `element` beside `brother`, just after it (as a sibling carried by the path);
+  // appended when the brother is not in the path.
+  void AddBrotherElement(KovBaseUnknown* element, KovBaseUnknown* brother);
+  void RemoveLeafElement();
+  void Empty();
+
+  // The first element from the root that answers the interface, queried for it: the caller
+  // releases the answer. Null when none does.
+  KovBaseUnknown* Search(const IID& iid) const;
+  // The same search from the leaf up.
+  KovBaseUnknown* FindElement(const IID& iid) const;
+  // A new path cut just after the first element whose class (or a base class, or late type) is
+  // `className`; null when no element is one. The caller releases it.
+  KovPathElement* GetSubPath(const char* className) const;
+
+  // Walking from the leaf up: InitToLeafElement, then each NextFatherElement answers the next
+  // element (the first call the leaf itself), null past the root.
+  void InitToLeafElement();
+  KovBaseUnknown* NextFatherElement();
+  // Walking from the root down.
+  void InitToTopElement();
+  KovBaseUnknown* NextChildElement();
+
+  // "Bracket/Face.Top": the elements' descriptions joined with "/".
+  std::string Describe() const override;
+  bool IsSamePath(const KovPathElement& other) const;
+
+ private:
+  std::vector<KovBaseUnknown_var> _elements;
+  int _cursor = -1;
+};
+
+using KovPathElement_var = KovVar<KovPathElement>;
+
+namespace kovhost {
+// A new path of the given elements, root first (one reference for the caller).
+KOVHOST_API KovPathElement* MakePath(std::initializer_list<KovBaseUnknown*> elements);
+// True when an element answers a type: an interface of that name, its class or a base class,
+// or its late type.
+KOVHOST_API bool ElementIsOfType(KovBaseUnknown* element, const char* typeName);
+}  // namespace kovhost

@@ -1,0 +1,20 @@
+// The script manager: whether the designer's actions are being recorded as a script. Commands
+// journal their creations only while it records. Off unless a test or scenario switches it on.
+#pragma once
+
+#include "KovBaseUnknown.h"
+#include "KovHostExport.h"
+
+class KOVHOST_API KovScriptManager : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovScriptManager)
+ public:
+  int IsRecording() const;
+  void SetRecording(int on);
+  KovScriptManager();
+
+ private:
+  int _recording = 0;
+};
+
+// The instance's script manager.
+KOVHOST_API KovScriptManager* GetScriptManager();

@@ -1,0 +1,193 @@
+// Callback registration and the deferred delivery of published and sent notifications.
+#include "KovEventSubscriber.h"
+
+#include "KovCommand.h"
+#include "KovFrameState.h"
+#include "KovHostInterface.h"
+#include "KovHostLoop.h"
+#include "KovJournal.h"
+#include "KovNotification.h"
+
+KOV_IMPLEMENT_CLASS(KovNotification, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovActivate, KovNotification)
+KOV_IMPLEMENT_CLASS(KovCallbackManager, KovBaseUnknown)
+
+KovNotification::KovNotification(int) {}
+KovNotification::~KovNotification() = default;
+
+namespace kovhost {
+namespace {
+
+KovCallbackManager* ManagerOf(KovEventSubscriber* publisher) {
+  if (!publisher) return nullptr;
+  return publisher->GetCallbackManager();
+}
+
+bool Matches(const CallbackEntry& entry, KovNotification* notification, const char* eventName) {
+  if (eventName && entry.name == eventName) return true;
+  return notification && notification->IsAKindOf(entry.name.c_str());
+}
+
+KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,
+                     KovSubscriberMethod sm, KovCommandMethod cm, void* data) {
+  if (!manager || !subscriber || !name) return 0;
+  FrameState& f = Frame();
+  CallbackEntry entry;
+  entry.id = f.nextCallback++;
+  entry.manager = manager;
+  entry.subscriber = subscriber;
+  entry.name = name;
+  entry.subscriberMethod = sm;
+  entry.commandMethod = cm;
+  entry.data = data;
+  f.callbacks.push_back(entry);
+  return entry.id;
+}
+
+void Unregister(KovCallbackManager* manager, KovCallback id) {
+  FrameState* f = FindFrame();
+  if (!f) return;
+  for (auto& entry : f->callbacks)
+    if (entry.id == id && (!manager || entry.manager == manager)) entry.alive = false;
+}
+
+CallbackEntry* FindEntry(FrameState& f, KovCallback id) {
+  for (auto& entry : f.callbacks)
+    if (entry.id == id) return entry.alive ? &entry : nullptr;
+  return nullptr;
+}
+
+void Compact(FrameState& f) {
+  if (f.inLoop) return;
+  std::erase_if(f.callbacks, [](const CallbackEntry& e) { return !e.alive; });
+}
+
+}  // namespace
+
+// Runs the callbacks registered on `manager` for the notification or event, as registered now.
+void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand, KovNotification* notification,
+                    const char* eventName) {
+  FrameState* f = FindFrame();
+  if (!f || !manager) return;
+  std::vector<KovCallback> ids;
+  for (auto& entry : f->callbacks)
+    if (entry.alive && entry.manager == manager && Matches(entry, notification, eventName)) ids.push_back(entry.id);
+  for (KovCallback id : ids) {
+    CallbackEntry* entry = FindEntry(*f, id);
+    if (!entry) continue;  // removed by an earlier callback of this delivery
+    CallbackEntry call = *entry;
+    KovVar<KovEventSubscriber> subscriber(call.subscriber);
+    const char* name = eventName ? eventName : call.name.c_str();
+    std::string nameCopy = name;
+    auto* command = dynamic_cast<KovCommand*>(call.subscriber);
+    CommandScope scope(command);
+    IntoLibrary into;
+    if (call.subscriberMethod) {
+      void* publisher = fromCommand ? static_cast<void*>(fromCommand) : static_cast<void*>(manager);
+      (call.subscriber->*call.subscriberMethod)(nameCopy.c_str(), publisher, notification, call.data, call.id);
+    } else if (call.commandMethod && command) {
+      (command->*call.commandMethod)(fromCommand, notification, call.data);
+    }
+  }
+}
+
+void PostPublish(KovCallbackManager* publisher, KovNotification* notification, const char* eventName) {
+  if (!publisher) return;
+  KovVar<KovCallbackManager> keep(publisher);
+  KovVar<KovNotification> note(notification);
+  std::string event = eventName ? eventName : "";
+  bool hasEvent = eventName != nullptr;
+  Post([keep, note, event, hasEvent] {
+    KovCommand* fromCommand = dynamic_cast<KovCommand*>(keep->GetPublisher());
+    DeliverPublish(keep.Get(), fromCommand, note.Get(), hasEvent ? event.c_str() : nullptr);
+    // A published notification also travels up the publisher's fathers to the agents.
+    if (note && fromCommand)
+      for (KovCommand* c = fromCommand; c; c = c->GetFather())
+        if (c->HostOffer(fromCommand, note.Get())) break;
+  });
+}
+
+void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notification) {
+  KovBaseUnknown_WR from(sender), to(target);
+  KovVar<KovNotification> note(notification);
+  Post([from, to, note] {
+    auto* s = dynamic_cast<KovCommand*>(from.Get());
+    auto* t = dynamic_cast<KovCommand*>(to.Get());
+    if (s && s->GetCallbackManager()) DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr);
+    for (KovCommand* c = t; c; c = c->GetFather())
+      if (c->HostOffer(s, note.Get())) break;
+  });
+}
+
+void ForgetManager(KovCallbackManager* manager) {
+  if (FrameState* f = FindFrame()) {
+    for (auto& entry : f->callbacks)
+      if (entry.manager == manager) entry.alive = false;
+    Compact(*f);
+  }
+}
+
+}  // namespace kovhost
+
+KovEventSubscriber::KovEventSubscriber() = default;
+
+KovEventSubscriber::~KovEventSubscriber() {
+  if (kovhost::FrameState* f = kovhost::FindFrame())
+    for (auto& entry : f->callbacks)
+      if (entry.subscriber == this) entry.alive = false;
+  if (_manager) {
+    _manager->SetOwner(nullptr);
+    kovhost::ForgetManager(_manager);
+    _manager->Release();
+  }
+}
+
+KovCallbackManager* KovEventSubscriber::GetCallbackManager() {
+  if (!_manager) {
+    _manager = new KovCallbackManager();
+    if (_manager) _manager->SetOwner(this);
+  }
+  return _manager;
+}
+
+KovCallback KovEventSubscriber::AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name,
+                                            KovSubscriberMethod method, KovSubscriberData data) {
+  kovhost::HostCall call(this, "KovEventSubscriber", "AddCallback", publisher, name);
+  return kovhost::Register(kovhost::ManagerOf(publisher), this, name, method, nullptr, data);
+}
+
+void KovEventSubscriber::RemoveCallback(KovEventSubscriber* publisher, KovCallback callback) {
+  kovhost::HostCall call(this, "KovEventSubscriber", "RemoveCallback", publisher, callback);
+  kovhost::Unregister(publisher ? kovhost::ManagerOf(publisher) : nullptr, callback);
+}
+
+void KovEventSubscriber::RemoveSubscriberCallbacks(KovEventSubscriber* publisher) {
+  kovhost::HostCall call(this, "KovEventSubscriber", "RemoveSubscriberCallbacks", publisher);
+  kovhost::FrameState* f = kovhost::FindFrame();
+  if (!f) return;
+  KovCallbackManager* manager = publisher ? kovhost::ManagerOf(publisher) : nullptr;
+  for (auto& entry : f->callbacks)
+    if (entry.subscriber == this && (!manager || entry.manager == manager)) entry.alive = false;
+}
+
+KovCallbackManager::KovCallbackManager() = default;
+KovCallbackManager::~KovCallbackManager() { kovhost::ForgetManager(this); }
+
+void KovCallbackManager::RemoveCallback(KovCallback callback) {
+  kovhost::HostCall call(this, "KovCallbackManager", "RemoveCallback", callback);
+  kovhost::Unregister(this, callback);
+}
+
+void KovCallbackManager::DispatchCallbacks(KovNotification* notification, KovCallbackEvent eventName) {
+  kovhost::HostCall call(this, "KovCallbackManager", "DispatchCallbacks", notification, eventName);
+  kovhost::PostPublish(this, notification, eventName);
+}
+
+int KovCallbackManager::CallbackCount() const {
+  kovhost::FrameState* f = kovhost::FindFrame();
+  if (!f) return 0;
+  int n = 0;
+  for (auto& entry : f->callbacks)
+    if (entry.alive && entry.manager == this) ++n;
+  return n;
+}

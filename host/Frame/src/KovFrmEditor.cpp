@@ -1,0 +1,55 @@
+// The instance's current editor and its sets.
+#include "KovFrmEditor.h"
+
+#include "KovFrameState.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovFrmEditor, KovBaseUnknown)
+
+namespace {
+template <class T>
+T* Make(KovVar<T>& slot) {
+  if (!slot) slot.Attach(new T());
+  return slot.Get();
+}
+}  // namespace
+
+KovFrmEditor::KovFrmEditor() = default;
+KovFrmEditor::~KovFrmEditor() = default;
+
+KovFrmEditor* KovFrmEditor::GetCurrentEditor() {
+  kovhost::HostCall call(nullptr, "KovFrmEditor", "GetCurrentEditor");
+  if (call.Answer()) return call.Return<KovFrmEditor*>();
+  kovhost::FrameState& f = kovhost::Frame();
+  if (!f.editor && !f.shuttingDown) f.editor.Attach(new KovFrmEditor());
+  return f.editor.Get();
+}
+
+KovCSO* KovFrmEditor::GetCSO() { return Make(_cso); }
+KovHSO* KovFrmEditor::GetHSO() { return Make(_hso); }
+KovISO* KovFrmEditor::GetISO() { return Make(_iso); }
+KovSO* KovFrmEditor::GetSDO() { return Make(_sdo); }
+
+KovPathElement& KovFrmEditor::GetUIActiveObject() { return *Make(_uiActive); }
+void KovFrmEditor::SetUIActiveObject(const KovPathElement& path) {
+  kovhost::HostCall call(this, "KovFrmEditor", "SetUIActiveObject", &path);
+  *Make(_uiActive) = path;
+}
+void KovFrmEditor::SetUIActivePath(const KovPathElement& path, int flag) {
+  kovhost::HostCall call(this, "KovFrmEditor", "SetUIActivePath", &path, flag);
+  *Make(_uiActive) = path;
+}
+KovPathElement& KovFrmEditor::GetActiveObject() { return *Make(_active); }
+void KovFrmEditor::SetActiveObject(const KovPathElement& path) {
+  kovhost::HostCall call(this, "KovFrmEditor", "SetActiveObject", &path);
+  *Make(_active) = path;
+}
+
+void KovFrmEditor::Clear() {
+  _cso = nullptr;
+  _hso = nullptr;
+  _iso = nullptr;
+  _sdo = nullptr;
+  _uiActive = nullptr;
+  _active = nullptr;
+}

@@ -1,0 +1,41 @@
+// Paths of model objects below a father path, through their owner chain.
+#include "KovIBuildPath.h"
+
+#include <vector>
+
+#include "KovModelObject.h"
+
+namespace kovhost {
+
+KovPathElement* BuildPathBelow(ModelObject* object, const KovPathElement* father) {
+  if (!object || !father || father->GetSize() == 0) return nullptr;
+  KovBaseUnknown* top = father->GetLeaf();
+  std::vector<ModelObject*> chain;
+  for (ModelObject* o = object; o; o = o->Owner()) {
+    if (KovComCmp(o, top)) {
+      auto* path = new KovPathElement(*father);
+      if (!path) return nullptr;
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) path->AddChildElement(*it);
+      return path;
+    }
+    chain.push_back(o);
+  }
+  return nullptr;
+}
+
+namespace {
+HRESULT Build(KovBaseUnknown* self, KovPathElement* father, KovPathElement** path) {
+  if (!path) return E_INVALIDARG;
+  *path = BuildPathBelow(dynamic_cast<ModelObject*>(self), father);
+  return *path ? S_OK : E_FAIL;
+}
+}  // namespace
+
+HRESULT BuildPathByOwner::Host_ExtractPathElement(KovPathElement* father, KovPathElement** path) {
+  return Build(this, father, path);
+}
+HRESULT BuildPathByOwner::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
+  return Build(this, father, path);
+}
+
+}  // namespace kovhost

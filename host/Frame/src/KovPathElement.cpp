@@ -1,0 +1,143 @@
+// Paths of objects, their navigation and searches.
+#include "KovPathElement.h"
+
+#include "KovDescribe.h"
+#include "KovHostInterface.h"
+#include "KovMetaClass.h"
+
+KOV_IMPLEMENT_CLASS(KovPathElement, KovBaseUnknown)
+
+KovPathElement::KovPathElement() = default;
+KovPathElement::KovPathElement(KovBaseUnknown* element) {
+  if (element) _elements.emplace_back(element);
+}
+KovPathElement::KovPathElement(const KovPathElement& other) : KovBaseUnknown(other), _elements(other._elements) {}
+KovPathElement& KovPathElement::operator=(const KovPathElement& other) {
+  _elements = other._elements;
+  _cursor = -1;
+  return *this;
+}
+KovPathElement::~KovPathElement() = default;
+
+KovBaseUnknown* KovPathElement::operator[](int position) const {
+  if (position < 0 || position >= GetSize()) return nullptr;
+  return _elements[static_cast<std::size_t>(position)].Get();
+}
+
+int KovPathElement::Locate(const KovBaseUnknown* element) const {
+  for (int i = 0; i < GetSize(); ++i)
+    if (KovComCmp(_elements[static_cast<std::size_t>(i)].Get(), element)) return i;
+  return -1;
+}
+
+KovBaseUnknown* KovPathElement::GetElementRightOf(const KovBaseUnknown* element) const {
+  int at = Locate(element);
+  return at < 0 ? nullptr : (*this)[at + 1];
+}
+
+void KovPathElement::AddChildElement(KovBaseUnknown* element) {
+  kovhost::HostCall call(this, "KovPathElement", "AddChildElement", element);
+  if (element) _elements.emplace_back(element);
+}
+
+void KovPathElement::AddBrotherElement(KovBaseUnknown* element, KovBaseUnknown* brother) {
+  kovhost::HostCall call(this, "KovPathElement", "AddBrotherElement", element, brother);
+  if (!element) return;
+  int at = Locate(brother);
+  if (at < 0) {
+    _elements.emplace_back(element);
+    return;
+  }
+  _elements.insert(_elements.begin() + at + 1, KovBaseUnknown_var(element));
+}
+
+void KovPathElement::RemoveLeafElement() {
+  if (!_elements.empty()) _elements.pop_back();
+}
+
+void KovPathElement::Empty() { _elements.clear(); }
+
+KovBaseUnknown* KovPathElement::Search(const IID& iid) const {
+  kovhost::HostCall call(this, "KovPathElement", "Search", kovhost::IIDToString(iid));
+  for (auto& element : _elements) {
+    void* out = nullptr;
+    if (element && SUCCEEDED(element->QueryInterface(iid, &out)) && out) return static_cast<KovBaseUnknown*>(out);
+  }
+  return nullptr;
+}
+
+KovBaseUnknown* KovPathElement::FindElement(const IID& iid) const {
+  kovhost::HostCall call(this, "KovPathElement", "FindElement", kovhost::IIDToString(iid));
+  for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
+    void* out = nullptr;
+    if (*it && SUCCEEDED((*it)->QueryInterface(iid, &out)) && out) return static_cast<KovBaseUnknown*>(out);
+  }
+  return nullptr;
+}
+
+KovPathElement* KovPathElement::GetSubPath(const char* className) const {
+  kovhost::HostCall call(this, "KovPathElement", "GetSubPath", className);
+  if (!className) return nullptr;
+  for (int i = 0; i < GetSize(); ++i) {
+    if (!kovhost::ElementIsOfType((*this)[i], className)) continue;
+    auto* sub = new KovPathElement();
+    if (!sub) return nullptr;
+    for (int j = 0; j <= i; ++j) sub->_elements.push_back(_elements[static_cast<std::size_t>(j)]);
+    return sub;
+  }
+  return nullptr;
+}
+
+void KovPathElement::InitToLeafElement() { _cursor = GetSize() - 1; }
+KovBaseUnknown* KovPathElement::NextFatherElement() {
+  if (_cursor < 0) return nullptr;
+  return (*this)[_cursor--];
+}
+void KovPathElement::InitToTopElement() { _cursor = 0; }
+KovBaseUnknown* KovPathElement::NextChildElement() {
+  if (_cursor < 0 || _cursor >= GetSize()) return nullptr;
+  return (*this)[_cursor++];
+}
+
+std::string KovPathElement::Describe() const {
+  std::string out;
+  for (auto& element : _elements) {
+    if (!out.empty()) out += "/";
+    out += kovhost::DescribeObject(element.Get());
+  }
+  return out.empty() ? "<empty path>" : out;
+}
+
+bool KovPathElement::IsSamePath(const KovPathElement& other) const {
+  if (other.GetSize() != GetSize()) return false;
+  for (int i = 0; i < GetSize(); ++i)
+    if (!KovComCmp((*this)[i], other[i])) return false;
+  return true;
+}
+
+namespace kovhost {
+
+KovPathElement* MakePath(std::initializer_list<KovBaseUnknown*> elements) {
+  auto* path = new KovPathElement();
+  if (!path) return nullptr;
+  for (KovBaseUnknown* e : elements)
+    if (e) path->AddChildElement(e);
+  return path;
+}
+
+bool ElementIsOfType(KovBaseUnknown* element, const char* typeName) {
+  if (!element || !typeName) return false;
+  if (element->IsAKindOf(typeName)) return true;
+  const KovBaseUnknown* identity = element->IdentityObject();
+  if (const char* late = identity->GetLateType(); late && std::string(late) == typeName) return true;
+  if (const InterfaceInfo* info = FindInterfaceByName(typeName)) {
+    void* out = nullptr;
+    if (SUCCEEDED(element->QueryInterface(info->iid, &out)) && out) {
+      static_cast<KovBaseUnknown*>(out)->Release();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace kovhost

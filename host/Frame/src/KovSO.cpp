@@ -1,0 +1,74 @@
+// Sets of objects in insertion order.
+#include "KovSO.h"
+
+#include "KovDescribe.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovSO, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovCSO, KovSO)
+KOV_IMPLEMENT_CLASS(KovHSO, KovSO)
+KOV_IMPLEMENT_CLASS(KovISO, KovSO)
+
+KovSO::KovSO() = default;
+KovSO::KovSO(const KovSO& other) : KovBaseUnknown(other), _elements(other._elements) {}
+KovSO::~KovSO() = default;
+
+void KovSO::AddElement(KovBaseUnknown* element, int flag) {
+  kovhost::HostCall call(this, IsA(), "AddElement", element, flag);
+  if (element) _elements.emplace_back(element);
+}
+
+void KovSO::RemoveElement(KovBaseUnknown* element, int flag) {
+  kovhost::HostCall call(this, IsA(), "RemoveElement", element, flag);
+  for (auto it = _elements.begin(); it != _elements.end(); ++it)
+    if (it->Get() == element || KovComCmp(it->Get(), element)) {
+      _elements.erase(it);
+      return;
+    }
+}
+
+void KovSO::Empty(int flag) {
+  kovhost::HostCall call(this, IsA(), "Empty", flag);
+  _elements.clear();
+  _cursor = 0;
+}
+
+KovBaseUnknown* KovSO::operator[](int position) const {
+  if (position < 0 || position >= GetSize()) return nullptr;
+  return _elements[static_cast<std::size_t>(position)].Get();
+}
+
+int KovSO::IsInSO(const KovBaseUnknown* element) const {
+  for (auto& e : _elements)
+    if (e.Get() == element || KovComCmp(e.Get(), element)) return 1;
+  return 0;
+}
+
+void KovSO::AddSO(KovSO* other, int flag) {
+  kovhost::HostCall call(this, IsA(), "AddSO", other, flag);
+  if (!other || other == this) return;
+  for (auto& e : other->_elements) _elements.push_back(e);
+}
+
+void KovSO::InitElementList() { _cursor = 0; }
+
+KovBaseUnknown* KovSO::NextElement() {
+  if (_cursor < 0 || _cursor >= GetSize()) return nullptr;
+  return _elements[static_cast<std::size_t>(_cursor++)].Get();
+}
+
+void KovSO::DispatchChange() {
+  kovhost::HostCall call(this, IsA(), "DispatchChange");
+  ++_dispatches;
+}
+
+std::string KovSO::Describe() const {
+  std::string out = kovhost::OrdinalName(this) + "{";
+  bool first = true;
+  for (auto& e : _elements) {
+    if (!first) out += ", ";
+    out += kovhost::DescribeObject(e.Get());
+    first = false;
+  }
+  return out + "}";
+}

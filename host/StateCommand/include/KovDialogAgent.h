@@ -1,0 +1,148 @@
+// Dialog agents: what a state of a state command waits for. An agent is valued (its output is
+// set) by a designer pick, a notification it accepts, a nested command's end or programmatically
+// (Accept, SetValuation), and stays valued until InitializeAcquisition re-arms it, whichever
+// state is current. Valuing only marks the agent: its command evaluates its transitions when the
+// current callback has returned to the engine.
+//
+// Behaviour words (SetBehavior replaces the word; GetBehavior reads it back). The stand-in reads:
+//   0x10      repeat: a valued agent takes new values (picks, notifications) without being
+//             re-armed, each one a new event; without it a valued agent ignores them until
+//             InitializeAcquisition. SetRepeatMode sets and clears this bit.
+//   0x40000   list: from a pre-selection the agent takes every accepted path (GetListOfValues,
+//             GetValue the first); without it the agent takes one value, and a pre-selection of
+//             two or more objects does not value it.
+// Recorded, with the meaning the stand-in gives them but does not act on:
+//   0x2       re-armed pick agent, ready again after an action; 0x4 mouse tracking (moves reach
+//   the filter, which they always do here); 0x20 the valuation is part of the undo step (always
+//   here); 0x40 (commands) one undo step for the whole command (always here); 0x800 the candidate
+//   is pre-highlighted under the mouse; 0x1000 feature-level pick; 0x4000 the pre-selection is
+//   kept after valuing; 0x8000 (drafting agents) attachment points are pickable; 0x100000
+//   (commands) the command may be repeated; 0x200000 objects of other documents are accepted;
+//   0x800000 a viewer agent (takes picks and indications: every path agent does here);
+//   0x8000000000 agent of a multi-document command; 0x10000 and 0x20000000000000 (commands)
+//   the command keeps the editor's selection while it runs.
+#pragma once
+
+#include <vector>
+
+#include "KovCommand.h"
+#include "KovHostExport.h"
+#include "KovMathPoint2D.h"
+#include "KovNotification.h"
+#include "KovPathElement.h"
+#include "KovString.h"
+#include "KovVar.h"
+
+class KovAcquisitionFilter;
+class KovFrmEditor;
+class KovStateCommand;
+
+using KovDlgEngBehavior = unsigned long long;
+inline constexpr KovDlgEngBehavior KovDlgEngRepeat = 0x10;
+inline constexpr KovDlgEngBehavior KovDlgEngMultiAcquisition = 0x40000;
+
+namespace kovhost {
+// What an agent holds, saved before a transition and put back by its undo.
+struct KOVHOST_API AgentValue {
+  int valuation = 0;
+  KovPathElement_var path;
+  std::vector<KovPathElement_var> list;
+  KovMathPoint2D point;
+  int modifier = 0;
+  KovVar<KovNotification> notification;
+};
+}  // namespace kovhost
+
+class KOVHOST_API KovDialogAgent : public KovCommand {
+  KOV_DECLARE_CLASS(KovDialogAgent)
+ public:
+  explicit KovDialogAgent(const KovString& name, KovDlgEngBehavior behaviour = 0,
+                          KovCommandMode mode = KovCommandModeUndefined);
+  ~KovDialogAgent() override;
+
+  const KovString& GetName() const { return GetIdentifier(); }
+  const char* GetObjectName() const override { return GetIdentifier().CastToCharPtr(); }
+
+  // Values the agent now (programmatically).
+  virtual void Accept();
+  // Values the agent when a notification of that class (or a subclass) reaches its command from
+  // that sender, or from any sender when null. Several calls add several rules.
+  void AcceptOnNotify(KovBaseUnknown* sender, const char* notificationClassName);
+  int IsOutputSet() const { return _valuation == ValuedState ? 1 : 0; }
+  // Re-arms the agent: no longer valued. Its value stays readable until replaced or ResetValue.
+  virtual void InitializeAcquisition();
+  // Forgets the value.
+  virtual void ResetValue();
+  void SetRepeatMode(int on);
+  int IsRepeatMode() const { return (_behavior & KovDlgEngRepeat) ? 1 : 0; }
+  // The notification that valued the agent (a KovActivate for a pick) or that its filter is
+  // judging now; null for a hover, a move and programmatic valuations.
+  KovNotification* GetCurrentNotification() const { return _notification.Get(); }
+
+  void SetBehavior(KovDlgEngBehavior behaviour);
+  KovDlgEngBehavior GetBehavior() const { return _behavior; }
+
+  // The filter judges designer input before the agent takes it (one reference held).
+  void SetFilter(KovAcquisitionFilter* filter);
+  KovAcquisitionFilter* GetFilter() const { return _filter.Get(); }
+  // A filter accepting exactly when both accept (the second is not asked when the first refuses).
+  KovAcquisitionFilter* AndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second);
+
+  KovFrmEditor* GetEditor();
+
+  // ---- for the engine ---------------------------------------------------------------------
+  enum { ArmedState = 0, ValuedState = 3 };
+  int GetValuationState() const { return _valuation; }
+  // Marks the agent valued and tells its command that an event happened.
+  void MarkValued(KovNotification* notification);
+  bool TakesNotification(KovBaseUnknown* sender, KovNotification* notification) const;
+  // Asks the filter (true without one).
+  bool RunFilter();
+  void SetCurrentNotification(KovNotification* notification) { _notification = notification; }
+  virtual kovhost::AgentValue SaveValue() const;
+  virtual void RestoreValue(const kovhost::AgentValue& value);
+  // The state command whose state holds the agent (never owns).
+  void SetOwnerCommand(KovStateCommand* command);
+  KovStateCommand* GetOwnerCommand() const;
+
+ protected:
+  int _valuation = ArmedState;
+
+ private:
+  struct NotifyRule {
+    KovBaseUnknown_WR sender;
+    bool anySender = true;
+    std::string className;
+  };
+  KovDlgEngBehavior _behavior;
+  std::vector<NotifyRule> _rules;
+  KovVar<KovAcquisitionFilter> _filter;
+  KovVar<KovNotification> _notification;
+  KovBaseUnknown_WR _owner;
+  std::vector<KovVar<KovAcquisitionFilter>> _andFilters;
+};
+
+// The base of agents that acquire a value from the designer (paths, points).
+class KOVHOST_API KovAcquisitionAgent : public KovDialogAgent {
+  KOV_DECLARE_CLASS(KovAcquisitionAgent)
+ public:
+  using KovDialogAgent::KovDialogAgent;
+  // Values the agent with what it holds now (as Accept).
+  void SetValuation();
+};
+
+// Acquisition filters: GetStatus answers whether the agent (GetCommand) may take the candidate
+// it holds now. The base accepts everything.
+class KOVHOST_API KovAcquisitionFilter : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovAcquisitionFilter)
+ public:
+  KovAcquisitionFilter();
+  ~KovAcquisitionFilter() override;
+  virtual unsigned char GetStatus();
+  // The agent being filtered (never owns).
+  KovDialogAgent* GetCommand() const;
+  void SetCommand(KovDialogAgent* agent);
+
+ private:
+  KovBaseUnknown_WR _agent;
+};

@@ -1,0 +1,33 @@
+// Indication agents: a point the designer shows in a plane. Mouse moves reach the agent's filter
+// with the point in the plane's coordinates (never valuing it); a click in empty space values it
+// with the point where the line of sight meets the plane. GetModifier: 1 shift, 4 control.
+#pragma once
+
+#include "KovDialogAgent.h"
+#include "KovMathPlane.h"
+#include "KovMathPoint2D.h"
+
+class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {
+  KOV_DECLARE_CLASS(KovIndicationAgent)
+ public:
+  enum { ShiftModifier = 1, ControlModifier = 4 };
+  explicit KovIndicationAgent(const KovString& name, KovDlgEngBehavior behaviour = 0);
+  ~KovIndicationAgent() override;
+
+  void SetMathPlane(const KovMathPlane& plane);
+  const KovMathPlane& GetMathPlane() const { return _plane; }
+  // The point in the plane's (u, v) coordinates.
+  KovMathPoint2D GetValue() const { return _point; }
+  void SetValue(const KovMathPoint2D& point);
+  int GetModifier() const { return _modifier; }
+
+  // ---- for the engine ---------------------------------------------------------------------
+  void SetCandidate(const KovMathPoint2D& point, int modifier);
+  kovhost::AgentValue SaveValue() const override;
+  void RestoreValue(const kovhost::AgentValue& value) override;
+
+ private:
+  KovMathPlane _plane;
+  KovMathPoint2D _point;
+  int _modifier = 0;
+};

@@ -1,0 +1,52 @@
+// Path-element agents: valued by a pick of an object of one of their types. A path reaches the
+// agent when one of its elements is of an accepted type (an interface of that name, a class or
+// base class of that name, or that late type); the agent's value is then the whole path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KovDialogAgent.h"
+#include "KovSO.h"
+
+class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
+  KOV_DECLARE_CLASS(KovPathElementAgent)
+ public:
+  explicit KovPathElementAgent(const KovString& name, const KovString& typeName = "",
+                               KovDlgEngBehavior behaviour = 0);
+  ~KovPathElementAgent() override;
+
+  void AddElementType(const char* typeName);
+  void AddElementType(const IID& iid);
+  const std::vector<std::string>& GetElementTypes() const { return _types; }
+
+  // The picked path (the agent keeps it), or null.
+  KovPathElement* GetValue() const;
+  // The element of the value that is of an accepted type (nearest the leaf), else the leaf.
+  KovBaseUnknown* GetElementValue() const;
+  // Every value, first the one GetValue answers (the agent keeps the set).
+  KovSO* GetListOfValues();
+  // Replaces the value (a filter may do this to hand on another path).
+  void SetValue(KovPathElement* path);
+  void ResetValue() override;
+
+  // The cursor shown while the mouse is over a refused object.
+  void SetNoSelectionCursor(void* cursor);
+  void ResetNoSelectionCursor();
+  void* GetNoSelectionCursor() const { return _cursor; }
+
+  // ---- for the engine ---------------------------------------------------------------------
+  bool Sees(const KovPathElement* path) const;
+  kovhost::AgentValue SaveValue() const override;
+  void RestoreValue(const kovhost::AgentValue& value) override;
+  // Holds a candidate path (value and list) while filters judge it.
+  void SetCandidate(KovPathElement* path);
+  void SetCandidates(const std::vector<KovPathElement_var>& paths);
+
+ private:
+  std::vector<std::string> _types;
+  KovPathElement_var _value;
+  std::vector<KovPathElement_var> _list;
+  KovVar<KovSO> _listSO;
+  void* _cursor = nullptr;
+};

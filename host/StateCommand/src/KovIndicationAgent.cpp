@@ -1,0 +1,39 @@
+// Indication agents: a plane and the point shown in it.
+#include "KovIndicationAgent.h"
+
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovIndicationAgent, KovAcquisitionAgent)
+
+KovIndicationAgent::KovIndicationAgent(const KovString& name, KovDlgEngBehavior behaviour)
+    : KovAcquisitionAgent(name, behaviour) {}
+
+KovIndicationAgent::~KovIndicationAgent() = default;
+
+void KovIndicationAgent::SetMathPlane(const KovMathPlane& plane) {
+  kovhost::HostCall call(this, "KovIndicationAgent", "SetMathPlane");
+  _plane = plane;
+}
+
+void KovIndicationAgent::SetValue(const KovMathPoint2D& point) {
+  kovhost::HostCall call(this, "KovIndicationAgent", "SetValue", point.GetX(), point.GetY());
+  _point = point;
+}
+
+void KovIndicationAgent::SetCandidate(const KovMathPoint2D& point, int modifier) {
+  _point = point;
+  _modifier = modifier;
+}
+
+kovhost::AgentValue KovIndicationAgent::SaveValue() const {
+  kovhost::AgentValue value = KovAcquisitionAgent::SaveValue();
+  value.point = _point;
+  value.modifier = _modifier;
+  return value;
+}
+
+void KovIndicationAgent::RestoreValue(const kovhost::AgentValue& value) {
+  KovAcquisitionAgent::RestoreValue(value);
+  _point = value.point;
+  _modifier = value.modifier;
+}

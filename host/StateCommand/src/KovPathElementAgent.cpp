@@ -1,0 +1,106 @@
+// Path-element agents: their types, values and no-selection cursor.
+#include "KovPathElementAgent.h"
+
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovPathElementAgent, KovAcquisitionAgent)
+
+KovPathElementAgent::KovPathElementAgent(const KovString& name, const KovString& typeName, KovDlgEngBehavior behaviour)
+    : KovAcquisitionAgent(name, behaviour) {
+  if (!typeName.IsNull()) _types.emplace_back(typeName.CastToCharPtr());
+}
+
+KovPathElementAgent::~KovPathElementAgent() = default;
+
+void KovPathElementAgent::AddElementType(const char* typeName) {
+  kovhost::HostCall call(this, "KovPathElementAgent", "AddElementType", typeName);
+  if (typeName && *typeName) _types.emplace_back(typeName);
+}
+
+void KovPathElementAgent::AddElementType(const IID& iid) {
+  const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
+  kovhost::HostCall call(this, "KovPathElementAgent", "AddElementType", info ? info->name : "?");
+  if (info) _types.emplace_back(info->name);
+}
+
+KovPathElement* KovPathElementAgent::GetValue() const {
+  kovhost::HostCall call(this, "KovPathElementAgent", "GetValue");
+  return _value.Get();
+}
+
+KovBaseUnknown* KovPathElementAgent::GetElementValue() const {
+  kovhost::HostCall call(this, "KovPathElementAgent", "GetElementValue");
+  if (!_value) return nullptr;
+  for (int i = _value->GetSize() - 1; i >= 0; --i)
+    for (auto& type : _types)
+      if (kovhost::ElementIsOfType((*_value)[i], type.c_str())) return (*_value)[i];
+  return _value->GetLeaf();
+}
+
+KovSO* KovPathElementAgent::GetListOfValues() {
+  kovhost::HostCall call(this, "KovPathElementAgent", "GetListOfValues");
+  if (!_listSO) _listSO.Attach(new KovSO());
+  if (!_listSO) return nullptr;
+  {
+    kovhost::CallScope scope;
+    _listSO->Empty();
+    for (auto& path : _list) _listSO->AddElement(path.Get());
+  }
+  return _listSO.Get();
+}
+
+void KovPathElementAgent::SetValue(KovPathElement* path) {
+  kovhost::HostCall call(this, "KovPathElementAgent", "SetValue", path);
+  _value = path;
+  _list.clear();
+  if (path) _list.emplace_back(path);
+}
+
+void KovPathElementAgent::ResetValue() {
+  kovhost::HostCall call(this, "KovPathElementAgent", "ResetValue");
+  _valuation = ArmedState;
+  _value = nullptr;
+  _list.clear();
+}
+
+void KovPathElementAgent::SetNoSelectionCursor(void* cursor) {
+  kovhost::HostCall call(this, "KovPathElementAgent", "SetNoSelectionCursor");
+  _cursor = cursor ? cursor : reinterpret_cast<void*>(1);
+}
+
+void KovPathElementAgent::ResetNoSelectionCursor() {
+  kovhost::HostCall call(this, "KovPathElementAgent", "ResetNoSelectionCursor");
+  _cursor = nullptr;
+}
+
+bool KovPathElementAgent::Sees(const KovPathElement* path) const {
+  if (!path) return false;
+  for (int i = 0; i < path->GetSize(); ++i)
+    for (auto& type : _types)
+      if (kovhost::ElementIsOfType((*path)[i], type.c_str())) return true;
+  return false;
+}
+
+kovhost::AgentValue KovPathElementAgent::SaveValue() const {
+  kovhost::AgentValue value = KovAcquisitionAgent::SaveValue();
+  value.path = _value;
+  value.list = _list;
+  return value;
+}
+
+void KovPathElementAgent::RestoreValue(const kovhost::AgentValue& value) {
+  KovAcquisitionAgent::RestoreValue(value);
+  _value = value.path;
+  _list = value.list;
+}
+
+void KovPathElementAgent::SetCandidate(KovPathElement* path) {
+  _value = path;
+  _list.clear();
+  if (path) _list.emplace_back(path);
+}
+
+void KovPathElementAgent::SetCandidates(const std::vector<KovPathElement_var>& paths) {
+  _list = paths;
+  _value = paths.empty() ? nullptr : paths.front();
+}

@@ -1,0 +1,80 @@
+// The designer driver: the one API through which tests and kovrun act as the designer. Each
+// action is followed by what the host loop does after a designer action: queued notifications
+// delivered first in first out, the evaluations they cause, the start of commands the library
+// constructed, and delayed destruction. Paths are given as paths, or as text ("Bracket/Face.Top")
+// that the installed path resolver (the part model's) turns into one.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "KovHostExport.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
+#include "KovPathElement.h"
+#include "KovString.h"
+
+class KovCommand;
+class KovNotification;
+class KovStateCommand;
+
+namespace kovhost {
+
+class KOVHOST_API Designer {
+ public:
+  // Answers a new path for a text (the caller releases it), or null for an unknown path.
+  using PathResolver = std::function<KovPathElement*(const std::string&)>;
+  // Process-wide; the part model installs its own.
+  static void SetPathResolver(PathResolver resolver);
+  // The path of a text; throws std::invalid_argument when there is no resolver or the path is
+  // unknown.
+  static KovPathElement_var Path(const std::string& text);
+
+  // Starts a command from the class dictionary with the factory's argument. A running state
+  // command is cancelled first (Cancel type 1). Answers the command (the host owns it; it lives
+  // until its delayed destruction), or null when the class is unknown or its factory failed.
+  KovCommand* start(const std::string& className, void* argument = nullptr);
+  // The argument as a KovString (kept alive by the host until the instance ends).
+  KovCommand* start(const std::string& className, const KovString& argument);
+  // The argument as a pointer to an int (kept alive likewise).
+  KovCommand* startWithInt(const std::string& className, int argument);
+
+  // Fills the current selection (CSO): emptied, then the paths in order.
+  void select(const std::vector<KovPathElement*>& paths);
+  void select(std::initializer_list<std::string> paths);
+  // The mouse over a path: the agents' filters run, nothing is valued. True when an agent of the
+  // current state sees the path.
+  bool hover(KovPathElement* path);
+  bool hover(const std::string& path);
+  // A pick of a path (at a 3D point when given): true when an agent was valued.
+  bool pick(KovPathElement* path, const KovMathPoint* at = nullptr);
+  bool pick(const std::string& path);
+  bool pick(const std::string& path, const KovMathPoint& at);
+  // A click on nothing along a line of sight: values the first indication agent whose plane the
+  // line meets and whose filter accepts.
+  bool clickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  // A mouse move to (u, v) in the current indication plane, with modifier keys.
+  void move(double u, double v, bool shift = false, bool ctrl = false);
+  // Cancels the running state command (Cancel type 1); false when none runs.
+  bool cancel();
+  // Undo and redo: in the running command its latest step, else the document's latest step.
+  bool undo();
+  bool redo();
+  // Publishes "TPSWorbenchCloseNotif", then destroys the running commands without Cancel and
+  // without undo at end.
+  void closeWorkbench();
+
+  // A notification sent by a panel (sender) to a command, delivered as the loop delivers it.
+  void send(KovCommand* sender, KovCommand* target, KovNotification* notification);
+  // Runs the host loop (what follows every action).
+  void run();
+
+  // The state command the designer's actions go to, or null.
+  KovStateCommand* activeCommand() const;
+  // The point of the last pick given one, or null.
+  const KovMathPoint* lastPickPoint() const;
+};
+
+}  // namespace kovhost

@@ -1,0 +1,224 @@
+// The designer driver over the frame's loop and the state-command engine.
+#include "KovDesigner.h"
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+
+#include "KovCommand.h"
+#include "KovFillDictionary.h"
+#include "KovFrmEditor.h"
+#include "KovFrmLayout.h"
+#include "KovHostInstance.h"
+#include "KovHostLoop.h"
+#include "KovJournal.h"
+#include "KovMathLine.h"
+#include "KovIndicationAgent.h"
+#include "KovStateCommand.h"
+#include "KovTransactionLog.h"
+
+namespace kovhost {
+
+namespace {
+Designer::PathResolver& Resolver() {
+  static Designer::PathResolver resolver;
+  return resolver;
+}
+
+// What the designer keeps alive for the commands it started.
+struct DesignerState : InstanceState {
+  std::deque<KovString> strings;
+  std::deque<int> ints;
+  bool hasPickPoint = false;
+  KovMathPoint pickPoint;
+  std::vector<KovBaseUnknown_WR> started;
+  void Shutdown() override {
+    for (auto& weak : started)
+      if (auto* c = dynamic_cast<KovCommand*>(weak.Get()))
+        if (!c->IsDestructionRequested() && !c->IsDestroyed()) {
+          CallScope scope;
+          c->RequestDelayedDestruction();
+        }
+    started.clear();
+    FlushDelayedDestruction();
+  }
+  int TeardownOrder() const override { return 110; }
+};
+
+DesignerState& State() { return HostInstance::Current()->State<DesignerState>(); }
+
+// The start of every designer action.
+struct Action {
+  CallScope scope;
+  Action() { NewDesignerAction(); }
+};
+
+KovStateCommand* ActiveState() {
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it)
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) return s;
+  return nullptr;
+}
+}  // namespace
+
+void Designer::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
+
+KovPathElement_var Designer::Path(const std::string& text) {
+  if (!Resolver()) throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
+  KovPathElement_var path;
+  path.Attach(Resolver()(text));
+  if (!path) throw std::invalid_argument("unknown path \"" + text + "\"");
+  return path;
+}
+
+KovCommand* Designer::start(const std::string& className, void* argument) {
+  Action action;
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it)
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+  RunLoop();
+  KovBaseUnknown* created = nullptr;
+  {
+    IntoLibrary into;
+    created = CreateByName(className.c_str(), argument);
+  }
+  auto* command = dynamic_cast<KovCommand*>(created);
+  if (!command) {
+    if (created) created->Release();
+    return nullptr;
+  }
+  State().started.emplace_back(command);
+  KovBaseUnknown_WR weak(command);
+  StartCommand(command);
+  RunLoop();
+  return dynamic_cast<KovCommand*>(weak.Get());
+}
+
+KovCommand* Designer::start(const std::string& className, const KovString& argument) {
+  DesignerState& state = State();
+  state.strings.push_back(argument);
+  return start(className, static_cast<void*>(&state.strings.back()));
+}
+
+KovCommand* Designer::startWithInt(const std::string& className, int argument) {
+  DesignerState& state = State();
+  state.ints.push_back(argument);
+  return start(className, static_cast<void*>(&state.ints.back()));
+}
+
+void Designer::select(const std::vector<KovPathElement*>& paths) {
+  Action action;
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  if (!editor) return;
+  KovCSO* cso = editor->GetCSO();
+  cso->Empty();
+  for (KovPathElement* path : paths) cso->AddElement(path);
+  RunLoop();
+}
+
+void Designer::select(std::initializer_list<std::string> paths) {
+  std::vector<KovPathElement_var> held;
+  for (auto& text : paths) held.push_back(Path(text));
+  std::vector<KovPathElement*> raw;
+  for (auto& p : held) raw.push_back(p.Get());
+  select(raw);
+}
+
+bool Designer::hover(KovPathElement* path) {
+  Action action;
+  KovStateCommand* command = ActiveState();
+  bool seen = false;
+  if (command && path) {
+    std::vector<KovDialogAgent*> before;
+    seen = command->HostDispatchPath(path, false);
+    // A hover values nothing; whether an agent saw it is what its filters did.
+    seen = true;
+  }
+  RunLoop();
+  return seen;
+}
+
+bool Designer::hover(const std::string& path) { return hover(Path(path).Get()); }
+
+bool Designer::pick(KovPathElement* path, const KovMathPoint* at) {
+  Action action;
+  DesignerState& state = State();
+  state.hasPickPoint = at != nullptr;
+  if (at) state.pickPoint = *at;
+  KovStateCommand* command = ActiveState();
+  bool valued = command && path && command->HostDispatchPath(path, true);
+  RunLoop();
+  return valued;
+}
+
+bool Designer::pick(const std::string& path) { return pick(Path(path).Get(), nullptr); }
+bool Designer::pick(const std::string& path, const KovMathPoint& at) { return pick(Path(path).Get(), &at); }
+
+bool Designer::clickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
+  Action action;
+  KovStateCommand* command = ActiveState();
+  KovMathLine sight(origin, direction);
+  bool valued = command && command->HostDispatchIndication(nullptr, &sight, 0);
+  RunLoop();
+  return valued;
+}
+
+void Designer::move(double u, double v, bool shift, bool ctrl) {
+  Action action;
+  KovStateCommand* command = ActiveState();
+  KovMathPoint2D uv(u, v);
+  int modifier = (shift ? KovIndicationAgent::ShiftModifier : 0) | (ctrl ? KovIndicationAgent::ControlModifier : 0);
+  if (command) command->HostDispatchIndication(&uv, nullptr, modifier);
+  RunLoop();
+}
+
+bool Designer::cancel() {
+  Action action;
+  KovStateCommand* command = ActiveState();
+  if (command) EndCommand(command, EndCancelled);
+  RunLoop();
+  return command != nullptr;
+}
+
+bool Designer::undo() {
+  Action action;
+  bool done = TransactionLog::Current().Undo();
+  RunLoop();
+  return done;
+}
+
+bool Designer::redo() {
+  Action action;
+  bool done = TransactionLog::Current().Redo();
+  RunLoop();
+  return done;
+}
+
+void Designer::closeWorkbench() {
+  Action action;
+  PublishLayoutEvent(KovTPSWorkbenchCloseEvent);
+  RunLoop();
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it) EndCommand(*it, EndWorkbench);
+  RunLoop();
+}
+
+void Designer::send(KovCommand* sender, KovCommand* target, KovNotification* notification) {
+  Action action;
+  PostSend(sender, target, notification);
+  RunLoop();
+}
+
+void Designer::run() {
+  Action action;
+  RunLoop();
+}
+
+KovStateCommand* Designer::activeCommand() const { return ActiveState(); }
+
+const KovMathPoint* Designer::lastPickPoint() const {
+  DesignerState& state = State();
+  return state.hasPickPoint ? &state.pickPoint : nullptr;
+}
+
+}  // namespace kovhost
