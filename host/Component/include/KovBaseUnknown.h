@@ -66,6 +66,8 @@ class KOVHOST_API KovBaseUnknown : public IUnknown {
   void AttachAsExtensionOf(KovBaseUnknown* extended) { _extended = extended; }
   kovhost::ObjectSide& Side();
   int RefCount() const { return _refCount; }
+  // True when a script took the interface away from this object.
+  bool IsInterfaceRemoved(const IID& iid) const;
   bool IsAlive() const;
 
  protected:

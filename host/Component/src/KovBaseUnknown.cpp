@@ -115,6 +115,10 @@ KovBaseUnknown::~KovBaseUnknown() {
 
 bool KovBaseUnknown::IsAlive() const { return _alive == kAlive; }
 
+bool KovBaseUnknown::IsInterfaceRemoved(const IID& iid) const {
+  return _side && std::find(_side->removed.begin(), _side->removed.end(), iid) != _side->removed.end();
+}
+
 kovhost::ObjectSide& KovBaseUnknown::Side() {
   if (!_side) _side = new kovhost::ObjectSide;
   return *_side;
@@ -172,8 +176,7 @@ HRESULT KovBaseUnknown::QueryInterface(const IID& iid, void** out) {
     *out = static_cast<KovBaseUnknown*>(this);
     return S_OK;
   }
-  if (_side && std::find(_side->removed.begin(), _side->removed.end(), iid) != _side->removed.end())
-    return E_NOINTERFACE;
+  if (IsInterfaceRemoved(iid)) return E_NOINTERFACE;
 
   const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
   if (info) {

@@ -25,4 +25,5 @@
 #include "KovITPSViewRefresh.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovITTRS.h"
+#include "KovITPSAssociativeVisu.h"
 #include "KovTPSLists.h"

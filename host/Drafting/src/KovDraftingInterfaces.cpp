@@ -1,0 +1,10 @@
+// Compiles the drafting and product interfaces into the host.
+#include "KovIAnnLockAccess.h"
+#include "KovIDftElementWithStandard.h"
+#include "KovIDftStandard.h"
+#include "KovIDrwAnnotation.h"
+#include "KovIDrwDimDimension.h"
+#include "KovIDrwMarkupable.h"
+#include "KovIPLMNavOccurrence.h"
+#include "KovIPLMNavRepOccurrence.h"
+#include "PLMIRepresentationLoadMode.h"

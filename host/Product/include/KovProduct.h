@@ -1,0 +1,34 @@
+// Product structure: a product holds instances of parts. An instance carries the load mode of its
+// representation: 1 visualisation (its geometry cannot be picked), 2 design; a later switch may
+// also set 3. The mode is a model property, so that switching it is undone with the rest.
+#pragma once
+
+#include "KovModelObject.h"
+#include "KovPart.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+class KOVHOST_API Product : public ModelObject {
+  KOV_DECLARE_CLASS(Product)
+ public:
+  explicit Product(const std::string& name) : ModelObject("product", name) {}
+};
+
+class KOVHOST_API ProductInstance : public ModelObject {
+  KOV_DECLARE_CLASS(ProductInstance)
+ public:
+  enum LoadMode { Visualisation = 1, Design = 2 };
+  ProductInstance(const std::string& name, Part* reference, int loadMode);
+
+  // The part this instance places; paths go on into its objects.
+  Part* GetReference() const { return _reference; }
+  int GetLoadMode() const;
+  void SetLoadMode(int mode);
+  std::string DumpDetails() const override;
+
+ private:
+  KovVar<Part> _reference;
+};
+
+}  // namespace kovhost

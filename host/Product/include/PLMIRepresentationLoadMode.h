@@ -1,0 +1,10 @@
+// The load mode of a representation: 1 visualisation, 2 and 3 design modes.
+#pragma once
+
+#include "KovHostInterface.h"
+
+
+#define PLMIRepresentationLoadMode_OPS(X) \
+  X(HRESULT, GetLoadMode, (int&)) \
+  X(HRESULT, SetLoadMode, (int))
+KOV_HOST_INTERFACE(PLMIRepresentationLoadMode, KovBaseUnknown)

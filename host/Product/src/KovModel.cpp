@@ -1,0 +1,62 @@
+// The instance's model and path lookup. A path goes through an instance into the part it
+// places, so the chain of "Bracket Assembly/Bracket.2/Face.Top" is product, instance, face.
+#include "KovModel.h"
+
+#include "KovDescribe.h"
+#include "KovProduct.h"
+
+namespace kovhost {
+
+Model& Model::Current() { return HostInstance::Current()->State<Model>(); }
+
+void Model::SetRoots(std::vector<KovVar<ModelObject>> roots) { _roots = std::move(roots); }
+
+ModelObject* Model::FindRoot(const std::string& name) const {
+  for (auto& root : _roots)
+    if (root->Name() == name) return root.Get();
+  return nullptr;
+}
+
+namespace {
+ModelObject* ChildNamed(ModelObject* at, const std::string& name) {
+  if (ModelObject* child = at->FindChild(name)) return child;
+  if (auto* instance = dynamic_cast<ProductInstance*>(at))
+    if (Part* part = instance->GetReference()) return part->FindChild(name);
+  return nullptr;
+}
+}  // namespace
+
+PathLookup Model::Lookup(const std::string& path) const {
+  PathLookup result;
+  if (path.empty()) {
+    result.error = "empty path";
+    return result;
+  }
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = path.find('/', start);
+    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ModelObject* next = result.chain.empty() ? FindRoot(name) : ChildNamed(result.chain.back(), name);
+    if (!next) {
+      if (result.chain.empty())
+        result.error = _roots.empty() ? "no part loaded for path " + Quote(path)
+                                      : "unknown element " + Quote(name) + " in path " + Quote(path);
+      else
+        result.error = "unknown element " + Quote(name) + " under " + Quote(PathOf(result.chain)) + " in path " +
+                       Quote(path);
+      result.chain.clear();
+      return result;
+    }
+    result.chain.push_back(next);
+    if (slash == std::string::npos) return result;
+    start = slash + 1;
+  }
+}
+
+std::string Model::PathOf(const std::vector<ModelObject*>& chain) {
+  std::string path;
+  for (ModelObject* object : chain) path += (path.empty() ? "" : "/") + object->Name();
+  return path;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,21 @@
+// Sketches and their lines, as the dump prints them.
+#include "KovSketch.h"
+
+#include "KovDescribeMath.h"
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(Sketch, ModelObject)
+KOV_IMPLEMENT_CLASS(SketchLine, ModelObject)
+
+std::string Sketch::DumpDetails() const {
+  return " origin=" + KovDescribeValue(_plane.GetOrigin()) +
+         " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(_plane.GetNormal())) +
+         ModelObject::DumpDetails();
+}
+
+std::string SketchLine::DumpDetails() const {
+  return " from=" + KovDescribeValue(_start) + " to=" + KovDescribeValue(_end) + ModelObject::DumpDetails();
+}
+
+}  // namespace kovhost

@@ -1,0 +1,38 @@
+// The embedded fixtures scenarios and tests start from (there is no part file format): the
+// machined bracket with its annotation set, the bracket placed twice in an assembly, and the
+// bare bracket. Every dimension the fixtures use is here, in millimetres.
+#pragma once
+
+#include <string>
+
+#include "KovHostExport.h"
+#include "KovPart.h"
+#include "KovProduct.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+// The bracket: a block from (0, 0, 0) to (Length, Width, Height), four through holes along Z
+// in a rectangular pattern, the first threaded.
+namespace bracket {
+inline constexpr double Length = 100.0;  // along X
+inline constexpr double Width = 60.0;    // along Y
+inline constexpr double Height = 20.0;   // along Z
+inline constexpr double HoleRadius = 4.0;
+inline constexpr double HoleCentres[4][2] = {{15.0, 15.0}, {85.0, 15.0}, {15.0, 45.0}, {85.0, 45.0}};
+inline constexpr double ThreadDiameter = 8.0;
+inline constexpr double ThreadPitch = 1.25;
+inline constexpr double ThreadDepth = 12.0;
+}  // namespace bracket
+
+// "Bracket", with "Annotation Set.1" and its active "Front View.1" when asked for.
+KOVHOST_API KovVar<Part> BuildBracket(bool withAnnotationSet = true);
+// "Bracket Assembly": "Bracket.1" in design mode, "Bracket.2" in visualisation mode, both
+// placing the one bracket.
+KOVHOST_API KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket);
+
+// Loads a fixture into the open instance's model: "default", "assembly" or "bare". False for
+// another name. The building is no model change: nothing of it reaches the transaction log.
+KOVHOST_API bool LoadFixture(const std::string& name);
+
+}  // namespace kovhost

@@ -1,0 +1,97 @@
+// Scenario scripts: plain text, one designer action per line, '#' starts a comment, words with
+// spaces are quoted ("Bracket/Annotation Set.1/Front View.1"). The reader checks each line (verb,
+// argument count, numbers, paths) and runs it; the designer's actions go to a ScenarioDriver.
+// A script error stops the run with "FILE:LINE: what" and status 2; an action the system
+// refuses is a normal outcome and the run goes on.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KovHostExport.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
+#include "KovModelObject.h"
+
+namespace kovhost {
+
+// A path of the script, resolved in the model: its text and the chain from the root down.
+struct KOVHOST_API ScenarioPath {
+  std::string text;
+  std::vector<ModelObject*> chain;
+};
+
+// The argument of `start`: none, a text, a path (@PATH) or an integer (int N).
+struct KOVHOST_API StartArgument {
+  enum class Kind { None, Text, Path, Int };
+  Kind kind = Kind::None;
+  std::string text;
+  ScenarioPath path;
+  int number = 0;
+};
+
+// What a driver made of an action: done (the system may have refused it: that is no error), or
+// an error of the script, which stops the run.
+struct KOVHOST_API ActionResult {
+  std::string error;
+  bool Ok() const { return error.empty(); }
+  static ActionResult Done() { return {}; }
+  static ActionResult Error(std::string what) { return {std::move(what)}; }
+};
+
+// The designer's actions, one method per verb. The default answers each with the script error
+// "VERB: not available" (no designer is attached).
+class KOVHOST_API ScenarioDriver {
+ public:
+  virtual ~ScenarioDriver();
+  virtual ActionResult Select(const std::vector<ScenarioPath>& paths);
+  virtual ActionResult Start(const std::string& className, const StartArgument& argument);
+  virtual ActionResult Edit(const ScenarioPath& path);
+  virtual ActionResult Hover(const ScenarioPath& path);
+  virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at);
+  virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
+  virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  virtual ActionResult Cancel();
+  virtual ActionResult Undo();
+  virtual ActionResult Redo();
+  virtual ActionResult CloseWorkbench();
+};
+
+// Runs scripts in the open host instance. What `dump`, `dump ui` and `journal` print goes to
+// `out`; script errors go to `err`.
+class KOVHOST_API ScenarioRunner {
+ public:
+  ScenarioRunner(std::ostream& out, std::ostream& err, ScenarioDriver* driver = nullptr);
+
+  // 0 when every line ran, 2 at the first script error.
+  int RunFile(const std::string& path);
+  // `name` stands for the file in messages.
+  int RunText(const std::string& name, const std::string& text);
+
+  // Lines run so far (comment and blank lines included), for tests.
+  int LinesRun() const { return _linesRun; }
+
+  // The words of a line: blanks separate, quotes group (and may sit inside a word), '#' outside
+  // quotes ends the line. Quoted marks words that began with a quote, which keeps their text
+  // literal ("int", "@..." and "at" are then plain words). False on an unterminated quote.
+  struct Word {
+    std::string text;
+    bool quoted = false;
+  };
+  static bool SplitLine(const std::string& line, std::vector<Word>& words, std::string& error);
+
+ private:
+  std::string RunLine(const std::vector<Word>& words);
+  std::string ResolvePath(const std::string& text, ScenarioPath& path) const;
+
+  std::ostream& _out;
+  std::ostream& _err;
+  ScenarioDriver _defaultDriver;
+  ScenarioDriver* _driver;
+  std::size_t _journalMark = 0;
+  int _linesRun = 0;
+};
+
+}  // namespace kovhost

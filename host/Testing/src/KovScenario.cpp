@@ -1,0 +1,268 @@
+// Reading and running scenario scripts. Every line is checked before it runs, so a malformed
+// line never half-runs; the first script error ends the run.
+#include "KovScenario.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "KovDescribe.h"
+#include "KovFixtures.h"
+#include "KovHostInstance.h"
+#include "KovJournal.h"
+#include "KovModel.h"
+#include "KovModelDump.h"
+#include "KovScript.h"
+#include "KovSettingRepository.h"
+
+namespace kovhost {
+
+// ---- the default driver: no designer attached -----------------------------------------------
+
+namespace {
+ActionResult NotAvailable(const char* verb) { return ActionResult::Error(std::string(verb) + ": not available"); }
+}  // namespace
+
+ScenarioDriver::~ScenarioDriver() = default;
+ActionResult ScenarioDriver::Select(const std::vector<ScenarioPath>&) { return NotAvailable("select"); }
+ActionResult ScenarioDriver::Start(const std::string&, const StartArgument&) { return NotAvailable("start"); }
+ActionResult ScenarioDriver::Edit(const ScenarioPath&) { return NotAvailable("edit"); }
+ActionResult ScenarioDriver::Hover(const ScenarioPath&) { return NotAvailable("hover"); }
+ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&) {
+  return NotAvailable("pick");
+}
+ActionResult ScenarioDriver::Move(double, double, bool, bool) { return NotAvailable("move"); }
+ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
+  return NotAvailable("click-empty");
+}
+ActionResult ScenarioDriver::Cancel() { return NotAvailable("cancel"); }
+ActionResult ScenarioDriver::Undo() { return NotAvailable("undo"); }
+ActionResult ScenarioDriver::Redo() { return NotAvailable("redo"); }
+ActionResult ScenarioDriver::CloseWorkbench() { return NotAvailable("close-workbench"); }
+
+// ---- words and numbers ----------------------------------------------------------------------
+
+bool ScenarioRunner::SplitLine(const std::string& line, std::vector<Word>& words, std::string& error) {
+  words.clear();
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (true) {
+    while (i < n && blank(line[i])) ++i;
+    if (i == n || line[i] == '#') return true;
+    Word word;
+    word.quoted = line[i] == '"';
+    while (i < n && !blank(line[i])) {
+      if (line[i] != '"') {
+        word.text += line[i++];
+        continue;
+      }
+      std::size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) {
+        error = "unterminated quote";
+        return false;
+      }
+      word.text += line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    }
+    words.push_back(std::move(word));
+  }
+}
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end != text.c_str() + text.size() || v < INT32_MIN || v > INT32_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+std::string MalformedNumber(const std::string& text) { return "malformed number " + Quote(text); }
+
+// "VERB: expects ARGS" for a wrong number of words.
+std::string Usage(const std::string& verb, const char* usage) { return verb + ": wrong argument count, expected " + usage; }
+
+}  // namespace
+
+// ---- running ----------------------------------------------------------------------------------
+
+ScenarioRunner::ScenarioRunner(std::ostream& out, std::ostream& err, ScenarioDriver* driver)
+    : _out(out), _err(err), _driver(driver ? driver : &_defaultDriver) {
+  if (HostInstance* instance = HostInstance::Current()) _journalMark = instance->GetJournal().Mark();
+}
+
+int ScenarioRunner::RunFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    _err << path << ":0: cannot open the script file\n";
+    return 2;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return RunText(path, text.str());
+}
+
+int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<Word> words;
+    std::string error;
+    if (SplitLine(line, words, error) && !words.empty()) error = RunLine(words);
+    if (!error.empty()) {
+      _out.flush();
+      _err << name << ":" << number << ": " << error << "\n";
+      return 2;
+    }
+    ++_linesRun;
+  }
+  _out.flush();
+  return 0;
+}
+
+std::string ScenarioRunner::ResolvePath(const std::string& text, ScenarioPath& path) const {
+  PathLookup lookup = Model::Current().Lookup(text);
+  if (!lookup.Found()) return lookup.error;
+  path.text = text;
+  path.chain = std::move(lookup.chain);
+  return "";
+}
+
+std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
+  const std::string& verb = words[0].text;
+  const std::size_t args = words.size() - 1;
+  auto arg = [&](std::size_t i) -> const std::string& { return words[i + 1].text; };
+  auto run = [](const ActionResult& result) { return result.error; };
+
+  if (verb == "part") {
+    if (args != 1) return Usage(verb, "default, assembly or bare");
+    if (!LoadFixture(arg(0))) return "unknown part " + Quote(arg(0)) + ", expected default, assembly or bare";
+    return "";
+  }
+  if (verb == "env") {
+    if (args != 1) return Usage(verb, "NAME");
+    CurrentScript().SetEnv(arg(0));
+    return "";
+  }
+  if (verb == "setting") {
+    if (args != 3) return Usage(verb, "REPOSITORY NAME VALUE");
+    double value = 0;
+    if (!ParseNumber(arg(2), value)) return MalformedNumber(arg(2));
+    SetSetting(arg(0), arg(1), value);
+    return "";
+  }
+  if (verb == "select") {
+    std::vector<ScenarioPath> paths(args);
+    for (std::size_t i = 0; i < args; ++i)
+      if (std::string error = ResolvePath(arg(i), paths[i]); !error.empty()) return error;
+    return run(_driver->Select(paths));
+  }
+  if (verb == "start") {
+    if (args < 1 || args > 3) return Usage(verb, "CLASS [ARGUMENT | @PATH | int N]");
+    StartArgument argument;
+    if (args == 3) {
+      if (words[2].quoted || arg(1) != "int") return Usage(verb, "CLASS [ARGUMENT | @PATH | int N]");
+      argument.kind = StartArgument::Kind::Int;
+      if (!ParseInt(arg(2), argument.number)) return MalformedNumber(arg(2));
+    } else if (args == 2) {
+      const Word& word = words[2];
+      if (!word.quoted && word.text == "int") return Usage(verb, "CLASS int N");
+      if (!word.quoted && word.text.size() > 1 && word.text[0] == '@') {
+        argument.kind = StartArgument::Kind::Path;
+        if (std::string error = ResolvePath(word.text.substr(1), argument.path); !error.empty()) return error;
+      } else {
+        argument.kind = StartArgument::Kind::Text;
+        argument.text = word.text;
+      }
+    }
+    return run(_driver->Start(arg(0), argument));
+  }
+  if (verb == "edit" || verb == "hover") {
+    if (args != 1) return Usage(verb, "PATH");
+    ScenarioPath path;
+    if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
+    return run(verb == "edit" ? _driver->Edit(path) : _driver->Hover(path));
+  }
+  if (verb == "pick") {
+    if (args != 1 && args != 5) return Usage(verb, "PATH [at X Y Z]");
+    std::optional<KovMathPoint> at;
+    if (args == 5) {
+      if (words[2].quoted || arg(1) != "at") return Usage(verb, "PATH [at X Y Z]");
+      double c[3];
+      for (int i = 0; i < 3; ++i)
+        if (!ParseNumber(arg(2 + i), c[i])) return MalformedNumber(arg(2 + i));
+      at = KovMathPoint(c[0], c[1], c[2]);
+    }
+    ScenarioPath path;
+    if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
+    return run(_driver->Pick(path, at));
+  }
+  if (verb == "move") {
+    if (args < 2 || args > 4) return Usage(verb, "U V [shift] [ctrl]");
+    double u = 0, v = 0;
+    if (!ParseNumber(arg(0), u)) return MalformedNumber(arg(0));
+    if (!ParseNumber(arg(1), v)) return MalformedNumber(arg(1));
+    bool shift = false, ctrl = false;
+    for (std::size_t i = 2; i < args; ++i) {
+      bool& flag = arg(i) == "shift" ? shift : ctrl;
+      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag) return "move: unexpected " + Quote(arg(i));
+      flag = true;
+    }
+    return run(_driver->Move(u, v, shift, ctrl));
+  }
+  if (verb == "click-empty") {
+    if (args != 6) return Usage(verb, "X Y Z DX DY DZ");
+    double c[6];
+    for (int i = 0; i < 6; ++i)
+      if (!ParseNumber(arg(i), c[i])) return MalformedNumber(arg(i));
+    KovMathVector direction(c[3], c[4], c[5]);
+    if (direction.SquareNorm() == 0.0) return "click-empty: the line of sight has no direction";
+    return run(_driver->ClickEmpty(KovMathPoint(c[0], c[1], c[2]), direction));
+  }
+  if (verb == "cancel" || verb == "undo" || verb == "redo" || verb == "close-workbench") {
+    if (args != 0) return Usage(verb, "no argument");
+    if (verb == "cancel") return run(_driver->Cancel());
+    if (verb == "undo") return run(_driver->Undo());
+    if (verb == "redo") return run(_driver->Redo());
+    return run(_driver->CloseWorkbench());
+  }
+  if (verb == "dump") {
+    if (args == 0) {
+      _out << DumpModel();
+      return "";
+    }
+    if (args == 1 && arg(0) == "ui") {
+      _out << DumpUi();
+      return "";
+    }
+    return Usage(verb, "nothing or ui");
+  }
+  if (verb == "journal") {
+    // Optional words filter the lines by interface or operation, as Journal::Lines does.
+    std::vector<std::string> filter;
+    for (std::size_t i = 0; i < args; ++i) filter.push_back(arg(i));
+    Journal& journal = CurrentJournal();
+    for (const std::string& line : journal.LinesSince(_journalMark, filter)) _out << line << "\n";
+    _journalMark = journal.Mark();
+    return "";
+  }
+  return "unknown verb " + Quote(verb);
+}
+
+}  // namespace kovhost

@@ -1,0 +1,107 @@
+// An annotation of the model as one composite object: the 3D annotation feature (set, toleranced
+// surfaces, plane, view, Z offset, kind) and its 2D drafting representation. QueryInterface on
+// either answers both families of interfaces, and both share the annotation's identity; a test
+// can take any one interface away from the annotation.
+#pragma once
+
+#include "KovIAnnLockAccess.h"
+#include "KovIDftElementWithStandard.h"
+#include "KovIDrwAnnotation.h"
+#include "KovIDrwMarkupable.h"
+#include "KovIPyxDrawable.h"
+#include "KovISpecObject.h"
+#include "KovITPS.h"
+#include "KovITPSAnnotationGenerator.h"
+#include "KovITPSDefaultAnnotation.h"
+#include "KovITPSHotPointStatus.h"
+#include "KovITPSModificationAccess.h"
+#include "KovITPSSemanticStatus.h"
+#include "KovITPSVisuUpdate.h"
+#include "KovModelObject.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+class Annotation;
+class TTRS;
+class View;
+
+// The 2D drafting representation: a position in its view's plane.
+class KOVHOST_API DraftingAnnotation : public ModelObject,
+                                       public Host<KovIDrwAnnotation>,
+                                       public Host<KovIDrwMarkupable> {
+  KOV_DECLARE_CLASS(DraftingAnnotation)
+ public:
+  explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  const KovBaseUnknown* IdentityObject() const override;
+  // Its own interfaces only (the annotation's QueryInterface asks this).
+  HRESULT QueryOwnInterface(const IID& iid, void** out);
+
+  HRESULT Host_GetPosition(double& x, double& y) override;
+  HRESULT Host_SetPosition(double x, double y) override;
+  HRESULT Host_Move(double dx, double dy) override;
+  HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;
+  HRESULT Host_GetPositionLink(KovBaseUnknown** link) override;
+  std::string DumpDetails() const override;
+  Annotation* OwningAnnotation() const;
+};
+
+class KOVHOST_API Annotation : public ModelObject,
+                               public SpecObject,
+                               public Host<KovITPS>,
+                               public Host<KovIPyxDrawable>,
+                               public Host<KovITPSSemanticStatus>,
+                               public Host<KovITPSVisuUpdate>,
+                               public Host<KovITPSAnnotationGenerator>,
+                               public Host<KovITPSHotPointStatus>,
+                               public Host<KovITPSModificationAccess>,
+                               public Host<KovITPSDefaultAnnotation>,
+                               public Host<KovIAnnLockAccess> {
+  KOV_DECLARE_CLASS(Annotation)
+ public:
+  // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
+  // extensions are declared on ("KovTPSText" ...).
+  Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
+             const IID* typeId = nullptr, const IID* subTypeId = nullptr);
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
+  HRESULT Host_GetSet(KovITPSSet** set) override;
+  HRESULT Host_GetTTRS(KovITTRSList** list) override;
+  HRESULT Host_SetTTRS(KovITTRSList* list) override;
+
+  HRESULT Host_GetPlane(KovMathPlane** plane) override;
+  HRESULT Host_GetView(KovITPSView** view) override;
+  HRESULT Host_GetDftView(KovBaseUnknown** view) override;
+  HRESULT Host_GetDftAnnotation(KovBaseUnknown** annotation) override;
+  HRESULT Host_SetDftAnnotation(KovBaseUnknown* annotation) override;
+  HRESULT Host_GetZ(double& z) override;
+  HRESULT Host_SetZ(double z) override;
+  HRESULT Host_GetDefaultZ(double& z) override;
+
+  HRESULT Host_GetTypeId(const IID** id) override;
+  HRESULT Host_GetSubTypeId(const IID** id) override;
+  unsigned char Host_IsHotPointDisabled() override;
+  unsigned char Host_IsModifiable() override;
+  HRESULT Host_GetMode(int& mode) override;
+
+  // For the host and tests.
+  DraftingAnnotation* Drafting() const;
+  View* GetOwningView() const;
+  const std::vector<KovVar<TTRS>>& TTRSItems() const { return _ttrs; }
+  void SetTTRSItems(std::vector<KovVar<TTRS>> items);
+  std::string DumpDetails() const override;
+
+ private:
+  std::vector<KovVar<TTRS>> _ttrs;
+  IID _typeId{};
+  IID _subTypeId{};
+  bool _hasType = false;
+  bool _hasSubType = false;
+};
+
+// A new annotation in a view, with a 2D representation at (x, y) of the view's plane.
+KOVHOST_API Annotation* NewAnnotation(View* view, const std::string& kind, const std::string& name,
+                                      const std::string& lateType, double x = 0.0, double y = 0.0);
+
+}  // namespace kovhost

@@ -1,0 +1,46 @@
+// Toleranced surfaces (TTRS) and their reference geometric elements (RGE). A TTRS owns its RGEs;
+// each RGE points to a piece of the part's geometry (without owning it). A TTRS whose
+// implementation is gone answers IsNull through GetImpl; an RGE whose geometry is gone is broken.
+#pragma once
+
+#include "KovIRGE.h"
+#include "KovITPSMarkupableContext.h"
+#include "KovITTRS.h"
+#include "KovModelObject.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+class KOVHOST_API RGE : public ModelObject, public Host<KovIRGE> {
+  KOV_DECLARE_CLASS(RGE)
+ public:
+  RGE(const std::string& name, ModelObject* geometry);
+  HRESULT Host_GetGeometry(KovBaseUnknown** geometry) override;
+  ModelObject* Geometry() const { return _geometry; }
+  void BreakLink() { _geometry = nullptr; }
+  std::string DumpDetails() const override;
+
+ private:
+  KovVar<ModelObject> _geometry;
+};
+
+class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<KovITPSMarkupableContext> {
+  KOV_DECLARE_CLASS(TTRS)
+ public:
+  // Geometry types: 1 line, 2 plane, 6 (the default) any other.
+  TTRS(const std::string& name, int geometryType = 6);
+  HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
+  HRESULT Host_GetGeometryType(int& type) override;
+  void SetParent(TTRS* parent) { _parent = parent; }
+  std::vector<RGE*> GetRGEs() const;
+  std::string DumpDetails() const override;
+
+ private:
+  KovVar<TTRS> _parent;
+  int _geometryType;
+};
+
+// A TTRS on the given geometry elements, with one RGE per element.
+KOVHOST_API TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry, int geometryType = 6);
+
+}  // namespace kovhost

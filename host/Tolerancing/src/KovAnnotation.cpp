@@ -1,0 +1,277 @@
+// Annotations as composite objects: the 3D feature and its 2D drafting representation.
+#include "KovAnnotation.h"
+
+#include "KovAnnotationSet.h"
+#include "KovDescribe.h"
+#include "KovITPSSet.h"
+#include "KovITPSView.h"
+#include "KovObjectList.h"
+#include "KovTTRS.h"
+#include "KovView.h"
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(DraftingAnnotation, ModelObject)
+KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
+
+// ---- the 2D representation ------------------------------------------------------------------
+
+DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y) : ModelObject("drafting", name) {
+  SetProperty("x", x);
+  SetProperty("y", y);
+}
+
+Annotation* DraftingAnnotation::OwningAnnotation() const {
+  auto* annotation = dynamic_cast<Annotation*>(Owner());
+  return annotation && annotation->Drafting() == this ? annotation : nullptr;
+}
+
+const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
+  if (Annotation* annotation = OwningAnnotation()) return annotation->IdentityObject();
+  return ModelObject::IdentityObject();
+}
+
+HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
+  return KovBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
+  Annotation* annotation = OwningAnnotation();
+  if (!annotation) return KovBaseUnknown::QueryInterface(iid, out);
+  // One object: identity, removed interfaces and the 3D family are the annotation's.
+  return annotation->QueryInterface(iid, out);
+}
+
+namespace {
+double Number(const ModelObject& o, const char* key) {
+  const PropertyValue* v = o.GetProperty(key);
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  return d ? *d : 0.0;
+}
+}  // namespace
+
+HRESULT DraftingAnnotation::Host_GetPosition(double& x, double& y) {
+  x = Number(*this, "x");
+  y = Number(*this, "y");
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetPosition(double x, double y) {
+  SetProperty("x", x);
+  SetProperty("y", y);
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {
+  return Host_SetPosition(Number(*this, "x") + dx, Number(*this, "y") + dy);
+}
+
+HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
+  if (link) *link = nullptr;
+  return E_FAIL;
+}
+
+HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
+  if (link) *link = nullptr;
+  return E_FAIL;
+}
+
+std::string DraftingAnnotation::DumpDetails() const {
+  std::string out = " position=(" + Num(Number(*this, "x")) + ", " + Num(Number(*this, "y")) + ")";
+  for (auto& [key, value] : Properties())
+    if (key != "x" && key != "y") out += " " + key + "=" + DescribeProperty(value);
+  return out;
+}
+
+// ---- the annotation -------------------------------------------------------------------------
+
+Annotation::Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
+                       const IID* typeId, const IID* subTypeId)
+    : ModelObject(kind, name, lateType) {
+  if (typeId) {
+    _typeId = *typeId;
+    _hasType = true;
+  }
+  if (subTypeId) {
+    _subTypeId = *subTypeId;
+    _hasSubType = true;
+  }
+}
+
+HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
+  HRESULT hr = KovBaseUnknown::QueryInterface(iid, out);
+  if (SUCCEEDED(hr)) return hr;
+  DraftingAnnotation* drafting = Drafting();
+  if (!drafting || IsInterfaceRemoved(iid)) return hr;
+  return drafting->QueryOwnInterface(iid, out);
+}
+
+DraftingAnnotation* Annotation::Drafting() const {
+  const PropertyValue* name = GetProperty("drafting");
+  const std::string* n = name ? std::get_if<std::string>(name) : nullptr;
+  return n ? dynamic_cast<DraftingAnnotation*>(FindChild(*n)) : nullptr;
+}
+
+View* Annotation::GetOwningView() const {
+  for (ModelObject* o = Owner(); o; o = o->Owner())
+    if (auto* view = dynamic_cast<View*>(o)) return view;
+  return nullptr;
+}
+
+HRESULT Annotation::Host_GetSet(KovITPSSet** set) {
+  if (!set) return E_INVALIDARG;
+  *set = nullptr;
+  for (ModelObject* o = Owner(); o; o = o->Owner())
+    if (auto* s = dynamic_cast<AnnotationSet*>(o)) {
+      *set = s;
+      s->AddRef();
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+HRESULT Annotation::Host_GetTTRS(KovITTRSList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* copy = new TTRSList();
+  if (!copy) return E_OUTOFMEMORY;
+  for (auto& t : _ttrs) copy->Append(t.Get());
+  *list = copy;
+  return S_OK;
+}
+
+void Annotation::SetTTRSItems(std::vector<KovVar<TTRS>> items) {
+  KovVar<Annotation> self(this);
+  std::vector<KovVar<TTRS>> before = _ttrs;
+  _ttrs = items;
+  RecordChange({"set ttrs", [self, before] { self->_ttrs = before; }, [self, items] { self->_ttrs = items; }});
+}
+
+HRESULT Annotation::Host_SetTTRS(KovITTRSList* list) {
+  std::vector<KovVar<TTRS>> items;
+  int count = 0;
+  if (list) list->GetCount(&count);
+  for (int i = 0; i < count; ++i) {
+    KovITTRS* item = nullptr;
+    if (SUCCEEDED(list->GetItem(i, &item)) && item) {
+      items.emplace_back(dynamic_cast<TTRS*>(AsObject(item)));
+      item->Release();
+    }
+  }
+  SetTTRSItems(std::move(items));
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetPlane(KovMathPlane** plane) {
+  if (!plane) return E_INVALIDARG;
+  View* view = GetOwningView();
+  *plane = view ? new KovMathPlane(view->GetPlane()) : nullptr;
+  return *plane ? S_OK : E_FAIL;
+}
+
+HRESULT Annotation::Host_GetView(KovITPSView** view) {
+  if (!view) return E_INVALIDARG;
+  View* v = GetOwningView();
+  *view = v;
+  if (!v) return E_FAIL;
+  v->AddRef();
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
+  if (!view) return E_INVALIDARG;
+  View* v = GetOwningView();
+  *view = v;
+  if (!v) return E_FAIL;
+  v->AddRef();
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
+  if (!annotation) return E_INVALIDARG;
+  DraftingAnnotation* drafting = Drafting();
+  *annotation = drafting;
+  if (!drafting) return E_FAIL;
+  drafting->AddRef();
+  return S_OK;
+}
+
+HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
+  if (DraftingAnnotation* old = Drafting()) {
+    RemoveProperty("drafting");
+    RemoveChild(old);
+  }
+  auto* drafting = dynamic_cast<DraftingAnnotation*>(annotation);
+  if (!drafting) return annotation ? E_INVALIDARG : S_OK;
+  AddChild(drafting);
+  SetProperty("drafting", drafting->Name());
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetZ(double& z) {
+  const PropertyValue* v = GetProperty("z");
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  z = d ? *d : 0.0;
+  return S_OK;
+}
+
+HRESULT Annotation::Host_SetZ(double z) {
+  SetProperty("z", z);
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetDefaultZ(double& z) {
+  z = 0.0;
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetTypeId(const IID** id) {
+  if (!id) return E_INVALIDARG;
+  *id = _hasType ? &_typeId : nullptr;
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetSubTypeId(const IID** id) {
+  if (!id) return E_INVALIDARG;
+  *id = _hasSubType ? &_subTypeId : nullptr;
+  return S_OK;
+}
+
+unsigned char Annotation::Host_IsHotPointDisabled() { return GetProperty("hot-points-disabled") ? 1 : 0; }
+
+unsigned char Annotation::Host_IsModifiable() { return GetProperty("not-modifiable") ? 0 : 1; }
+
+HRESULT Annotation::Host_GetMode(int& mode) {
+  const PropertyValue* v = GetProperty("default-mode");
+  const long long* m = v ? std::get_if<long long>(v) : nullptr;
+  mode = m ? static_cast<int>(*m) : 0;
+  return S_OK;
+}
+
+std::string Annotation::DumpDetails() const {
+  std::string out;
+  if (!_ttrs.empty()) {
+    out += " ttrs=[";
+    for (std::size_t i = 0; i < _ttrs.size(); ++i) out += (i ? "," : "") + _ttrs[i]->Name();
+    out += "]";
+  }
+  for (auto& [key, value] : Properties())
+    if (key != "drafting") out += " " + key + "=" + DescribeProperty(value);
+  return out;
+}
+
+Annotation* NewAnnotation(View* view, const std::string& kind, const std::string& name, const std::string& lateType,
+                          double x, double y) {
+  if (!view) return nullptr;
+  auto* annotation = new Annotation(kind, name, lateType);
+  if (!annotation) return nullptr;
+  view->AddChild(annotation);
+  annotation->Release();
+  auto* drafting = new DraftingAnnotation(name + " 2D", x, y);
+  if (drafting) {
+    annotation->Host_SetDftAnnotation(drafting);
+    drafting->Release();
+  }
+  return annotation;
+}
+
+}  // namespace kovhost

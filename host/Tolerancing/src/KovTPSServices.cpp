@@ -1,0 +1,143 @@
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 25, 26, 27, 28 and the
+// editor's two setting controllers.
+#include "KovTPSServices.h"
+
+#include "KovAnnotationSet.h"
+#include "KovIPyxSetServices.h"
+#include "KovITPSAnnotationPlaneOperator.h"
+#include "KovITPSContextServices.h"
+#include "KovITPSCreationServices.h"
+#include "KovITPSEditorUIPyxInfraSettingAtt.h"
+#include "KovITPSEditorUIPyxSettingAtt.h"
+#include "KovITPSLeaderBuilder.h"
+#include "KovITPSPositionLinkServices.h"
+#include "KovITPSTTRSServices.h"
+#include "KovITPSUpdateServices.h"
+#include "KovInstantiateComponent.h"
+#include "KovMathTransformation.h"
+#include "KovModel.h"
+#include "KovObjectList.h"
+#include "KovPart.h"
+#include "KovSettingRepository.h"
+#include "KovTTRS.h"
+#include "KovView.h"
+
+namespace kovhost {
+
+AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
+  if (!context) return nullptr;
+  for (ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<AnnotationSet*>(child)) return set;
+  if (!create) return nullptr;
+  auto* set = AddNew<AnnotationSet>(context, "Annotation Set.1");
+  if (!set) return nullptr;
+  if (View* view = AddNew<View>(set, "Front View.1", KovMathPlane())) set->SetActiveView(view);
+  return set;
+}
+
+namespace {
+
+class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
+ public:
+  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int, KovIUnknownList** list, int) override {
+    if (!list) return E_INVALIDARG;
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_FAIL;
+    auto* rges = new UnknownList();
+    if (!rges) return E_OUTOFMEMORY;
+    for (RGE* rge : t->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
+    *list = rges;
+    return S_OK;
+  }
+};
+
+class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreationServices> {};
+class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
+class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovITPSAnnotationPlaneOperator> {};
+class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {};
+class PositionLinkServices : public virtual KovBaseUnknown, public Host<KovITPSPositionLinkServices> {};
+
+class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContextServices> {
+ public:
+  HRESULT Host_GetTransformation(KovMathTransformation& transformation) override {
+    transformation = KovMathTransformation();
+    return S_OK;
+  }
+};
+
+class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
+ public:
+  HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor*) override {
+    if (!context) return E_INVALIDARG;
+    ModelObject* root = HostInstance::Current() ? Model::Current().Root() : nullptr;
+    *context = root;
+    if (!root) return E_FAIL;
+    root->AddRef();
+    return S_OK;
+  }
+  HRESULT Host_GetActiveSet(KovBaseUnknown* context, int create, KovIPyxSet** set, void*) override {
+    if (!set) return E_INVALIDARG;
+    AnnotationSet* found = FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0);
+    *set = found;
+    if (!found) return E_FAIL;
+    found->AddRef();
+    return S_OK;
+  }
+};
+
+// One mechanism for the editor's setting controllers: each reads its named settings from the
+// setting repository of its own name; booleans are read as one byte; a setting that cannot be
+// read leaves the caller's preset and answers E_FAIL.
+template <class T>
+HRESULT ReadNamed(const char* repository, const char* name, T& value) {
+  KovSettingRepository* repo = KovSettingRepository::GetRepository(repository);
+  return repo && repo->ReadSetting(name, &value, 1) == 1 ? S_OK : E_FAIL;
+}
+
+class InfraSettingController : public virtual KovBaseUnknown, public Host<KovITPSEditorUIPyxInfraSettingAtt> {
+ public:
+  static constexpr const char* kName = "KovTPSEditorUIPyxInfraSettingCtrl";
+  HRESULT Host_GetMouseTrackingModifier(unsigned char& value) override {
+    return ReadNamed(kName, "MouseTrackingModifier", value);
+  }
+  HRESULT Host_GetKeepTTRSList(unsigned char& value) override { return ReadNamed(kName, "KeepTTRSList", value); }
+  HRESULT Host_GetLeaderOrientationLink(unsigned char& value) override {
+    return ReadNamed(kName, "LeaderOrientationLink", value);
+  }
+};
+
+class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEditorUIPyxSettingAtt> {
+ public:
+  static constexpr const char* kName = "KovTPSEditorUIPyxSettingCtrl";
+  HRESULT Host_GetBoolAttribute(const char* name, unsigned char& value) override {
+    return ReadNamed(kName, name ? name : "", value);
+  }
+  HRESULT Host_GetDoubleAttribute(const char* name, double& value) override {
+    return ReadNamed(kName, name ? name : "", value);
+  }
+};
+
+template <class T>
+KovBaseUnknown* Make() {
+  return new T();
+}
+
+struct Registrations {
+  Registrations() {
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices, &Make<TTRSServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15, &Make<CreationServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices, &Make<UpdateServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnnotationPlaneOperator,
+                              &Make<AnnotationPlaneOperator>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices, &Make<ContextServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder, &Make<LeaderBuilder>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PositionLinkServices,
+                              &Make<PositionLinkServices>);
+    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices, &Make<SetServices>);
+    RegisterNamedComponent(InfraSettingController::kName, &Make<InfraSettingController>);
+    RegisterNamedComponent(SettingController::kName, &Make<SettingController>);
+  }
+} registrations;
+
+}  // namespace
+}  // namespace kovhost

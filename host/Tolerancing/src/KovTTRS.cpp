@@ -1,0 +1,64 @@
+// Toleranced surfaces and their reference geometric elements.
+#include "KovTTRS.h"
+
+#include "KovDescribe.h"
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(RGE, ModelObject)
+KOV_IMPLEMENT_CLASS(TTRS, ModelObject)
+
+RGE::RGE(const std::string& name, ModelObject* geometry) : ModelObject("rge", name), _geometry(geometry) {}
+
+HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
+  if (!geometry) return E_INVALIDARG;
+  *geometry = _geometry.Get();
+  if (!*geometry) return E_FAIL;
+  (*geometry)->AddRef();
+  return S_OK;
+}
+
+std::string RGE::DumpDetails() const {
+  return std::string(" geometry=") + (_geometry ? Quote(_geometry->Name()) : "none") + ModelObject::DumpDetails();
+}
+
+TTRS::TTRS(const std::string& name, int geometryType) : ModelObject("ttrs", name), _geometryType(geometryType) {}
+
+HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
+  if (!parent) return E_INVALIDARG;
+  *parent = _parent.Get();
+  if (!*parent) return E_FAIL;
+  (*parent)->AddRef();
+  return S_OK;
+}
+
+HRESULT TTRS::Host_GetGeometryType(int& type) {
+  type = _geometryType;
+  return S_OK;
+}
+
+std::vector<RGE*> TTRS::GetRGEs() const {
+  std::vector<RGE*> rges;
+  for (ModelObject* child : Children())
+    if (auto* rge = dynamic_cast<RGE*>(child)) rges.push_back(rge);
+  return rges;
+}
+
+std::string TTRS::DumpDetails() const {
+  return " type=" + std::to_string(_geometryType) + (IsNull() ? " gone" : "") + ModelObject::DumpDetails();
+}
+
+TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry, int geometryType) {
+  auto* ttrs = new TTRS(name, geometryType);
+  if (!ttrs) return nullptr;
+  int n = 0;
+  for (ModelObject* g : geometry) {
+    auto* rge = new RGE("RGE." + std::to_string(++n), g);
+    if (!rge) continue;
+    ttrs->AddChild(rge);
+    rge->Release();
+  }
+  return ttrs;
+}
+
+}  // namespace kovhost

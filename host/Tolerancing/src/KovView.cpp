@@ -1,0 +1,80 @@
+// Views: the plane is a member whose setter records its change; scale and type are properties.
+#include "KovView.h"
+
+#include "KovITPSSet.h"
+
+#include "KovDescribeMath.h"
+#include "KovVar.h"
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(View, ModelObject)
+
+namespace {
+const char* const kScale = "scale";
+const char* const kType = "type";
+}  // namespace
+
+View::View(const std::string& name, const KovMathPlane& plane, int type, double scale)
+    : ModelObject("view", name, "KovTPSView"), _plane(plane) {
+  SetProperty(kType, static_cast<long long>(type));
+  SetProperty(kScale, scale);
+}
+
+void View::SetPlane(const KovMathPlane& plane) {
+  if (plane == _plane) return;
+  KovMathPlane before = _plane;
+  _plane = plane;
+  KovVar<View> self(this);
+  RecordChange({"set plane", [self, before] { self->_plane = before; }, [self, plane] { self->_plane = plane; }});
+}
+
+double View::GetScale() const {
+  const PropertyValue* scale = GetProperty(kScale);
+  const double* value = scale ? std::get_if<double>(scale) : nullptr;
+  return value ? *value : 1.0;
+}
+
+void View::SetScale(double scale) { SetProperty(kScale, scale); }
+
+int View::GetViewType() const {
+  const PropertyValue* type = GetProperty(kType);
+  const long long* value = type ? std::get_if<long long>(type) : nullptr;
+  return value ? static_cast<int>(*value) : Front;
+}
+
+void View::SetViewType(int type) { SetProperty(kType, static_cast<long long>(type)); }
+
+std::string View::DumpDetails() const {
+  return " origin=" + KovDescribeValue(_plane.GetOrigin()) +
+         " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(_plane.GetNormal())) +
+         ModelObject::DumpDetails();
+}
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT View::Host_GetPlane(KovMathPlane& plane) {
+  plane = _plane;
+  return S_OK;
+}
+
+HRESULT View::Host_GetScale(double& scale) {
+  scale = GetScale();
+  return S_OK;
+}
+
+HRESULT View::Host_GetSet(KovITPSSet** set) {
+  if (!set) return E_INVALIDARG;
+  *set = nullptr;
+  for (ModelObject* o = Owner(); o; o = o->Owner())
+    if (auto* s = dynamic_cast<KovITPSSet*>(o)) {
+      *set = s;
+      s->AddRef();
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,253 @@
+// The scenario reader: words and quotes, each verb's arguments as the driver receives them, the
+// script errors (message "FILE:LINE: what", status 2, nothing after them runs), and the verbs
+// the reader runs itself (part, env, setting, dump, journal).
+#include "KovScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "KovDescribe.h"
+#include "KovGetEnv.h"
+#include "KovHostInterface.h"
+#include "KovHostTest.h"
+#include "KovModel.h"
+#include "KovSettingRepository.h"
+
+// A host service of the test's own, so that the journal has something to say.
+#define KovITestScenarioService_OPS(X) X(HRESULT, Touch, (int))
+KOV_HOST_INTERFACE(KovITestScenarioService, KovBaseUnknown)
+class TestScenarioService : public kovhost::Host<KovITestScenarioService> {};
+
+namespace {
+
+using kovhost::ActionResult;
+using kovhost::ScenarioPath;
+using kovhost::ScenarioRunner;
+using kovhost::StartArgument;
+using kovtest::HostTest;
+
+// Writes each action it receives as one line.
+class RecordingDriver : public kovhost::ScenarioDriver {
+ public:
+  std::vector<std::string> actions;
+  std::string refuse;  // an action answered as a script error
+
+  ActionResult Note(std::string line) {
+    actions.push_back(line);
+    return line == refuse ? ActionResult::Error("refused by the test") : ActionResult::Done();
+  }
+  static std::string Chain(const ScenarioPath& path) { return kovhost::Model::PathOf(path.chain); }
+
+  ActionResult Select(const std::vector<ScenarioPath>& paths) override {
+    std::string line = "select";
+    for (auto& p : paths) line += " [" + Chain(p) + "]";
+    return Note(line);
+  }
+  ActionResult Start(const std::string& cls, const StartArgument& a) override {
+    std::string line = "start " + cls;
+    switch (a.kind) {
+      case StartArgument::Kind::None: break;
+      case StartArgument::Kind::Text: line += " text " + a.text; break;
+      case StartArgument::Kind::Path: line += " path [" + Chain(a.path) + "]"; break;
+      case StartArgument::Kind::Int: line += " int " + std::to_string(a.number); break;
+    }
+    return Note(line);
+  }
+  ActionResult Edit(const ScenarioPath& p) override { return Note("edit [" + Chain(p) + "]"); }
+  ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
+  ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at) override {
+    std::string line = "pick [" + Chain(p) + "]";
+    if (at) line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " + kovhost::Num(at->GetZ());
+    return Note(line);
+  }
+  ActionResult Move(double u, double v, bool shift, bool ctrl) override {
+    return Note("move " + kovhost::Num(u) + " " + kovhost::Num(v) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
+  }
+  ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
+    return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " + kovhost::Num(d.GetZ()));
+  }
+  ActionResult Cancel() override { return Note("cancel"); }
+  ActionResult Undo() override { return Note("undo"); }
+  ActionResult Redo() override { return Note("redo"); }
+  ActionResult CloseWorkbench() override { return Note("close-workbench"); }
+};
+
+class ScenarioTest : public HostTest {
+ protected:
+  int Run(const std::string& text) {
+    ScenarioRunner runner(out, err, &driver);
+    int status = runner.RunText("test.scn", text);
+    linesRun = runner.LinesRun();
+    return status;
+  }
+  std::ostringstream out, err;
+  RecordingDriver driver;
+  int linesRun = 0;
+};
+
+TEST(ScenarioWords, QuotesGroupAndCommentsEndTheLine) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"select Bracket/Face.Top  Bracket/Face.Left", {"select", "Bracket/Face.Top", "Bracket/Face.Left"}},
+      {"  pick \"Bracket/Annotation Set.1/Front View.1\" # a comment", {"pick", "Bracket/Annotation Set.1/Front View.1"}},
+      {"start X @\"Bracket/Annotation Set.1\"", {"start", "X", "@Bracket/Annotation Set.1"}},
+      {"start X \"with # inside\"", {"start", "X", "with # inside"}},
+      {"# only a comment", {}},
+      {"\t\r", {}},
+      {"start X \"\"", {"start", "X", ""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScenarioRunner::Word> words;
+    std::string error;
+    ASSERT_TRUE(ScenarioRunner::SplitLine(c.line, words, error)) << c.line;
+    std::vector<std::string> texts;
+    for (auto& w : words) texts.push_back(w.text);
+    EXPECT_EQ(texts, c.words) << c.line;
+  }
+  std::vector<ScenarioRunner::Word> words;
+  std::string error;
+  EXPECT_FALSE(ScenarioRunner::SplitLine("select \"Bracket/Face.Top", words, error));
+  EXPECT_EQ(error, "unterminated quote");
+}
+
+TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
+  const char* script =
+      "part default\n"
+      "select Bracket/Face.Top \"Bracket/Annotation Set.1/Front View.1\"\n"
+      "select\n"
+      "start KovTPSCmdTextCreation\n"
+      "start KovTPSCmdCreateView FrontView\n"
+      "start KovTPSCmdCreateView @Bracket/Face.Left\n"
+      "start KovTPSCmdCreateView int 3\n"
+      "start KovTPSCmdCreateView \"int\"\n"
+      "start KovTPSCmdCreateView \"@Bracket\"\n"
+      "edit Bracket/Hole.1/Thread.1\n"
+      "hover Bracket/Hole.2\n"
+      "pick Bracket/Face.Top\n"
+      "pick Bracket/Face.Top at 10 20.5 -3\n"
+      "move 1.5 -2\n"
+      "move 3 4 ctrl shift\n"
+      "click-empty 1 2 3 0 0 -1\n"
+      "cancel\nundo\nredo\nclose-workbench\n";
+  ASSERT_EQ(Run(script), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  std::vector<std::string> expected = {
+      "select [Bracket/Face.Top] [Bracket/Annotation Set.1/Front View.1]",
+      "select",
+      "start KovTPSCmdTextCreation",
+      "start KovTPSCmdCreateView text FrontView",
+      "start KovTPSCmdCreateView path [Bracket/Face.Left]",
+      "start KovTPSCmdCreateView int 3",
+      "start KovTPSCmdCreateView text int",
+      "start KovTPSCmdCreateView text @Bracket",
+      "edit [Bracket/Hole.1/Thread.1]",
+      "hover [Bracket/Hole.2]",
+      "pick [Bracket/Face.Top]",
+      "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
+      "move 1.5000 -2.0000",
+      "move 3.0000 4.0000 shift ctrl",
+      "click-empty 1.0000 3.0000 -1.0000",
+      "cancel", "undo", "redo", "close-workbench"};
+  EXPECT_EQ(driver.actions, expected);
+}
+
+TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
+  struct Case {
+    const char* line;  // the second line of the script, after "part default"
+    const char* message;
+  };
+  const Case cases[] = {
+      {"selct Bracket/Face.Top", "test.scn:2: unknown verb \"selct\"\n"},
+      {"select Bracket/Face.Top Bracket/Face.Nope",
+       "test.scn:2: unknown element \"Face.Nope\" under \"Bracket\" in path \"Bracket/Face.Nope\"\n"},
+      {"start X @Bracket/Nope", "test.scn:2: unknown element \"Nope\" under \"Bracket\" in path \"Bracket/Nope\"\n"},
+      {"pick Bracket/Face.Top at 1 2,5 3", "test.scn:2: malformed number \"2,5\"\n"},
+      {"move 1 x", "test.scn:2: malformed number \"x\"\n"},
+      {"setting Assembly autoSwitchMode yes", "test.scn:2: malformed number \"yes\"\n"},
+      {"start X int 1.5", "test.scn:2: malformed number \"1.5\"\n"},
+      {"click-empty 1 2 3 0 0", "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
+      {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
+      {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
+      {"part", "test.scn:2: part: wrong argument count, expected default, assembly or bare\n"},
+      {"part gearbox", "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
+      {"pick Bracket/Face.Top near 1 2 3", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z]\n"},
+      {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
+      {"undo now", "test.scn:2: undo: wrong argument count, expected no argument\n"},
+      {"dump all", "test.scn:2: dump: wrong argument count, expected nothing or ui\n"},
+      {"start", "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
+      {"env", "test.scn:2: env: wrong argument count, expected NAME\n"},
+      {"select \"Bracket/Face.Top", "test.scn:2: unterminated quote\n"},
+      {"cancel", "test.scn:2: refused by the test\n"},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    err.str("");
+    driver.actions.clear();
+    driver.refuse = "cancel";
+    std::string script = std::string("part default\n") + c.line + "\nenv LATER\nselect Bracket/Face.Top\ndump\n";
+    EXPECT_EQ(Run(script), 2) << c.line;
+    EXPECT_EQ(err.str(), c.message);
+    EXPECT_EQ(linesRun, 1) << c.line;
+    EXPECT_EQ(KovGetEnv("LATER"), nullptr) << c.line;
+    EXPECT_EQ(out.str(), "") << c.line;
+    for (auto& action : driver.actions) EXPECT_EQ(action, "cancel") << c.line;
+  }
+}
+
+TEST_F(HostTest, MissingScriptFileIsAScriptError) {
+  std::ostringstream out, err;
+  ScenarioRunner runner(out, err);
+  EXPECT_EQ(runner.RunFile("/nonexistent/tour.scn"), 2);
+  EXPECT_EQ(err.str(), "/nonexistent/tour.scn:0: cannot open the script file\n");
+}
+
+TEST_F(HostTest, WithoutADesignerTheEngineVerbsAreNotAvailable) {
+  const char* verbs[] = {"select Bracket/Face.Top", "start X", "edit Bracket", "hover Bracket", "pick Bracket",
+                         "move 0 0", "click-empty 0 0 0 0 0 1", "cancel", "undo", "redo", "close-workbench"};
+  for (const char* line : verbs) {
+    std::ostringstream out, err;
+    ScenarioRunner runner(out, err);
+    EXPECT_EQ(runner.RunText("s.scn", std::string("part bare\n") + line + "\n"), 2);
+    std::string verb = std::string(line).substr(0, std::string(line).find(' '));
+    EXPECT_EQ(err.str(), "s.scn:2: " + verb + ": not available\n");
+  }
+}
+
+TEST_F(ScenarioTest, ReaderVerbsSetEnvironmentAndSettingsAndPrintDumps) {
+  ASSERT_EQ(Run("# settings first\nenv Wox_Disable_Set_Dim_Z\nsetting Assembly autoSwitchMode 1\n"
+                "part bare\ndump\ndump ui\n"),
+            0)
+      << err.str();
+  EXPECT_NE(KovGetEnv("Wox_Disable_Set_Dim_Z"), nullptr);
+  KovSettingRepository* repository = KovSettingRepository::GetRepository("Assembly");
+  ASSERT_NE(repository, nullptr);
+  int mode = 0;
+  EXPECT_EQ(repository->ReadSetting("autoSwitchMode", &mode), 1);
+  EXPECT_EQ(mode, 1);
+  std::string text = out.str();
+  EXPECT_EQ(text.rfind("part \"Bracket\"\n  face \"Face.Top\"", 0), 0u);
+  EXPECT_EQ(text.find("annotation-set"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - std::string("open windows:\n").size()), "open windows:\n");
+}
+
+TEST_F(ScenarioTest, JournalPrintsTheLinesSinceTheLastJournalLine) {
+  KovVar<KovITestScenarioService> service;
+  service.Attach(new TestScenarioService);
+  service->Touch(1);  // before the runner starts: not printed
+  ScenarioRunner runner(out, err, &driver);
+  service->Touch(2);
+  ASSERT_EQ(runner.RunText("j.scn", "journal\n"), 0);
+  service->Touch(3);
+  service->Touch(4);
+  ASSERT_EQ(runner.RunText("j.scn", "journal Touch\njournal\n"), 0);
+  EXPECT_EQ(out.str(),
+            "KovITestScenarioService::Touch(2)\n"
+            "KovITestScenarioService::Touch(3)\n"
+            "KovITestScenarioService::Touch(4)\n");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The annotation model as the commands rely on it: one composite object per annotation answering
+// the 3D and the 2D families with one identity, sets, views and lists, and the set and TTRS
+// services.
+#include <gtest/gtest.h>
+
+#include "KovAnnotation.h"
+#include "KovAnnotationSet.h"
+#include "KovFixtures.h"
+#include "KovIPyxSetServices.h"
+#include "KovITPSSet.h"
+#include "KovITPSTTRSServices.h"
+#include "KovHostTest.h"
+#include "KovInstantiateComponent.h"
+#include "KovModel.h"
+#include "KovTTRS.h"
+#include "KovView.h"
+
+namespace {
+
+using kovtest::HostTest;
+
+class AnnotationModelTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+    view = dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    ASSERT_NE(view, nullptr);
+    text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
+  }
+  kovhost::View* view = nullptr;
+  kovhost::Annotation* text = nullptr;
+};
+
+TEST_F(AnnotationModelTest, AnAnnotationAnswersBothFamiliesWithOneIdentity) {
+  KovIDrwAnnotation_var drawing(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
+  ASSERT_FALSE(!drawing);
+  double x = 0, y = 0;
+  drawing->GetPosition(x, y);
+  EXPECT_EQ(x, 10.0);
+  EXPECT_EQ(y, 20.0);
+  // Back from the 2D interface to the 3D one, and identity through both.
+  KovITPS_var feature(static_cast<KovBaseUnknown*>(drawing.Get()));
+  ASSERT_FALSE(!feature);
+  EXPECT_TRUE(KovComCmp(feature, drawing));
+  std::size_t mark = Journal().Mark();
+  drawing->Move(1.0, 2.0);
+  EXPECT_EQ(Journal().LinesSince(mark), std::vector<std::string>{"Text.1: KovIDrwAnnotation::Move(1.0000, 2.0000)"});
+}
+
+TEST_F(AnnotationModelTest, OneInterfaceOfEitherFamilyCanBeTakenAway) {
+  KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(text);
+  Script().RemoveInterface(object, IID_KovIDrwAnnotation);
+  Script().RemoveInterface(object, IID_KovIPyxDrawable);
+  EXPECT_TRUE(!KovIDrwAnnotation_var(object));
+  EXPECT_TRUE(!KovIPyxDrawable_var(object));
+  EXPECT_FALSE(!KovITPS_var(object));
+  EXPECT_FALSE(!KovIDrwMarkupable_var(object));
+}
+
+TEST_F(AnnotationModelTest, AnAnnotationReachesItsSetViewAndPlane) {
+  KovITPS_var feature(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
+  KovITPSSet* set = nullptr;
+  ASSERT_EQ(feature->GetSet(&set), S_OK);
+  KovITPSViewList* views = nullptr;
+  set->GetViews(&views);
+  int count = 0;
+  views->GetCount(&count);
+  EXPECT_EQ(count, 1);
+  KovITPSList* components = nullptr;
+  set->GetComponents(&components);
+  components->GetCount(&count);
+  EXPECT_EQ(count, 1);
+  components->Release();
+  views->Release();
+  set->Release();
+
+  KovIPyxDrawable_var drawable(feature.Get());
+  KovMathPlane* plane = nullptr;
+  ASSERT_EQ(drawable->GetPlane(&plane), S_OK);
+  EXPECT_TRUE(plane->GetNormal().IsParallel(KovMathVector(0, 0, 1)));
+  delete plane;
+}
+
+TEST_F(AnnotationModelTest, TheTTRSListIsACopyAndSetTTRSReplacesIt) {
+  kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS.1", {top}, 2));
+  KovITPS_var feature(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
+  KovITTRSList* list = nullptr;
+  feature->GetTTRS(&list);
+  list->Add(0, ttrs.Get());
+  int count = -1;
+  KovITTRSList* again = nullptr;
+  feature->GetTTRS(&again);
+  again->GetCount(&count);
+  EXPECT_EQ(count, 0) << "a list handed out is the caller's copy";
+  feature->SetTTRS(list);
+  again->Release();
+  feature->GetTTRS(&again);
+  again->GetCount(&count);
+  EXPECT_EQ(count, 1);
+  again->Release();
+  list->Release();
+
+  KovITPSTTRSServices* services = nullptr;
+  ASSERT_EQ(KovTPSInstantiateComponent(KovTPSComponent_TTRSServices, IID_KovITPSTTRSServices,
+                                       reinterpret_cast<void**>(&services)),
+            S_OK);
+  KovIUnknownList* rges = nullptr;
+  ASSERT_EQ(services->GetRGEsOfTTRS(ttrs.Get(), 3, &rges, 0), S_OK);
+  rges->GetCount(&count);
+  EXPECT_EQ(count, 1);
+  rges->Release();
+  services->Release();
+}
+
+TEST_F(HostTest, GetActiveSetCreatesAMissingSetOnlyWhenAskedTo) {
+  ASSERT_TRUE(kovhost::LoadFixture("bare"));
+  KovIPyxSetServices* services = nullptr;
+  ASSERT_EQ(KovPyxInstantiateComponent(KovPyxComponent_SetServices, IID_KovIPyxSetServices,
+                                       reinterpret_cast<void**>(&services)),
+            S_OK);
+  KovBaseUnknown* context = nullptr;
+  ASSERT_EQ(services->GetCurrentSet(&context, nullptr), S_OK);
+  KovIPyxSet* set = nullptr;
+  EXPECT_LT(services->GetActiveSet(context, 0, &set, nullptr), 0);
+  EXPECT_EQ(set, nullptr);
+  ASSERT_EQ(services->GetActiveSet(context, 1, &set, nullptr), S_OK);
+  KovITPSView* active = nullptr;
+  EXPECT_EQ(set->GetActiveView(&active), S_OK);
+  EXPECT_TRUE(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Found());
+  active->Release();
+  set->Release();
+  context->Release();
+  services->Release();
+}
+
+}  // namespace
