@@ -5,9 +5,8 @@
 
 #include "KovHostExport.h"
 #include "KovMathTransformation.h"
+#include "KovPathElement.h"
 #include "KovTypes.h"
-
-class KovPathElement;
 
 class KOVHOST_API KovDbiAssemblyToolbox {
  public:

@@ -5,8 +5,7 @@
 
 #include "KovDbcHdlVisibilityLimits.h"
 #include "KovHostInterface.h"
-
-class KovPathElement;
+#include "KovPathElement.h"
 
 // The manipulation modes a handle answers, on the interface's base so that they read
 // KovIDbcHandle::ManipulationMode.

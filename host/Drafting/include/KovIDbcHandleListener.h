@@ -4,8 +4,7 @@
 
 #include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
-
-class KovPathElement;
+#include "KovPathElement.h"
 
 // Each operation but the last takes (observable, handle concerned).
 #define KovIDbcHandleListener_OPS(X)                                              \

@@ -7,8 +7,7 @@
 #include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
 #include "KovVar.h"
-
-class KovPathElement;
+#include "KovPathElement.h"
 
 #define KovIDbcHandleObservable_OPS(X)                          \
   X(HRESULT, AddHandle, (KovBaseUnknown*))                      \

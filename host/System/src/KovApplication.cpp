@@ -15,6 +15,7 @@ struct ApplicationState : InstanceState {
   bool present = true;
   // The application goes before the frameworks that may still hold subscribers.
   int TeardownOrder() const override { return -10; }
+  ~ApplicationState() override { Shutdown(); }
   void Shutdown() override {
     if (application) application->Release();
     application = nullptr;

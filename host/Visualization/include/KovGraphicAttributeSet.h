@@ -17,5 +17,26 @@ struct KOVHOST_API KovGraphicAttributeSet {
   friend bool operator==(const KovGraphicAttributeSet&, const KovGraphicAttributeSet&) = default;
 };
 
+// The attributes a visualisation writes into attribute sets, each one field of a word: in the
+// style word, 0 the colour index (bits 24-31), 6 the thickness (18-23), 7 the line type (12-17),
+// 8 "not drawn" (bit 0), 9 the fill mode (bits 4-5), 10 the drawing priority (bits 8-11), 11 "not
+// pickable" (bit 3), 12 "highlighted" (bit 7); in the colour word, 1 to 3 red, green and blue, 4
+// the alpha, 5 the whole word.
+enum _VisAttributeID : int {
+  VisAttrColourIndex = 0,
+  VisAttrRed = 1,
+  VisAttrGreen = 2,
+  VisAttrBlue = 3,
+  VisAttrAlpha = 4,
+  VisAttrColourReset = 5,
+  VisAttrThickness = 6,
+  VisAttrLineType = 7,
+  VisAttrNoShow = 8,
+  VisAttrFillMode = 9,
+  VisAttrPriority = 10,
+  VisAttrNoPick = 11,
+  VisAttrHighlight = 12,
+};
+
 // "(style 0x00000F00, colour 0xFFFFFFFF)".
 KOVHOST_API std::string KovDescribeValue(const KovGraphicAttributeSet& attributes);
