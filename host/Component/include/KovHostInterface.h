@@ -134,24 +134,11 @@ R ScriptedReturn(const ScriptedAnswer& answer, const char* iface, const char* op
   }
 }
 
-// Out pointers to objects start null, as a host's operation sets them on entry.
-template <class P, class A>
-void ClearOutPointer(A& arg) {
-  if constexpr (std::is_pointer_v<P>) {
-    using V = std::remove_pointer_t<P>;
-    if constexpr (!std::is_const_v<V> && std::is_pointer_v<V>) {
-      if constexpr (std::is_class_v<std::remove_cv_t<std::remove_pointer_t<V>>>)
-        if (arg) *arg = nullptr;
-    }
-  }
-}
-
 // One journaled, scriptable host operation. P are the declared parameter types.
 template <class R, class... P, class Fn>
 R Dispatch(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& real,
            std::add_lvalue_reference_t<P>... args) {
   CallScope scope;
-  (ClearOutPointer<P>(args), ...);
   if (scope.Outermost()) {
     RecordCall(self, iface, op, DescribeArgs(args...));
     if (const ScriptedAnswer* answer = FindAnswer(self, iface, op)) {

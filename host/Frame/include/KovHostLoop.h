@@ -42,6 +42,9 @@ KOVHOST_API std::vector<KovCommand*> RunningCommands();
 // The command the designer's actions go to: the latest running state command, or null.
 KOVHOST_API KovCommand* ActiveCommand();
 KOVHOST_API void NoteStarted(KovCommand* command);
+// A command the host created (the designer, a header): the host gives its creation reference
+// back when it ends, or at the end of the instance if it never ran.
+KOVHOST_API void NoteHostOwned(KovCommand* command);
 KOVHOST_API void NoteEnded(KovCommand* command);
 
 // The runaway guard: transitions fired since the designer's last action.

@@ -39,11 +39,24 @@ class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
   void RemoveLeafElement();
   void Empty();
 
-  // The first element from the root that answers the interface, queried for it: the caller
-  // releases the answer. Null when none does.
+  // The first element from the root that answers the interface, with a reference the caller
+  // releases (query it for the interface: KovITTRS_var ttrs(element)). Null when none does.
   KovBaseUnknown* Search(const IID& iid) const;
   // The same search from the leaf up.
   KovBaseUnknown* FindElement(const IID& iid) const;
+  // Both as the interface itself.
+  template <class I>
+  KovVar<I> Search() const {
+    KovBaseUnknown_var element;
+    element.Attach(Search(I::ClassId()));
+    return KovVar<I>(element.Get());
+  }
+  template <class I>
+  KovVar<I> FindElement() const {
+    KovBaseUnknown_var element;
+    element.Attach(FindElement(I::ClassId()));
+    return KovVar<I>(element.Get());
+  }
   // A new path cut just after the first element whose class (or a base class, or late type) is
   // `className`; null when no element is one. The caller releases it.
   KovPathElement* GetSubPath(const char* className) const;
@@ -73,4 +86,7 @@ KOVHOST_API KovPathElement* MakePath(std::initializer_list<KovBaseUnknown*> elem
 // True when an element answers a type: an interface of that name, its class or a base class,
 // or its late type.
 KOVHOST_API bool ElementIsOfType(KovBaseUnknown* element, const char* typeName);
+// True when the object answers the interface (by its class or through an extension), without
+// making an interface object.
+KOVHOST_API bool AnswersInterface(KovBaseUnknown* object, const IID& iid);
 }  // namespace kovhost

@@ -48,7 +48,7 @@ void KovCommandHeader::StartCommand() {
     return;
   }
   // The host owns it; the loop starts it when control returns there, beside the running command.
-  kovhost::Frame().hostOwned.emplace_back(command);
+  kovhost::NoteHostOwned(command);
   KovBaseUnknown_WR weak(command);
   kovhost::Post([weak] {
     auto* c = dynamic_cast<KovCommand*>(weak.Get());

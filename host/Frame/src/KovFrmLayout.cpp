@@ -1,6 +1,8 @@
 // The layout, its current window, the application frame, the main window and the script manager.
 #include "KovFrmLayout.h"
 
+#include "Kov3DViewer.h"
+
 #include "KovApplicationFrame.h"
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
@@ -21,8 +23,9 @@ KovFrmWindow::KovFrmWindow() : KovCommand("KovFrmWindow") {}
 KovFrmWindow::~KovFrmWindow() = default;
 KovViewer* KovFrmWindow::GetViewer() const {
   kovhost::HostCall call(this, "KovFrmWindow", "GetViewer");
-  kovhost::FrameState* f = kovhost::FindFrame();
-  return f ? f->viewer : nullptr;
+  kovhost::FrameState& f = kovhost::Frame();
+  if (!f.viewerSet && !f.shuttingDown) return kovhost::DefaultViewer();
+  return f.viewer;
 }
 
 KovFrmLayout::KovFrmLayout() : KovCommand("KovFrmLayout") {}
@@ -94,7 +97,10 @@ void SetCurrentWindowPresent(bool present) {
   f.windowPresent = present;
   if (!present) f.window = nullptr;
 }
-void SetWindowViewer(KovViewer* viewer) { Frame().viewer = viewer; }
+void SetWindowViewer(KovViewer* viewer) {
+  Frame().viewer = viewer;
+  Frame().viewerSet = true;
+}
 void SetMainWindowPresent(bool present) {
   FrameState& f = Frame();
   f.mainWindowPresent = present;

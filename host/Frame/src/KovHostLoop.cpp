@@ -161,6 +161,10 @@ void NoteStarted(KovCommand* command) {
   if (std::find(f.running.begin(), f.running.end(), command) == f.running.end()) f.running.push_back(command);
 }
 
+void NoteHostOwned(KovCommand* command) {
+  if (FrameState* f = FindFrame()) f->hostOwned.emplace_back(command);
+}
+
 void NoteEnded(KovCommand* command) {
   if (FrameState* f = FindFrame())
     f->running.erase(std::remove(f->running.begin(), f->running.end(), command), f->running.end());

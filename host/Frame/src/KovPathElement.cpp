@@ -2,6 +2,7 @@
 #include "KovPathElement.h"
 
 #include "KovDescribe.h"
+#include "KovFillDictionary.h"
 #include "KovHostInterface.h"
 #include "KovMetaClass.h"
 
@@ -59,19 +60,21 @@ void KovPathElement::Empty() { _elements.clear(); }
 
 KovBaseUnknown* KovPathElement::Search(const IID& iid) const {
   kovhost::HostCall call(this, "KovPathElement", "Search", kovhost::IIDToString(iid));
-  for (auto& element : _elements) {
-    void* out = nullptr;
-    if (element && SUCCEEDED(element->QueryInterface(iid, &out)) && out) return static_cast<KovBaseUnknown*>(out);
-  }
+  for (auto& element : _elements)
+    if (kovhost::AnswersInterface(element.Get(), iid)) {
+      element->AddRef();
+      return element.Get();
+    }
   return nullptr;
 }
 
 KovBaseUnknown* KovPathElement::FindElement(const IID& iid) const {
   kovhost::HostCall call(this, "KovPathElement", "FindElement", kovhost::IIDToString(iid));
-  for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
-    void* out = nullptr;
-    if (*it && SUCCEEDED((*it)->QueryInterface(iid, &out)) && out) return static_cast<KovBaseUnknown*>(out);
-  }
+  for (auto it = _elements.rbegin(); it != _elements.rend(); ++it)
+    if (kovhost::AnswersInterface(it->Get(), iid)) {
+      (*it)->AddRef();
+      return it->Get();
+    }
   return nullptr;
 }
 
@@ -130,13 +133,20 @@ bool ElementIsOfType(KovBaseUnknown* element, const char* typeName) {
   if (element->IsAKindOf(typeName)) return true;
   const KovBaseUnknown* identity = element->IdentityObject();
   if (const char* late = identity->GetLateType(); late && std::string(late) == typeName) return true;
-  if (const InterfaceInfo* info = FindInterfaceByName(typeName)) {
-    void* out = nullptr;
-    if (SUCCEEDED(element->QueryInterface(info->iid, &out)) && out) {
-      static_cast<KovBaseUnknown*>(out)->Release();
-      return true;
-    }
-  }
+  if (const InterfaceInfo* info = FindInterfaceByName(typeName)) return AnswersInterface(element, info->iid);
+  return false;
+}
+
+bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
+  if (!object) return false;
+  KovBaseUnknown* identity = object->ExtendedObject() ? object->ExtendedObject() : object;
+  if (iid == IID_IUnknown) return true;
+  if (const InterfaceInfo* info = FindInterface(iid))
+    if (info->cast(identity) || info->cast(object)) return true;
+  for (const KovMetaClass* meta = identity->GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
+    if (FindInterfaceCreator(meta, iid)) return true;
+  for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
+    if (FindInterfaceCreator(extension, iid)) return true;
   return false;
 }
 

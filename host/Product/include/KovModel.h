@@ -10,6 +10,8 @@
 #include "KovModelObject.h"
 #include "KovVar.h"
 
+class KovPathElement;
+
 namespace kovhost {
 
 struct KOVHOST_API PathLookup {
@@ -34,6 +36,9 @@ class KOVHOST_API Model : public InstanceState {
   PathLookup Lookup(const std::string& path) const;
   // The path of an object as Lookup reads it.
   static std::string PathOf(const std::vector<ModelObject*>& chain);
+  // The frame's path of a chain (one reference for the caller). The model also answers the
+  // designer's paths given as text with it.
+  static KovPathElement* NewPath(const std::vector<ModelObject*>& chain);
 
   // The model goes after everything that may point into it.
   int TeardownOrder() const override { return -100; }

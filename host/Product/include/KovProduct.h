@@ -3,7 +3,10 @@
 // also set 3. The mode is a model property, so that switching it is undone with the rest.
 #pragma once
 
+#include "KovIPLMNavOccurrence.h"
+#include "KovIPLMNavRepOccurrence.h"
 #include "KovModelObject.h"
+#include "PLMIRepresentationLoadMode.h"
 #include "KovPart.h"
 #include "KovVar.h"
 
@@ -15,16 +18,21 @@ class KOVHOST_API Product : public ModelObject {
   explicit Product(const std::string& name) : ModelObject("product", name) {}
 };
 
-class KOVHOST_API ProductInstance : public ModelObject {
+class KOVHOST_API ProductInstance : public ModelObject,
+                                    public Host<KovIPLMNavOccurrence>,
+                                    public Host<KovIPLMNavRepOccurrence>,
+                                    public Host<PLMIRepresentationLoadMode> {
   KOV_DECLARE_CLASS(ProductInstance)
  public:
+  HRESULT Host_GetLoadMode(int& mode) override;
+  HRESULT Host_SetLoadMode(int mode) override;
   enum LoadMode { Visualisation = 1, Design = 2 };
   ProductInstance(const std::string& name, Part* reference, int loadMode);
 
   // The part this instance places; paths go on into its objects.
   Part* GetReference() const { return _reference; }
-  int GetLoadMode() const;
-  void SetLoadMode(int mode);
+  int LoadMode() const;
+  void ChangeLoadMode(int mode);
   std::string DumpDetails() const override;
 
  private:

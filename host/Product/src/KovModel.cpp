@@ -3,6 +3,9 @@
 #include "KovModel.h"
 
 #include "KovDescribe.h"
+#include "KovDesigner.h"
+#include "KovJournal.h"
+#include "KovPathElement.h"
 #include "KovProduct.h"
 
 namespace kovhost {
@@ -18,6 +21,16 @@ ModelObject* Model::FindRoot(const std::string& name) const {
 }
 
 namespace {
+// The designer reads text paths through the model of the open instance.
+[[maybe_unused]] const bool g_resolverInstalled = [] {
+  Designer::SetPathResolver([](const std::string& text) -> KovPathElement* {
+    if (!HostInstance::Current()) return nullptr;
+    PathLookup lookup = Model::Current().Lookup(text);
+    return lookup.Found() ? Model::NewPath(lookup.chain) : nullptr;
+  });
+  return true;
+}();
+
 ModelObject* ChildNamed(ModelObject* at, const std::string& name) {
   if (ModelObject* child = at->FindChild(name)) return child;
   if (auto* instance = dynamic_cast<ProductInstance*>(at))
@@ -56,6 +69,14 @@ PathLookup Model::Lookup(const std::string& path) const {
 std::string Model::PathOf(const std::vector<ModelObject*>& chain) {
   std::string path;
   for (ModelObject* object : chain) path += (path.empty() ? "" : "/") + object->Name();
+  return path;
+}
+
+KovPathElement* Model::NewPath(const std::vector<ModelObject*>& chain) {
+  CallScope quiet;  // the host building a path for itself: not the library's call
+  auto* path = new KovPathElement();
+  if (!path) return nullptr;
+  for (ModelObject* object : chain) path->AddChildElement(object);
   return path;
 }
 

@@ -18,16 +18,30 @@ ProductInstance::ProductInstance(const std::string& name, Part* reference, int l
   SetProperty(kLoadMode, static_cast<long long>(loadMode));
 }
 
-int ProductInstance::GetLoadMode() const {
+int ProductInstance::LoadMode() const {
   const PropertyValue* mode = GetProperty(kLoadMode);
   const long long* value = mode ? std::get_if<long long>(mode) : nullptr;
   return value ? static_cast<int>(*value) : Design;
 }
 
-void ProductInstance::SetLoadMode(int mode) { SetProperty(kLoadMode, static_cast<long long>(mode)); }
+void ProductInstance::ChangeLoadMode(int mode) { SetProperty(kLoadMode, static_cast<long long>(mode)); }
 
 std::string ProductInstance::DumpDetails() const {
   return " reference=" + Quote(_reference ? _reference->Name() : std::string()) + ModelObject::DumpDetails();
+}
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT ProductInstance::Host_GetLoadMode(int& mode) {
+  mode = LoadMode();
+  return S_OK;
+}
+
+HRESULT ProductInstance::Host_SetLoadMode(int mode) {
+  ChangeLoadMode(mode);
+  return S_OK;
 }
 
 }  // namespace kovhost

@@ -40,8 +40,8 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   kovhost::AgentValue SaveValue() const override;
   void RestoreValue(const kovhost::AgentValue& value) override;
   // Holds a candidate path (value and list) while filters judge it.
-  void SetCandidate(KovPathElement* path);
-  void SetCandidates(const std::vector<KovPathElement_var>& paths);
+  virtual void SetCandidate(KovPathElement* path);
+  virtual void SetCandidates(const std::vector<KovPathElement_var>& paths);
 
  private:
   std::vector<std::string> _types;

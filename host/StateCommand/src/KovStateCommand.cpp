@@ -477,16 +477,21 @@ struct StateEngine {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
+    bool seen = false;
     for (auto& held : agents) {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed() || !command->IsRunning()) continue;
       if (auto* n = dynamic_cast<KovStateCommand*>(agent)) {
-        if (n->IsRunning() && DispatchPath(n, path, pick)) return true;
+        if (n->IsRunning() && DispatchPath(n, path, pick)) {
+          if (pick) return true;
+          seen = true;
+        }
         continue;
       }
       auto* pathAgent = dynamic_cast<KovPathElementAgent*>(agent);
       if (!pathAgent || !pathAgent->Sees(path)) continue;
       if (pathAgent->IsOutputSet() && !pathAgent->IsRepeatMode()) continue;
+      seen = true;
       bool values = pick && command->HasTransitionNaming(pathAgent);
       kovhost::AgentValue saved = pathAgent->SaveValue();
       KovVar<KovNotification> activate;
@@ -506,7 +511,7 @@ struct StateEngine {
       pathAgent->MarkValued(activate.Get());
       return true;
     }
-    return false;
+    return !pick && seen;
   }
 
   static bool DispatchIndication(KovStateCommand* command, const KovMathPoint2D* uv, const KovMathLine* sight,

@@ -65,7 +65,8 @@ std::string DescribeArg(const T& v) {
       if (KovBaseUnknown* object = AsObject<P>(v)) return DescribeObject(object);
       return "ptr";
     } else if constexpr (std::is_pointer_v<P>) {
-      return "&";  // an out pointer
+      // An out pointer: what it holds on the way in may be anything, so it is not read.
+      return "&";
     } else if constexpr (std::is_arithmetic_v<P> || HasValueDescription<P>) {
       return v ? DescribeArg(*v) : std::string("null");
     } else {

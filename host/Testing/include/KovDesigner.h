@@ -28,6 +28,7 @@ class KOVHOST_API Designer {
   using PathResolver = std::function<KovPathElement*(const std::string&)>;
   // Process-wide; the part model installs its own.
   static void SetPathResolver(PathResolver resolver);
+  static PathResolver GetPathResolver();
   // The path of a text; throws std::invalid_argument when there is no resolver or the path is
   // unknown.
   static KovPathElement_var Path(const std::string& text);

@@ -59,7 +59,24 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult CloseWorkbench();
 };
 
-// Runs scripts in the open host instance. What `dump`, `dump ui` and `journal` print goes to
+// The designer's actions through the host's designer API (KovDesigner.h), as kovrun and the
+// scenario tests drive the host. Refusals (nothing valued, nothing to cancel or undo) are normal;
+// an unknown command class is a script error. `edit` has no designer action yet.
+class KOVHOST_API DesignerDriver : public ScenarioDriver {
+ public:
+  ActionResult Select(const std::vector<ScenarioPath>& paths) override;
+  ActionResult Start(const std::string& className, const StartArgument& argument) override;
+  ActionResult Hover(const ScenarioPath& path) override;
+  ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) override;
+  ActionResult Move(double u, double v, bool shift, bool ctrl) override;
+  ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Cancel() override;
+  ActionResult Undo() override;
+  ActionResult Redo() override;
+  ActionResult CloseWorkbench() override;
+};
+
+// Runs scripts in the open host instance; without a driver of its own it drives the designer. What `dump`, `dump ui` and `journal` print goes to
 // `out`; script errors go to `err`.
 class KOVHOST_API ScenarioRunner {
  public:
@@ -88,7 +105,7 @@ class KOVHOST_API ScenarioRunner {
 
   std::ostream& _out;
   std::ostream& _err;
-  ScenarioDriver _defaultDriver;
+  DesignerDriver _defaultDriver;
   ScenarioDriver* _driver;
   std::size_t _journalMark = 0;
   int _linesRun = 0;

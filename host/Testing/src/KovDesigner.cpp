@@ -1,6 +1,8 @@
 // The designer driver over the frame's loop and the state-command engine.
 #include "KovDesigner.h"
 
+#include "Kov3DViewer.h"
+
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -31,18 +33,6 @@ struct DesignerState : InstanceState {
   std::deque<int> ints;
   bool hasPickPoint = false;
   KovMathPoint pickPoint;
-  std::vector<KovBaseUnknown_WR> started;
-  void Shutdown() override {
-    for (auto& weak : started)
-      if (auto* c = dynamic_cast<KovCommand*>(weak.Get()))
-        if (!c->IsDestructionRequested() && !c->IsDestroyed()) {
-          CallScope scope;
-          c->RequestDelayedDestruction();
-        }
-    started.clear();
-    FlushDelayedDestruction();
-  }
-  int TeardownOrder() const override { return 110; }
 };
 
 DesignerState& State() { return HostInstance::Current()->State<DesignerState>(); }
@@ -62,6 +52,7 @@ KovStateCommand* ActiveState() {
 }  // namespace
 
 void Designer::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
+Designer::PathResolver Designer::GetPathResolver() { return Resolver(); }
 
 KovPathElement_var Designer::Path(const std::string& text) {
   if (!Resolver()) throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
@@ -87,7 +78,7 @@ KovCommand* Designer::start(const std::string& className, void* argument) {
     if (created) created->Release();
     return nullptr;
   }
-  State().started.emplace_back(command);
+  NoteHostOwned(command);
   KovBaseUnknown_WR weak(command);
   StartCommand(command);
   RunLoop();
@@ -127,13 +118,7 @@ void Designer::select(std::initializer_list<std::string> paths) {
 bool Designer::hover(KovPathElement* path) {
   Action action;
   KovStateCommand* command = ActiveState();
-  bool seen = false;
-  if (command && path) {
-    std::vector<KovDialogAgent*> before;
-    seen = command->HostDispatchPath(path, false);
-    // A hover values nothing; whether an agent saw it is what its filters did.
-    seen = true;
-  }
+  bool seen = command && path && command->HostDispatchPath(path, false);
   RunLoop();
   return seen;
 }
@@ -159,8 +144,10 @@ bool Designer::clickEmpty(const KovMathPoint& origin, const KovMathVector& direc
   KovStateCommand* command = ActiveState();
   KovMathLine sight(origin, direction);
   bool valued = command && command->HostDispatchIndication(nullptr, &sight, 0);
+  // The viewer's indicator catches the click too ("nothing was picked").
+  bool caught = kovhost::OfferEmptyClickToViewer(origin, direction);
   RunLoop();
-  return valued;
+  return valued || caught;
 }
 
 void Designer::move(double u, double v, bool shift, bool ctrl) {

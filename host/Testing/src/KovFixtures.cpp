@@ -1,10 +1,15 @@
 // Building the fixtures in code, from the dimensions of KovFixtures.h.
 #include "KovFixtures.h"
 
+#include "KovJournal.h"
+
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovFrmEditor.h"
 #include "KovGeometry.h"
+#include "KovJournal.h"
 #include "KovModel.h"
+#include "KovPathElement.h"
 #include "KovSketch.h"
 #include "KovView.h"
 
@@ -111,6 +116,7 @@ KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket) {
 }
 
 bool LoadFixture(const std::string& name) {
+  CallScope hostItself;  // building a fixture is the host calling itself: nothing is journaled
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
@@ -121,7 +127,12 @@ bool LoadFixture(const std::string& name) {
   } else {
     return false;
   }
+  // The designer works in the fixture's first root: every picked path starts there.
+  KovVar<KovPathElement> active;
+  active.Attach(Model::NewPath({roots.front().Get()}));
   Model::Current().SetRoots(std::move(roots));
+  CallScope quiet;
+  if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor(); editor && active) editor->SetUIActiveObject(*active);
   return true;
 }
 

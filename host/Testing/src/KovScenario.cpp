@@ -9,7 +9,11 @@
 #include <sstream>
 
 #include "KovDescribe.h"
+#include "KovDesigner.h"
+#include "KovError.h"
+#include "KovFillDictionary.h"
 #include "KovFixtures.h"
+#include "KovPathElement.h"
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovModel.h"
@@ -41,6 +45,89 @@ ActionResult ScenarioDriver::Cancel() { return NotAvailable("cancel"); }
 ActionResult ScenarioDriver::Undo() { return NotAvailable("undo"); }
 ActionResult ScenarioDriver::Redo() { return NotAvailable("redo"); }
 ActionResult ScenarioDriver::CloseWorkbench() { return NotAvailable("close-workbench"); }
+
+// ---- the designer ----------------------------------------------------------------------------
+
+namespace {
+
+// What a `start @PATH` hands to the factory: the path, kept alive until the instance ends as the
+// designer keeps its text and integer arguments.
+struct StartPaths : InstanceState {
+  std::vector<KovVar<KovPathElement>> paths;
+  int TeardownOrder() const override { return -50; }
+  void Shutdown() override { paths.clear(); }
+};
+
+KovVar<KovPathElement> PathOf(const ScenarioPath& path) {
+  KovVar<KovPathElement> held;
+  held.Attach(Model::NewPath(path.chain));
+  return held;
+}
+
+// A host error or a failed check that escapes the designer ends the run: the script cannot
+// go on from a state nobody specified.
+template <class Fn>
+ActionResult Guarded(const char* verb, Fn&& action) {
+  try {
+    action();
+    return ActionResult::Done();
+  } catch (const std::exception& error) {
+    return ActionResult::Error(std::string(verb) + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+ActionResult DesignerDriver::Select(const std::vector<ScenarioPath>& paths) {
+  std::vector<KovVar<KovPathElement>> held;
+  std::vector<KovPathElement*> raw;
+  for (const ScenarioPath& path : paths) {
+    held.push_back(PathOf(path));
+    raw.push_back(held.back().Get());
+  }
+  return Guarded("select", [&] { Designer().select(raw); });
+}
+
+ActionResult DesignerDriver::Start(const std::string& className, const StartArgument& argument) {
+  if (!FindCommandFactory(className.c_str())) return ActionResult::Error("start: unknown command class " + Quote(className));
+  return Guarded("start", [&] {
+    Designer designer;
+    switch (argument.kind) {
+      case StartArgument::Kind::None: designer.start(className); break;
+      case StartArgument::Kind::Text: designer.start(className, KovString(argument.text.c_str())); break;
+      case StartArgument::Kind::Int: designer.startWithInt(className, argument.number); break;
+      case StartArgument::Kind::Path: {
+        auto& kept = HostInstance::Current()->State<StartPaths>().paths;
+        kept.push_back(PathOf(argument.path));
+        designer.start(className, static_cast<void*>(kept.back().Get()));
+        break;
+      }
+    }
+  });
+}
+
+ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("hover", [&] { Designer().hover(held.Get()); });
+}
+
+ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr); });
+}
+
+ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
+  return Guarded("move", [&] { Designer().move(u, v, shift, ctrl); });
+}
+
+ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
+  return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
+}
+
+ActionResult DesignerDriver::Cancel() { return Guarded("cancel", [] { Designer().cancel(); }); }
+ActionResult DesignerDriver::Undo() { return Guarded("undo", [] { Designer().undo(); }); }
+ActionResult DesignerDriver::Redo() { return Guarded("redo", [] { Designer().redo(); }); }
+ActionResult DesignerDriver::CloseWorkbench() { return Guarded("close-workbench", [] { Designer().closeWorkbench(); }); }
 
 // ---- words and numbers ----------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 // can take any one interface away from the annotation.
 #pragma once
 
+#include "KovIBuildPath.h"
+
 #include "KovIAnnLockAccess.h"
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
@@ -12,6 +14,7 @@
 #include "KovISpecObject.h"
 #include "KovITPS.h"
 #include "KovITPSAnnotationGenerator.h"
+#include "KovITPSDrawable.h"
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSHotPointStatus.h"
 #include "KovITPSModificationAccess.h"
@@ -57,7 +60,9 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSHotPointStatus>,
                                public Host<KovITPSModificationAccess>,
                                public Host<KovITPSDefaultAnnotation>,
-                               public Host<KovIAnnLockAccess> {
+                               public Host<KovIAnnLockAccess>,
+                               public Host<KovITPSDrawable>,
+                               public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its

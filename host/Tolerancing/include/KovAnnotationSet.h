@@ -2,6 +2,8 @@
 // annotations. One of its views is the active one, where new annotations go.
 #pragma once
 
+#include "KovIBuildPath.h"
+
 #include "KovIPyxSet.h"
 #include "KovISpecObject.h"
 #include "KovITPSSet.h"
@@ -14,7 +16,8 @@ class View;
 class KOVHOST_API AnnotationSet : public ModelObject,
                                   public SpecObject,
                                   public Host<KovIPyxSet>,
-                                  public Host<KovITPSSet> {
+                                  public Host<KovITPSSet>,
+                                  public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
   explicit AnnotationSet(const std::string& name) : ModelObject("annotation-set", name, "KovTPSSet") {}

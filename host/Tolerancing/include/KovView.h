@@ -2,6 +2,8 @@
 // changed) and its stored view type (1 front, 9 section, 10 section cut, 16 axonometric).
 #pragma once
 
+#include "KovIBuildPath.h"
+
 #include "KovMathPlane.h"
 #include "KovISpecObject.h"
 #include "KovITPSView.h"
@@ -13,7 +15,8 @@ namespace kovhost {
 class KOVHOST_API View : public ModelObject,
                          public SpecObject,
                          public Host<KovITPSView>,
-                         public Host<KovITPSViewRefresh> {
+                         public Host<KovITPSViewRefresh>,
+                         public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
   enum Type { Front = 1, Section = 9, SectionCut = 10, Axonometric = 16 };

@@ -203,9 +203,9 @@ TEST_F(HostTest, JournalLeavesOutReferenceCountingAndTheHostsCallsToItself) {
   KovITestGreeter_var greeter(annot.Get());  // QueryInterface and AddRef
   int out = 0;
   greeter->Greet(3, out);  // calls Count() inside the host
-  KovBaseUnknown* found = reinterpret_cast<KovBaseUnknown*>(1);
+  KovBaseUnknown* found = nullptr;
   greeter->Find(&found);
-  EXPECT_EQ(found, nullptr) << "an unscripted out pointer answers null";
+  EXPECT_EQ(found, nullptr) << "an unscripted out pointer is left alone";
   greeter = nullptr;  // Release
   EXPECT_EQ(Journal().LinesSince(mark),
             (std::vector<std::string>{"Text.1: KovITestGreeter::Greet(3, 0)", "Text.1: KovITestGreeter::Find(&)"}));

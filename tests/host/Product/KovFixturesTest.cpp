@@ -127,8 +127,8 @@ TEST_F(HostTest, AssemblyPlacesTheOneBracketTwiceInTwoLoadModes) {
   auto* first = Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.1");
   auto* second = Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.2");
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->GetLoadMode(), kovhost::ProductInstance::Design);
-  EXPECT_EQ(second->GetLoadMode(), kovhost::ProductInstance::Visualisation);
+  EXPECT_EQ(first->LoadMode(), kovhost::ProductInstance::Design);
+  EXPECT_EQ(second->LoadMode(), kovhost::ProductInstance::Visualisation);
   EXPECT_EQ(first->GetReference(), second->GetReference());
   EXPECT_EQ(first->GetReference(), Model::Current().FindRoot("Bracket"));
   EXPECT_EQ(Model::Current().Root(), product);
@@ -148,14 +148,16 @@ class CountingLog : public kovhost::ChangeLog {
 };
 
 TEST_F(HostTest, BuildingFixturesRecordsNoChangeButLaterChangesAreRecorded) {
+  ASSERT_TRUE(kovhost::LoadFixture("bare"));  // the frame and its transaction log are up
+  kovhost::ChangeLog* host = kovhost::GetChangeLog();
   CountingLog log;
   kovhost::SetChangeLog(&log);
   ASSERT_TRUE(kovhost::LoadFixture("assembly"));
   EXPECT_EQ(log.count, 0);
   EXPECT_EQ(kovhost::GetChangeLog(), &log);
-  Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.2")->SetLoadMode(2);
+  Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.2")->ChangeLoadMode(2);
   EXPECT_EQ(log.count, 1);
-  kovhost::SetChangeLog(nullptr);
+  kovhost::SetChangeLog(host);
 }
 
 }  // namespace

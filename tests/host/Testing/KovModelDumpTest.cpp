@@ -54,7 +54,7 @@ TEST_F(HostTest, DumpShowsAChangedProperty) {
   auto* instance = dynamic_cast<kovhost::ProductInstance*>(
       kovhost::Model::Current().Lookup("Bracket Assembly/Bracket.2").Leaf());
   ASSERT_NE(instance, nullptr);
-  instance->SetLoadMode(2);
+  instance->ChangeLoadMode(2);
   EXPECT_NE(kovhost::DumpModel().find("instance \"Bracket.2\" reference=\"Bracket\" load-mode=2\n"), std::string::npos);
 }
 

@@ -7,11 +7,16 @@
 
 #include <sstream>
 
+#include "../StateCommand/EngineTestSupport.h"
 #include "KovDescribe.h"
+#include "KovFixtures.h"
+#include "KovFrmEditor.h"
 #include "KovGetEnv.h"
+#include "KovHostLoop.h"
 #include "KovHostInterface.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
+#include "KovPathElementAgent.h"
 #include "KovSettingRepository.h"
 
 // A host service of the test's own, so that the journal has something to say.
@@ -205,12 +210,13 @@ TEST_F(HostTest, MissingScriptFileIsAScriptError) {
   EXPECT_EQ(err.str(), "/nonexistent/tour.scn:0: cannot open the script file\n");
 }
 
-TEST_F(HostTest, WithoutADesignerTheEngineVerbsAreNotAvailable) {
+TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {
   const char* verbs[] = {"select Bracket/Face.Top", "start X", "edit Bracket", "hover Bracket", "pick Bracket",
                          "move 0 0", "click-empty 0 0 0 0 0 1", "cancel", "undo", "redo", "close-workbench"};
+  kovhost::ScenarioDriver none;
   for (const char* line : verbs) {
     std::ostringstream out, err;
-    ScenarioRunner runner(out, err);
+    ScenarioRunner runner(out, err, &none);
     EXPECT_EQ(runner.RunText("s.scn", std::string("part bare\n") + line + "\n"), 2);
     std::string verb = std::string(line).substr(0, std::string(line).find(' '));
     EXPECT_EQ(err.str(), "s.scn:2: " + verb + ": not available\n");
@@ -248,6 +254,70 @@ TEST_F(ScenarioTest, JournalPrintsTheLinesSinceTheLastJournalLine) {
             "KovITestScenarioService::Touch(2)\n"
             "KovITestScenarioService::Touch(3)\n"
             "KovITestScenarioService::Touch(4)\n");
+}
+
+// ---- the designer driver: what kovrun runs --------------------------------------------------
+
+class DesignerScenarioTest : public HostTest {
+ protected:
+  int Run(const std::string& text) {
+    ScenarioRunner runner(out, err);  // the designer
+    return runner.RunText("d.scn", text);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(DesignerScenarioTest, SelectFillsTheCurrentSelectionWithPathsFromThePart) {
+  ASSERT_EQ(Run("part default\nselect Bracket/Face.Top \"Bracket/Annotation Set.1/Front View.1\"\n"), 0) << err.str();
+  KovCSO* cso = KovFrmEditor::GetCurrentEditor()->GetCSO();
+  ASSERT_EQ(cso->GetSize(), 2);
+  EXPECT_EQ(kovhost::DescribeObject((*cso)[0]), "Bracket/Face.Top");
+  EXPECT_EQ(kovhost::DescribeObject((*cso)[1]), "Bracket/Annotation Set.1/Front View.1");
+  EXPECT_EQ(KovFrmEditor::GetCurrentEditor()->GetUIActiveObject().Describe(), "Bracket");
+  ASSERT_EQ(Run("select\n"), 0) << err.str();
+  EXPECT_EQ(cso->GetSize(), 0);
+}
+
+TEST_F(DesignerScenarioTest, StartRunsACommandFromTheDictionaryThatPicksAndCancelsReach) {
+  enginetest::Trace().clear();
+  // A face agent; its pick ends the command.
+  enginetest::SetNextGraph([](enginetest::TraceCommand& c) {
+    auto* faces = c.Own<KovPathElementAgent>("FaceAgent");
+    faces->AddElementType("Face");
+    KovDialogState* initial = c.GetInitialState("S");
+    initial->AddDialogAgent(faces);
+    c.AddTransition(initial, nullptr, c.IsOutputSetCondition(faces), c.Do("picked"));
+  });
+  ASSERT_EQ(Run("part default\nstart TraceCommand\nhover Bracket/Hole.1\npick Bracket/Sketch.1/Line.1\n"
+                "pick Bracket/Face.Top at 1 2 20\nstart TraceCommand\nmove 1 2 shift\n"
+                "click-empty 0 0 100 0 0 -1\ncancel\ncancel\nundo\nredo\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(enginetest::Trace(), (std::vector<std::string>{"BuildGraph", "Activate", "action picked", "Cancel 0",
+                                                           "BuildGraph", "Activate", "Cancel 1"}));
+  ASSERT_NE(kovhost::Designer().lastPickPoint(), nullptr);
+  EXPECT_EQ(*kovhost::Designer().lastPickPoint(), KovMathPoint(1, 2, 20));
+  EXPECT_TRUE(kovhost::RunningCommands().empty());
+  enginetest::SetNextGraph({});
+}
+
+TEST_F(DesignerScenarioTest, AnUnknownCommandClassIsAScriptError) {
+  EXPECT_EQ(Run("part default\nstart KovNoSuchCommand\ndump\n"), 2);
+  EXPECT_EQ(err.str(), "d.scn:2: start: unknown command class \"KovNoSuchCommand\"\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DesignerScenarioTest, RefusedActionsAreNoErrors) {
+  // Nothing runs: the pick values nothing, there is nothing to cancel or undo.
+  EXPECT_EQ(Run("part bare\npick Bracket/Face.Top at 1 2 3\ncancel\nundo\nredo\nclose-workbench\n"), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(DesignerScenarioTest, DesignerTextPathsResolveInTheModel) {
+  ASSERT_TRUE(kovhost::LoadFixture("assembly"));
+  KovPathElement_var path = kovhost::Designer::Path("Bracket Assembly/Bracket.2/Face.Top");
+  EXPECT_EQ(path->Describe(), "Bracket Assembly/Bracket.2/Face.Top");
+  EXPECT_THROW(kovhost::Designer::Path("Bracket Assembly/Bracket.3"), std::invalid_argument);
 }
 
 }  // namespace

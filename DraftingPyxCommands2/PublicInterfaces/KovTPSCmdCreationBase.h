@@ -1,0 +1,240 @@
+// The common base of the library's annotation commands: a state command ("BaseCreation") that
+// holds, for its whole life, the numbered host services, its pick agents and state graph, the
+// annotation being created or edited with its toleranced surface, the annotation set receiving
+// it, the anchor and placement data, the "ClickDansLeVide" indicator catching clicks in empty
+// space, and the manipulation agent put on the annotation. Heirs supply the kind-specific steps
+// through its virtual operations.
+#pragma once
+
+#include "DraftingPyxCommands2Export.h"
+#include "KovListValKovUnicodeString.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
+#include "KovStateCommand.h"
+
+class KovDialogState;
+class KovDialogTransition;
+class KovDialogAgent;
+class KovIndicationAgent;
+class KovPathElementAgent;
+class KovPathElementAgentForPyx;
+class KovTPSTTRSAgent;
+class KovTPSPrsModeFilter;
+class KovTPSAnnotManipAgent;
+class KovTPSUIResourcesServices;
+class Kov3DIndicator;
+class KovIndicator;
+class KovIPyxSet;
+class KovITTRS;
+class KovITPS;
+class KovITPSFactory;
+class KovIAnnFactory;
+class KovIDftAnnotation;
+class KovIDftStandard;
+class KovIPyxDrawable;
+class KovIDrwMarkupable;
+class KovITPSTTRSServices;
+class KovITPSCreationServices;
+class KovIPyxSetServices;
+class KovITPSAnnotationPlaneOperator;
+class KovITPSUpdateServices;
+class KovITPSContextServices;
+class KovITPSLeaderBuilder;
+class KovITPSPositionLinkServices;
+class KovITPSEditorUIPyxInfraSettingAtt;
+class KovITPSAssociativeVisu;
+class KovHoxLeaderSnapPreview;
+class KovDbcAnnotPositionMng;
+class KovMathTransformation;
+class KovMathLine;
+class KovMathLine2D;
+class KovMathPoint2D;
+class KovPathElement;
+
+// The utilisation modes of the command base.
+enum KovTPSCmdModeUtilisation : int {
+  KovTPSCmdModeCreateFromGeometry = 0,
+  KovTPSCmdModeEdit = 1,
+  KovTPSCmdModeCreateFromGiven = 2,
+  KovTPSCmdModeCreateInEmptySpace = 3,
+  KovTPSCmdModeAddLeader = 4,
+  KovTPSCmdModeNoPick = 5,
+  KovTPSCmdModeTested = 6
+};
+
+using KovTPSAnnotRefVectorType = int;
+using KovAssProjectingMode = int;
+using KovTPSDimensionType = int;
+using KovTPSLinearDimensionSubType = int;
+
+class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateCommand {
+  KOV_DECLARE_CLASS(KovTPSCmdCreationBase)
+ public:
+  enum HotPointBehavior { HotPointDefault = 0, HotPointOnAttachmentPoints = 1 };
+
+  KovTPSCmdCreationBase(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode, unsigned int flags);
+  ~KovTPSCmdCreationBase() override;
+  // Nothing copies a command: a member-wise copy would share references without adding them.
+  KovTPSCmdCreationBase(const KovTPSCmdCreationBase&) = delete;
+  KovTPSCmdCreationBase& operator=(const KovTPSCmdCreationBase&) = delete;
+
+  // ---- overrides of the state command ------------------------------------------------------
+  KovStatusChangeRC Activate(KovCommand* from, KovNotification* notification) override;
+  KovStatusChangeRC Cancel(KovCommand* command, KovNotification* notification) override;
+  KovString GetResourceFilename(int level) override;
+  KovString GetResourceClass(int level) override;
+  int IsOtherResourceFile(int level) override;
+  void BuildGraph() override;
+
+  // ---- the base's own virtual operations, in slot order --------------------------------------
+  virtual unsigned char ActShowPanel(void* data);
+  virtual unsigned char ActHidePanel(void* data);
+  virtual HRESULT GetProjectModFromSel(KovPathElement* path, KovAssProjectingMode& mode, const int& index);
+  virtual HotPointBehavior GetHotPointBehavior();
+  virtual unsigned char IsDeltaModificationAllowed();
+  virtual unsigned char IsOrientBodyModificationAllowed();
+  virtual unsigned char IsSnapOnReferenceAllowed();
+  virtual KovITPS* CreateTPS(KovITPSFactory* factory);
+  virtual KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor, KovMathPoint2D& position);
+  virtual HRESULT CreatePanel();
+  virtual HRESULT DeletePanel();
+  virtual HRESULT OverloadToolbar();
+  virtual HRESULT SetTPSNotUpToDate();
+  virtual HRESULT CheckTPSForInput();
+  virtual void GetFeatureToUpdate(IUnknown** feature);
+  virtual void GetSetOfFeatureToUpdate(KovIPyxSet** set);
+  virtual HRESULT CreateDimVisuWitDimUI(KovIPyxSet* set, IUnknown* feature, KovTPSDimensionType type,
+                                        KovTPSLinearDimensionSubType subType, KovITPS** dimension);
+  virtual HRESULT GetStyleType(KovListValKovUnicodeString& styles);
+  virtual unsigned char FilterTPS(KovDialogAgent* agent, void* data);
+  virtual HRESULT AnalyseTPSSelectedForOffset();
+  virtual HRESULT PositionAnnotationWithLeader(KovMathPoint2D& point, int modifiers);
+  virtual HRESULT FinishPositionAnnotationWithLeader();
+
+  // ---- public operations ---------------------------------------------------------------------
+  // Adds the ending transition of a click in empty space to a state; a second call replaces the
+  // first agent and its transition. A non-zero `keepLine` keeps the clicked line.
+  void EnableExitByClickInEmptySpace(KovDialogState* state, unsigned char keepLine);
+  // Undo and redo hooks of the creation actions.
+  unsigned char AfterUndoAction(void* data);
+  unsigned char AfterRedoAction(void* data);
+  // Where the base places the annotation (used by the schema instantiation).
+  void SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type, const KovMathVector& vector);
+
+  // The creation actions of the graph (each built in its own module).
+  unsigned char DoAction(void* data);
+  unsigned char DoActionWithTPS(void* data);
+  unsigned char DoActionTransferToDestinationView(void* data);
+  unsigned char MouseTrackingAction(KovDialogAgent* agent, void* data);
+  unsigned char Condition_PositionAnnotationBody(void* data);
+  unsigned char Action_FinishPositionAnnotationBody(void* data);
+
+ protected:
+  // The edit form used by the heirs' edit constructors; a locked annotation makes the command
+  // ask for its own delayed destruction at once.
+  KovTPSCmdCreationBase(KovBaseUnknown* edited, KovCommandMode commandMode);
+
+  void InitializeTPSSelectionAgentAndTransition();
+  void OnClickInEmptySpace(KovCommand* from, KovNotification* notification, void* data);
+  void RestoreManipViewer(const char*, void*, KovNotification*, void*, int);
+  void CancelInCloseWorbenchContext(const char*, void*, KovNotification* notification, void*, int);
+  unsigned char FilterSameTPSSet(KovDialogAgent* agent, void* data);
+  unsigned char FilterUIActiveObject(KovDialogAgent* agent, void* data);
+  unsigned char FilterDefAnnotAuto(KovDialogAgent* agent, void* data);
+  unsigned char FilterModifiable(KovDialogAgent* agent, void* data);
+  unsigned char Filter_BodySelection(KovDialogAgent* agent, void* data);
+
+  void AddAnnotManipAgent();
+  void RemoveAnnotManipAgent();
+  void UpdateManagement();
+  void GenerateAnnotationAndUpdateVisu();
+  HRESULT GetStandard(KovIDftStandard*& standard);
+  void HideSnapLeaderPreview();
+
+  // Steps of later parts of the creation flow that this base calls.
+  HRESULT CreateAssociativeLeader(KovIPyxDrawable* drawable, KovIDrwMarkupable* markupable, void* data);
+  HRESULT CreateDimVisu();
+  HRESULT ReconnectAfterUpGrade();
+  HRESULT AnalyseDrwDimensionForProjMode(KovAssProjectingMode& mode);
+  void InsertTTRSInHSOForEditContext();
+  void SetMathPlaneMouseTracking(KovITPS* annotation);
+  void PostDoActionForAnnotationWithLeader();
+  void UpdateTTRSDataFromAgent();
+
+  // True once the command asked for its own destruction before it started (a locked edit
+  // target): the host still builds and activates it, and it does nothing.
+  bool IsAbandoned() const { return _abandoned; }
+
+  // ---- data, in declaration order ----------------------------------------------------------
+  KovMathTransformation* _invTransformation = nullptr;
+  KovIPyxSet* _annotationSet = nullptr;
+  int _annotationSetFlag = 0;
+  KovTPSCmdModeUtilisation _modeUtilisation;
+  KovDialogState* _initialState = nullptr;
+  KovDialogTransition* _clickInEmptySpaceTransition = nullptr;
+  KovTPSTTRSAgent* _ttrsAgent = nullptr;
+  KovPathElementAgentForPyx* _selectTPSAgent = nullptr;
+  KovPathElementAgent* _selectViewAgent = nullptr;
+  KovPathElementAgent* _dModeAgent = nullptr;
+  KovTPSPrsModeFilter* _prsModeFilter = nullptr;
+  KovITTRS* _ttrs = nullptr;
+  KovITTRS* _givenTTRS = nullptr;
+  KovITPS* _tps = nullptr;
+  KovITPS* _undoneTPS = nullptr;
+  KovITPSTTRSServices* _ttrsServices = nullptr;
+  KovITPSCreationServices* _creationService15 = nullptr;
+  KovIPyxSetServices* _setServices = nullptr;
+  KovTPSUIResourcesServices* _editorUIServices = nullptr;
+  KovITPSAnnotationPlaneOperator* _annotPlaneOperator = nullptr;
+  KovITPSUpdateServices* _updateServices = nullptr;
+  KovITPSContextServices* _contextServices = nullptr;
+  KovITPSLeaderBuilder* _leaderBuilder = nullptr;
+  KovITPSPositionLinkServices* _positionLinkServices = nullptr;
+  bool _positionedByMaster = false;
+  bool _panelCancelled = false;
+  HotPointBehavior _hotPointBehavior = HotPointOnAttachmentPoints;
+  Kov3DIndicator* _clickIndicator = nullptr;
+  KovIndicator* _previousIndicator = nullptr;
+  KovDialogAgent* _clickInEmptySpaceAgent = nullptr;
+  bool _keepClickLine = false;
+  KovMathLine* _clickLine = nullptr;
+  KovIndicationAgent* _indicationAgent = nullptr;
+  KovCallback _windowDeactivatedCB = 0;
+  KovCallback _workbenchCloseCB = 0;
+  KovBaseUnknown* _leader = nullptr;
+  KovMathPoint2D* _anchor2D = nullptr;
+  KovMathPoint _anchorPoint;
+  KovTPSAnnotRefVectorType _refVectorType = -1;
+  KovMathVector _refVector;
+  KovITPS* _selectedTPS = nullptr;
+  KovITPS* _referenceTPS = nullptr;
+  KovITPS* _rootMasterTPS = nullptr;
+  bool _dimOffsetPending = true;
+  KovMathPoint _pickPoint;
+  bool _pickInsideAnnot = false;
+  bool _assocLeaderDone = false;
+  bool _assocPositionDone = false;
+  bool _onGivenTTRS = false;
+  KovITPSEditorUIPyxInfraSettingAtt* _infraSettings = nullptr;
+  KovITPSAssociativeVisu* _clashVisu = nullptr;
+  KovITPSAssociativeVisu* _assocVisu = nullptr;
+  unsigned int _flags = 0;
+  bool _mouseTrackingOn = false;
+  unsigned char _mouseTrackingModifier = 0;
+  KovBaseUnknown* _dimVisu = nullptr;
+  KovPathElementAgentForPyx* _selectBodyAgent = nullptr;
+  KovDbcAnnotPositionMng* _positionManager = nullptr;
+  KovTPSAnnotManipAgent* _annotManipAgent = nullptr;
+  bool _pickModeChanged = false;
+  KovMathLine2D* _snapLine = nullptr;
+  KovHoxLeaderSnapPreview* _snapPreview = nullptr;
+  bool _snapOnOrientation = false;
+  double _annotDistance = 0.0;
+
+ private:
+  HRESULT InitCommand(KovTPSCmdModeUtilisation mode, unsigned int flags);
+  void InstallClickIndicator();
+  void FinalizeAnnotation();
+  bool _abandoned = false;
+  KovCallback _endManipulateCB = 0;
+};

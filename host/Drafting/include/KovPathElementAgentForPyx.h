@@ -1,0 +1,36 @@
+// The drafting base's path agents, as the annotation commands use them: besides the engine's
+// path agent they carry a drafting behaviour word (0x8000: attachment points are pickable), an
+// associative reference type, and the associativity information of the last pick (a hot point,
+// a dimension, or none; scripted by tests with SetAssociativityInfos).
+#pragma once
+
+#include "KovPathElementAgent.h"
+
+class KOVHOST_API Kov2DBasePathElementAgent : public KovPathElementAgent {
+  KOV_DECLARE_CLASS(Kov2DBasePathElementAgent)
+ public:
+  explicit Kov2DBasePathElementAgent(const KovString& name, const KovString& typeName = "",
+                                     unsigned int dbcBehavior = 0, KovDlgEngBehavior behaviour = 0);
+  ~Kov2DBasePathElementAgent() override;
+
+  void SetAssocRefType(int type);
+  int GetAssocRefType() const { return _assocRefType; }
+  unsigned int GetDbcEngBehavior() const { return _dbcBehavior; }
+  void SetDbcEngBehavior(unsigned int behavior);
+  // The associativity information of the last pick, or null (the agent keeps it).
+  KovBaseUnknown* GetAssociativityInfos() const { return _assocInfos.Get(); }
+  void SetAssociativityInfos(KovBaseUnknown* infos) { _assocInfos = infos; }
+  void ResetValue() override;
+
+ private:
+  unsigned int _dbcBehavior;
+  int _assocRefType = 0;
+  KovBaseUnknown_var _assocInfos;
+};
+
+class KOVHOST_API KovPathElementAgentForPyx : public Kov2DBasePathElementAgent {
+  KOV_DECLARE_CLASS(KovPathElementAgentForPyx)
+ public:
+  explicit KovPathElementAgentForPyx(const KovString& name, const KovString& typeName = "",
+                                     unsigned int dbcBehavior = 0, KovDlgEngBehavior behaviour = 0);
+};

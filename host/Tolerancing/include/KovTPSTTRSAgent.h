@@ -1,0 +1,31 @@
+// The tolerancing product's geometry pick agent. It sees the part's geometry (faces, edges,
+// axes, threads, sketch lines, axis systems); a candidate path gets a toleranced surface (TTRS)
+// made for its picked element as its leaf, so that the agent's value is "the picked geometry
+// and a TTRS for it". The creation mode (16, +8, +64) is recorded; the TTRS factory's options
+// are the host's.
+#pragma once
+
+#include "KovPathElementAgent.h"
+
+class KOVHOST_API KovTPSTTRSAgent : public KovPathElementAgent {
+  KOV_DECLARE_CLASS(KovTPSTTRSAgent)
+ public:
+  // Makes an agent; `agent` is null when it cannot be made (scripted).
+  static HRESULT CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void* argument);
+
+  explicit KovTPSTTRSAgent(int type = 0);
+  ~KovTPSTTRSAgent() override;
+  void SetCreationMode(int mode);
+  int GetCreationMode() const { return _creationMode; }
+  // The path last picked (before the TTRS was added), or null.
+  KovPathElement* GetTheOldPath() const { return _oldPath.Get(); }
+
+  void SetCandidate(KovPathElement* path) override;
+  void SetCandidates(const std::vector<KovPathElement_var>& paths) override;
+
+ private:
+  KovPathElement_var WithTTRS(KovPathElement* path);
+  int _type;
+  int _creationMode = 0;
+  KovPathElement_var _oldPath;
+};

@@ -1,0 +1,51 @@
+// The geometry pick agent: the TTRS of a pick is made here, one per picked element.
+#include "KovTPSTTRSAgent.h"
+
+#include "KovGeometry.h"
+#include "KovHostInterface.h"
+#include "KovTTRS.h"
+
+KOV_IMPLEMENT_CLASS(KovTPSTTRSAgent, KovPathElementAgent)
+
+HRESULT KovTPSTTRSAgent::CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void* argument) {
+  kovhost::HostCall call(nullptr, "KovTPSTTRSAgent", "CreateTTRSAgent", type, argument ? "arg" : "null");
+  agent = nullptr;
+  if (call.Answer()) return call.Return<HRESULT>();
+  agent = new KovTPSTTRSAgent(type);
+  return agent ? S_OK : E_OUTOFMEMORY;
+}
+
+KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovPathElementAgent("TTRSAgent"), _type(type) {
+  for (const char* t : {"Face", "Edge", "Axis", "Thread", "SketchLine", "AxisSystem"}) AddElementType(t);
+}
+
+KovTPSTTRSAgent::~KovTPSTTRSAgent() = default;
+
+void KovTPSTTRSAgent::SetCreationMode(int mode) {
+  kovhost::HostCall call(this, "KovTPSTTRSAgent", "SetCreationMode", mode);
+  _creationMode = mode;
+}
+
+KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path) {
+  if (!path || path->GetSize() == 0) return KovPathElement_var(path);
+  auto* leaf = dynamic_cast<kovhost::ModelObject*>(path->GetLeaf());
+  if (!leaf || dynamic_cast<kovhost::TTRS*>(leaf)) return KovPathElement_var(path);
+  int geometryType = 6;
+  if (auto* face = dynamic_cast<kovhost::Face*>(leaf); face && face->IsPlanar()) geometryType = 2;
+  if (dynamic_cast<kovhost::Edge*>(leaf) || dynamic_cast<kovhost::Axis*>(leaf)) geometryType = 1;
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, geometryType));
+  KovPathElement_var extended;
+  extended.Attach(new KovPathElement(*path));
+  if (ttrs && extended) extended->AddChildElement(static_cast<KovITTRS*>(ttrs.Get()));
+  _oldPath = path;
+  return extended;
+}
+
+void KovTPSTTRSAgent::SetCandidate(KovPathElement* path) { KovPathElementAgent::SetCandidate(WithTTRS(path)); }
+
+void KovTPSTTRSAgent::SetCandidates(const std::vector<KovPathElement_var>& paths) {
+  std::vector<KovPathElement_var> extended;
+  for (auto& p : paths) extended.push_back(WithTTRS(p));
+  KovPathElementAgent::SetCandidates(extended);
+}

@@ -1,0 +1,90 @@
+// Viewers and their indicators. A 3D viewer has a main viewpoint (its sight direction) and one
+// indicator slot: the indicator catches manipulations on nothing (a click in empty space) and
+// publishes them, as KovEndManipulate notifications carrying the line of sight
+// (KovIndicationSegment, asked of the indicator with SendCommandSpecificObject).
+#pragma once
+
+#include "KovCommand.h"
+#include "KovHostExport.h"
+#include "KovMathDirectionf.h"
+#include "KovMathLine.h"
+#include "KovNotification.h"
+
+class KOVHOST_API Kov3DViewpoint {
+ public:
+  Kov3DViewpoint();
+  // Single precision, as the viewer keeps it.
+  KovMathDirectionf GetSightDirection() const { return _sight; }
+  void SetSightDirection(const KovMathDirectionf& sight) { _sight = sight; }
+
+ private:
+  KovMathDirectionf _sight;
+};
+
+// What sits in a viewer's indicator slot.
+class KOVHOST_API KovIndicator : public KovCommand {
+  KOV_DECLARE_CLASS(KovIndicator)
+ public:
+  explicit KovIndicator(const KovString& name = "", KovCommand* father = nullptr);
+};
+
+// The line of a click in empty space.
+class KOVHOST_API KovIndicationSegment {
+ public:
+  KovIndicationSegment(const KovMathPoint& origin, const KovMathVector& direction)
+      : _origin(origin), _direction(direction) {}
+  const KovMathPoint& GetOrigin() const { return _origin; }
+  const KovMathVector& GetDirection() const { return _direction; }
+
+ private:
+  KovMathPoint _origin;
+  KovMathVector _direction;
+};
+
+class KOVHOST_API KovEndManipulate : public KovNotification {
+  KOV_DECLARE_CLASS(KovEndManipulate)
+ public:
+  explicit KovEndManipulate(const KovIndicationSegment& segment) : _segment(segment) {}
+  const KovIndicationSegment& GetSegment() const { return _segment; }
+
+ private:
+  KovIndicationSegment _segment;
+};
+
+class KOVHOST_API Kov3DIndicator : public KovIndicator {
+  KOV_DECLARE_CLASS(Kov3DIndicator)
+ public:
+  Kov3DIndicator(const KovString& name, KovCommand* father, Kov3DViewpoint& viewpoint);
+  // "KovIndicationSegment" for its KovEndManipulate notifications.
+  void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
+  // A click on nothing along the line (the designer driver calls this).
+  void ClickInEmptySpace(const KovMathPoint& origin, const KovMathVector& direction);
+};
+
+class KOVHOST_API KovViewer : public KovCommand {
+  KOV_DECLARE_CLASS(KovViewer)
+ public:
+  KovViewer();
+};
+
+class KOVHOST_API Kov3DViewer : public KovViewer {
+  KOV_DECLARE_CLASS(Kov3DViewer)
+ public:
+  Kov3DViewer();
+  ~Kov3DViewer() override;
+  Kov3DViewpoint& GetMain3DViewpoint() { return _viewpoint; }
+  KovIndicator* GetIndicator() const { return _indicator; }
+  void SetIndicator(KovIndicator* indicator);
+
+ private:
+  Kov3DViewpoint _viewpoint;
+  KovIndicator* _indicator = nullptr;  // the slot does not own it
+};
+
+namespace kovhost {
+// The viewer of the open instance's window: a 3D viewer made on first use.
+KOVHOST_API Kov3DViewer* DefaultViewer();
+// A click on nothing: the current window's 3D viewer gives it to its indicator, if it has one.
+// True when an indicator took it.
+KOVHOST_API bool OfferEmptyClickToViewer(const KovMathPoint& origin, const KovMathVector& direction);
+}  // namespace kovhost

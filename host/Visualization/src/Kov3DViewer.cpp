@@ -1,0 +1,76 @@
+// The 3D viewer of the stand-in's window, its indicator slot and the indicator that turns a click
+// in empty space into a KovEndManipulate notification.
+#include "Kov3DViewer.h"
+
+#include "KovFrmLayout.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovIndicator, KovCommand)
+KOV_IMPLEMENT_CLASS(Kov3DIndicator, KovIndicator)
+KOV_IMPLEMENT_CLASS(KovEndManipulate, KovNotification)
+KOV_IMPLEMENT_CLASS(KovViewer, KovCommand)
+KOV_IMPLEMENT_CLASS(Kov3DViewer, KovViewer)
+
+Kov3DViewpoint::Kov3DViewpoint() : _sight(0.0f, 0.0f, -1.0f) {}
+
+KovIndicator::KovIndicator(const KovString& name, KovCommand* father) : KovCommand(name) {
+  if (father) SetFather(father);
+}
+
+Kov3DIndicator::Kov3DIndicator(const KovString& name, KovCommand* father, Kov3DViewpoint&)
+    : KovIndicator(name, father) {
+  kovhost::HostCall call(nullptr, "Kov3DIndicator", "Kov3DIndicator", std::string(name.CastToCharPtr()), father);
+}
+
+void* Kov3DIndicator::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+  if (className && std::string(className) == "KovIndicationSegment")
+    if (auto* end = dynamic_cast<KovEndManipulate*>(notification))
+      return const_cast<KovIndicationSegment*>(&end->GetSegment());
+  return KovIndicator::SendCommandSpecificObject(className, notification);
+}
+
+void Kov3DIndicator::ClickInEmptySpace(const KovMathPoint& origin, const KovMathVector& direction) {
+  KovVar<KovEndManipulate> notification;
+  notification.Attach(new KovEndManipulate(KovIndicationSegment(origin, direction)));
+  if (notification) GetCallbackManager()->DispatchCallbacks(notification);
+}
+
+KovViewer::KovViewer() : KovCommand("Viewer") {}
+
+Kov3DViewer::Kov3DViewer() = default;
+Kov3DViewer::~Kov3DViewer() = default;
+
+void Kov3DViewer::SetIndicator(KovIndicator* indicator) {
+  kovhost::HostCall call(this, "Kov3DViewer", "SetIndicator", indicator);
+  _indicator = indicator;
+}
+
+namespace kovhost {
+
+namespace {
+struct ViewerState : InstanceState {
+  KovVar<Kov3DViewer> viewer;
+  int TeardownOrder() const override { return -50; }
+  void Shutdown() override { viewer = nullptr; }
+};
+}  // namespace
+
+Kov3DViewer* DefaultViewer() {
+  auto* instance = HostInstance::Current();
+  if (!instance) return nullptr;
+  auto& state = instance->State<ViewerState>();
+  if (!state.viewer) state.viewer.Attach(new Kov3DViewer());
+  return state.viewer.Get();
+}
+
+bool OfferEmptyClickToViewer(const KovMathPoint& origin, const KovMathVector& direction) {
+  KovFrmLayout* layout = KovFrmLayout::GetCurrentLayout();
+  KovFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  auto* viewer = window ? dynamic_cast<Kov3DViewer*>(window->GetViewer()) : nullptr;
+  auto* indicator = viewer ? dynamic_cast<Kov3DIndicator*>(viewer->GetIndicator()) : nullptr;
+  if (!indicator) return false;
+  indicator->ClickInEmptySpace(origin, direction);
+  return true;
+}
+
+}  // namespace kovhost

@@ -1,0 +1,57 @@
+// The designer driver's own rules: path texts through the installed resolver, unknown classes,
+// and actions with no command running.
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "KovDesigner.h"
+#include "KovFrmEditor.h"
+#include "KovHostLoop.h"
+#include "KovHostTest.h"
+#include "KovModelObject.h"
+
+namespace {
+
+class DesignerTest : public kovtest::HostTest {
+ protected:
+  // These tests install resolvers of their own; the part model's comes back afterwards.
+  void SetUp() override {
+    HostTest::SetUp();
+    saved = kovhost::Designer::GetPathResolver();
+    kovhost::Designer::SetPathResolver({});
+  }
+  void TearDown() override {
+    kovhost::Designer::SetPathResolver(saved);
+    kovhost::ShutdownFrame();
+    part = nullptr;
+    HostTest::TearDown();
+  }
+  KovVar<kovhost::ModelObject> part;
+  kovhost::Designer designer;
+  kovhost::Designer::PathResolver saved;
+};
+
+TEST_F(DesignerTest, PathTextsGoThroughTheInstalledResolver) {
+  EXPECT_THROW(kovhost::Designer::Path("Bracket"), std::invalid_argument) << "no resolver yet";
+  part.Attach(new kovhost::ModelObject("part", "Bracket"));
+  kovhost::Designer::SetPathResolver([this](const std::string& text) -> KovPathElement* {
+    return text == "Bracket" ? kovhost::MakePath({part.Get()}) : nullptr;
+  });
+  EXPECT_EQ(kovhost::Designer::Path("Bracket")->Describe(), "Bracket");
+  EXPECT_THROW(kovhost::Designer::Path("Bracket/Face.Nowhere"), std::invalid_argument);
+  designer.select({"Bracket"});
+  EXPECT_EQ(KovFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 1);
+}
+
+TEST_F(DesignerTest, ActionsWithoutARunningCommandChangeNothing) {
+  EXPECT_EQ(designer.start("NoSuchCommandClass"), nullptr);
+  EXPECT_FALSE(designer.cancel());
+  EXPECT_FALSE(designer.undo());
+  EXPECT_FALSE(designer.redo());
+  designer.move(1, 2);
+  EXPECT_FALSE(designer.clickEmpty(KovMathPoint(0, 0, 1), KovMathVector(0, 0, -1)));
+  designer.closeWorkbench();
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+}
+
+}  // namespace
