@@ -1,9 +1,11 @@
 // The notifications a visualisation handle hears from its manipulator while the designer works
 // with it: the pointer arriving over it (pre-activation) and leaving it or its contextual menu
 // closing (end of pre-activation, end of context), the press (KovActivate, of the frame), and the
-// drag: begin, one manipulation per move, end.
+// drag: begin, one manipulation per move, end (KovEndManipulate, of the viewer, with the line of
+// sight at the release).
 #pragma once
 
+#include "Kov3DViewer.h"
 #include "KovNotification.h"
 
 class KOVHOST_API KovPreactivate : public KovNotification {
@@ -20,7 +22,4 @@ class KOVHOST_API KovBeginManipulate : public KovNotification {
 };
 class KOVHOST_API KovManipulate : public KovNotification {
   KOV_DECLARE_CLASS(KovManipulate)
-};
-class KOVHOST_API KovEndManipulate : public KovNotification {
-  KOV_DECLARE_CLASS(KovEndManipulate)
 };

@@ -1,6 +1,8 @@
 // 3D visualisation handles and the designer's mouse on them.
 #include "Kov3DVisuHandle.h"
 
+#include <type_traits>
+
 #include "KovEventSubscriber.h"
 #include "KovHandleNotifications.h"
 #include "KovHostInterface.h"
@@ -26,6 +28,7 @@ Kov3DVisuHandle::Kov3DVisuHandle(KovCommand* father, const KovString& name, int 
 }
 
 Kov3DVisuHandle::~Kov3DVisuHandle() {
+  kovhost::CallScope inside;
   if (_rep) _rep->Destroy();
   // The handle holds one reference on its manipulator: its creation reference when it made it.
   if (_manipulator) _manipulator->Release();
@@ -80,7 +83,12 @@ namespace {
 template <class N>
 void Send(Kov3DVisuHandle* handle, int modifier) {
   KovVar<KovNotification> notification;
-  notification.Attach(new N());
+  if constexpr (std::is_same_v<N, KovEndManipulate>) {
+    // The release, along the main viewpoint's line of sight through the origin.
+    notification.Attach(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
+  } else {
+    notification.Attach(new N());
+  }
   SendToHandle(handle, notification, modifier);
 }
 }  // namespace

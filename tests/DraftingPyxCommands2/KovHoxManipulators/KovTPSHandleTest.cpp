@@ -3,6 +3,8 @@
 // representation, and how it ends.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "Kov2DCustomRep.h"
 #include "KovFillDictionary.h"
 #include "Kov2DTo3DRep.h"
@@ -20,7 +22,10 @@ using kovtest::HandleTest;
 template <class N>
 void Send(KovTPSHandle* handle) {
   KovVar<KovNotification> notification;
-  notification.Attach(new N());
+  if constexpr (std::is_same_v<N, KovEndManipulate>)
+    notification.Attach(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0, 0, -1))));
+  else
+    notification.Attach(new N());
   kovhost::SendToHandle(handle, notification);
 }
 
