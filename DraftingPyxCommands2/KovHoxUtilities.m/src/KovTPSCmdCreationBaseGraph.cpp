@@ -361,11 +361,17 @@ unsigned char KovTPSCmdCreationBase::FilterSameTPSSet(KovDialogAgent* agent, voi
   if (!examined) examined = agent;
   if (!examined) return 0;
   if (!_annotationSet) return 1;
-  KovBaseUnknown* father = FatherOfPickedLeaf(examined);
-  if (!father) return 1;
+  // The father of the picked leaf is the annotation or the view; a pick that ends on the view
+  // itself names it as its leaf.
   KovITPSSet* set = nullptr;
-  if (KovITPS_var annotation{father}) annotation->GetSet(&set);
-  else if (KovITPSView_var view{father}) view->GetSet(&set);
+  auto setOf = [&set](KovBaseUnknown* object) {
+    if (!object || set) return;
+    if (KovITPS_var annotation{object}) annotation->GetSet(&set);
+    else if (KovITPSView_var view{object}) view->GetSet(&set);
+  };
+  setOf(FatherOfPickedLeaf(examined));
+  if (auto* pathAgent = dynamic_cast<KovPathElementAgent*>(examined); pathAgent && pathAgent->GetValue())
+    setOf(pathAgent->GetValue()->GetLeaf());
   if (!set) return 1;
   unsigned char same = KovComCmp(set, _annotationSet) ? 1 : 0;
   set->Release();

@@ -55,6 +55,7 @@ class TestCreation : public KovTPSCmdCreationBase {
   using KovTPSCmdCreationBase::FilterModifiable;
   using KovTPSCmdCreationBase::FilterSameTPSSet;
   using KovTPSCmdCreationBase::FilterTPS;
+  using KovTPSCmdCreationBase::Filter_BodySelection;
   using KovTPSCmdCreationBase::IsAbandoned;
 };
 
