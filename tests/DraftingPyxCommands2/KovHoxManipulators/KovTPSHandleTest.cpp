@@ -398,10 +398,9 @@ TEST_F(HandleTest, AHandleDestroyedWhileHiddenDestroysItsHiddenRepresentation) {
   KovTPSHandle* handle = MakeHandle();
   Send<KovBeginManipulate>(handle);
   Host().ClearLogs();
-  static_cast<KovCommand*>(handle)->RequestDelayedDestruction();  // the frame's, which skips the handle's
+  // Through the frame's pointer: the request is virtual, so the handle unregisters as well.
+  static_cast<KovCommand*>(handle)->RequestDelayedDestruction();
   kovhost::RunLoop();
-  ASSERT_EQ(Logged("error").size(), 1u);
-  EXPECT_NE(Logged("error")[0].find("hidden representation still held"), std::string::npos);
   // The accounting at the end of the test shows that nothing was left behind.
 }
 
