@@ -44,6 +44,7 @@
 #include "KovMathTransformation.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
+#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
 #include "KovTPSPrsModeFilter.h"
@@ -63,11 +64,7 @@ constexpr IID kSemanticKindA = KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
+using kovlib::ReleaseAndClear;
 
 template <class I>
 I* Instantiate(KovTPSComponent number) {

@@ -26,6 +26,7 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovSettingRepository.h"
 #include "KovTPSAssemblyToolbox.h"
+#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSLists.h"
@@ -42,11 +43,7 @@ constexpr KovDlgEngBehavior kIndicationBehavior = 0x800024;
 constexpr KovDlgEngBehavior kClickBehavior = 0x10;
 constexpr unsigned int kHotPoints = 0x8000;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
+using kovlib::ReleaseAndClear;
 
 // The father of the picked leaf of an agent: its value, or else the first of its values.
 KovBaseUnknown* FatherOfPickedLeaf(KovDialogAgent* agent) {
