@@ -90,6 +90,8 @@ void KovHoxHyperlinkDlg::ReleaseHyperlinks() {
 // ---- building and binding ----------------------------------------------------------------------
 
 void KovHoxHyperlinkDlg::Build() {
+  // Built once: a second call would stack a second set of widgets and callbacks.
+  if (_pHyperlinkList || _pFrame1 || _pCommentFrame || _pFrame2) return;
   BuildLayout();
   if (_pHyperlinkList) {
     AddAnalyseNotificationCB(_pHyperlinkList, _pHyperlinkList->GetListActivateNotification()->IsA(),
@@ -275,8 +277,13 @@ void KovHoxHyperlinkDlg::OnAdressInput(KovCommand*, KovNotification*, void*) {
   if (_pAdressEditor) ModifyHyperlinkAdress(_pAdressEditor->GetText());
 }
 
+// Takes over the new hyperlink's reference: the working list keeps it, or it is released.
 void KovHoxHyperlinkDlg::InsertNewHyperlink(KovIPyxHyperlink* hyperlink) {
-  if (!KOV_CHECK_PTR(hyperlink) || !KOV_CHECK_PTR(_pHyperlinkList)) return;
+  if (!KOV_CHECK_PTR(hyperlink)) return;
+  if (!KOV_CHECK_PTR(_pHyperlinkList)) {
+    hyperlink->Release();
+    return;
+  }
   KovIPyxHyperlink* selected = HyperlinkOfLine(_selectedLine);
   if (!selected) {
     _hyperlinks.Append(hyperlink);

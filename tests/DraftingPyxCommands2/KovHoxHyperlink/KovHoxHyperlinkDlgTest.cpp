@@ -39,6 +39,27 @@ TEST_F(HyperlinkList, SetAnnotShowsOneLinePerHyperlinkAndTheComment) {
   EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(HyperlinkList, ADialogBoundAgainShowsAndStoresTheNewAnnotationAlone) {
+  Open();
+  dialog->Build();  // built once only
+  EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 1 col 0"), "");
+  auto* other = new kovtest::HyperlinkedAnnotation("Text.2");
+  model->part->AddChild(other);
+  other->Release();
+  auto* link = new kovhost::Hyperlink(KovUnicodeString("http://z.example"), KovUnicodeString("Z"));
+  other->AddStoredHyperlink(link);
+  link->Release();
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(other));
+  EXPECT_EQ(dialog->SetAnnot(manager), 0);
+  EXPECT_EQ(Lines(), "Z=http://z.example;");
+  EXPECT_EQ(Editors(), "(off)|(off)");
+  EXPECT_EQ(Comment(), "");
+  EXPECT_EQ(Ui("URLLinks ok"), "");
+  EXPECT_EQ(model->Links(), "A=http://a.example;B=http://b.example;C=http://c.example;|note");
+  EXPECT_EQ(other->StoredHyperlinks().size(), 1u);
+  EXPECT_EQ(dialog->GetChildCount(), 4);  // one set of widgets
+}
+
 TEST_F(HyperlinkList, ABindingThatCannotBeMadeAnswersAFailure) {
   auto* unbuilt = new KovHoxHyperlinkDlg(nullptr, "URLLinks");
   KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(model->annotation));
@@ -186,6 +207,19 @@ TEST_F(HyperlinkList, ABrokenListWritesNothing) {
   auto checks = Checks();
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_NE(checks[0].find("BOOL IS FALSE"), std::string::npos);
+}
+
+TEST_F(HyperlinkList, AListTheHostCouldNotMakeLeavesTheDialogUsableAndStoringNothing) {
+  Script().FailNextAllocation("KovDlgMultiList");
+  Open();
+  EXPECT_EQ(List(), nullptr);
+  EXPECT_EQ(Checks().size(), 3u);  // one per hyperlink that could not be shown
+  EXPECT_EQ(Ui("URLLinks/pIconBox/pPushURL click"), "");  // the new link is dropped, not leaked
+  EXPECT_EQ(Ui("URLLinks/EnterField type !"), "");
+  std::string before = Dump();
+  EXPECT_EQ(Ui("URLLinks ok"), "");
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(Journal().Count("*SetHyperlinks*"), 0);
 }
 
 TEST_F(HyperlinkList, AManagerThatIsNoSpecificationObjectIsWrittenThenReported) {
