@@ -14,7 +14,7 @@
 
 namespace kovtest {
 
-// An annotation as the hyperlink code sees it: a specification object with hyperlinks.
+// An annotation as the hyperlink code sees it: a feature of the modeler, with hyperlinks.
 class HyperlinkedAnnotation : public kovhost::ModelObject,
                               public kovhost::SpecObject,
                               public kovhost::HyperlinksManager {

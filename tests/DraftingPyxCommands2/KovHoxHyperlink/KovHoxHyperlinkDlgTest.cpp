@@ -222,7 +222,7 @@ TEST_F(HyperlinkList, AListTheHostCouldNotMakeLeavesTheDialogUsableAndStoringNot
   EXPECT_EQ(Journal().Count("*SetHyperlinks*"), 0);
 }
 
-TEST_F(HyperlinkList, AManagerThatIsNoSpecificationObjectIsWrittenThenReported) {
+TEST_F(HyperlinkList, AManagerThatIsNoFeatureIsWrittenThenReported) {
   Open();
   Script().RemoveInterface(model->annotation, KovISpecObject::ClassId());
   dialog->Store();

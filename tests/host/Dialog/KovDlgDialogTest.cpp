@@ -134,3 +134,27 @@ TEST_F(DialogTest, CreationAndChangesAreJournaledUnderTheWidgetsName) {
 }
 
 }  // namespace
+
+namespace {
+
+using dialogtest::DialogTest;
+
+TEST_F(DialogTest, PanelButtonsGoToTheOneShownWindow) {
+  auto* first = new KovDlgDialog(nullptr, "First", 0);
+  auto* second = new KovDlgDialog(nullptr, "Second", 0);
+  Listen().Listen(first, first->GetDiaOKNotification());
+  listener->Listen(second, second->GetWindCloseNotification());
+  EXPECT_EQ(kovhost::PerformPanel("ok"), "panel: 0 windows are open, not one");
+  first->SetVisibility(KovDlgShow);
+  second->SetVisibility(KovDlgShow);
+  EXPECT_EQ(kovhost::PerformPanel("ok"), "panel: 2 windows are open, not one");
+  first->SetVisibility(KovDlgHide);
+  EXPECT_EQ(kovhost::PerformPanel("close"), "");
+  second->SetVisibility(KovDlgHide);
+  first->SetVisibility(KovDlgShow);
+  EXPECT_EQ(kovhost::PerformPanel("ok"), "");
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Second KovDlgWindCloseNotification",
+                                                      "First KovDlgDiaOKNotification"}));
+}
+
+}  // namespace

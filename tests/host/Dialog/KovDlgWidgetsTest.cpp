@@ -30,7 +30,7 @@ class Widgets : public DialogTest {
 TEST_F(Widgets, TypingGoesToTheCaretAndNotifiesWhileTheProgramsTextDoesNot) {
   auto* editor = new KovDlgEditor(window, "Title", 0);
   Listen().Listen(editor, editor->GetEditModifyNotification());
-  editor->SetText("Spec");
+  editor->SetText("Data");
   kovhost::RunLoop();
   EXPECT_TRUE(listener->heard.empty());
   struct Case {
@@ -38,10 +38,10 @@ TEST_F(Widgets, TypingGoesToTheCaretAndNotifiesWhileTheProgramsTextDoesNot) {
     const char* typed;
     const char* text;
   } cases[] = {
-      {4, 4, "ification", "Specification"},  // the caret after the last character
-      {0, 4, "Data", "Dataification"},        // over a selection
-      {0, 0, ">", ">Dataification"},
-      {50, 60, "!", ">Dataification!"},       // clipped to the text
+      {4, 4, "sheet", "Datasheet"},     // the caret after the last character
+      {0, 4, "Spread", "Spreadsheet"},  // over a selection
+      {0, 0, ">", ">Spreadsheet"},
+      {50, 60, "!", ">Spreadsheet!"},   // clipped to the text
   };
   for (auto& c : cases) {
     editor->SetSelection(c.start, c.end);
