@@ -8,3 +8,8 @@
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
 #include "PLMIRepresentationLoadMode.h"
+#include "KovIAnnFactory.h"
+#include "KovIDftAnnotation.h"
+#include "KovIDftStyle.h"
+#include "KovIDftView.h"
+#include "KovIDrwPropTBManager.h"

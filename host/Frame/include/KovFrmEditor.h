@@ -4,12 +4,14 @@
 #pragma once
 
 #include "KovBaseUnknown.h"
+#include "KovIDrwPropTBManager.h"
 #include "KovHostExport.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
 #include "KovVar.h"
 
-class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown {
+// The editor also manages the drafting properties toolbar (KovIDrwPropTBManager).
+class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::Host<KovIDrwPropTBManager> {
   KOV_DECLARE_CLASS(KovFrmEditor)
  public:
   static KovFrmEditor* GetCurrentEditor();

@@ -7,6 +7,8 @@
 #include "KovIBuildPath.h"
 
 #include "KovIAnnLockAccess.h"
+#include "KovIDftAnnotation.h"
+#include "KovITPSComponent.h"
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
 #include "KovIDrwMarkupable.h"
@@ -32,6 +34,7 @@ class View;
 // The 2D drafting representation: a position in its view's plane.
 class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotation>,
+                                       public Host<KovIDftAnnotation>,
                                        public Host<KovIDrwMarkupable> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
@@ -46,6 +49,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;
   HRESULT Host_GetPositionLink(KovBaseUnknown** link) override;
+  HRESULT Host_GetAngle(double& degrees) override;
+  HRESULT Host_SetAngle(double degrees) override;
   std::string DumpDetails() const override;
   Annotation* OwningAnnotation() const;
 };
@@ -62,11 +67,14 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSDefaultAnnotation>,
                                public Host<KovIAnnLockAccess>,
                                public Host<KovITPSDrawable>,
+                               public Host<KovITPSComponent>,
+                               public Host<KovITPSRoughness>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
-  // extensions are declared on ("KovTPSText" ...).
+  // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
+  // and only an annotation with a "default-mode" property is a default annotation.
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);
   HRESULT QueryInterface(const IID& iid, void** out) override;

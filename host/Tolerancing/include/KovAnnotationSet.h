@@ -5,6 +5,9 @@
 #include "KovIBuildPath.h"
 
 #include "KovIPyxSet.h"
+#include "KovIPyxSetVisu.h"
+#include "KovITPSFactory.h"
+#include "KovITPSVisuUpdate.h"
 #include "KovISpecObject.h"
 #include "KovITPSSet.h"
 #include "KovModelObject.h"
@@ -17,6 +20,10 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public SpecObject,
                                   public Host<KovIPyxSet>,
                                   public Host<KovITPSSet>,
+                                  public Host<KovIPyxSetVisu>,
+                                  public Host<KovIPyxSetVisuForDisplay>,
+                                  public Host<KovITPSVisuUpdate>,
+                                  public Host<KovITPSFactory>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -27,11 +34,26 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // Shown unless the "hidden" property says otherwise.
+  HRESULT Host_GetShowState(unsigned char& shown) override;
+  HRESULT Host_SetShowState(unsigned char shown) override;
+  // New annotations go to the active view (the first view without one), named by kind and rank.
+  HRESULT Host_CreateText(KovITPS** annotation) override;
+  HRESULT Host_CreateFlagNote(KovITPS** annotation) override;
+  HRESULT Host_CreateRoughness(KovITPS** annotation) override;
+  HRESULT Host_CreateNonSemanticDatum(KovITPS** annotation) override;
+  HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
+  HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
+  HRESULT Host_CreateWeld(KovITPS** annotation) override;
+  HRESULT Host_CreateNoa(KovITPS** annotation) override;
 
   std::vector<View*> GetViews() const;
   // Null when no view is active. Activation is a model change (undone with the rest).
   View* GetActiveView() const;
   void SetActiveView(View* view);
+
+ private:
+  HRESULT NewAnnotation(const char* kind, const char* baseName, const char* lateType, KovITPS** annotation);
 };
 
 }  // namespace kovhost

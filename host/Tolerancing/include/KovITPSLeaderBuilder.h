@@ -5,5 +5,6 @@
 class KovIPyxDrawable;
 
 #define KovITPSLeaderBuilder_OPS(X) \
-  X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))
+  X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int)) \
+  X(HRESULT, DetachAnnotation, (KovIPyxDrawable*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -8,5 +8,6 @@ class KovITPSSet;
 #define KovITPSView_OPS(X) \
   X(HRESULT, GetPlane, (KovMathPlane&)) \
   X(HRESULT, GetScale, (double&)) \
-  X(HRESULT, GetSet, (KovITPSSet**))
+  X(HRESULT, GetSet, (KovITPSSet**)) \
+  X(HRESULT, GetViewTypeAccess, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITPSView, KovBaseUnknown)

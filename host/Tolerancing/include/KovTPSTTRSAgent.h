@@ -5,9 +5,9 @@
 // are the host's.
 #pragma once
 
-#include "KovPathElementAgent.h"
+#include "KovFeatureAgent.h"
 
-class KOVHOST_API KovTPSTTRSAgent : public KovPathElementAgent {
+class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   KOV_DECLARE_CLASS(KovTPSTTRSAgent)
  public:
   // Makes an agent; `agent` is null when it cannot be made (scripted).
@@ -24,7 +24,8 @@ class KOVHOST_API KovTPSTTRSAgent : public KovPathElementAgent {
   void SetCandidates(const std::vector<KovPathElement_var>& paths) override;
 
  private:
-  KovPathElement_var WithTTRS(KovPathElement* path);
+  // `first` marks the path the designer picked (the one GetTheOldPath answers).
+  KovPathElement_var WithTTRS(KovPathElement* path, bool first = true);
   int _type;
   int _creationMode = 0;
   KovPathElement_var _oldPath;

@@ -4,6 +4,11 @@
 
 #include "KovIBuildPath.h"
 
+#include "KovIAnnFactory.h"
+#include "KovIDftView.h"
+#include "KovISpecAttrAccess.h"
+#include "KovITPSViewTypeAccess.h"
+#include "KovITPSVisuUpdate.h"
 #include "KovMathPlane.h"
 #include "KovISpecObject.h"
 #include "KovITPSView.h"
@@ -16,6 +21,14 @@ class KOVHOST_API View : public ModelObject,
                          public SpecObject,
                          public Host<KovITPSView>,
                          public Host<KovITPSViewRefresh>,
+                         public Host<KovITPSVisuUpdate>,
+                         public Host<KovITPSViewTypeAccess>,
+                         public Host<KovIDftView>,
+                         public Host<KovIGenerSpec>,
+                         public Host<KovISpecAttrAccess>,
+                         public Host<KovIDrwAnnotationFactory>,
+                         public Host<KovIAnnBaseFactory>,
+                         public Host<KovIAnnFactory>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
@@ -34,8 +47,19 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetPlane(KovMathPlane& plane) override;
   HRESULT Host_GetScale(double& scale) override;
   HRESULT Host_GetSet(KovITPSSet** set) override;
+  // The view is its own type-access object, drafting view and drafting factory.
+  HRESULT Host_GetViewTypeAccess(KovBaseUnknown** access) override;
+  HRESULT Host_GetViewType(int& type) override;
+  KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
+  HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) override;
+  HRESULT Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) override;
+  HRESULT Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) override;
+  HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;
+  HRESULT Host_CreateGDT(KovBaseUnknown** object, double x, double y) override;
+  HRESULT Host_CreateWeld(KovBaseUnknown** object, double x, double y) override;
 
  private:
+  HRESULT NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y);
   KovMathPlane _plane;
 };
 

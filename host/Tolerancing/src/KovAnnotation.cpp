@@ -76,6 +76,16 @@ HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
   return E_FAIL;
 }
 
+HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
+  degrees = Number(*this, "angle");
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetAngle(double degrees) {
+  SetProperty("angle", degrees);
+  return S_OK;
+}
+
 std::string DraftingAnnotation::DumpDetails() const {
   std::string out = " position=(" + Num(Number(*this, "x")) + ", " + Num(Number(*this, "y")) + ")";
   for (auto& [key, value] : Properties())
@@ -99,6 +109,11 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
 }
 
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
+  if ((iid == IID_KovITPSRoughness && Kind() != "roughness") ||
+      (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
   HRESULT hr = KovBaseUnknown::QueryInterface(iid, out);
   if (SUCCEEDED(hr)) return hr;
   DraftingAnnotation* drafting = Drafting();

@@ -3,6 +3,7 @@
 #include "KovAnnotationSet.h"
 
 #include "KovAnnotation.h"
+#include "KovIID.h"
 #include "KovObjectList.h"
 #include "KovView.h"
 
@@ -81,5 +82,67 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
   *list = views;
   return S_OK;
 }
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT AnnotationSet::Host_GetShowState(unsigned char& shown) {
+  shown = GetProperty("hidden") ? 0 : 1;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
+  if (shown) RemoveProperty("hidden");
+  else SetProperty("hidden", true);
+  return S_OK;
+}
+
+namespace {
+int CountKind(const ModelObject* object, const std::string& kind) {
+  int n = 0;
+  for (const ModelObject* child : object->Children()) {
+    if (dynamic_cast<const Annotation*>(child) && child->Kind() == kind) ++n;
+    n += CountKind(child, kind);
+  }
+  return n;
+}
+}  // namespace
+
+HRESULT AnnotationSet::NewAnnotation(const char* kind, const char* baseName, const char* lateType,
+                                     KovITPS** annotation) {
+  if (!annotation) return E_INVALIDARG;
+  *annotation = nullptr;
+  View* view = GetActiveView();
+  if (!view && !GetViews().empty()) view = GetViews().front();
+  if (!view) return E_FAIL;
+  // The kind identifier is the late type's: annotations of one kind compare equal.
+  const IID typeId = IIDFromName(lateType);
+  auto* made = new Annotation(kind, std::string(baseName) + "." + std::to_string(CountKind(this, kind) + 1), lateType,
+                              &typeId);
+  if (!made) return E_OUTOFMEMORY;
+  view->AddChild(made);
+  *annotation = made;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", "Text", "KovTPSText", a); }
+HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) {
+  return NewAnnotation("flag-note", "Flag Note", "KovTPSFlagNote", a);
+}
+HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) {
+  return NewAnnotation("roughness", "Roughness", "KovTPSRoughness", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) {
+  return NewAnnotation("datum", "Datum", "KovTPSNonSemanticDatum", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) {
+  return NewAnnotation("datum-target", "Datum Target", "KovTPSNonSemanticTarget", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
+  return NewAnnotation("gdt", "Geometrical Tolerance", "KovTPSNonSemanticGDT", a);
+}
+HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", "Weld", "KovTPSWeld", a); }
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", "NOA", "KovTPSNoa", a); }
 
 }  // namespace kovhost

@@ -1,10 +1,10 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 25, 26, 27, 28 and the
-// editor's two setting controllers.
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28 and the
+// editor's two setting controllers (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
 #include "KovAnnotationSet.h"
+#include "KovFrmEditor.h"
 #include "KovIPyxSetServices.h"
-#include "KovITPSAnnotationPlaneOperator.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
 #include "KovITPSEditorUIPyxInfraSettingAtt.h"
@@ -55,7 +55,6 @@ class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServi
 
 class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreationServices> {};
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
-class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovITPSAnnotationPlaneOperator> {};
 class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {};
 class PositionLinkServices : public virtual KovBaseUnknown, public Host<KovITPSPositionLinkServices> {};
 
@@ -63,6 +62,14 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
  public:
   HRESULT Host_GetTransformation(KovMathTransformation& transformation) override {
     transformation = KovMathTransformation();
+    return S_OK;
+  }
+  // A highlighted TTRS goes to the editor's highlighted set.
+  HRESULT Host_HighlightTTRS(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    if (!ttrs) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    editor->GetHSO()->AddElement(AsObject(ttrs));
     return S_OK;
   }
 };
@@ -137,8 +144,6 @@ struct Registrations {
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices, &Make<TTRSServices>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15, &Make<CreationServices>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices, &Make<UpdateServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnnotationPlaneOperator,
-                              &Make<AnnotationPlaneOperator>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices, &Make<ContextServices>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder, &Make<LeaderBuilder>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PositionLinkServices,

@@ -5,7 +5,7 @@
 #include "KovHostInterface.h"
 #include "KovTTRS.h"
 
-KOV_IMPLEMENT_CLASS(KovTPSTTRSAgent, KovPathElementAgent)
+KOV_IMPLEMENT_CLASS(KovTPSTTRSAgent, KovFeatureAgent)
 
 HRESULT KovTPSTTRSAgent::CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void* argument) {
   kovhost::HostCall call(nullptr, "KovTPSTTRSAgent", "CreateTTRSAgent", type, argument ? "arg" : "null");
@@ -15,7 +15,7 @@ HRESULT KovTPSTTRSAgent::CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void
   return agent ? S_OK : E_OUTOFMEMORY;
 }
 
-KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovPathElementAgent("TTRSAgent"), _type(type) {
+KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovFeatureAgent("TTRSAgent"), _type(type) {
   for (const char* t : {"Face", "Edge", "Axis", "Thread", "SketchLine", "AxisSystem"}) AddElementType(t);
 }
 
@@ -26,7 +26,7 @@ void KovTPSTTRSAgent::SetCreationMode(int mode) {
   _creationMode = mode;
 }
 
-KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path) {
+KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   if (!path || path->GetSize() == 0) return KovPathElement_var(path);
   auto* leaf = dynamic_cast<kovhost::ModelObject*>(path->GetLeaf());
   if (!leaf || dynamic_cast<kovhost::TTRS*>(leaf)) return KovPathElement_var(path);
@@ -38,7 +38,7 @@ KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path) {
   KovPathElement_var extended;
   extended.Attach(new KovPathElement(*path));
   if (ttrs && extended) extended->AddChildElement(static_cast<KovITTRS*>(ttrs.Get()));
-  _oldPath = path;
+  if (first) _oldPath = path;
   return extended;
 }
 
@@ -46,6 +46,6 @@ void KovTPSTTRSAgent::SetCandidate(KovPathElement* path) { KovPathElementAgent::
 
 void KovTPSTTRSAgent::SetCandidates(const std::vector<KovPathElement_var>& paths) {
   std::vector<KovPathElement_var> extended;
-  for (auto& p : paths) extended.push_back(WithTTRS(p));
+  for (auto& p : paths) extended.push_back(WithTTRS(p, extended.empty()));
   KovPathElementAgent::SetCandidates(extended);
 }

@@ -3,6 +3,8 @@
 
 #include "KovITPSSet.h"
 
+#include "KovAnnotation.h"
+#include "KovObjectList.h"
 #include "KovDescribeMath.h"
 #include "KovVar.h"
 
@@ -76,5 +78,66 @@ HRESULT View::Host_GetSet(KovITPSSet** set) {
     }
   return E_FAIL;
 }
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT View::Host_GetViewTypeAccess(KovBaseUnknown** access) {
+  if (!access) return E_INVALIDARG;
+  *access = static_cast<ModelObject*>(this);
+  AddRef();
+  return S_OK;
+}
+
+HRESULT View::Host_GetViewType(int& type) {
+  type = GetViewType();
+  return S_OK;
+}
+
+KovIUnknownList* View::Host_ListPointingObjects(const IID& iid, int, int) {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  // The annotation view is the one object pointing to its drafting view.
+  if (iid == IID_KovITPSView) list->Append(static_cast<KovITPSView*>(this));
+  return list;
+}
+
+namespace {
+int CountDrafting(const ModelObject* object) {
+  int n = 0;
+  for (const ModelObject* child : object->Children()) {
+    if (dynamic_cast<const DraftingAnnotation*>(child)) ++n;
+    n += CountDrafting(child);
+  }
+  return n;
+}
+}  // namespace
+
+HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y) {
+  if (!object) return E_INVALIDARG;
+  const ModelObject* scope = Owner() ? Owner() : this;
+  auto* drafting = new DraftingAnnotation(std::string(kind) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y);
+  *object = drafting ? static_cast<ModelObject*>(drafting) : nullptr;
+  return drafting ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
+  HRESULT hr = NewDrafting("Text", object, x, y);
+  if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
+    dynamic_cast<ModelObject*>(*object)->SetProperty("text", std::string(text.ConvertToChar()));
+  return hr;
+}
+HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {
+  return NewDrafting("Datum", object, x, y);
+}
+HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) {
+  return NewDrafting("Target", object, x, y);
+}
+HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
+  return NewDrafting("Roughness", object, x, y);
+}
+HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("GDT", object, x, y); }
+HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("Weld", object, x, y); }
 
 }  // namespace kovhost

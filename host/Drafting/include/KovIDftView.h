@@ -1,0 +1,13 @@
+// A drafting view (the 2D side of an annotation plane) and its generative specification, which
+// gives the view's plane.
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovMathPlane.h"
+
+#define KovIDftView_OPS(X)
+KOV_HOST_INTERFACE(KovIDftView, KovBaseUnknown)
+
+#define KovIGenerSpec_OPS(X) \
+  X(HRESULT, GetPlane, (KovMathPlane&))
+KOV_HOST_INTERFACE(KovIGenerSpec, KovBaseUnknown)

@@ -1,0 +1,26 @@
+// The sketcher's check agents: toggles shown in the editor's dialog-object set (SDO). A toggle has
+// a state (0 unchecked, 1 checked); the designer checking it values the agent. Toggles are made
+// with new and ended by the agent factory.
+#pragma once
+
+#include "KovDialogAgent.h"
+
+class KOVHOST_API KovSktCheckAgent : public KovDialogAgent {
+  KOV_DECLARE_CLASS(KovSktCheckAgent)
+ public:
+  KovSktCheckAgent(const KovString& name, KovDlgEngBehavior behaviour = 0, int state = 0);
+  void SetState(int state);
+  int GetState() const { return _state; }
+  // The designer's click on the toggle: checked, and the agent valued.
+  void Check();
+
+ private:
+  int _state;
+};
+
+class KOVHOST_API KovSktAgentFactory {
+ public:
+  // Takes the toggle out of its owner and asks for its delayed destruction; the caller's
+  // reference is released.
+  static void DestroyAgent(KovDialogAgent* agent);
+};

@@ -1,0 +1,28 @@
+// Feature agents: a list of values to select, taken at the next valuation.
+#include "KovFeatureAgent.h"
+
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovFeatureAgent, KovPathElementAgent)
+
+void KovFeatureAgent::SetListOfValuesToSelect(KovSO* values) {
+  kovhost::HostCall call(this, "KovFeatureAgent", "SetListOfValuesToSelect", values);
+  _toSelect.clear();
+  if (!values) return;
+  for (int i = 0; i < values->GetSize(); ++i)
+    if (auto* path = dynamic_cast<KovPathElement*>((*values)[i])) _toSelect.emplace_back(path);
+}
+
+void KovFeatureAgent::SetValuation() {
+  if (!_toSelect.empty()) {
+    std::vector<KovPathElement_var> all;
+    if (KovSO* held = GetListOfValues())
+      for (int i = 0; i < held->GetSize(); ++i)
+        if (auto* path = dynamic_cast<KovPathElement*>((*held)[i])) all.emplace_back(path);
+    if (all.empty() && GetValue()) all.emplace_back(GetValue());
+    for (auto& path : _toSelect) all.push_back(path);
+    _toSelect.clear();
+    SetCandidates(all);
+  }
+  KovAcquisitionAgent::SetValuation();
+}

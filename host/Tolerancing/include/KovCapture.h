@@ -1,0 +1,41 @@
+// Captures of an annotation set: each shows some views of the set (by name), may be the current
+// one, and holds annotations (by name). Everything lives in the capture's properties, so the dump
+// shows it and undo reverts it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KovITPSCapture.h"
+#include "KovModelObject.h"
+
+namespace kovhost {
+
+class AnnotationSet;
+class View;
+
+class KOVHOST_API Capture : public ModelObject, public Host<KovITPSCapture> {
+  KOV_DECLARE_CLASS(Capture)
+ public:
+  explicit Capture(const std::string& name) : ModelObject("capture", name, "KovTPSCapture") {}
+  std::vector<std::string> ViewNames() const;
+  void AddView(const std::string& viewName);
+  bool Shows(const std::string& viewName) const;
+  std::vector<std::string> ComponentNames() const;
+  bool IsCurrentCapture() const;
+
+  unsigned char Host_IsCurrent() override;
+  HRESULT Host_SetCurrent(unsigned char current) override;
+  HRESULT Host_GetComponents(KovIUnknownList** list) override;
+  HRESULT Host_SetComponents(KovIUnknownList* list) override;
+
+ private:
+  AnnotationSet* OwningSet() const;
+};
+
+// A capture of the set showing the named views; a current capture makes the others not current.
+KOVHOST_API Capture* AddCapture(AnnotationSet* set, const std::string& name, const std::vector<std::string>& views,
+                                bool current);
+KOVHOST_API std::vector<Capture*> CapturesOf(AnnotationSet* set);
+
+}  // namespace kovhost
