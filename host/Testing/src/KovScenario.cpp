@@ -2,6 +2,8 @@
 // line never half-runs; the first script error ends the run.
 #include "KovScenario.h"
 
+#include "KovDlgDialog.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -328,6 +330,17 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
     if (verb == "undo") return run(_driver->Undo());
     if (verb == "redo") return run(_driver->Redo());
     return run(_driver->CloseWorkbench());
+  }
+  if (verb == "ui") {
+    // ui WINDOW/WIDGET... ACTION [ARGS]: one action on a widget of an open window.
+    if (args < 2) return Usage(verb, "WINDOW/WIDGET... ACTION [ARGS]");
+    std::vector<std::string> rest;
+    for (std::size_t i = 2; i < args; ++i) rest.push_back(arg(i));
+    return PerformUi(arg(0), arg(1), rest);
+  }
+  if (verb == "panel") {
+    if (args != 1) return Usage(verb, "ok, cancel or close");
+    return PerformPanel(arg(0));
   }
   if (verb == "dump") {
     if (args == 0) {

@@ -186,6 +186,8 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"start", "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
       {"env", "test.scn:2: env: wrong argument count, expected NAME\n"},
       {"select \"Bracket/Face.Top", "test.scn:2: unterminated quote\n"},
+      {"ui URLLinks", "test.scn:2: ui: wrong argument count, expected WINDOW/WIDGET... ACTION [ARGS]\n"},
+      {"panel", "test.scn:2: panel: wrong argument count, expected ok, cancel or close\n"},
       {"cancel", "test.scn:2: refused by the test\n"},
   };
   for (const Case& c : cases) {
