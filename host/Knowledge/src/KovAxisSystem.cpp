@@ -15,3 +15,18 @@ std::string AxisSystem::DumpDetails() const {
 }
 
 }  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT AxisSystem::Host_GetOrigin(KovMathPoint& origin) {
+  origin = _axis.GetOrigin();
+  return S_OK;
+}
+
+HRESULT AxisSystem::Host_GetVectors(KovMathVector& first, KovMathVector& second) {
+  first = _axis.GetFirstDirection();
+  second = _axis.GetSecondDirection();
+  return S_OK;
+}
+
+}  // namespace kovhost

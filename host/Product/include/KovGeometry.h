@@ -3,10 +3,13 @@
 // through accessors; the dump prints them in the one number format.
 #pragma once
 
+#include "KovIBRepAccess.h"
+#include "KovLine.h"
 #include "KovMathLine.h"
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovModelObject.h"
+#include "KovSurface.h"
 
 namespace kovhost {
 
@@ -22,10 +25,14 @@ struct KOVHOST_API Surface {
   std::string Describe() const;
 };
 
-class KOVHOST_API Face : public ModelObject {
+// A face is a modeler surface; a planar one also answers KovPlane.
+class KOVHOST_API Face : public ModelObject, public Host<KovSurface>, public Host<KovPlane> {
   KOV_DECLARE_CLASS(Face)
  public:
   Face(const std::string& name, const Surface& surface) : ModelObject("face", name), _surface(surface) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  unsigned char Host_IsATypeOf(int typeId) override;
+  HRESULT Host_GetPlane(KovMathPlane& plane) override;
   const Surface& GetSurface() const { return _surface; }
   bool IsPlanar() const { return _surface.type == Surface::Type::Plane; }
   bool IsCylindrical() const { return _surface.type == Surface::Type::Cylinder; }
@@ -35,12 +42,15 @@ class KOVHOST_API Face : public ModelObject {
   Surface _surface;
 };
 
-// A straight edge between two points.
-class KOVHOST_API Edge : public ModelObject {
+// A straight edge between two points: a line whose B-rep cell (kind 5) belongs to the part body.
+class KOVHOST_API Edge : public ModelObject, public Host<KovLine>, public Host<KovIBRepAccess> {
   KOV_DECLARE_CLASS(Edge)
  public:
   Edge(const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
       : ModelObject("edge", name), _start(start), _end(end) {}
+  HRESULT Host_GetLine(KovMathLine& line) override;
+  unsigned char Host_TestKind(int kind) override;
+  HRESULT Host_GetSupportFeature(KovBaseUnknown** feature) override;
   const KovMathPoint& GetStart() const { return _start; }
   const KovMathPoint& GetEnd() const { return _end; }
   KovMathLine GetLine() const { return KovMathLine(_start, _end); }

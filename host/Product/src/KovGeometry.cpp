@@ -51,3 +51,38 @@ std::string Thread::DumpDetails() const {
 }
 
 }  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT Face::QueryInterface(const IID& iid, void** out) {
+  if (iid == IID_KovPlane && !IsPlanar()) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  return ModelObject::QueryInterface(iid, out);
+}
+
+unsigned char Face::Host_IsATypeOf(int typeId) { return typeId == KovPlaneTypeId && IsPlanar() ? 1 : 0; }
+
+HRESULT Face::Host_GetPlane(KovMathPlane& plane) {
+  if (!IsPlanar()) return E_FAIL;
+  plane = _surface.plane;
+  return S_OK;
+}
+
+HRESULT Edge::Host_GetLine(KovMathLine& line) {
+  line = GetLine();
+  return S_OK;
+}
+
+unsigned char Edge::Host_TestKind(int kind) { return kind == 5 ? 1 : 0; }
+
+HRESULT Edge::Host_GetSupportFeature(KovBaseUnknown** feature) {
+  if (!feature) return E_INVALIDARG;
+  *feature = Owner();
+  if (!*feature) return E_FAIL;
+  (*feature)->AddRef();
+  return S_OK;
+}
+
+}  // namespace kovhost

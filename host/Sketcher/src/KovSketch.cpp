@@ -19,3 +19,22 @@ std::string SketchLine::DumpDetails() const {
 }
 
 }  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT SketchLine::Host_GetLine(KovMathLine& line) {
+  line = GetLine();
+  return S_OK;
+}
+
+unsigned char SketchLine::Host_TestKind(int kind) { return kind == 5 ? 1 : 0; }
+
+HRESULT SketchLine::Host_GetSupportFeature(KovBaseUnknown** feature) {
+  if (!feature) return E_INVALIDARG;
+  *feature = Owner();
+  if (!*feature) return E_FAIL;
+  (*feature)->AddRef();
+  return S_OK;
+}
+
+}  // namespace kovhost

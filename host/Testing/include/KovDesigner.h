@@ -42,6 +42,12 @@ class KOVHOST_API Designer {
   // The argument as a pointer to an int (kept alive likewise).
   KovCommand* startWithInt(const std::string& className, int argument);
 
+  // Edits the object at the leaf of the path, as a double click does: a running state command is
+  // cancelled first, the object's KovIEdit answers the command to run and the host starts it.
+  // Answers that command, or null when the object has no edition or its edition answers none.
+  KovCommand* edit(KovPathElement* path);
+  KovCommand* edit(const std::string& path);
+
   // Fills the current selection (CSO): emptied, then the paths in order.
   void select(const std::vector<KovPathElement*>& paths);
   void select(std::initializer_list<std::string> paths);

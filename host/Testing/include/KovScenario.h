@@ -61,11 +61,12 @@ class KOVHOST_API ScenarioDriver {
 
 // The designer's actions through the host's designer API (KovDesigner.h), as kovrun and the
 // scenario tests drive the host. Refusals (nothing valued, nothing to cancel or undo) are normal;
-// an unknown command class is a script error. `edit` has no designer action yet.
+// an unknown command class is a script error. `edit` edits the object as a double click does.
 class KOVHOST_API DesignerDriver : public ScenarioDriver {
  public:
   ActionResult Select(const std::vector<ScenarioPath>& paths) override;
   ActionResult Start(const std::string& className, const StartArgument& argument) override;
+  ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;

@@ -13,6 +13,7 @@
 #include "KovFrmLayout.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovIEdit.h"
 #include "KovJournal.h"
 #include "KovMathLine.h"
 #include "KovIndicationAgent.h"
@@ -95,6 +96,33 @@ KovCommand* Designer::startWithInt(const std::string& className, int argument) {
   DesignerState& state = State();
   state.ints.push_back(argument);
   return start(className, static_cast<void*>(&state.ints.back()));
+}
+
+KovCommand* Designer::edit(KovPathElement* path) {
+  Action action;
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it)
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+  RunLoop();
+  KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
+  KovVar<KovIEdit> edition;
+  if (leaf) leaf->QueryInterface(IID_KovIEdit, reinterpret_cast<void**>(edition.Out()));
+  if (!edition) return nullptr;
+  KovCommand* command = nullptr;
+  {
+    IntoLibrary into;
+    command = edition->Activate(path);
+  }
+  if (!command) return nullptr;
+  KovBaseUnknown_WR weak(command);
+  // A command the library constructs is the host's from its creation and is started by the loop.
+  RunLoop();
+  return dynamic_cast<KovCommand*>(weak.Get());
+}
+
+KovCommand* Designer::edit(const std::string& path) {
+  KovPathElement_var held = Path(path);
+  return edit(held.Get());
 }
 
 void Designer::select(const std::vector<KovPathElement*>& paths) {

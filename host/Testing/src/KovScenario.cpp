@@ -108,6 +108,11 @@ ActionResult DesignerDriver::Start(const std::string& className, const StartArgu
   });
 }
 
+ActionResult DesignerDriver::Edit(const ScenarioPath& path) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("edit", [&] { Designer().edit(held.Get()); });
+}
+
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("hover", [&] { Designer().hover(held.Get()); });

@@ -6,6 +6,7 @@
 
 #include "KovHostInterface.h"
 #include "KovMathPlane.h"
+#include "KovMathTransformation.h"
 #include "KovMathPoint.h"
 #include "KovMathVector.h"
 class KovITPS;
@@ -39,6 +40,10 @@ KOV_HOST_INTERFACE(KovITPSPlaneChecker, KovBaseUnknown)
 // annotation into the target view, keeping its 3D place; with rescale its 2D position is brought
 // back to `distance` times the target's scale from its anchor. `failed` comes back true when an
 // annotation could not be moved.
+// AdjustPlaneToViewpoint(plane, transformation): turns the plane, taken through the transformation
+// into the viewer's space, so that its normal faces the current 3D viewer's main viewpoint; its
+// origin stays.
 #define KovITPSViewGeometryServices_OPS(X) \
-  X(HRESULT, TransferAnnotationsToView, (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double))
+  X(HRESULT, TransferAnnotationsToView, (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double)) \
+  X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&))
 KOV_HOST_INTERFACE(KovITPSViewGeometryServices, KovBaseUnknown)

@@ -15,4 +15,6 @@ class KOVHOST_API KovTPSPropTBToolbox {
   static HRESULT CancelCmdUpdateTB(KovFrmEditor* editor);
   static HRESULT ApplyTBOnObject(KovFrmEditor* editor, KovBaseUnknown* object, int mode);
   static HRESULT RemoveFromTB(KovBaseUnknown* object);
+  // Refreshes the toolbar's descriptions (after a new annotation set appeared).
+  static HRESULT UpdateTBDescriptions(KovFrmEditor* editor);
 };

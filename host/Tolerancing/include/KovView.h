@@ -1,5 +1,6 @@
 // An annotation view (annotation plane) of an annotation set: its plane, a scale (1.0 unless
-// changed) and its stored view type (1 front, 9 section, 10 section cut, 16 axonometric).
+// changed), its stored view type (1 front, 9 section, 10 section cut, 16 axonometric) and the
+// toleranced surfaces it was made from (its reference, possibly none).
 #pragma once
 
 #include "KovIBuildPath.h"
@@ -13,7 +14,10 @@
 #include "KovISpecObject.h"
 #include "KovITPSView.h"
 #include "KovITPSViewRefresh.h"
+#include "KovITPSViewTextAccess.h"
 #include "KovModelObject.h"
+#include "KovTTRS.h"
+#include "KovVar.h"
 
 namespace kovhost {
 
@@ -29,6 +33,7 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovIDrwAnnotationFactory>,
                          public Host<KovIAnnBaseFactory>,
                          public Host<KovIAnnFactory>,
+                         public Host<KovITPSViewTextAccess>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
@@ -42,6 +47,9 @@ class KOVHOST_API View : public ModelObject,
   void SetScale(double scale);
   int GetViewType() const;
   void SetViewType(int type);
+  // A recorded change; the view holds its reference TTRS.
+  void SetReference(std::vector<KovVar<TTRS>> reference);
+  const std::vector<KovVar<TTRS>>& GetReference() const { return _reference; }
   std::string DumpDetails() const override;
 
   HRESULT Host_GetPlane(KovMathPlane& plane) override;
@@ -49,6 +57,8 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetSet(KovITPSSet** set) override;
   // The view is its own type-access object, drafting view and drafting factory.
   HRESULT Host_GetViewTypeAccess(KovBaseUnknown** access) override;
+  HRESULT Host_GetAnnotations(KovITPSList** list) override;
+  HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) override;
@@ -61,6 +71,14 @@ class KOVHOST_API View : public ModelObject,
  private:
   HRESULT NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y);
   KovMathPlane _plane;
+  std::vector<KovVar<TTRS>> _reference;
+};
+
+// The text labelling a view: its "text" property holds the view's name, "at" where it is placed.
+class KOVHOST_API ViewText : public ModelObject {
+  KOV_DECLARE_CLASS(ViewText)
+ public:
+  explicit ViewText(const std::string& name) : ModelObject("view-text", name) {}
 };
 
 }  // namespace kovhost

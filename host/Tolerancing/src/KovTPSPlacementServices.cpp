@@ -9,6 +9,8 @@
 #include "KovIAnnFactory.h"
 #include "KovITPSAnnotationPlaneOperator.h"
 #include "KovITPSPlacementServices.h"
+
+#include "Kov3DViewer.h"
 #include "KovInstantiateComponent.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
@@ -248,6 +250,17 @@ class PlaneChecker : public virtual KovBaseUnknown, public Host<KovITPSPlaneChec
 
 class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSViewGeometryServices> {
  public:
+  // A plane whose normal points along the sight (away from the viewer) is turned over.
+  HRESULT Host_AdjustPlaneToViewpoint(KovMathPlane& plane, const KovMathTransformation& transformation) override {
+    Kov3DViewer* viewer = DefaultViewer();
+    if (!viewer) return E_FAIL;
+    const KovMathDirectionf sight = viewer->GetMain3DViewpoint().GetSightDirection();
+    const KovMathVector toward(sight.GetX(), sight.GetY(), sight.GetZ());
+    const KovMathPlane placed = transformation * plane;
+    if (KovMathVector(placed.GetNormal()) * toward <= 0.0) return S_OK;
+    KovMathVector second = plane.GetSecondDirection();
+    return plane.SetDirections(plane.GetFirstDirection(), -second);
+  }
   // Each annotation keeps its place in space: its 2D position and Z are recomputed in the target.
   HRESULT Host_TransferAnnotationsToView(KovITPSView* target, KovITPSList* annotations, int, unsigned char& failed,
                                          unsigned char, double) override {

@@ -31,6 +31,9 @@ HRESULT KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor* editor, KovBaseUnknow
 HRESULT KovTPSPropTBToolbox::RemoveFromTB(KovBaseUnknown* object) {
   return Call("KovTPSPropTBToolbox", "RemoveFromTB", object);
 }
+HRESULT KovTPSPropTBToolbox::UpdateTBDescriptions(KovFrmEditor* editor) {
+  return Call("KovTPSPropTBToolbox", "UpdateTBDescriptions", editor ? "editor" : "null");
+}
 HRESULT KovDftVisPropertiesToolbox::SetPickMode(KovBaseUnknown* object, int pickable, int recursive) {
   return Call("KovDftVisPropertiesToolbox", "SetPickMode", object, pickable, recursive);
 }

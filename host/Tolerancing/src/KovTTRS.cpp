@@ -1,7 +1,18 @@
 // Toleranced surfaces and their reference geometric elements.
 #include "KovTTRS.h"
 
+#include "KovAxisSystem.h"
 #include "KovDescribe.h"
+#include "KovGeometry.h"
+#include "KovSketch.h"
+
+KovTPSReferenceGeometry::~KovTPSReferenceGeometry() = default;
+
+HRESULT KovTPSReferenceGeometry::GetPlane(KovMathPlane& plane) const {
+  if (!_planar) return E_FAIL;
+  plane = _plane;
+  return S_OK;
+}
 
 namespace kovhost {
 
@@ -38,6 +49,34 @@ HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
 HRESULT TTRS::Host_GetGeometryType(int& type) {
   type = _geometryType;
   return S_OK;
+}
+
+HRESULT TTRS::Host_GetReferenceGeometry(KovTPSReferenceGeometry** geometry) {
+  if (!geometry) return E_INVALIDARG;
+  *geometry = nullptr;
+  std::vector<RGE*> rges = GetRGEs();
+  ModelObject* g = rges.empty() ? nullptr : rges.front()->Geometry();
+  if (!g) return E_FAIL;
+  if (auto* face = dynamic_cast<Face*>(g); face && face->IsPlanar()) {
+    *geometry = new KovTPSReferenceGeometry(face->GetSurface().plane);
+  } else if (auto* line = dynamic_cast<SketchLine*>(g)) {
+    auto* sketch = dynamic_cast<Sketch*>(line->Owner());
+    KovMathVector along = line->GetEnd() - line->GetStart();
+    KovMathPlane plane;
+    if (sketch && plane.SetDirections(along, sketch->GetPlane().GetNormal()) == S_OK) {
+      plane.SetOrigin(line->GetStart());
+      *geometry = new KovTPSReferenceGeometry(plane);
+    } else {
+      *geometry = new KovTPSReferenceGeometry();
+    }
+  } else if (auto* axes = dynamic_cast<AxisSystem*>(g)) {
+    const KovMathAxis& axis = axes->GetAxis();
+    *geometry = new KovTPSReferenceGeometry(
+        KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection()));
+  } else {
+    *geometry = new KovTPSReferenceGeometry();
+  }
+  return *geometry ? S_OK : E_OUTOFMEMORY;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {

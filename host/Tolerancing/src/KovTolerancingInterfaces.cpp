@@ -1,5 +1,13 @@
 // Compiles the annotation model's interfaces into the host (their registrations and default
 // implementations live here until model classes use them).
+#include "KovIBRepAccess.h"
+#include "KovIDrwConnectorFeatureAccess.h"
+#include "KovIMf3DAxisSystem.h"
+#include "KovIMfPlane.h"
+#include "KovISketch.h"
+#include "KovITPSPlane.h"
+#include "KovLine.h"
+#include "KovSurface.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetServices.h"

@@ -11,6 +11,7 @@
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(View, ModelObject)
+KOV_IMPLEMENT_CLASS(ViewText, ModelObject)
 
 namespace {
 const char* const kScale = "scale";
@@ -47,10 +48,20 @@ int View::GetViewType() const {
 
 void View::SetViewType(int type) { SetProperty(kType, static_cast<long long>(type)); }
 
+void View::SetReference(std::vector<KovVar<TTRS>> reference) {
+  std::vector<KovVar<TTRS>> before = _reference;
+  _reference = reference;
+  KovVar<View> self(this);
+  RecordChange({"set reference", [self, before] { self->_reference = before; },
+                [self, reference] { self->_reference = reference; }});
+}
+
 std::string View::DumpDetails() const {
+  std::string reference;
+  for (const KovVar<TTRS>& ttrs : _reference) reference += (reference.empty() ? "" : ",") + Quote(ttrs->Name());
   return " origin=" + KovDescribeValue(_plane.GetOrigin()) +
          " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(_plane.GetNormal())) +
-         ModelObject::DumpDetails();
+         ModelObject::DumpDetails() + (reference.empty() ? "" : " reference=" + reference);
 }
 
 }  // namespace kovhost
@@ -87,6 +98,28 @@ HRESULT View::Host_GetViewTypeAccess(KovBaseUnknown** access) {
   if (!access) return E_INVALIDARG;
   *access = static_cast<ModelObject*>(this);
   AddRef();
+  return S_OK;
+}
+
+HRESULT View::Host_GetAnnotations(KovITPSList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* annotations = new TPSList();
+  *list = annotations;
+  if (!annotations) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children())
+    if (auto* annotation = dynamic_cast<Annotation*>(child)) annotations->Append(static_cast<KovITPS*>(annotation));
+  return S_OK;
+}
+
+HRESULT View::Host_GetViewText(KovBaseUnknown** text) {
+  if (!text) return E_INVALIDARG;
+  *text = nullptr;
+  for (ModelObject* child : Children())
+    if (dynamic_cast<ViewText*>(child)) {
+      *text = child;
+      child->AddRef();
+      break;
+    }
   return S_OK;
 }
 

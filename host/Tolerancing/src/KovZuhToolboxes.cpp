@@ -1,6 +1,14 @@
 // The view and capture creation toolboxes: views added to a set, a capture for a new view when the
-// set works with captures, activation of a view from its path, and the captures showing a view.
+// set works with captures, activation of a view from its path, the captures showing a view, and
+// the editor's annotation set.
 #include "KovZuhViewCreationToolbox.h"
+
+#include "KovFrmEditor.h"
+#include "KovITPSViewTextCreation.h"
+#include "KovModel.h"
+#include "KovProduct.h"
+#include "KovTTRS.h"
+#include "KovZuhEditorToolbox.h"
 
 #include "KovAnnotationSet.h"
 #include "KovCapture.h"
@@ -23,6 +31,25 @@ View* CreateSetView(AnnotationSet* set, const KovMathPlane& plane, int viewType)
 }  // namespace kovhost
 
 namespace {
+
+// The context of the editor's annotation set: its UI-active object (a product instance stands for
+// its reference), else the model's root.
+kovhost::ModelObject* EditorContext(KovFrmEditor* editor) {
+  kovhost::ModelObject* found = nullptr;
+  if (editor && editor->GetUIActiveObject().GetSize() > 0)
+    found = dynamic_cast<kovhost::ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+  if (auto* instance = dynamic_cast<kovhost::ProductInstance*>(found)) found = instance->GetReference();
+  if (!found && kovhost::HostInstance::Current()) found = kovhost::Model::Current().Root();
+  return found;
+}
+
+kovhost::AnnotationSet* EditorSet(KovFrmEditor* editor) {
+  kovhost::ModelObject* context = EditorContext(editor);
+  if (!context) return nullptr;
+  for (kovhost::ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<kovhost::AnnotationSet*>(child)) return set;
+  return nullptr;
+}
 
 kovhost::AnnotationSet* SetOfView(kovhost::View* view) {
   return view ? dynamic_cast<kovhost::AnnotationSet*>(view->Owner()) : nullptr;
@@ -83,5 +110,71 @@ HRESULT KovZuhCaptureCreationToolbox::GetCapturesFromView(KovITPSView* view, Kov
   for (kovhost::Capture* capture : kovhost::CapturesOf(set))
     if (capture->Shows(v->Name())) list->Append(capture);
   *captures = list;
+  return S_OK;
+}
+
+HRESULT KovZuhViewCreationToolbox::CreateView(KovFrmEditor* editor, const KovMathPlane& plane, int creationType,
+                                              int option, KovITTRSList* reference, KovITPSView_var& view) {
+  kovhost::HostCall call(nullptr, "KovZuhViewCreationToolbox", "CreateView", editor ? "editor" : "null", plane,
+                         creationType, option, reference, "&");
+  view = nullptr;
+  if (call.Answer()) return call.Return<HRESULT>();
+  struct Kind {
+    int creation;
+    int stored;
+    const char* name;
+  };
+  static const Kind kinds[] = {{7, kovhost::View::Front, "Front View."},
+                               {8, kovhost::View::Section, "Section View."},
+                               {9, kovhost::View::SectionCut, "Section Cut."},
+                               {6, kovhost::View::Axonometric, "Axonometric View."}};
+  const Kind* kind = nullptr;
+  for (const Kind& k : kinds)
+    if (k.creation == creationType) kind = &k;
+  if (!kind) return E_INVALIDARG;
+  kovhost::AnnotationSet* set = EditorSet(editor ? editor : KovFrmEditor::GetCurrentEditor());
+  if (!set) return E_FAIL;
+  int sameType = 0;
+  for (kovhost::View* v : set->GetViews())
+    if (v->GetViewType() == kind->stored) ++sameType;
+  KovVar<kovhost::View> made;
+  made.Attach(new kovhost::View(kind->name + std::to_string(sameType + 1), plane, kind->stored));
+  if (!made) return E_OUTOFMEMORY;
+  if (auto* list = dynamic_cast<kovhost::TTRSList*>(kovhost::AsObject(reference))) {
+    std::vector<KovVar<kovhost::TTRS>> items;
+    for (const KovVar<KovITTRS>& item : list->Items())
+      if (auto* ttrs = dynamic_cast<kovhost::TTRS*>(kovhost::AsObject(item.Get()))) items.emplace_back(ttrs);
+    made->SetReference(items);
+  }
+  set->AddChild(made.Get());
+  view = static_cast<KovITPSView*>(made.Get());
+  // A new view gets its text from the view's own text extension, when it has one.
+  KovVar<KovITPSViewTextCreation> texts;
+  made->QueryInterface(IID_KovITPSViewTextCreation, reinterpret_cast<void**>(texts.Out()));
+  if (texts) {
+    kovhost::IntoLibrary into;
+    texts->CreateViewText(1, 0);
+  }
+  return S_OK;
+}
+
+HRESULT KovZuhEditorToolbox::RetrieveOrCreateSet(KovFrmEditor* editor, KovIPyxSet_var& set, unsigned char* created) {
+  kovhost::HostCall call(nullptr, "KovZuhEditorToolbox", "RetrieveOrCreateSet", editor ? "editor" : "null", "&",
+                         created ? "&" : "null");
+  set = nullptr;
+  if (created) *created = 0;
+  if (call.Answer()) return call.Return<HRESULT>();
+  if (kovhost::AnnotationSet* found = EditorSet(editor)) {
+    set = static_cast<KovIPyxSet*>(found);
+    return S_OK;
+  }
+  kovhost::ModelObject* context = EditorContext(editor);
+  if (!context) return E_FAIL;
+  KovVar<kovhost::AnnotationSet> made;
+  made.Attach(new kovhost::AnnotationSet("Annotation Set.1"));
+  if (!made) return E_OUTOFMEMORY;
+  context->AddChild(made.Get());
+  set = static_cast<KovIPyxSet*>(made.Get());
+  if (created) *created = 1;
   return S_OK;
 }

@@ -1,0 +1,16 @@
+// The display area of a view, kept on the view as a recorded property.
+#include "KovDbcDisplayAreaToolbox.h"
+
+#include "KovDescribeMath.h"
+#include "KovHostInterface.h"
+#include "KovModelObject.h"
+
+int KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const KovBaseUnknown_var& view, const KovMathPoint& corner1,
+                                                          const KovMathPoint& corner2) {
+  kovhost::HostCall call(nullptr, "KovDbcDisplayAreaToolbox", "SetReframeAreaFromTwoPoints", view, corner1, corner2);
+  if (call.Answer()) return call.Return<int>();
+  auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get());
+  if (!object) return 1;
+  object->SetProperty("reframe", KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
+  return 0;
+}

@@ -1,0 +1,25 @@
+// View texts made under their view, as recorded model changes.
+#include "KovDlcViewTextToolbox.h"
+
+#include "KovDescribeMath.h"
+#include "KovHostInterface.h"
+#include "KovView.h"
+
+HRESULT KovDlcViewTextToolbox::CreateAndPositionViewText(const KovBaseUnknown_var& view, const KovPathElement& uiActive,
+                                                         unsigned char first, unsigned char second) {
+  kovhost::HostCall call(nullptr, "KovDlcViewTextToolbox", "CreateAndPositionViewText", view, &uiActive,
+                         static_cast<int>(first), static_cast<int>(second));
+  if (call.Answer()) return call.Return<HRESULT>();
+  auto* v = dynamic_cast<kovhost::View*>(view.Get());
+  if (!v) return E_INVALIDARG;
+  for (kovhost::ModelObject* child : v->Children())
+    if (dynamic_cast<kovhost::ViewText*>(child)) return S_FALSE;
+  KovVar<kovhost::ViewText> text;
+  text.Attach(new kovhost::ViewText("View Text"));
+  if (!text) return E_OUTOFMEMORY;
+  text->SetProperty("text", v->Name());
+  const KovMathPoint at = second ? KovMathPoint(0.0, 0.0, 0.0) : v->GetPlane().GetOrigin();
+  text->SetProperty("at", KovDescribeValue(at));
+  v->AddChild(text.Get());
+  return S_OK;
+}
