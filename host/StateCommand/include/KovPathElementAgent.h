@@ -43,6 +43,10 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   virtual void SetCandidate(KovPathElement* path);
   virtual void SetCandidates(const std::vector<KovPathElement_var>& paths);
 
+ protected:
+  // Replaces the accepted types.
+  void SetElementTypes(std::vector<std::string> types) { _types = std::move(types); }
+
  private:
   std::vector<std::string> _types;
   KovPathElement_var _value;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KovFeatureAgent.h"
+#include "KovListValKovString.h"
 
 class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   KOV_DECLARE_CLASS(KovTPSTTRSAgent)
@@ -16,6 +17,8 @@ class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   explicit KovTPSTTRSAgent(int type = 0);
   ~KovTPSTTRSAgent() override;
   void SetCreationMode(int mode);
+  // The agent then sees the elements of these types instead of the part's geometry at large.
+  HRESULT AddElementTypeList(const KovListValKovString& types);
   int GetCreationMode() const { return _creationMode; }
   // The path last picked (before the TTRS was added), or null.
   KovPathElement* GetTheOldPath() const { return _oldPath.Get(); }

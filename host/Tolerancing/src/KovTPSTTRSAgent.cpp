@@ -26,6 +26,19 @@ void KovTPSTTRSAgent::SetCreationMode(int mode) {
   _creationMode = mode;
 }
 
+HRESULT KovTPSTTRSAgent::AddElementTypeList(const KovListValKovString& types) {
+  std::string described = "[";
+  std::vector<std::string> names;
+  for (int i = 1; i <= types.Size(); ++i) {
+    names.emplace_back(types[i].CastToCharPtr());
+    described += (i > 1 ? "," : "") + names.back();
+  }
+  kovhost::HostCall call(this, "KovTPSTTRSAgent", "AddElementTypeList", described + "]");
+  if (call.Answer()) return call.Return<HRESULT>();
+  SetElementTypes(std::move(names));
+  return S_OK;
+}
+
 KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   if (!path || path->GetSize() == 0) return KovPathElement_var(path);
   auto* leaf = dynamic_cast<kovhost::ModelObject*>(path->GetLeaf());

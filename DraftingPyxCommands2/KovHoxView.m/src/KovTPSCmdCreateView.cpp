@@ -1,0 +1,322 @@
+// Creation of one annotation view from a pick or from the viewpoint.
+#include "KovTPSCmdCreateView.h"
+
+#include "KovDbcDisplayAreaToolbox.h"
+#include "KovFrmEditor.h"
+#include "KovGetEnv.h"
+#include "KovHoxReferences.h"
+#include "KovHoxRegistration.h"
+#include "KovIBRepAccess.h"
+#include "KovIDrwConnectorFeatureAccess.h"
+#include "KovIMf3DAxisSystem.h"
+#include "KovIPyxSetServices.h"
+#include "KovIRGE.h"
+#include "KovISketch.h"
+#include "KovITPSContextServices.h"
+#include "KovITPSEditorUIPyxInfraSettingAtt.h"
+#include "KovITPSPlacementServices.h"
+#include "KovITPSTTRSServices.h"
+#include "KovITPSView.h"
+#include "KovITTRS.h"
+#include "KovInstantiateComponent.h"
+#include "KovLine.h"
+#include "KovListValKovString.h"
+#include "KovMathTransformation.h"
+#include "KovPathElementAgent.h"
+#include "KovSurface.h"
+#include "KovTPSCheck.h"
+#include "KovTPSLists.h"
+#include "KovTPSPrsModeFilter.h"
+#include "KovTPSPropTBToolbox.h"
+#include "KovTPSTTRSAgent.h"
+#include "KovTPSViewTypeTable.h"
+#include "KovTPSViewpointAgent.h"
+#include "KovTTRSServices.h"
+#include "KovZuhEditorToolbox.h"
+#include "KovZuhViewCreationToolbox.h"
+
+KOV_IMPLEMENT_CLASS(KovTPSCmdCreateView, KovTPSCmdCreationBase)
+
+KovBaseUnknown* fctCreateKovTPSCmdCreateView(void* argument) {
+  return new KovTPSCmdCreateView(static_cast<const KovString*>(argument));
+}
+KOV_COMMAND_ENTRY(CmdCreateView, KovTPSCmdCreateView);
+
+using kovlib::ReleaseAndClear;
+
+namespace {
+constexpr KovDlgEngBehavior kDModeBehavior = 0x800000;
+constexpr KovDlgEngBehavior kPickBehavior = 0x800800;
+constexpr KovDlgEngBehavior kOtherDocumentsBehavior = 0x200000;
+constexpr int kGeometryAgentType = 24;
+constexpr int kEdgeCellKind = 5;
+}  // namespace
+
+KovTPSCmdCreateView::KovTPSCmdCreateView(const KovString* argument)
+    : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0),
+      _viewType(kovlib::StoredTypeFromArgument(argument)) {
+  SetResourceID("KovTPSCmdCreateView");
+}
+
+KovTPSCmdCreateView::~KovTPSCmdCreateView() {
+  ReleaseAndClear(_createdView);
+  if (_geometryAgent) _geometryAgent->RequestDelayedDestruction();
+  _geometryAgent = nullptr;
+  ReleaseAndClear(_ttrsList);
+  if (_viewpointAgent) _viewpointAgent->RequestDelayedDestruction();
+  _viewpointAgent = nullptr;
+  _set = nullptr;
+}
+
+KovString KovTPSCmdCreateView::GetResourceClass(int level) {
+  if (level <= 0) return "KovTPSCmdCreateView";
+  return KovTPSCmdCreationBase::GetResourceClass(level - 1);
+}
+
+KovString KovTPSCmdCreateView::GetResourceFilename(int level) {
+  if (level <= 0) return "KovTPSCmdCreateView";
+  return KovTPSCmdCreationBase::GetResourceFilename(level - 1);
+}
+
+int KovTPSCmdCreateView::IsOtherResourceFile(int level) {
+  if (level <= 1) return 0;
+  return KovTPSCmdCreationBase::IsOtherResourceFile(level - 1);
+}
+
+void KovTPSCmdCreateView::BuildGraph() {
+  _dModeAgent = new KovPathElementAgent("DModeAgent", "KovIPLMNavRepOccurrence", kDModeBehavior);
+  _prsModeFilter = new KovTPSPrsModeFilter(0);
+  if (_dModeAgent && _prsModeFilter) _dModeAgent->SetFilter(_prsModeFilter);
+
+  KovDialogState* state = GetInitialState("SelectGeometryView");
+  if (!KOV_CHECK_PTR(state)) return;
+
+  if (_viewType == kovlib::kStoredAxonometricView) {
+    _viewpointAgent = new KovTPSViewpointAgent();
+    if (!KOV_CHECK_PTR(_viewpointAgent)) return;
+    if (_dModeAgent) state->AddDialogAgent(_dModeAgent);
+    state->AddDialogAgent(_viewpointAgent);
+    AddTransition(state, nullptr, IsOutputSetCondition(_viewpointAgent),
+                  Action(&KovTPSCmdCreateView::CreateViewFromViewpoint));
+    return;
+  }
+
+  KovTPSTTRSAgent::CreateTTRSAgent(_geometryAgent, kGeometryAgentType, nullptr);
+  if (!_geometryAgent) return;
+  AddCSOClient(_geometryAgent);
+  _geometryAgent->SetBehavior(kPickBehavior);
+  _geometryAgent->SetFilter(Filter(&KovTPSCmdCreateView::FilterGeometry));
+  KovListValKovString types;
+  for (const char* type : {"KovIMfPlane", "KovPlane", "KovIMf3DAxisSystem", "KovLine", "KovITPSPlane", "KovSurface"})
+    types.Append(type);
+  _geometryAgent->AddElementTypeList(types);
+  _geometryAgent->SetBehavior(kOtherDocumentsBehavior);
+  if (_dModeAgent) state->AddDialogAgent(_dModeAgent);
+  state->AddDialogAgent(_geometryAgent);
+  AddTransition(state, nullptr, IsOutputSetCondition(_geometryAgent),
+                Action(&KovTPSCmdCreateView::CreateViewFromGeometry));
+}
+
+void KovTPSCmdCreateView::GetFeatureToUpdate(IUnknown** feature) {
+  if (!feature || !_createdView) return;
+  *feature = _createdView;
+  _createdView->AddRef();
+}
+
+void KovTPSCmdCreateView::GetSetOfFeatureToUpdate(KovIPyxSet** set) {
+  if (!set || !_set) return;
+  _set->QueryInterface(IID_KovIPyxSet, reinterpret_cast<void**>(set));
+}
+
+namespace {
+
+// Whether the modeler calls the surface a plane; an error of the query counts as no.
+bool ModelerSaysPlane(KovSurface* surface) {
+  try {
+    return surface->IsATypeOf(KovPlaneTypeId) != 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+unsigned char KovTPSCmdCreateView::FilterGeometry(KovDialogAgent*, void*) {
+  if (!_geometryAgent) return 0;
+  KovPathElement* path = _geometryAgent->GetValue();
+  KovSO* values = _geometryAgent->GetListOfValues();
+  if (!path || !values || values->GetSize() == 0) return 1;
+
+  if (KovLine_var line = path->Search<KovLine>()) {
+    KovIBRepAccess_var cell(line);
+    if (!cell || !cell->TestKind(kEdgeCellKind)) return 0;
+    KovBaseUnknown_var support;
+    cell->GetSupportFeature(support.Out());
+    return KovISketch_var(support) ? 1 : 0;
+  }
+  if (KovSurface_var surface = path->Search<KovSurface>()) {
+    if (ModelerSaysPlane(surface.Get())) return 1;
+    KovSurface* canonical = nullptr;
+    KovTTRSServices::CreateCanonicalSurface(surface.Get(), canonical, nullptr);
+    KovVar<KovSurface> held;
+    held.Attach(canonical);
+    return KovPlane_var(held) ? 1 : 0;
+  }
+  return 1;
+}
+
+HRESULT KovTPSCmdCreateView::BuildTTRSList() {
+  if (!_geometryAgent) return E_FAIL;
+  KovSO* values = _geometryAgent->GetListOfValues();
+  KovPathElement* path = _geometryAgent->GetValue();
+  if (!values || values->GetSize() == 0 || !path) return E_FAIL;
+  KovITTRS_var ttrs = path->Search<KovITTRS>();
+  if (!ttrs) return E_FAIL;
+  ReleaseAndClear(_ttrsList);
+  if (FAILED(KovCreateKovITTRSList(nullptr, &_ttrsList)) || !_ttrsList) return E_FAIL;
+  _ttrsList->Add(0, ttrs.Get());
+  return S_OK;
+}
+
+bool KovTPSCmdCreateView::PlaneFromPick(KovMathPlane& plane, bool& fromGeometry) {
+  fromGeometry = false;
+  if (FAILED(BuildTTRSList())) return false;
+  KovITTRS* item = nullptr;
+  if (FAILED(_ttrsList->GetItem(0, &item)) || !item) return false;
+  KovVar<KovITTRS> ttrs;
+  ttrs.Attach(item);
+
+  if (_ttrsServices) {
+    KovIUnknownList* elements = nullptr;
+    _ttrsServices->GetRGEsOfTTRS(ttrs.Get(), 1, &elements, 0);
+    KovVar<KovIUnknownList> heldElements;
+    heldElements.Attach(elements);
+    int count = 0;
+    if (elements) elements->GetCount(&count);
+    if (count > 0) {
+      IUnknown* first = nullptr;
+      elements->GetItem(0, &first);
+      KovVar<IUnknown> element;
+      element.Attach(first);
+      // The element itself or, behind a drafting connector, its target.
+      KovVar<KovBaseUnknown> geometry(dynamic_cast<KovBaseUnknown*>(first));
+      KovBaseUnknown_var rgeGeometry;
+      if (KovIRGE_var rge{geometry}) {
+        rge->GetGeometry(rgeGeometry.Out());
+        if (rgeGeometry) geometry = rgeGeometry;
+      }
+      KovIMf3DAxisSystem_var axes(geometry);
+      if (!axes)
+        if (KovIDrwConnectorFeatureAccess_var connector{geometry}) axes = KovIMf3DAxisSystem_var(connector->GetTarget());
+      if (axes) {
+        KovMathPoint origin;
+        KovMathVector u, v;
+        axes->GetOrigin(origin);
+        axes->GetVectors(u, v);
+        plane = KovMathPlane(origin, u, v);
+        return true;  // final as it is: neither adjusted nor moved
+      }
+    }
+  }
+  KovTPSReferenceGeometry* reference = nullptr;
+  ttrs->GetReferenceGeometry(&reference);
+  if (reference) {
+    KovMathPlane found;
+    if (SUCCEEDED(reference->GetPlane(found))) {
+      plane = found;
+      fromGeometry = true;
+    }
+    delete reference;
+  }
+  return fromGeometry;
+}
+
+unsigned char KovTPSCmdCreateView::CreateViewFromGeometry(void*) {
+  KovMathPlane plane;
+  bool fromGeometry = false;
+  PlaneFromPick(plane, fromGeometry);
+  if (_geometryAgent) _geometryAgent->InitializeAcquisition();
+
+  if (fromGeometry && !KovGetEnv("TPS_ViewPlaneWithoutPointOfView")) {
+    KovITPSViewGeometryServices* geometry = nullptr;
+    if (SUCCEEDED(KovTPSInstantiateComponent(KovTPSComponent_ViewGeometry, IID_KovITPSViewGeometryServices,
+                                             reinterpret_cast<void**>(&geometry))) &&
+        KOV_CHECK_PTR(geometry)) {
+      geometry->AdjustPlaneToViewpoint(plane, KovMathTransformation());
+      geometry->Release();
+    }
+  }
+  if (fromGeometry) plane.SetOrigin(plane.Project(KovMathPoint(0.0, 0.0, 0.0)));
+
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  KovBaseUnknown* context = nullptr;
+  if (!_setServices || FAILED(_setServices->GetCurrentSet(&context, editor))) {
+    // No context for a set: the command ends with nothing made; the base's update finds nothing.
+    if (context) context->Release();
+    return 1;
+  }
+  if (context) context->Release();
+
+  unsigned char created = 0;
+  if (FAILED(KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created)) || !KOV_CHECK_PTR(_set.Get()))
+    return 0;
+
+  unsigned char keep = 1;
+  KovITPSEditorUIPyxInfraSettingAtt* settings = nullptr;
+  if (SUCCEEDED(KovInstantiateComponent("KovTPSEditorUIPyxInfraSettingCtrl", IID_KovITPSEditorUIPyxInfraSettingAtt,
+                                        reinterpret_cast<void**>(&settings))) &&
+      settings) {
+    settings->GetKeepTTRSList(keep);
+    settings->Release();
+  }
+  if (!keep && _ttrsList) {
+    int count = 0;
+    _ttrsList->GetCount(&count);
+    for (int i = 0; i < count && _ttrsServices; ++i) {
+      KovITTRS* item = nullptr;
+      _ttrsList->GetItem(i, &item);
+      KovVar<KovITTRS> ttrs;
+      ttrs.Attach(item);
+      if (item) _ttrsServices->ReleaseTTRS(item);
+    }
+    ReleaseAndClear(_ttrsList);
+  }
+  KOV_CHECK(SUCCEEDED(CreateView(plane, created)));
+  return 1;
+}
+
+HRESULT KovTPSCmdCreateView::CreateView(const KovMathPlane& plane, unsigned char created) {
+  KOV_CHECK_D(!_createdView, "a view was already created");
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  KovITPSView_var view;
+  const int creationType = kovlib::CreationTypeFromStored(_viewType);
+  if (FAILED(KovZuhViewCreationToolbox::CreateView(editor, plane, creationType, 1, _ttrsList, view)))
+    return E_UNEXPECTED;
+  if (!view) return E_UNEXPECTED;
+  KovITPSView* kept = nullptr;
+  if (FAILED(view->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&kept))) || !kept) return E_UNEXPECTED;
+  ReleaseAndClear(_createdView);
+  _createdView = kept;
+  if (created) KovTPSPropTBToolbox::UpdateTBDescriptions(editor);
+  return S_OK;
+}
+
+unsigned char KovTPSCmdCreateView::CreateViewFromViewpoint(void*) {
+  if (!_viewpointAgent) return 1;
+  KovMathPlane plane;
+  KovMathPoint eye(0.0, 0.0, 0.0), corner1(0.0, 0.0, 0.0), corner2(0.0, 0.0, 0.0);
+  KovString name;
+  _viewpointAgent->RetrieveViewpointData(plane, eye, name, corner1, corner2);
+  _viewpointAgent->InitializeAcquisition();
+
+  unsigned char created = 0;
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  if (FAILED(KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created)) || !KOV_CHECK_PTR(_set.Get()))
+    return 0;
+  ReleaseAndClear(_ttrsList);  // an axonometric view has no reference
+  KOV_CHECK(SUCCEEDED(CreateView(plane, created)));
+  KovBaseUnknown_var view(_createdView);
+  KOV_CHECK(KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(view, corner1, corner2) == 0);
+  if (_createdView && _contextServices) _contextServices->HighlightObject(_createdView, 0);
+  return 1;
+}

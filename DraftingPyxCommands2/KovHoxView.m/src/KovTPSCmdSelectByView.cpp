@@ -1,0 +1,172 @@
+// The two selection-by-view commands.
+#include "KovTPSCmdSelectByView.h"
+
+#include "KovFrmEditor.h"
+#include "KovHoxRegistration.h"
+#include "KovIBuildPath.h"
+#include "KovIPyxDrawable.h"
+#include "KovITPS.h"
+#include "KovITPSView.h"
+#include "KovPathElementAgent.h"
+#include "KovSO.h"
+#include "KovTPSCheck.h"
+#include "KovTPSLists.h"
+
+KOV_IMPLEMENT_CLASS(KovTPSCmdSelectViewAnnot, KovStateCommand)
+KOV_IMPLEMENT_CLASS(KovTPSCmdSelectViews, KovStateCommand)
+
+KovBaseUnknown* fctCreateKovTPSCmdSelectViewAnnot(void*) { return new KovTPSCmdSelectViewAnnot(); }
+KovBaseUnknown* fctCreateKovTPSCmdSelectViews(void*) { return new KovTPSCmdSelectViews(); }
+KOV_COMMAND_ENTRY(CmdSelectViewAnnot, KovTPSCmdSelectViewAnnot);
+KOV_COMMAND_ENTRY(CmdSelectViews, KovTPSCmdSelectViews);
+
+namespace {
+
+constexpr KovDlgEngBehavior kListBehavior = 0x840800;
+
+// The agent on the current selection, its state and its one transition to the end.
+template <class C>
+KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, const char* name, const char* type,
+                                    unsigned char (C::*action)(void*)) {
+  if (agent) agent->RequestDelayedDestruction();
+  agent = new KovPathElementAgent(name, type, kListBehavior);
+  if (!agent) return nullptr;
+  command->AddCSOClient(agent);
+  KovDialogState* state = command->GetInitialState("pSelectState");
+  if (!state) return agent;
+  state->AddDialogAgent(agent);
+  command->AddTransition(state, nullptr, command->IsOutputSetCondition(agent), command->Action(action));
+  return agent;
+}
+
+// The path of a child object below a path: the longest head of `from` it can be built under.
+KovPathElement_var PathBelow(KovIBuildPath* child, const KovPathElement& from) {
+  KovPathElement_var head;
+  head.Attach(new KovPathElement(from));
+  while (head && head->GetSize() > 0) {
+    KovPathElement* built = nullptr;
+    if (SUCCEEDED(child->BuildPath(head.Get(), &built)) && built) {
+      KovPathElement_var result;
+      result.Attach(built);
+      return result;
+    }
+    head->RemoveLeafElement();
+  }
+  return KovPathElement_var();
+}
+
+KovCSO* CurrentSelection() {
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetCSO() : nullptr;
+}
+
+}  // namespace
+
+// ---- annotations of the selected views ---------------------------------------------------------
+
+KovTPSCmdSelectViewAnnot::KovTPSCmdSelectViewAnnot() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
+
+KovTPSCmdSelectViewAnnot::~KovTPSCmdSelectViewAnnot() {
+  if (_agent) _agent->RequestDelayedDestruction();
+  _agent = nullptr;
+}
+
+KovString KovTPSCmdSelectViewAnnot::GetResourceClass(int level) {
+  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
+  return KovStateCommand::GetResourceClass(level - 1);
+}
+KovString KovTPSCmdSelectViewAnnot::GetResourceFilename(int level) {
+  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
+  return KovStateCommand::GetResourceFilename(level - 1);
+}
+int KovTPSCmdSelectViewAnnot::IsOtherResourceFile(int level) {
+  if (level <= 0) return 0;
+  return KovStateCommand::IsOtherResourceFile(level - 1);
+}
+
+void KovTPSCmdSelectViewAnnot::BuildGraph() {
+  KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentView", "KovITPSView",
+                               &KovTPSCmdSelectViewAnnot::SelectViewAnnotations));
+}
+
+unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
+  KovSO* values = _agent ? _agent->GetListOfValues() : nullptr;
+  KovCSO* cso = CurrentSelection();
+  if (!values || !cso) return 1;
+  for (int i = 0; i < values->GetSize(); ++i) {
+    auto* path = dynamic_cast<KovPathElement*>((*values)[i]);
+    KovITPSView_var view(path ? path->GetLeaf() : nullptr);
+    if (!view) continue;
+    KovITPSList* list = nullptr;
+    view->GetAnnotations(&list);
+    KovVar<KovITPSList> annotations;
+    annotations.Attach(list);
+    int count = 0;
+    if (list) list->GetCount(&count);
+    for (int k = 0; k < count; ++k) {
+      KovITPS* item = nullptr;
+      list->GetItem(k, &item);
+      KovVar<KovITPS> annotation;
+      annotation.Attach(item);
+      KovIBuildPath_var build(annotation);
+      if (!build) continue;
+      KovPathElement* built = nullptr;
+      if (FAILED(build->BuildPath(path, &built)) || !built) continue;
+      cso->AddElement(built, 0);
+      built->Release();
+    }
+  }
+  cso->DispatchChange();
+  return 1;
+}
+
+// ---- views of the selected annotations ---------------------------------------------------------
+
+KovTPSCmdSelectViews::KovTPSCmdSelectViews() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
+
+KovTPSCmdSelectViews::~KovTPSCmdSelectViews() {
+  if (_agent) _agent->RequestDelayedDestruction();
+  _agent = nullptr;
+}
+
+KovString KovTPSCmdSelectViews::GetResourceClass(int level) {
+  if (level <= 0) return "KovTPSCmdSelectViews";
+  return KovStateCommand::GetResourceClass(level - 1);
+}
+KovString KovTPSCmdSelectViews::GetResourceFilename(int level) {
+  if (level <= 0) return "KovTPSCmdSelectViews";
+  return KovStateCommand::GetResourceFilename(level - 1);
+}
+int KovTPSCmdSelectViews::IsOtherResourceFile(int level) {
+  if (level <= 0) return 0;
+  return KovStateCommand::IsOtherResourceFile(level - 1);
+}
+
+void KovTPSCmdSelectViews::BuildGraph() {
+  KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentTPS", "KovITPSDrawable",
+                               &KovTPSCmdSelectViews::SelectAnnotationViews));
+}
+
+unsigned char KovTPSCmdSelectViews::SelectAnnotationViews(void*) {
+  KovSO* values = _agent ? _agent->GetListOfValues() : nullptr;
+  KovCSO* cso = CurrentSelection();
+  if (!values || !cso) return 1;
+  for (int i = 0; i < values->GetSize(); ++i) {
+    auto* path = dynamic_cast<KovPathElement*>((*values)[i]);
+    if (!path || !KovITPS_var(path->GetLeaf())) continue;
+    KovIPyxDrawable_var drawable(path->GetLeaf());
+    if (!drawable) continue;
+    KovITPSView* raw = nullptr;
+    drawable->GetView(&raw);
+    KovVar<KovITPSView> view;
+    view.Attach(raw);
+    KovIBuildPath_var build(view);
+    if (!build) continue;
+    // The view lies above the annotation: its path is built under the part of the annotation's
+    // path that leads to it.
+    KovPathElement_var built = PathBelow(build.Get(), *path);
+    if (built) cso->AddElement(built.Get(), 0);
+  }
+  cso->DispatchChange();
+  return 1;
+}
