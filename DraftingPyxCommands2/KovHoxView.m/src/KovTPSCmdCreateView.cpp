@@ -258,8 +258,8 @@ unsigned char KovTPSCmdCreateView::CreateViewFromGeometry(void*) {
   if (context) context->Release();
 
   unsigned char created = 0;
-  if (FAILED(KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created)) || !KOV_CHECK_PTR(_set.Get()))
-    return 0;
+  const HRESULT setFound = KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created);
+  if (!KOV_CHECK_PTR(SUCCEEDED(setFound) ? _set.Get() : nullptr)) return 0;
 
   unsigned char keep = 1;
   KovITPSEditorUIPyxInfraSettingAtt* settings = nullptr;
@@ -311,8 +311,8 @@ unsigned char KovTPSCmdCreateView::CreateViewFromViewpoint(void*) {
 
   unsigned char created = 0;
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
-  if (FAILED(KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created)) || !KOV_CHECK_PTR(_set.Get()))
-    return 0;
+  const HRESULT setFound = KovZuhEditorToolbox::RetrieveOrCreateSet(editor, _set, &created);
+  if (!KOV_CHECK_PTR(SUCCEEDED(setFound) ? _set.Get() : nullptr)) return 0;
   ReleaseAndClear(_ttrsList);  // an axonometric view has no reference
   KOV_CHECK(SUCCEEDED(CreateView(plane, created)));
   KovBaseUnknown_var view(_createdView);
