@@ -44,6 +44,7 @@
 #include "KovMathTransformation.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
+#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
 #include "KovTPSPrsModeFilter.h"
@@ -63,11 +64,7 @@ constexpr IID kSemanticKindA = KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
+using kovlib::ReleaseAndClear;
 
 template <class I>
 I* Instantiate(KovTPSComponent number) {
@@ -148,10 +145,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
                                 static_cast<KovDialogAgent*>(_selectBodyAgent),
                                 static_cast<KovDialogAgent*>(_selectViewAgent),
                                 static_cast<KovDialogAgent*>(_indicationAgent)})
-    if (agent) {
-      agent->RequestDelayedDestruction();
-      agent->Release();
-    }
+    if (agent) agent->RequestDelayedDestruction();  // gives the creation reference back
   _clickInEmptySpaceAgent = nullptr;
   _dModeAgent = _selectViewAgent = nullptr;
   _ttrsAgent = nullptr;
@@ -196,7 +190,6 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   if (_clickIndicator) {
     _clickIndicator->SetFather(nullptr);
     _clickIndicator->RequestDelayedDestruction();
-    _clickIndicator->Release();
     _clickIndicator = nullptr;
   }
   if (_clashVisu) _clashVisu->Update();

@@ -26,6 +26,7 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovSettingRepository.h"
 #include "KovTPSAssemblyToolbox.h"
+#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSLists.h"
@@ -42,11 +43,7 @@ constexpr KovDlgEngBehavior kIndicationBehavior = 0x800024;
 constexpr KovDlgEngBehavior kClickBehavior = 0x10;
 constexpr unsigned int kHotPoints = 0x8000;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
+using kovlib::ReleaseAndClear;
 
 // The father of the picked leaf of an agent: its value, or else the first of its values.
 KovBaseUnknown* FatherOfPickedLeaf(KovDialogAgent* agent) {
@@ -199,7 +196,6 @@ void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
     _clickInEmptySpaceTransition = nullptr;
     if (KovDialogState* owner = state) owner->RemoveDialogAgent(_clickInEmptySpaceAgent);
     _clickInEmptySpaceAgent->RequestDelayedDestruction();
-    _clickInEmptySpaceAgent->Release();
     _clickInEmptySpaceAgent = nullptr;
   }
   _clickInEmptySpaceAgent = new KovDialogAgent("TPSClickVide", kClickBehavior);
@@ -240,7 +236,6 @@ void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotificati
       _previousIndicator = nullptr;
       _clickIndicator->SetFather(nullptr);
       _clickIndicator->RequestDelayedDestruction();
-      _clickIndicator->Release();
       _clickIndicator = nullptr;
     }
   }
@@ -363,11 +358,17 @@ unsigned char KovTPSCmdCreationBase::FilterSameTPSSet(KovDialogAgent* agent, voi
   if (!examined) examined = agent;
   if (!examined) return 0;
   if (!_annotationSet) return 1;
-  KovBaseUnknown* father = FatherOfPickedLeaf(examined);
-  if (!father) return 1;
+  // The father of the picked leaf is the annotation or the view; a pick that ends on the view
+  // itself names it as its leaf.
   KovITPSSet* set = nullptr;
-  if (KovITPS_var annotation{father}) annotation->GetSet(&set);
-  else if (KovITPSView_var view{father}) view->GetSet(&set);
+  auto setOf = [&set](KovBaseUnknown* object) {
+    if (!object || set) return;
+    if (KovITPS_var annotation{object}) annotation->GetSet(&set);
+    else if (KovITPSView_var view{object}) view->GetSet(&set);
+  };
+  setOf(FatherOfPickedLeaf(examined));
+  if (auto* pathAgent = dynamic_cast<KovPathElementAgent*>(examined); pathAgent && pathAgent->GetValue())
+    setOf(pathAgent->GetValue()->GetLeaf());
   if (!set) return 1;
   unsigned char same = KovComCmp(set, _annotationSet) ? 1 : 0;
   set->Release();

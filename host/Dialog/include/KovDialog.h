@@ -1,16 +1,149 @@
-// The root of the host's dialog toolkit. For now the cursors that agents show: a cursor is
-// defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot spot, and
-// freed by its definer.
+// The base of the classic dialog toolkit: every window and widget is a KovDialog, a command whose
+// father is its parent (so that its notifications travel up to the commands that own it). A
+// widget has a name, a style, a parent and children, visibility (2 shown, 4 hidden),
+// sensitivity (8 enabled, 16 disabled), a title, an icon and a placement in its parent's layout.
+// A parent destroys its children with itself. The designer acts on widgets through the Host*
+// operations (the `ui` actions), and `dump ui` prints their state. The toolkit also defines the
+// cursors that agents show.
 #pragma once
 
-#include "KovHostExport.h"
+#include <string>
+#include <vector>
 
-class KOVHOST_API KovDialog {
+#include "KovCommand.h"
+#include "KovHostExport.h"
+#include "KovString.h"
+#include "KovUnicodeString.h"
+
+class KovDlgDialog;
+class KovNotification;
+
+using KovDlgStyle = unsigned long;
+
+// Visibility and sensitivity values.
+enum { KovDlgShow = 2, KovDlgHide = 4, KovDlgEnable = 8, KovDlgDisable = 16 };
+
+// Modifiers of the line operations of lists and combos: modify the line given (append when it is
+// -1 or past the end), or insert a new one there (-1 appends).
+enum { KovDlgDataModify = 0, KovDlgDataAdd = 64 };
+
+// Sides a widget is attached to in its parent.
+enum { KovDlgAttachTop = 1, KovDlgAttachBottom = 2, KovDlgAttachLeft = 4, KovDlgAttachRight = 8 };
+
+// Where a widget sits in its parent: a grid cell, or attachments to the parent's sides and to
+// a neighbour. The stand-in records it; nothing is drawn.
+struct KOVHOST_API KovDlgPlacement {
+  int row = -1;
+  int column = -1;
+  int rowSpan = 1;
+  int columnSpan = 1;
+  int flags = 0;
+  int attachedSides = 0;
+  KovString beside;  // the neighbour it is attached beside, by name
+};
+
+class KOVHOST_API KovDialog : public KovCommand {
+  KOV_DECLARE_CLASS(KovDialog)
  public:
+  KovDialog(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+  ~KovDialog() override;
+
+  const KovString& GetName() const { return _name; }
+  KovDlgStyle GetStyle() const { return _style; }
+  KovDialog* GetParent() const;
+  // The window this widget belongs to (itself for a window), or null.
+  KovDlgDialog* GetWindow();
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  KovDialog* GetChild(int index) const;
+  // A direct child by name, or null.
+  KovDialog* FindChild(const KovString& name) const;
+
+  void SetVisibility(int visibility);
+  int GetVisibility() const { return _visibility; }
+  // Shown itself and all its parents up to its window.
+  bool IsShown() const;
+
+  void SetSensitivity(int sensitivity);
+  int GetSensitivity() const { return _sensitivity; }
+  // Enabled itself and all its parents (a disabled frame disables what it holds).
+  bool IsEnabled() const;
+
+  void SetTitle(const KovUnicodeString& title);
+  // The title set, else the text of the widget's resource key ("<name>.Title") in the resources
+  // of its window.
+  KovUnicodeString GetTitle();
+  void SetIconName(const KovString& icon);
+  const KovString& GetIconName() const { return _icon; }
+
+  // Gives the keyboard focus to this widget in its window.
+  void SetFocus();
+  bool HasFocus();
+
+  // Layout, recorded.
+  void SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int flags);
+  // Attaches to the parent's sides (KovDlgAttach... bits), optionally beside a sibling.
+  void SetAttachment(int sides, KovDialog* beside = nullptr);
+  const KovDlgPlacement& GetPlacement() const { return _placement; }
+  void SetPlacement(const KovDlgPlacement& placement);
+  void SetGridRowResizable(int row, int resizable = 1);
+  void SetGridColumnResizable(int column, int resizable = 1);
+  const std::vector<int>& GetResizableRows() const { return _resizableRows; }
+  const std::vector<int>& GetResizableColumns() const { return _resizableColumns; }
+
+  // Cursors: defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot
+  // spot, and freed by their definer.
   using Cursor = void*;
   // Null when the picture does not have `height` rows of `width` characters.
   static Cursor DefineCursor(int width, int height, int hotX, int hotY, const char* const* picture);
   static void FreeCursor(Cursor cursor);
   // Cursors defined and not yet freed in the open instance (reported when it closes).
   static int DefinedCursorCount();
+
+  const char* GetObjectName() const override { return _name.CastToCharPtr(); }
+  std::string Describe() const override { return _name.CastToCharPtr(); }
+
+  // ---- for the host ----------------------------------------------------------------------
+  // The kind `dump ui` prints ("frame", "editor"...).
+  virtual const char* HostKind() const { return "widget"; }
+  // What `dump ui` prints after the kind and the name.
+  virtual std::string HostState();
+  // Lines `dump ui` prints under the widget's own (a list's lines).
+  virtual std::vector<std::string> HostDetails() { return {}; }
+  // A `ui` action on this widget; answers a script error, or "" when the action was taken (the
+  // widget may have refused it, as a disabled one does).
+  virtual std::string HostPerform(const std::string& action, const std::vector<std::string>& args);
+  // Sends a notification of this widget to its father, as the designer's action does (delivered
+  // by the host loop).
+  void HostNotify(KovNotification* notification);
+  // True when the designer can reach the widget: shown and enabled.
+  bool HostReachable() const { return IsShown() && IsEnabled(); }
+  // The designer's focus (the program's is SetFocus).
+  void HostSetFocus();
+  // Lines of this widget and what it holds, indented.
+  void HostDump(std::string& out, int level);
+  void HostRemoveChild(KovDialog* child);
+
+ private:
+  KovString _name;
+  KovDlgStyle _style;
+  KovDialog* _parent;  // cleared when the parent goes first
+  std::vector<KovDialog*> _children;
+  int _visibility = KovDlgShow;
+  int _sensitivity = KovDlgEnable;
+  KovUnicodeString _title;
+  bool _hasTitle = false;
+  KovString _icon;
+  KovDlgPlacement _placement;
+  std::vector<int> _resizableRows;
+  std::vector<int> _resizableColumns;
+
+ protected:
+  // Windows start hidden.
+  void InitVisibility(int visibility) { _visibility = visibility; }
 };
+
+namespace kovhost {
+// Parses an integer argument of a `ui` action; false when it is none.
+KOVHOST_API bool UiInteger(const std::string& text, int& value);
+KOVHOST_API std::string UiQuote(const KovUnicodeString& text);
+}  // namespace kovhost

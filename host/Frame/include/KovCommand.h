@@ -39,7 +39,7 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
 
   // Asks the host to destroy this command (give its creation reference back) when control
   // returns to the loop. A second request is ignored. A running state command is ended first.
-  void RequestDelayedDestruction();
+  virtual void RequestDelayedDestruction();
   bool IsDestructionRequested() const { return _destructionRequested; }
   // True once the host has carried the delayed destruction out (references may still hold the
   // memory; the object no longer takes part in anything).

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "KovHostInterface.h"
-class KovFrmEditor;
+#include "KovFrmEditor.h"
 class KovIPyxSet;
 
 #define KovIPyxSetServices_OPS(X) \

@@ -5,8 +5,8 @@
 #include "KovMathTransformation.h"
 class KovITTRS;
 class KovITPS;
-class KovFrmEditor;
-class KovPathElement;
+#include "KovFrmEditor.h"
+#include "KovPathElement.h"
 
 #define KovITPSContextServices_OPS(X) \
   X(HRESULT, GetTransformation, (KovMathTransformation&)) \

@@ -16,12 +16,12 @@ class KOVHOST_API RGE : public ModelObject, public Host<KovIRGE> {
  public:
   RGE(const std::string& name, ModelObject* geometry);
   HRESULT Host_GetGeometry(KovBaseUnknown** geometry) override;
-  ModelObject* Geometry() const { return _geometry; }
+  ModelObject* Geometry() const;
   void BreakLink() { _geometry = nullptr; }
   std::string DumpDetails() const override;
 
  private:
-  KovVar<ModelObject> _geometry;
+  KovBaseUnknown_WR _geometry;  // the geometry belongs to the part
 };
 
 class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<KovITPSMarkupableContext> {

@@ -18,6 +18,8 @@
 #include "KovModel.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
+#include "KovFrmEditor.h"
+#include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTTRS.h"
 #include "KovView.h"
@@ -74,12 +76,20 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor*) override {
+  // The context is the object the editor works in: the leaf of its UI-active path (a placed part
+  // stands for the part it places), else the model's root.
+  HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
-    ModelObject* root = HostInstance::Current() ? Model::Current().Root() : nullptr;
-    *context = root;
-    if (!root) return E_FAIL;
-    root->AddRef();
+    *context = nullptr;
+    ModelObject* found = nullptr;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (editor && editor->GetUIActiveObject().GetSize() > 0)
+      found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+    if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
+    if (!found && HostInstance::Current()) found = Model::Current().Root();
+    if (!found) return E_FAIL;
+    *context = found;
+    found->AddRef();
     return S_OK;
   }
   HRESULT Host_GetActiveSet(KovBaseUnknown* context, int create, KovIPyxSet** set, void*) override {

@@ -12,6 +12,8 @@ KOV_IMPLEMENT_CLASS(TTRS, ModelObject)
 
 RGE::RGE(const std::string& name, ModelObject* geometry) : ModelObject("rge", name), _geometry(geometry) {}
 
+ModelObject* RGE::Geometry() const { return dynamic_cast<ModelObject*>(_geometry.Get()); }
+
 HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
   if (!geometry) return E_INVALIDARG;
   *geometry = _geometry.Get();
@@ -21,7 +23,8 @@ HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
 }
 
 std::string RGE::DumpDetails() const {
-  return std::string(" geometry=") + (_geometry ? Quote(_geometry->Name()) : "none") + ModelObject::DumpDetails();
+  ModelObject* g = Geometry();
+  return std::string(" geometry=") + (g ? Quote(g->Name()) : "none") + ModelObject::DumpDetails();
 }
 
 TTRS::TTRS(const std::string& name, int geometryType) : ModelObject("ttrs", name), _geometryType(geometryType) {}

@@ -73,12 +73,14 @@ class KOVHOST_API Kov3DViewer : public KovViewer {
   Kov3DViewer();
   ~Kov3DViewer() override;
   Kov3DViewpoint& GetMain3DViewpoint() { return _viewpoint; }
-  KovIndicator* GetIndicator() const { return _indicator; }
+  // The indicator in the slot: the viewer's own default one until another is set.
+  KovIndicator* GetIndicator() const;
   void SetIndicator(KovIndicator* indicator);
 
  private:
   Kov3DViewpoint _viewpoint;
-  KovIndicator* _indicator = nullptr;  // the slot does not own it
+  KovVar<KovIndicator> _default;
+  KovBaseUnknown_WR _indicator;  // the slot does not own what is set in it
 };
 
 namespace kovhost {

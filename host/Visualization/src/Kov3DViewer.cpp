@@ -37,8 +37,14 @@ void Kov3DIndicator::ClickInEmptySpace(const KovMathPoint& origin, const KovMath
 
 KovViewer::KovViewer() : KovCommand("Viewer") {}
 
-Kov3DViewer::Kov3DViewer() = default;
+Kov3DViewer::Kov3DViewer() {
+  _default.Attach(new KovIndicator("DefaultIndicator"));
+  _indicator = _default.Get();
+}
+
 Kov3DViewer::~Kov3DViewer() = default;
+
+KovIndicator* Kov3DViewer::GetIndicator() const { return dynamic_cast<KovIndicator*>(_indicator.Get()); }
 
 void Kov3DViewer::SetIndicator(KovIndicator* indicator) {
   kovhost::HostCall call(this, "Kov3DViewer", "SetIndicator", indicator);

@@ -14,6 +14,7 @@
 #include "KovModelDump.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovView.h"
+#include "KovHoxRegistrationTable.h"
 
 namespace cmdbasetest {
 
@@ -54,6 +55,7 @@ class TestCreation : public KovTPSCmdCreationBase {
   using KovTPSCmdCreationBase::FilterModifiable;
   using KovTPSCmdCreationBase::FilterSameTPSSet;
   using KovTPSCmdCreationBase::FilterTPS;
+  using KovTPSCmdCreationBase::Filter_BodySelection;
   using KovTPSCmdCreationBase::IsAbandoned;
 };
 

@@ -1,0 +1,48 @@
+// A text editor. Its text set by the program does not notify; what the designer types is
+// inserted at the caret (over the selected text) and sends the modify notification. An editor
+// of style KovDlgEdtReadOnly takes no typing.
+#pragma once
+
+#include "KovDialog.h"
+#include "KovNotification.h"
+
+// The bit of the editor styles (0x24080000 and the like) that makes an editor read-only.
+constexpr KovDlgStyle KovDlgEdtReadOnly = 0x04000000;
+
+class KOVHOST_API KovDlgEditorModifyNotification : public KovNotification {
+  KOV_DECLARE_CLASS(KovDlgEditorModifyNotification)
+};
+
+class KOVHOST_API KovDlgEditor : public KovDialog {
+  KOV_DECLARE_CLASS(KovDlgEditor)
+ public:
+  KovDlgEditor(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+
+  void SetText(const KovUnicodeString& text);
+  KovUnicodeString GetText();
+  // Selects the characters [start, end); the caret goes to `end` (clipped to the text).
+  void SetSelection(int start, int end);
+  int GetCaret() const { return _selectionEnd; }
+  void SetVisibleTextWidth(int characters);
+  void SetVisibleTextHeight(int lines);
+  int GetVisibleTextWidth() const { return _width; }
+  int GetVisibleTextHeight() const { return _height; }
+  KovNotification* GetEditModifyNotification();
+  bool IsReadOnly() const { return (GetStyle() & KovDlgEdtReadOnly) != 0; }
+
+  // ---- for the host ----------------------------------------------------------------------
+  // The designer types: false when the editor cannot take it.
+  bool HostType(const KovUnicodeString& text);
+  bool HostClear();
+  const char* HostKind() const override { return "editor"; }
+  std::string HostState() override;
+  std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
+
+ private:
+  KovUnicodeString _text;
+  int _selectionStart = 0;
+  int _selectionEnd = 0;
+  int _width = 0;
+  int _height = 0;
+  KovVar<KovNotification> _modify;
+};

@@ -1,0 +1,36 @@
+// A message box. DisplayBlocked shows it and answers the button the designer pressed; the
+// stand-in never waits: it records the notice (name, title, text, style) and answers the
+// scripted reply ("KovDlgNotify::DisplayBlocked"), 1 (OK) by default. Its owner then destroys it
+// by delayed destruction.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KovDlgDialog.h"
+
+class KOVHOST_API KovDlgNotify : public KovDlgDialog {
+  KOV_DECLARE_CLASS(KovDlgNotify)
+ public:
+  KovDlgNotify(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+  // Shows the message and answers the reply.
+  int DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title);
+  void SetText(const KovUnicodeString& text);
+  const KovUnicodeString& GetText() const { return _text; }
+  const char* HostKind() const override { return "notice"; }
+
+ private:
+  KovUnicodeString _text;
+};
+
+namespace kovhost {
+struct KOVHOST_API ShownNotice {
+  std::string name;
+  std::string title;
+  std::string text;
+  unsigned long style = 0;
+  std::string parent;  // the name of the widget it was shown under
+};
+// The notices shown in the open instance, in order.
+KOVHOST_API std::vector<ShownNotice> ShownNotices();
+}  // namespace kovhost

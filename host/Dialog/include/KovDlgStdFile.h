@@ -1,0 +1,29 @@
+// The standard file window: a title, filters, and the path the designer chose; its OK, Cancel
+// and window-close notifications are those of every window. The stand-in lists no folders: the
+// designer names the file (`ui FileView choose PATH`).
+#pragma once
+
+#include <vector>
+
+#include "KovDlgDialog.h"
+
+class KOVHOST_API KovDlgStdFile : public KovDlgDialog {
+  KOV_DECLARE_CLASS(KovDlgStdFile)
+ public:
+  KovDlgStdFile(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+  // `count` filters, each a name shown to the designer and a pattern.
+  void SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count);
+  int GetFilterCount() const { return static_cast<int>(_filters.size()); }
+  // The chosen path (wide, as the designer typed it).
+  void GetSelection(KovUnicodeString& path);
+
+  // ---- for the host ----------------------------------------------------------------------
+  void HostChoose(const KovUnicodeString& path) { _selection = path; }
+  const char* HostKind() const override { return "file-window"; }
+  std::string HostState() override;
+  std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
+
+ private:
+  std::vector<std::pair<KovUnicodeString, KovUnicodeString>> _filters;
+  KovUnicodeString _selection;
+};

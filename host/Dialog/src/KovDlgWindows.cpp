@@ -1,0 +1,70 @@
+// The message box and the standard file window.
+#include "KovDialogState.h"
+#include "KovDlgNotify.h"
+#include "KovDlgStdFile.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovDlgNotify, KovDlgDialog)
+KOV_IMPLEMENT_CLASS(KovDlgStdFile, KovDlgDialog)
+
+// ---- message boxes ---------------------------------------------------------------------------
+
+KovDlgNotify::KovDlgNotify(KovDialog* parent, const KovString& name, KovDlgStyle style)
+    : KovDlgDialog(parent, name, style, "KovDlgNotify") {}
+
+void KovDlgNotify::SetText(const KovUnicodeString& text) {
+  kovhost::HostCall call(this, "KovDlgNotify", "SetText", text);
+  _text = text;
+}
+
+int KovDlgNotify::DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title) {
+  kovhost::HostCall call(this, "KovDlgNotify", "DisplayBlocked", message, title);
+  _text = message;
+  {
+    kovhost::CallScope hostOnly;
+    SetTitle(title);
+  }
+  if (kovhost::DialogState* state = kovhost::Dialogs()) {
+    KovDialog* parent = GetParent();
+    state->notices.push_back({GetName().CastToCharPtr(), title.ConvertToChar(), message.ConvertToChar(), GetStyle(),
+                              parent ? parent->GetName().CastToCharPtr() : ""});
+  }
+  return call.Answer() ? call.Return<int>() : 1;
+}
+
+namespace kovhost {
+std::vector<ShownNotice> ShownNotices() {
+  DialogState* state = Dialogs();
+  return state ? state->notices : std::vector<ShownNotice>{};
+}
+}  // namespace kovhost
+
+// ---- file windows ----------------------------------------------------------------------------
+
+KovDlgStdFile::KovDlgStdFile(KovDialog* parent, const KovString& name, KovDlgStyle style)
+    : KovDlgDialog(parent, name, style, "KovDlgStdFile") {}
+
+void KovDlgStdFile::SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count) {
+  kovhost::HostCall call(this, "KovDlgStdFile", "SetFilterStrings", count);
+  _filters.clear();
+  for (int i = 0; names && patterns && i < count; ++i) _filters.emplace_back(names[i], patterns[i]);
+}
+
+void KovDlgStdFile::GetSelection(KovUnicodeString& path) {
+  kovhost::HostCall call(this, "KovDlgStdFile", "GetSelection");
+  path = _selection;
+}
+
+std::string KovDlgStdFile::HostState() {
+  std::string state = KovDlgDialog::HostState() + " filters (";
+  for (std::size_t i = 0; i < _filters.size(); ++i)
+    state += (i ? ", " : "") + kovhost::UiQuote(_filters[i].first) + " " + kovhost::UiQuote(_filters[i].second);
+  return state + ") selection " + kovhost::UiQuote(_selection);
+}
+
+std::string KovDlgStdFile::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+  if (action != "choose") return KovDlgDialog::HostPerform(action, args);
+  if (args.size() != 1) return "choose: expected one path";
+  HostChoose(KovUnicodeString(args[0]));
+  return "";
+}

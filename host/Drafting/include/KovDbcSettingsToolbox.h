@@ -1,0 +1,24 @@
+// The drafting settings of handles, by settings location: each location reads its own setting
+// repository ("KovDbcDrawingSettings", "KovDbcLayoutSettings", "KovDbc3DAnnotationSettings"),
+// keys "HandleZoom" (integer), "HandleReferenceSize" (double) and "HandleTransparency" (a
+// percentage). A read that finds nothing answers E_FAIL and leaves the caller's value alone.
+#pragma once
+
+#include "KovHostExport.h"
+#include "KovTypes.h"
+
+enum KovDbcSettingsLocation : int {
+  KovDbcSettingsLocation_Drawing = 0,
+  KovDbcSettingsLocation_Layout = 1,
+  KovDbcSettingsLocation_3DAnnotation = 2,
+};
+
+class KOVHOST_API KovDbcSettingsToolbox {
+ public:
+  static HRESULT ReadHandleZoom(KovDbcSettingsLocation location, int& zoom);
+  static HRESULT ReadHandleRefSize(KovDbcSettingsLocation location, double& size);
+  static HRESULT ReadHandleTransparency(KovDbcSettingsLocation location, int& percentage);
+
+  // The repository a location reads; null for an unknown location.
+  static const char* RepositoryOf(KovDbcSettingsLocation location);
+};

@@ -1,0 +1,15 @@
+// Placement of drafting objects in an assembly: the transformation from the mechanical part a
+// path leads to, to the context at the path's root. The stand-in answers the identity unless a
+// test scripts "KovDbiAssemblyToolbox::GetMechPartToContextTransfo" with a transformation.
+#pragma once
+
+#include "KovHostExport.h"
+#include "KovMathTransformation.h"
+#include "KovPathElement.h"
+#include "KovTypes.h"
+
+class KOVHOST_API KovDbiAssemblyToolbox {
+ public:
+  // E_INVALIDARG without a path (the transformation is then left alone).
+  static HRESULT GetMechPartToContextTransfo(KovPathElement* path, KovMathTransformation& transformation);
+};

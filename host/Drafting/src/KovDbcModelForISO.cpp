@@ -1,0 +1,33 @@
+// The drafting model of ISO drawings.
+#include "KovDbcModelForISO.h"
+
+#include "Kov2DBagRep.h"
+#include "Kov2DCustomRep.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS_EX(KovDbcModelForISO, KovBaseUnknown, 1, "KovDbcModelForISO")
+
+KovDbcModelForISO::KovDbcModelForISO() = default;
+KovDbcModelForISO::~KovDbcModelForISO() = default;
+
+int KovDbcModelForISO::GetVisuContext() {
+  kovhost::HostCall call(this, "KovDbcModelForISO", "GetVisuContext");
+  if (call.Answer()) return call.Return<int>();
+  return _context;
+}
+
+KovPathElement* KovDbcModelForISO::GetTransfoPath() {
+  kovhost::HostCall call(this, "KovDbcModelForISO", "GetTransfoPath");
+  return _path;
+}
+
+KovRep* KovDbcModelForISO::Host_BuildRep() {
+  auto* bag = new Kov2DBagRep();
+  if (!bag) return nullptr;
+  auto* frame = new Kov2DCustomRep();
+  if (frame) {
+    frame->AddPrimitive("line", {{0.0, 0.0}, {297.0, 0.0}, {297.0, 210.0}, {0.0, 210.0}, {0.0, 0.0}});
+    bag->AddChild(frame);
+  }
+  return bag;
+}

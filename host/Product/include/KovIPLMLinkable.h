@@ -1,0 +1,10 @@
+// The service of the host component "KovPLMLinkable": the PLM component that holds a linkable
+// object (for an annotation, the component of its part).
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovILinkableObject.h"
+#include "KovIPLMComponent.h"
+
+#define KovIPLMLinkable_OPS(X) X(HRESULT, GetPLMComponent, (KovILinkableObject*, KovIPLMComponent**))
+KOV_HOST_INTERFACE(KovIPLMLinkable, KovBaseUnknown)

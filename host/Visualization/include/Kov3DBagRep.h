@@ -1,0 +1,26 @@
+// A 3D bag: a representation that shows its children, optionally placed by a matrix.
+#pragma once
+
+#include "Kov4x4Matrix.h"
+#include "KovRep.h"
+
+class KOVHOST_API Kov3DBagRep : public Kov3DRep {
+  KOV_DECLARE_CLASS(Kov3DBagRep)
+ public:
+  Kov3DBagRep();
+
+  // See KovRep: the first father takes a representation over; other nodes are referenced.
+  HRESULT AddChild(KovBaseUnknown* child);
+  // A representation removed from its last father goes back to the caller, who attaches it
+  // elsewhere or destroys it; another node is released.
+  HRESULT RemoveChild(KovBaseUnknown* child);
+
+  void SetMatrix(const Kov4x4Matrix& matrix);
+  bool HasMatrix() const { return _hasMatrix; }
+  // The identity while no matrix was set.
+  const Kov4x4Matrix& GetMatrix() const { return _matrix; }
+
+ private:
+  Kov4x4Matrix _matrix;
+  bool _hasMatrix = false;
+};

@@ -1,0 +1,71 @@
+// Manipulators: the commands that turn the designer's drags on a visualisation handle into
+// notifications to it. A manipulator may also move representations shown elsewhere (the
+// representations to manipulate; it holds a reference on each). The 3D manipulator drags along
+// its style: along a direction, in a plane or around a line, from a position axis. It offers
+// the mouse event each of its notifications came with as its command-specific object, for as
+// long as the notification lives (callbacks hear notifications after the drive has moved on).
+#pragma once
+
+#include <vector>
+
+#include "KovCommand.h"
+#include "KovMathAxis.h"
+#include "KovMathDirection.h"
+#include "KovMathLine.h"
+#include "KovMathPlane.h"
+#include "KovMouseEvent.h"
+#include "KovRep.h"
+#include "KovVar.h"
+
+class KOVHOST_API KovManipulator : public KovCommand {
+  KOV_DECLARE_CLASS(KovManipulator)
+ public:
+  explicit KovManipulator(KovCommand* father, const KovString& name = "");
+  ~KovManipulator() override;
+
+  // E_INVALIDARG without a representation, S_FALSE when it is already one.
+  HRESULT AddRepToManipulate(KovRep* rep);
+  const std::vector<KovVar<KovRep>>& GetRepsToManipulate() const { return _reps; }
+
+  // "KovMouseEvent": the mouse event of the notification (borrowed), else null.
+  void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
+  // The host's drive tells which mouse event a notification comes with.
+  void SetMouseEventOf(KovNotification* notification, KovMouseEvent* event);
+
+ private:
+  struct Sent {
+    KovBaseUnknown_WR notification;
+    KovVar<KovMouseEvent> event;
+  };
+  std::vector<KovVar<KovRep>> _reps;
+  std::vector<Sent> _sent;
+};
+
+class KOVHOST_API Kov3DManipulator : public KovManipulator {
+  KOV_DECLARE_CLASS(Kov3DManipulator)
+ public:
+  enum ManipulationStyle : int {
+    NoManipulation = 0,
+    TranslationAlongDirection = 1,
+    TranslationInPlane = 2,
+    RotationAroundLine = 4,
+  };
+  Kov3DManipulator(KovCommand* father, const KovString& name, ManipulationStyle style);
+
+  ManipulationStyle GetManipulationStyle() const { return _style; }
+  const KovMathAxis& GetPosition() const { return _position; }
+  void SetPosition(const KovMathAxis& position);
+  void SetTranslationPlane(const KovMathPlane& plane);
+  void SetTranslationDirection(const KovMathDirection& direction);
+  void SetRotationLine(const KovMathLine& line);
+  const KovMathPlane& GetTranslationPlane() const { return _plane; }
+  const KovMathDirection& GetTranslationDirection() const { return _direction; }
+  const KovMathLine& GetRotationLine() const { return _line; }
+
+ private:
+  ManipulationStyle _style;
+  KovMathAxis _position;
+  KovMathPlane _plane;
+  KovMathDirection _direction{1.0, 0.0, 0.0};
+  KovMathLine _line;
+};

@@ -1,0 +1,49 @@
+// 2D representations placed in 3D.
+#include "Kov2DTo3DRep.h"
+
+#include "KovHostInterface.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
+
+KOV_IMPLEMENT_CLASS(Kov2DTo3DRep, Kov3DRep)
+
+Kov2DTo3DRep::Kov2DTo3DRep() : Kov3DRep(true) {}
+
+Kov2DTo3DRep* Kov2DTo3DRep::CreateRep() {
+  kovhost::HostCall call(nullptr, "Kov2DTo3DRep", "CreateRep");
+  if (call.Answer()) return call.Return<Kov2DTo3DRep*>();
+  return new Kov2DTo3DRep();
+}
+
+Kov2DTo3DRep* Kov2DTo3DRep::CreateRep(Kov2DRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
+                                      const KovMathDirectionf& second, int flag) {
+  kovhost::HostCall call(nullptr, "Kov2DTo3DRep", "CreateRep", rep, static_cast<KovMathPoint>(origin),
+                         static_cast<KovMathVector>(first), static_cast<KovMathVector>(second), flag);
+  if (call.Answer()) return call.Return<Kov2DTo3DRep*>();
+  auto* made = new Kov2DTo3DRep();
+  if (!made) return nullptr;
+  made->_origin = origin;
+  made->_first = first;
+  made->_second = second;
+  made->_flag = flag;
+  if (rep && FAILED(made->AttachChild(rep))) {
+    made->Destroy();
+    return nullptr;
+  }
+  return made;
+}
+
+Kov2DRep* Kov2DTo3DRep::Get2DRep() const {
+  const KovListPtrKovBaseUnknown* children = GetChildren();
+  return children && children->Size() ? dynamic_cast<Kov2DRep*>((*children)[1]) : nullptr;
+}
+
+void Kov2DTo3DRep::SetAlwaysOnTop(int on) {
+  kovhost::HostCall call(this, "Kov2DTo3DRep", "SetAlwaysOnTop", on);
+  _onTop = on;
+}
+
+void Kov2DTo3DRep::SetConstantSize(int on) {
+  kovhost::HostCall call(this, "Kov2DTo3DRep", "SetConstantSize", on);
+  _constantSize = on;
+}
