@@ -125,8 +125,9 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   // Where the base places the annotation (used by the schema instantiation).
   void SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type, const KovMathVector& vector);
 
-  // The creation actions of the graph (each built in its own module).
-  unsigned char DoAction(void* data);
+  // The creation actions of the graph (each built in its own module). DoAction is virtual so that
+  // the graph's pick transition runs a heir's geometry action.
+  virtual unsigned char DoAction(void* data);
   unsigned char DoActionWithTPS(void* data);
   unsigned char DoActionTransferToDestinationView(void* data);
   unsigned char MouseTrackingAction(KovDialogAgent* agent, void* data);
