@@ -284,5 +284,25 @@ TEST_F(CreationFromGeometryTest, ARoughnessOnATTRSGetsTheTwoAssociativePositions
              {"KovITPSPositionLinkServices", "KovIAnnBaseFactory"});
 }
 
+TEST_F(CreationFromGeometryTest, NoAnnotationSetEndsWithTheErrorDisplay) {
+  KovIndicator* indicator = kovhost::DefaultViewer()->GetIndicator();
+  const std::string before = kovhost::DumpModel();
+  int cancels = 0;
+  auto* command = new CountingCreation(KovTPSCmdModeCreateFromGeometry);
+  command->cancels = &cancels;
+  designer.run();
+  // The context has no set for the creation (the graph's own request may make one: not this one).
+  Script().Answer("KovIPyxSetServices::GetActiveSet").Status(E_FAIL);
+  designer.pick("Bracket/Face.Top");
+  JournalHas({"KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)", "KovTPSDisplayError::Display(\"null\", 268435456)",
+              "KovCommand::RequestDelayedDestruction()"},
+             {"GetActiveSet", "KovTPSDisplayError", "RequestDelayedDestruction"});
+  EXPECT_EQ(Journal().Count("*CreateText*"), 0);
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(kovhost::DefaultViewer()->GetIndicator(), indicator);
+  EXPECT_EQ(kovhost::DumpModel(), before);
+}
+
 }  // namespace
 }  // namespace creationtest
