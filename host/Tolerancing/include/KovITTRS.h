@@ -2,9 +2,18 @@
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
 
 
+// GetReferenceGeometry answers a new object (KovITTRSReferenceGeometry) for the caller to release:
+// the origin and normal of a plane (type 2), the origin and direction of a line (type 1).
 #define KovITTRS_OPS(X) \
   X(HRESULT, GetParentTTRS, (KovITTRS**)) \
-  X(HRESULT, GetGeometryType, (int&), S_OK)
+  X(HRESULT, GetGeometryType, (int&), S_OK) \
+  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
+
+#define KovITTRSReferenceGeometry_OPS(X) \
+  X(HRESULT, GetOriginAndDirection, (KovMathPoint&, KovMathVector&))
+KOV_HOST_INTERFACE(KovITTRSReferenceGeometry, KovBaseUnknown)

@@ -31,6 +31,7 @@ class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<
   TTRS(const std::string& name, int geometryType = 6);
   HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
   HRESULT Host_GetGeometryType(int& type) override;
+  HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
   void SetParent(TTRS* parent) { _parent = parent; }
   std::vector<RGE*> GetRGEs() const;
   std::string DumpDetails() const override;

@@ -2,6 +2,8 @@
 #include "KovTTRS.h"
 
 #include "KovDescribe.h"
+#include "KovGeometry.h"
+#include "KovSketch.h"
 
 namespace kovhost {
 
@@ -38,6 +40,50 @@ HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
 HRESULT TTRS::Host_GetGeometryType(int& type) {
   type = _geometryType;
   return S_OK;
+}
+
+namespace {
+class ReferenceGeometry : public virtual KovBaseUnknown, public Host<KovITTRSReferenceGeometry> {
+ public:
+  ReferenceGeometry(const KovMathPoint& origin, const KovMathVector& direction) : _origin(origin), _direction(direction) {}
+  HRESULT Host_GetOriginAndDirection(KovMathPoint& origin, KovMathVector& direction) override {
+    origin = _origin;
+    direction = _direction;
+    return S_OK;
+  }
+
+ private:
+  KovMathPoint _origin;
+  KovMathVector _direction;
+};
+}  // namespace
+
+HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
+  if (!geometry) return E_INVALIDARG;
+  *geometry = nullptr;
+  std::vector<RGE*> rges = GetRGEs();
+  ModelObject* element = rges.empty() ? nullptr : rges.front()->Geometry();
+  KovMathPoint origin;
+  KovMathVector direction;
+  if (auto* face = dynamic_cast<Face*>(element)) {
+    const Surface& surface = face->GetSurface();
+    origin = face->IsPlanar() ? surface.plane.GetOrigin() : surface.axis.GetOrigin();
+    direction = face->IsPlanar() ? KovMathVector(surface.plane.GetNormal()) : KovMathVector(surface.axis.GetDirection());
+  } else if (auto* edge = dynamic_cast<Edge*>(element)) {
+    origin = edge->GetStart();
+    direction = edge->GetEnd() - edge->GetStart();
+  } else if (auto* axis = dynamic_cast<Axis*>(element)) {
+    origin = axis->GetLine().GetOrigin();
+    direction = axis->GetLine().GetDirection();
+  } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
+    origin = line->GetStart();
+    direction = line->GetEnd() - line->GetStart();
+  } else {
+    return E_FAIL;
+  }
+  direction.Normalize();
+  *geometry = new ReferenceGeometry(origin, direction);
+  return *geometry ? S_OK : E_OUTOFMEMORY;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {
