@@ -7,17 +7,10 @@
 unsigned char KovTPSCmdCreationBase::DoAction(void*) { return 0; }
 unsigned char KovTPSCmdCreationBase::DoActionWithTPS(void*) { return 0; }
 unsigned char KovTPSCmdCreationBase::DoActionTransferToDestinationView(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Condition_PositionAnnotationBody(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) { return 0; }
 HRESULT KovTPSCmdCreationBase::CreateAssociativeLeader(KovIPyxDrawable*, KovIDrwMarkupable*, void*) { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::CreateDimVisu() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::ReconnectAfterUpGrade() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseTPSSelectedForOffset() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseDrwDimensionForProjMode(KovAssProjectingMode&) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::PositionAnnotationWithLeader(KovMathPoint2D&, int) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::FinishPositionAnnotationWithLeader() { return S_FALSE; }
 void KovTPSCmdCreationBase::InsertTTRSInHSOForEditContext() {}
-void KovTPSCmdCreationBase::SetMathPlaneMouseTracking(KovITPS*) {}
-void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {}
 void KovTPSCmdCreationBase::UpdateTTRSDataFromAgent() {}
