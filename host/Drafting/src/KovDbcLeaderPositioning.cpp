@@ -92,7 +92,8 @@ int KovDbcAnnotPositionMng::Run() {
   if (!_reference || !_infos) return 1;
   // The mouse of a move places the annotation; a pick's infos (a hot point ...) leave it where it is.
   if (auto* mouse = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(_infos.Get())) {
-    KovIDrwAnnotation_var annotation = _reference->FindElement<KovIDrwAnnotation>();
+    KovIDrwAnnotation_var annotation;
+    for (int i = _reference->GetSize() - 1; i >= 0 && !annotation; --i) annotation = KovIDrwAnnotation_var((*_reference)[i]);
     if (!annotation) return 1;
     annotation->SetPosition(mouse->GetPoint().GetX(), mouse->GetPoint().GetY());
   }
@@ -104,7 +105,11 @@ int KovDbcAnnotPositionMng::Run() {
 
 KovDbcAnnotPositionResult* KovDbcAnnotPositionMng::GetResult() {
   kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "GetResult");
-  KovDbcAnnotPositionResult* result = call.Answer() ? call.Return<KovDbcAnnotPositionResult*>() : _result.Get();
+  KovDbcAnnotPositionResult* result = _result.Get();
+  if (const kovhost::ScriptedAnswer* answer = call.Answer()) {
+    auto* object = std::any_cast<KovBaseUnknown*>(&answer->value);
+    result = object ? dynamic_cast<KovDbcAnnotPositionResult*>(*object) : nullptr;
+  }
   if (result) result->AddRef();
   return result;
 }
