@@ -1,21 +1,14 @@
 // Steps of the creation flow that the command base calls and that later modules build: creation
-// on a picked annotation, mouse tracking and leader positioning, associative leaders, dimension
-// visualisation and offsets. Until they land each changes nothing and answers what its callers
-// take as failure or "nothing to do".
+// on a picked annotation, the clash visualisation, associative leaders, dimension visualisation
+// and offsets. Until they land each changes nothing and answers what its callers take as failure
+// or "nothing to do".
 #include "KovTPSCmdCreationBase.h"
 
 unsigned char KovTPSCmdCreationBase::DoActionWithTPS(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Condition_PositionAnnotationBody(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) { return 0; }
 HRESULT KovTPSCmdCreationBase::CreateAssociativeLeader(KovIPyxDrawable*, KovIDrwMarkupable*, void*) { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::CreateDimVisu() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseTPSSelectedForOffset() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseDrwDimensionForProjMode(KovAssProjectingMode&) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::PositionAnnotationWithLeader(KovMathPoint2D&, int) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::FinishPositionAnnotationWithLeader() { return S_FALSE; }
-void KovTPSCmdCreationBase::SetMathPlaneMouseTracking(KovITPS*) {}
-void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {}
 void KovTPSCmdCreationBase::SetTPSAssocVisuForClash() {}
 HRESULT KovTPSCmdCreationBase::CreateDimVisuWithoutAnnotation(KovIPyxSet*, KovBaseUnknown*, KovBaseUnknown** dimVisu) {
   if (dimVisu) *dimVisu = nullptr;
