@@ -139,14 +139,16 @@ class EmptyClickTest : public CreationFlowTest, public ::testing::WithParamInter
 
 TEST_P(EmptyClickTest, AClickInEmptySpaceBeforeAnyPickCreatesAtTheClickedPoint) {
   TextCreation* command = Start(GetParam().mode);
+  KovBaseUnknown_WR alive(command);
   designer.move(30.0, 40.0);
   designer.clickEmpty(KovMathPoint(30, 40, 100), KovMathVector(0, 0, -1));
-  kovhost::Annotation* text = Created(command);
   if (!GetParam().creates) {
-    EXPECT_EQ(text, nullptr);
+    // Without an annotation the click ends these commands (the exit by a click in empty space).
+    EXPECT_TRUE(alive.IsNull());
     EXPECT_EQ(Journal().Count("*CreateText*"), 0);
     return;
   }
+  kovhost::Annotation* text = Created(command);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(command->_modeUtilisation, KovTPSCmdModeCreateInEmptySpace);
   EXPECT_EQ(command->_anchorPoint, KovMathPoint(30, 40, 0));
