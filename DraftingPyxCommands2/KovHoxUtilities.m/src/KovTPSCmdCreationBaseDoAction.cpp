@@ -2,6 +2,7 @@
 // the active set, with its toleranced surface, its anchor, the view the host's plane operator
 // chooses or creates, its 2D representation at the default distance, its Z offset, its links to
 // the geometry and its panel; a second pick re-valuates the annotation instead.
+#include "KovHoxReferences.h"
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +50,9 @@
 #include "KovTPSUIResourcesServices.h"
 #include "KovZuhViewCreationToolbox.h"
 
+using kovlib::ReleaseAndClear;
+using kovlib::Instantiate;
+
 namespace {
 
 constexpr double kDefaultDistance = 20.0;
@@ -57,19 +61,6 @@ constexpr int kToolbarMode = 5;
 constexpr int kAbandonStatus = 4;
 constexpr int kCaptureViewType = 7;
 constexpr int kNoRearm = 2;
-
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
-
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
 
 // The default distance of a new annotation from its anchor, unscaled: 20.0, or the editor's
 // setting when the environment asks for it. A value that is not a finite number is no distance.

@@ -1,6 +1,7 @@
 // The annotation and its toleranced surface (TTRS) kept together: the surface read from the pick
 // agent, given to the annotation and linked to it, taken away from the set's default annotations
 // of the same kind, and highlighted when an annotation is edited.
+#include "KovHoxReferences.h"
 #include "KovFrmEditor.h"
 #include "KovITPS.h"
 #include "KovITPSComponent.h"
@@ -19,13 +20,9 @@
 #include "KovTPSTTRSAgent.h"
 #include "KovTPSUIResourcesServices.h"
 
-namespace {
+using kovlib::ReleaseAndClear;
 
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
+namespace {
 
 bool SameIdentifier(const IID* a, const IID* b) {
   if (!a || !b) return a == b;

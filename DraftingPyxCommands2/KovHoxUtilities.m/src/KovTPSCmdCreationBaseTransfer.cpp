@@ -1,6 +1,7 @@
 // Moving the annotation between views: into a view the designer picks (or the view pointing to a
 // drafting view), into a view whose plane contains the direction of a toleranced surface, and the
 // reconnection of a picked text onto the annotation that replaced it at the end.
+#include "KovHoxReferences.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
 #include "KovIDftView.h"
@@ -29,22 +30,12 @@
 
 #include <cmath>
 
+using kovlib::ReleaseAndClear;
+using kovlib::Instantiate;
+
 namespace {
 
 constexpr unsigned int kErrorDisplayFlag = 0x10000000;
-
-template <class T>
-void ReleaseAndClear(T*& p) {
-  if (p) p->Release();
-  p = nullptr;
-}
-
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
 
 // The view of the annotation plane that points to a drafting view (one reference), or null.
 KovITPSView* ViewPointingTo(KovBaseUnknown* draftingView) {
