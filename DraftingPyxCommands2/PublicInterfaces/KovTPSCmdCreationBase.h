@@ -49,7 +49,11 @@ class KovMathTransformation;
 class KovMathLine;
 class KovMathLine2D;
 class KovMathPoint2D;
+class KovMathVector2D;
 class KovPathElement;
+class KovIDrwAnnotationFactory;
+class KovITPSView;
+class KovFrmEditor;
 
 // The utilisation modes of the command base.
 enum KovTPSCmdModeUtilisation : int {
@@ -121,13 +125,17 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   // Where the base places the annotation (used by the schema instantiation).
   void SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type, const KovMathVector& vector);
 
-  // The creation actions of the graph (each built in its own module).
-  unsigned char DoAction(void* data);
+  // The creation actions of the graph (each built in its own module). DoAction is virtual so that
+  // the graph's pick transition runs a heir's geometry action.
+  virtual unsigned char DoAction(void* data);
   unsigned char DoActionWithTPS(void* data);
   unsigned char DoActionTransferToDestinationView(void* data);
   unsigned char MouseTrackingAction(KovDialogAgent* agent, void* data);
   unsigned char Condition_PositionAnnotationBody(void* data);
   unsigned char Action_FinishPositionAnnotationBody(void* data);
+  // Gives the annotation (`tps`, or the one being created) the toleranced surface now picked and,
+  // for a creation from geometry, links the annotation to it. The second argument has no effect.
+  HRESULT ValuateTPSWithTTRS(KovITPS* tps, int ignored);
 
  protected:
   // The edit form used by the heirs' edit constructors; a locked annotation makes the command
@@ -156,10 +164,14 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   HRESULT CreateDimVisu();
   HRESULT ReconnectAfterUpGrade();
   HRESULT AnalyseDrwDimensionForProjMode(KovAssProjectingMode& mode);
-  void InsertTTRSInHSOForEditContext();
+  HRESULT InsertTTRSInHSOForEditContext();
   void SetMathPlaneMouseTracking(KovITPS* annotation);
   void PostDoActionForAnnotationWithLeader();
-  void UpdateTTRSDataFromAgent();
+  HRESULT UpdateTTRSDataFromAgent();
+  void SetTPSAssocVisuForClash();
+  HRESULT CreateDimVisuWithoutAnnotation(KovIPyxSet* set, KovBaseUnknown* context, KovBaseUnknown** dimVisu);
+  // Puts the annotation into a view whose plane contains the direction of the toleranced surface.
+  HRESULT TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs);
 
   // True once the command asked for its own destruction before it started (a locked edit
   // target): the host still builds and activates it, and it does nothing.
@@ -233,6 +245,17 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
 
  private:
   HRESULT InitCommand(KovTPSCmdModeUtilisation mode, unsigned int flags);
+  // The host's plane operator chooses or creates the view of `tps`; a view it created is
+  // activated, given its capture, and its one current capture receives the annotation.
+  HRESULT RunAnnotPlaneOperator(const KovITPS* tps, const KovMathPoint& anchor, KovTPSAnnotRefVectorType& refType,
+                                const KovMathVector& refVector, unsigned char flag, KovIDrwAnnotationFactory** factory,
+                                double& zOffset, KovMathVector2D& direction, KovMathPoint2D& anchor2D, int& status,
+                                KovITPSView*& view);
+  // Whether the indication plane is seen other than edge-on.
+  HRESULT AnalysePlane(unsigned char& visible);
+  HRESULT DeleteTTRSIntoDefAnnot(KovITPS* tps);
+  // The creation steps of DoAction: 1 created, 0 failed, 2 failed before anything may be re-armed.
+  int CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*& context);
   void InstallClickIndicator();
   void FinalizeAnnotation();
   bool _abandoned = false;

@@ -55,6 +55,9 @@
 #include "KovDftVisPropertiesToolbox.h"
 #include "KovDfsVisuEventsToolbox.h"
 
+using kovlib::Instantiate;
+using kovlib::ReleaseAndClear;
+
 KOV_IMPLEMENT_CLASS(KovTPSCmdCreationBase, KovStateCommand)
 
 namespace {
@@ -63,15 +66,6 @@ namespace {
 constexpr IID kSemanticKindA = KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
-
-using kovlib::ReleaseAndClear;
-
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
 
 }  // namespace
 

@@ -1,23 +1,16 @@
 // Steps of the creation flow that the command base calls and that later modules build: creation
-// from picked geometry, on a picked annotation, transfer to a view, mouse tracking and leader
-// positioning, associative leaders, dimension visualisation, offsets and TTRS valuation. Until
-// they land each changes nothing and answers what its callers take as failure or "nothing to do".
+// on a picked annotation, the clash visualisation, associative leaders, dimension visualisation
+// and offsets. Until they land each changes nothing and answers what its callers take as failure
+// or "nothing to do".
 #include "KovTPSCmdCreationBase.h"
 
-unsigned char KovTPSCmdCreationBase::DoAction(void*) { return 0; }
 unsigned char KovTPSCmdCreationBase::DoActionWithTPS(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::DoActionTransferToDestinationView(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Condition_PositionAnnotationBody(void*) { return 0; }
-unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) { return 0; }
 HRESULT KovTPSCmdCreationBase::CreateAssociativeLeader(KovIPyxDrawable*, KovIDrwMarkupable*, void*) { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::CreateDimVisu() { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::ReconnectAfterUpGrade() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseTPSSelectedForOffset() { return E_FAIL; }
 HRESULT KovTPSCmdCreationBase::AnalyseDrwDimensionForProjMode(KovAssProjectingMode&) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::PositionAnnotationWithLeader(KovMathPoint2D&, int) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::FinishPositionAnnotationWithLeader() { return S_FALSE; }
-void KovTPSCmdCreationBase::InsertTTRSInHSOForEditContext() {}
-void KovTPSCmdCreationBase::SetMathPlaneMouseTracking(KovITPS*) {}
-void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {}
-void KovTPSCmdCreationBase::UpdateTTRSDataFromAgent() {}
+void KovTPSCmdCreationBase::SetTPSAssocVisuForClash() {}
+HRESULT KovTPSCmdCreationBase::CreateDimVisuWithoutAnnotation(KovIPyxSet*, KovBaseUnknown*, KovBaseUnknown** dimVisu) {
+  if (dimVisu) *dimVisu = nullptr;
+  return E_FAIL;
+}

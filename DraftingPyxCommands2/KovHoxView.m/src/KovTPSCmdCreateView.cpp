@@ -218,15 +218,15 @@ bool KovTPSCmdCreateView::PlaneFromPick(KovMathPlane& plane, bool& fromGeometry)
       }
     }
   }
-  KovTPSReferenceGeometry* reference = nullptr;
-  ttrs->GetReferenceGeometry(&reference);
-  if (reference) {
+  // The reference geometry is the caller's to release.
+  KovBaseUnknown_var reference;
+  ttrs->GetReferenceGeometry(reference.Out());
+  if (KovITTRSReferenceGeometry_var geometry{reference}) {
     KovMathPlane found;
-    if (SUCCEEDED(reference->GetPlane(found))) {
+    if (SUCCEEDED(geometry->GetPlane(found))) {
       plane = found;
       fromGeometry = true;
     }
-    delete reference;
   }
   return fromGeometry;
 }

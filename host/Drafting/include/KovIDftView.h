@@ -1,4 +1,4 @@
-// A drafting view (the 2D side of an annotation plane) and its generative specification, which
+// A drafting view (the 2D side of an annotation plane) and its generative definition, which
 // gives the view's plane.
 #pragma once
 

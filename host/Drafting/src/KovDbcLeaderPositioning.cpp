@@ -1,15 +1,182 @@
-// Leader positioning of the drafting base: the snap preview and the position manager.
+// Leader positioning of the drafting base: the position manager with its infos and results, the
+// snap preview, and grid snapping of 2D points.
+#include <cmath>
+
 #include "KovDbcAnnotPositionMng.h"
+#include "KovDbcSnapToolbox.h"
+#include "KovDescribeMath.h"
 #include "KovHostInterface.h"
 #include "KovHoxLeaderSnapPreview.h"
+#include "KovIDrwAnnotation.h"
+#include "KovITPSView.h"
+#include "KovIndicationAgent.h"
+#include "KovModelObject.h"
+#include "KovSettingRepository.h"
 
 KOV_IMPLEMENT_CLASS(KovDbcLeaderSnapPreview, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovHoxLeaderSnapPreview, KovDbcLeaderSnapPreview)
+KOV_IMPLEMENT_CLASS(KovDbcAnnotWithLeadersPositionInfos, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbcAssocInfosAnnotWithLeaders, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionLeaderInfos, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionResult, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionLeaderResult, KovDbcAnnotPositionResult)
+
+// ---- infos and results ------------------------------------------------------------------------
+
+KovDbcAnnotWithLeadersPositionInfos::KovDbcAnnotWithLeadersPositionInfos(unsigned int flags, int)
+    : _flags(flags) {}
+
+std::string KovDbcAnnotWithLeadersPositionInfos::Describe() const {
+  return "KovDbcAnnotWithLeadersPositionInfos{flags=" + std::to_string(_flags) + "}";
+}
+
+KovDbcAssocInfosAnnotWithLeaders::KovDbcAssocInfosAnnotWithLeaders(const KovMathPoint2D& point, int modifier,
+                                                                   KovBaseUnknown*, int projectingMode,
+                                                                   const KovMathLine2D* snapLine, KovBaseUnknown*,
+                                                                   int, int)
+    : _point(point), _modifier(modifier), _projectingMode(projectingMode), _hasSnapLine(snapLine != nullptr) {
+  if (snapLine) _snapLine = *snapLine;
+}
+
+std::string KovDbcAssocInfosAnnotWithLeaders::Describe() const {
+  std::string out = "KovDbcAssocInfosAnnotWithLeaders{point=" + KovDescribeValue(_point) +
+                    " modifier=" + std::to_string(_modifier) + " projecting=" + std::to_string(_projectingMode);
+  out += " snapLine=" + (_hasSnapLine ? KovDescribeValue(_snapLine) : std::string("null")) + "}";
+  return out;
+}
+
+KovDbcAnnotPositionLeaderInfos::KovDbcAnnotPositionLeaderInfos(int mode, const KovMathLine2D& line)
+    : _mode(mode), _line(line) {}
+
+std::string KovDbcAnnotPositionLeaderInfos::Describe() const {
+  return "KovDbcAnnotPositionLeaderInfos{mode=" + std::to_string(_mode) + " line=" + KovDescribeValue(_line) + "}";
+}
+
+bool KovDbcAnnotPositionLeaderResult::IsSnapForced() const {
+  kovhost::HostCall call(this, "KovDbcAnnotPositionLeaderResult", "IsSnapForced");
+  if (call.Answer()) return call.Return<bool>();
+  return _forced;
+}
+
+const KovDbcAnnotPositionLeaderInfosList& KovDbcAnnotPositionLeaderResult::GetSnapInfos() const {
+  kovhost::HostCall call(this, "KovDbcAnnotPositionLeaderResult", "GetSnapInfos");
+  return _infos;
+}
+
+// ---- the manager --------------------------------------------------------------------------------
+
+KovDbcAnnotPositionMng::KovDbcAnnotPositionMng() = default;
+KovDbcAnnotPositionMng::~KovDbcAnnotPositionMng() = default;
+
+HRESULT KovDbcAnnotPositionMng::AddReferenceElement(KovPathElement* path) {
+  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "AddReferenceElement", path);
+  if (call.Answer()) return call.Return<HRESULT>();
+  if (!path) return E_INVALIDARG;
+  KovPathElement* copy = new KovPathElement(*path);
+  if (!copy) return E_OUTOFMEMORY;
+  _reference.Attach(copy);
+  return S_OK;
+}
+
+HRESULT KovDbcAnnotPositionMng::AddAssociativeInfos(KovBaseUnknown* infos) {
+  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "AddAssociativeInfos", infos);
+  if (call.Answer()) return call.Return<HRESULT>();
+  if (!infos) return E_INVALIDARG;
+  _infos = infos;
+  return S_OK;
+}
+
+int KovDbcAnnotPositionMng::Run() {
+  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "Run");
+  if (call.Answer()) return call.Return<int>();
+  if (!_reference || !_infos) return 1;
+  // The mouse of a move places the annotation; a pick's infos (a hot point ...) leave it where it is.
+  if (auto* mouse = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(_infos.Get())) {
+    KovIDrwAnnotation_var annotation;
+    for (int i = _reference->GetSize() - 1; i >= 0 && !annotation; --i) annotation = KovIDrwAnnotation_var((*_reference)[i]);
+    if (!annotation) return 1;
+    annotation->SetPosition(mouse->GetPoint().GetX(), mouse->GetPoint().GetY());
+  }
+  auto* result = new KovDbcAnnotPositionLeaderResult();
+  if (!result) return 1;
+  _result.Attach(result);
+  return 0;
+}
+
+KovDbcAnnotPositionResult* KovDbcAnnotPositionMng::GetResult() {
+  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "GetResult");
+  KovDbcAnnotPositionResult* result = _result.Get();
+  if (const kovhost::ScriptedAnswer* answer = call.Answer()) {
+    auto* object = std::any_cast<KovBaseUnknown*>(&answer->value);
+    result = object ? dynamic_cast<KovDbcAnnotPositionResult*>(*object) : nullptr;
+  }
+  if (result) result->AddRef();
+  return result;
+}
+
+int KovDbcAnnotPositionMng::ResetToDefaultValue() {
+  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "ResetToDefaultValue");
+  if (call.Answer()) return call.Return<int>();
+  _infos = nullptr;
+  _result = nullptr;
+  return 0;
+}
+
+// ---- the snap preview --------------------------------------------------------------------------
+
+KovDbcLeaderSnapPreview::KovDbcLeaderSnapPreview(KovPathElement* path, const KovMathTransformation& placement)
+    : _placement(placement), _path(path) {}
 
 void KovDbcLeaderSnapPreview::SetSnapFlag(bool on) {
   kovhost::HostCall call(this, "KovDbcLeaderSnapPreview", "SetSnapFlag", on);
   _snap = on;
 }
 
-KovDbcAnnotPositionMng::KovDbcAnnotPositionMng() = default;
-KovDbcAnnotPositionMng::~KovDbcAnnotPositionMng() = default;
+void KovDbcLeaderSnapPreview::SetSnapInfos(const KovDbcAnnotPositionLeaderInfosList& infos) {
+  kovhost::HostCall call(this, "KovDbcLeaderSnapPreview", "SetSnapInfos", static_cast<int>(infos.size()));
+  _infos = infos;
+}
+
+// ---- grid snapping ------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kGridSettings = "KovDbcGridSettings";
+constexpr double kDefaultGridStep = 10.0;
+
+double Snapped(double value, double step) { return std::round(value / step) * step; }
+}  // namespace
+
+double KovDbcSnapToolbox::GridStep(KovPathElement* path) {
+  double step = kDefaultGridStep;
+  if (KovSettingRepository* settings = KovSettingRepository::GetRepository(kGridSettings)) {
+    double configured = 0.0;
+    if (settings->ReadSetting("GridStep", &configured, 1) == 1 && configured > 0.0 && std::isfinite(configured))
+      step = configured;
+  }
+  if (!path) return step;
+  KovBaseUnknown_var view;
+  view.Attach(path->Search(IID_KovITPSView));
+  if (auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get())) {
+    const kovhost::PropertyValue* own = object->GetProperty("grid-step");
+    const double* value = own ? std::get_if<double>(own) : nullptr;
+    if (value && *value > 0.0 && std::isfinite(*value)) step = *value;
+  }
+  return step;
+}
+
+HRESULT KovDbcSnapToolbox::SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int flag, KovPathElement* path) {
+  kovhost::HostCall call(nullptr, "KovDbcSnapToolbox", "SnapOnGridIfNeeded", point, mode, flag, path);
+  if (call.Answer()) return call.Return<HRESULT>();
+  int snap = 1;
+  if (KovSettingRepository* settings = KovSettingRepository::GetRepository(kGridSettings))
+    settings->ReadSetting("GridSnap", &snap, 1);
+  if (!snap || (KovIndicationAgent::GetKeyboardModifier() & KovIndicationAgent::ShiftModifier)) return S_FALSE;
+  if ((mode & 3) == 0) return S_FALSE;
+  const double step = GridStep(path);
+  double u = point.GetX();
+  double v = point.GetY();
+  if (mode & 1) u = Snapped(u, step);
+  if (mode & 2) v = Snapped(v, step);
+  point = KovMathPoint2D(u, v);
+  return S_OK;
+}

@@ -13,3 +13,4 @@
 #include "KovIDftStyle.h"
 #include "KovIDftView.h"
 #include "KovIDrwPropTBManager.h"
+#include "KovIDftComplexText.h"

@@ -7,6 +7,7 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovIModelEvents.h"
 #include "KovVar.h"
 
 class KOVHOST_API KovSO : public virtual KovBaseUnknown {
@@ -51,6 +52,12 @@ class KOVHOST_API KovCSO : public KovSO {
 class KOVHOST_API KovHSO : public KovSO {
   KOV_DECLARE_CLASS(KovHSO)
 };
-class KOVHOST_API KovISO : public KovSO {
+// The interactive set answers KovIModelEvents: whoever changes the set then dispatches the
+// change through it, so the viewers learn of it. The dispatches add and remove nothing.
+class KOVHOST_API KovISO : public KovSO, public kovhost::Host<KovIModelEvents> {
   KOV_DECLARE_CLASS(KovISO)
+ public:
+  HRESULT Host_DispatchCreate(KovBaseUnknown* object) override;
+  HRESULT Host_DispatchModify(KovBaseUnknown* object) override;
+  HRESULT Host_DispatchDelete(KovBaseUnknown* object) override;
 };

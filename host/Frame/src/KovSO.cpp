@@ -72,3 +72,28 @@ std::string KovSO::Describe() const {
   }
   return out + "}";
 }
+
+// ---- the interactive set's model events --------------------------------------------------------
+// A creation or a modification is told of an element the set holds, a deletion of one it no
+// longer holds; anything else is a misuse the caller hears of (E_FAIL) and nobody is told.
+
+HRESULT KovISO::Host_DispatchCreate(KovBaseUnknown* object) {
+  if (!object) return E_INVALIDARG;
+  if (!IsInSO(object)) return E_FAIL;
+  DispatchChange();
+  return S_OK;
+}
+
+HRESULT KovISO::Host_DispatchModify(KovBaseUnknown* object) {
+  if (!object) return E_INVALIDARG;
+  if (!IsInSO(object)) return E_FAIL;
+  DispatchChange();
+  return S_OK;
+}
+
+HRESULT KovISO::Host_DispatchDelete(KovBaseUnknown* object) {
+  if (!object) return E_INVALIDARG;
+  if (IsInSO(object)) return E_FAIL;
+  DispatchChange();
+  return S_OK;
+}

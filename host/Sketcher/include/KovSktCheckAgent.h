@@ -20,7 +20,6 @@ class KOVHOST_API KovSktCheckAgent : public KovDialogAgent {
 
 class KOVHOST_API KovSktAgentFactory {
  public:
-  // Takes the toggle out of its owner and asks for its delayed destruction; the caller's
-  // reference is released.
+  // Asks for the toggle's delayed destruction, which gives the creation reference back.
   static void DestroyAgent(KovDialogAgent* agent);
 };

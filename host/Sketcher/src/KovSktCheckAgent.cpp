@@ -21,6 +21,6 @@ void KovSktCheckAgent::Check() {
 void KovSktAgentFactory::DestroyAgent(KovDialogAgent* agent) {
   kovhost::HostCall call(nullptr, "KovSktAgentFactory", "DestroyAgent", agent);
   if (!agent) return;
+  // Delayed destruction gives the creation reference back.
   agent->RequestDelayedDestruction();
-  agent->Release();
 }

@@ -1,5 +1,5 @@
 // Feature agents: path agents that can be handed a list of values to select. The next valuation
-// (SetValuation) adds those paths to the agent's values after the one it holds, in order.
+// (SetValuation) makes the agent's values its own value followed by those paths, in order.
 #pragma once
 
 #include "KovPathElementAgent.h"

@@ -20,6 +20,9 @@ class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {
   KovMathPoint2D GetValue() const { return _point; }
   void SetValue(const KovMathPoint2D& point);
   int GetModifier() const { return _modifier; }
+  // The modifier keys of the designer's latest indication in the open instance (0 before any):
+  // what the host's snapping reads to know whether Shift is held.
+  static int GetKeyboardModifier();
 
   // ---- for the engine ---------------------------------------------------------------------
   void SetCandidate(const KovMathPoint2D& point, int modifier);

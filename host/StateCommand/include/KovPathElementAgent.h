@@ -24,7 +24,8 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   KovPathElement* GetValue() const;
   // The element of the value that is of an accepted type (nearest the leaf), else the leaf.
   KovBaseUnknown* GetElementValue() const;
-  // Every value, first the one GetValue answers (the agent keeps the set).
+  // Every value, first the one GetValue answers (the agent keeps the set). Values removed from the
+  // set it handed out are no longer the agent's at the next call.
   KovSO* GetListOfValues();
   // Replaces the value (a filter may do this to hand on another path).
   void SetValue(KovPathElement* path);
@@ -52,5 +53,6 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   KovPathElement_var _value;
   std::vector<KovPathElement_var> _list;
   KovVar<KovSO> _listSO;
+  std::vector<KovPathElement_var> _handedOut;
   void* _cursor = nullptr;
 };

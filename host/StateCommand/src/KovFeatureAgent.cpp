@@ -16,10 +16,7 @@ void KovFeatureAgent::SetListOfValuesToSelect(KovSO* values) {
 void KovFeatureAgent::SetValuation() {
   if (!_toSelect.empty()) {
     std::vector<KovPathElement_var> all;
-    if (KovSO* held = GetListOfValues())
-      for (int i = 0; i < held->GetSize(); ++i)
-        if (auto* path = dynamic_cast<KovPathElement*>((*held)[i])) all.emplace_back(path);
-    if (all.empty() && GetValue()) all.emplace_back(GetValue());
+    if (GetValue()) all.emplace_back(GetValue());
     for (auto& path : _toSelect) all.push_back(path);
     _toSelect.clear();
     SetCandidates(all);

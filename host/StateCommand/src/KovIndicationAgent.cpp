@@ -5,6 +5,21 @@
 
 KOV_IMPLEMENT_CLASS(KovIndicationAgent, KovAcquisitionAgent)
 
+namespace {
+struct KeyboardState : kovhost::InstanceState {
+  int modifier = 0;
+};
+KeyboardState* Keyboard() {
+  kovhost::HostInstance* instance = kovhost::HostInstance::Current();
+  return instance ? &instance->State<KeyboardState>() : nullptr;
+}
+}  // namespace
+
+int KovIndicationAgent::GetKeyboardModifier() {
+  KeyboardState* keyboard = Keyboard();
+  return keyboard ? keyboard->modifier : 0;
+}
+
 KovIndicationAgent::KovIndicationAgent(const KovString& name, KovDlgEngBehavior behaviour)
     : KovAcquisitionAgent(name, behaviour) {}
 
@@ -23,6 +38,7 @@ void KovIndicationAgent::SetValue(const KovMathPoint2D& point) {
 void KovIndicationAgent::SetCandidate(const KovMathPoint2D& point, int modifier) {
   _point = point;
   _modifier = modifier;
+  if (KeyboardState* keyboard = Keyboard()) keyboard->modifier = modifier;
 }
 
 kovhost::AgentValue KovIndicationAgent::SaveValue() const {

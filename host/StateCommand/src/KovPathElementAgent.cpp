@@ -43,8 +43,18 @@ KovSO* KovPathElementAgent::GetListOfValues() {
   if (!_listSO) return nullptr;
   {
     kovhost::CallScope scope;
+    // Only while the values are still those handed out (a new pick or an undo replaces them).
+    bool same = _handedOut.size() == _list.size();
+    for (std::size_t i = 0; same && i < _list.size(); ++i) same = _handedOut[i].Get() == _list[i].Get();
+    if (!same) _handedOut.clear();
+    for (auto& path : _handedOut) {
+      if (_listSO->IsInSO(path.Get())) continue;
+      std::erase_if(_list, [&](const KovPathElement_var& p) { return p.Get() == path.Get(); });
+      if (_value.Get() == path.Get()) _value = _list.empty() ? nullptr : _list.front();
+    }
     _listSO->Empty();
     for (auto& path : _list) _listSO->AddElement(path.Get());
+    _handedOut = _list;
   }
   return _listSO.Get();
 }

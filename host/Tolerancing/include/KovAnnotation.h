@@ -11,6 +11,11 @@
 #include "KovITPSComponent.h"
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
+#include "KovIDftElementWithLeader.h"
+#include "KovIDrwEltWithLeader.h"
+#include "KovIDrwLeader.h"
+#include "KovIDuiElementAssociation.h"
+#include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
 #include "KovIPyxDrawable.h"
 #include "KovISpecObject.h"
@@ -31,11 +36,31 @@ class Annotation;
 class TTRS;
 class View;
 
-// The 2D drafting representation: a position in its view's plane.
+// A leader of a 2D annotation: from the annotation's position to its anchor point. Its end
+// carries extremity information (a link mode) once it is tied to something ("extremity-mode").
+class KOVHOST_API DraftingLeader : public ModelObject,
+                                   public Host<KovIDrwLeader>,
+                                   public Host<KovIDftLeader>,
+                                   public Host<KovIDrwLeaderExtremityInfo> {
+  KOV_DECLARE_CLASS(DraftingLeader)
+ public:
+  DraftingLeader(const std::string& name, double anchorX, double anchorY);
+  HRESULT Host_GetPoints(KovMathPoint2D& start, KovMathPoint2D& anchor) override;
+  HRESULT Host_GetExtremityInfo(KovIDrwLeaderExtremityInfo** info) override;
+  HRESULT Host_GetAnchorPoint(KovMathPoint2D& anchor) override;
+  HRESULT Host_GetMode(int& mode) override;
+  void SetExtremityMode(int mode);
+};
+
+// The 2D drafting representation: a position in its view's plane, and its leaders (children of
+// kind "leader", in order). It offers its position as association point to other annotations.
 class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotation>,
                                        public Host<KovIDftAnnotation>,
-                                       public Host<KovIDrwMarkupable> {
+                                       public Host<KovIDrwMarkupable>,
+                                       public Host<KovIDftElementWithLeader>,
+                                       public Host<KovIDrwEltWithLeader>,
+                                       public Host<KovIDuiElementAssociation> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
@@ -51,8 +76,17 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetPositionLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAngle(double& degrees) override;
   HRESULT Host_SetAngle(double degrees) override;
+  HRESULT Host_GetLeaderCount(int& count) override;
+  HRESULT Host_GetLeader(int index, KovIDrwLeader** leader) override;
+  HRESULT Host_SetLeaderFlag(int flag) override;
+  HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near, KovMathSetOfPoints* points,
+                                     int& nearest) override;
   std::string DumpDetails() const override;
   Annotation* OwningAnnotation() const;
+
+  // For the host and tests: a new leader ending at (x, y), after the others.
+  DraftingLeader* AddLeader(double anchorX, double anchorY);
+  std::vector<DraftingLeader*> Leaders() const;
 };
 
 class KOVHOST_API Annotation : public ModelObject,
@@ -69,6 +103,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSDrawable>,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSRoughness>,
+                               public Host<KovITPSAssociativeVisu>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:

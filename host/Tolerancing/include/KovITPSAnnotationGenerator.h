@@ -1,4 +1,4 @@
-// Regenerates an annotation from its specification.
+// Regenerates an annotation from its definition.
 #pragma once
 
 #include "KovHostInterface.h"

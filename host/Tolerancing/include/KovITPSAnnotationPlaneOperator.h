@@ -1,8 +1,9 @@
 // The annotation-plane operator (numbered component 25). ComputeAnchor gives the 3D anchor and
 // reference vector of picked geometry (the last picked value counts); ComputeAnchorWithHelper asks
 // the anchor vector service for a usable vector; RunAnnotPlaneOperator chooses the view of an
-// annotation (the active view when the reference vector is normal to it, else a view of the set
-// whose plane is normal to the vector, else a new one through the model origin), moves the
+// annotation (the active view when the reference vector is normal to it, or lies in it for a vector
+// of kind 1, else a view of the set whose plane is normal to the vector, else a new one through the
+// model origin), moves the
 // annotation into it and answers the view's drafting factory, the Z offset and 2D anchor of the
 // anchor point in the view, a 2D direction and a status (4: the creation is abandoned).
 // FinalizeTPS may replace the annotation it is given.

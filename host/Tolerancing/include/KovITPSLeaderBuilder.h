@@ -1,4 +1,5 @@
-// Leaders of annotations (numbered component 27).
+// Leaders of annotations (numbered component 27). RemoveLeaderLink unties a leader's end from
+// what it was linked to.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -6,5 +7,6 @@ class KovIPyxDrawable;
 
 #define KovITPSLeaderBuilder_OPS(X) \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int)) \
-  X(HRESULT, DetachAnnotation, (KovIPyxDrawable*))
+  X(HRESULT, DetachAnnotation, (KovIPyxDrawable*)) \
+  X(HRESULT, RemoveLeaderLink, (KovBaseUnknown*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

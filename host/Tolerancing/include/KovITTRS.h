@@ -3,24 +3,21 @@
 
 #include "KovHostInterface.h"
 #include "KovMathPlane.h"
+#include "KovMathPoint.h"
+#include "KovMathVector.h"
 
-// The reference geometry of a TTRS: a plain object (the caller deletes it) whose plane query
-// fills a plane when the geometry is planar.
-class KOVHOST_API KovTPSReferenceGeometry {
- public:
-  KovTPSReferenceGeometry() = default;
-  explicit KovTPSReferenceGeometry(const KovMathPlane& plane) : _plane(plane), _planar(true) {}
-  virtual ~KovTPSReferenceGeometry();
-  // S_OK with the plane, E_FAIL when the geometry gives none.
-  virtual HRESULT GetPlane(KovMathPlane& plane) const;
 
- private:
-  KovMathPlane _plane;
-  bool _planar = false;
-};
-
+// GetReferenceGeometry answers a new object (KovITTRSReferenceGeometry) for the caller to release:
+// the origin and normal of a plane (type 2), the origin and direction of a line (type 1). Its
+// plane query fills a plane for a planar face (its plane) and for a sketch line (the plane through
+// the line across its sketch), and answers E_FAIL for any other geometry.
 #define KovITTRS_OPS(X) \
   X(HRESULT, GetParentTTRS, (KovITTRS**)) \
   X(HRESULT, GetGeometryType, (int&), S_OK) \
-  X(HRESULT, GetReferenceGeometry, (KovTPSReferenceGeometry**))
+  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
+
+#define KovITTRSReferenceGeometry_OPS(X) \
+  X(HRESULT, GetOriginAndDirection, (KovMathPoint&, KovMathVector&)) \
+  X(HRESULT, GetPlane, (KovMathPlane&), E_FAIL)
+KOV_HOST_INTERFACE(KovITTRSReferenceGeometry, KovBaseUnknown)

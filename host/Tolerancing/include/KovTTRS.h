@@ -31,9 +31,7 @@ class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<
   TTRS(const std::string& name, int geometryType = 6);
   HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
   HRESULT Host_GetGeometryType(int& type) override;
-  // From the first RGE's geometry: a planar face's plane, the plane through a sketch line across
-  // its sketch, an axis system's first plane; any other geometry gives no plane.
-  HRESULT Host_GetReferenceGeometry(KovTPSReferenceGeometry** geometry) override;
+  HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
   void SetParent(TTRS* parent) { _parent = parent; }
   std::vector<RGE*> GetRGEs() const;
   std::string DumpDetails() const override;

@@ -1,6 +1,4 @@
-// The list creators of the annotation model: an empty list, or a copy sharing the items.
-#include "KovTPSLists.h"
-
+// The list constructors of the annotation model: an empty list, or a copy sharing the items.
 #include "KovITPS.h"
 #include "KovITPSCapture.h"
 #include "KovITPSView.h"
@@ -10,18 +8,32 @@
 namespace {
 template <class List, class ListI>
 HRESULT Create(ListI* from, ListI** list) {
+  kovhost::CallScope scope;
   if (!list) return E_INVALIDARG;
   auto* made = new List();
-  *list = made;
   if (!made) return E_OUTOFMEMORY;
-  if (auto* source = dynamic_cast<List*>(kovhost::AsObject(from)))
-    for (const auto& item : source->Items()) made->Append(item.Get());
+  if (from) {
+    int count = 0;
+    from->GetCount(&count);
+    for (int i = 0; i < count; ++i) {
+      decltype(made->Items().front().Get()) item = nullptr;
+      if (SUCCEEDED(from->GetItem(i, &item))) {
+        made->Append(item);
+        if (item) item->Release();
+      }
+    }
+  }
+  *list = made;
   return S_OK;
 }
 }  // namespace
 
-HRESULT KovCreateKovITPSList(KovITPSList* from, KovITPSList** list) { return Create<kovhost::TPSList>(from, list); }
-HRESULT KovCreateKovITTRSList(KovITTRSList* from, KovITTRSList** list) { return Create<kovhost::TTRSList>(from, list); }
+HRESULT KovCreateKovITPSList(KovITPSList* from, KovITPSList** list) {
+  return Create<kovhost::TPSList>(from, list);
+}
+HRESULT KovCreateKovITTRSList(KovITTRSList* from, KovITTRSList** list) {
+  return Create<kovhost::TTRSList>(from, list);
+}
 HRESULT KovCreateKovITPSViewList(KovITPSViewList* from, KovITPSViewList** list) {
   return Create<kovhost::ViewList>(from, list);
 }

@@ -142,7 +142,7 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
     return S_OK;
   }
 
-  HRESULT Host_RunAnnotPlaneOperator(KovBaseUnknown* subject, const KovMathPoint& anchor, int&,
+  HRESULT Host_RunAnnotPlaneOperator(KovBaseUnknown* subject, const KovMathPoint& anchor, int& refType,
                                      const KovMathVector& refVector, unsigned char, KovIDrwAnnotationFactory** factory,
                                      double& zOffset, KovMathVector2D& direction, KovMathPoint2D& anchor2D, int& status,
                                      KovITPSView** viewOut) override {
@@ -150,7 +150,10 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
     if (!set) return E_FAIL;
     View* view = set->GetActiveView();
     const bool noVector = refVector.SquareNorm() < kTiny;
-    if (!view || (!noVector && !refVector.IsParallel(view->GetPlane().GetNormal()))) {
+    // A vector of kind 1 lies in the annotation's plane; any other is the plane's normal.
+    const bool inPlane = refType == 1;
+    if (!view || (!noVector && (inPlane ? !refVector.IsOrthogonal(view->GetPlane().GetNormal())
+                                        : !refVector.IsParallel(view->GetPlane().GetNormal())))) {
       view = nullptr;
       if (noVector) {
         if (!set->GetViews().empty()) view = set->GetViews().front();

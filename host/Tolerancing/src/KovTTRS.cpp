@@ -1,18 +1,9 @@
 // Toleranced surfaces and their reference geometric elements.
 #include "KovTTRS.h"
 
-#include "KovAxisSystem.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
 #include "KovSketch.h"
-
-KovTPSReferenceGeometry::~KovTPSReferenceGeometry() = default;
-
-HRESULT KovTPSReferenceGeometry::GetPlane(KovMathPlane& plane) const {
-  if (!_planar) return E_FAIL;
-  plane = _plane;
-  return S_OK;
-}
 
 namespace kovhost {
 
@@ -51,32 +42,72 @@ HRESULT TTRS::Host_GetGeometryType(int& type) {
   return S_OK;
 }
 
-HRESULT TTRS::Host_GetReferenceGeometry(KovTPSReferenceGeometry** geometry) {
+namespace {
+class ReferenceGeometry : public virtual KovBaseUnknown, public Host<KovITTRSReferenceGeometry> {
+ public:
+  ReferenceGeometry(const KovMathPoint& origin, const KovMathVector& direction) : _origin(origin), _direction(direction) {}
+  HRESULT Host_GetOriginAndDirection(KovMathPoint& origin, KovMathVector& direction) override {
+    origin = _origin;
+    direction = _direction;
+    return S_OK;
+  }
+  HRESULT Host_GetPlane(KovMathPlane& plane) override {
+    if (!_planar) return E_FAIL;
+    plane = _plane;
+    return S_OK;
+  }
+  void SetPlane(const KovMathPlane& plane) {
+    _plane = plane;
+    _planar = true;
+  }
+
+ private:
+  KovMathPlane _plane;
+  bool _planar = false;
+  KovMathPoint _origin;
+  KovMathVector _direction;
+};
+}  // namespace
+
+HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   if (!geometry) return E_INVALIDARG;
   *geometry = nullptr;
   std::vector<RGE*> rges = GetRGEs();
-  ModelObject* g = rges.empty() ? nullptr : rges.front()->Geometry();
-  if (!g) return E_FAIL;
-  if (auto* face = dynamic_cast<Face*>(g); face && face->IsPlanar()) {
-    *geometry = new KovTPSReferenceGeometry(face->GetSurface().plane);
-  } else if (auto* line = dynamic_cast<SketchLine*>(g)) {
-    auto* sketch = dynamic_cast<Sketch*>(line->Owner());
-    KovMathVector along = line->GetEnd() - line->GetStart();
-    KovMathPlane plane;
-    if (sketch && plane.SetDirections(along, sketch->GetPlane().GetNormal()) == S_OK) {
-      plane.SetOrigin(line->GetStart());
-      *geometry = new KovTPSReferenceGeometry(plane);
-    } else {
-      *geometry = new KovTPSReferenceGeometry();
-    }
-  } else if (auto* axes = dynamic_cast<AxisSystem*>(g)) {
-    const KovMathAxis& axis = axes->GetAxis();
-    *geometry = new KovTPSReferenceGeometry(
-        KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection()));
+  ModelObject* element = rges.empty() ? nullptr : rges.front()->Geometry();
+  KovMathPoint origin;
+  KovMathVector direction;
+  if (auto* face = dynamic_cast<Face*>(element)) {
+    const Surface& surface = face->GetSurface();
+    origin = face->IsPlanar() ? surface.plane.GetOrigin() : surface.axis.GetOrigin();
+    direction = face->IsPlanar() ? KovMathVector(surface.plane.GetNormal()) : KovMathVector(surface.axis.GetDirection());
+  } else if (auto* edge = dynamic_cast<Edge*>(element)) {
+    origin = edge->GetStart();
+    direction = edge->GetEnd() - edge->GetStart();
+  } else if (auto* axis = dynamic_cast<Axis*>(element)) {
+    origin = axis->GetLine().GetOrigin();
+    direction = axis->GetLine().GetDirection();
+  } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
+    origin = line->GetStart();
+    direction = line->GetEnd() - line->GetStart();
   } else {
-    *geometry = new KovTPSReferenceGeometry();
+    return E_FAIL;
   }
-  return *geometry ? S_OK : E_OUTOFMEMORY;
+  direction.Normalize();
+  auto* made = new ReferenceGeometry(origin, direction);
+  if (!made) return E_OUTOFMEMORY;
+  if (auto* face = dynamic_cast<Face*>(element); face && face->IsPlanar()) {
+    made->SetPlane(face->GetSurface().plane);
+  } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
+    // The plane holding the line and the sketch's normal: the section plane the line draws.
+    KovMathPlane plane;
+    auto* sketch = dynamic_cast<Sketch*>(line->Owner());
+    if (sketch && plane.SetDirections(line->GetEnd() - line->GetStart(), sketch->GetPlane().GetNormal()) == S_OK) {
+      plane.SetOrigin(line->GetStart());
+      made->SetPlane(plane);
+    }
+  }
+  *geometry = made;
+  return S_OK;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {

@@ -1,0 +1,12 @@
+// 2D elements that carry leaders: their count, each leader (1-based; the caller releases it) and
+// the leader flag (1: the element is tied to what it was dropped on and its leaders follow).
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovIDrwLeader.h"
+
+#define KovIDrwEltWithLeader_OPS(X)            \
+  X(HRESULT, GetLeaderCount, (int&))           \
+  X(HRESULT, GetLeader, (int, KovIDrwLeader**), E_FAIL) \
+  X(HRESULT, SetLeaderFlag, (int))
+KOV_HOST_INTERFACE(KovIDrwEltWithLeader, KovBaseUnknown)

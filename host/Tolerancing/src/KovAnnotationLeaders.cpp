@@ -1,0 +1,101 @@
+// Leaders of 2D annotations and what other annotations can be associated with: the leader
+// list of a drafting representation, each leader's points and extremity information, and the
+// representation's association points.
+#include "KovAnnotation.h"
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(DraftingLeader, ModelObject)
+
+namespace {
+double Number(const ModelObject& o, const char* key) {
+  const PropertyValue* v = o.GetProperty(key);
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  return d ? *d : 0.0;
+}
+}  // namespace
+
+DraftingLeader::DraftingLeader(const std::string& name, double anchorX, double anchorY) : ModelObject("leader", name) {
+  SetProperty("anchor-x", anchorX);
+  SetProperty("anchor-y", anchorY);
+}
+
+HRESULT DraftingLeader::Host_GetPoints(KovMathPoint2D& start, KovMathPoint2D& anchor) {
+  double x = 0.0, y = 0.0;
+  if (auto* annotation = dynamic_cast<DraftingAnnotation*>(Owner())) annotation->Host_GetPosition(x, y);
+  start = KovMathPoint2D(x, y);
+  anchor = KovMathPoint2D(Number(*this, "anchor-x"), Number(*this, "anchor-y"));
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetAnchorPoint(KovMathPoint2D& anchor) {
+  anchor = KovMathPoint2D(Number(*this, "anchor-x"), Number(*this, "anchor-y"));
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetExtremityInfo(KovIDrwLeaderExtremityInfo** info) {
+  if (!info) return E_INVALIDARG;
+  *info = nullptr;
+  if (!GetProperty("extremity-mode")) return S_FALSE;
+  *info = this;
+  AddRef();
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetMode(int& mode) {
+  const PropertyValue* v = GetProperty("extremity-mode");
+  const long long* m = v ? std::get_if<long long>(v) : nullptr;
+  mode = m ? static_cast<int>(*m) : 0;
+  return S_OK;
+}
+
+void DraftingLeader::SetExtremityMode(int mode) { SetProperty("extremity-mode", static_cast<long long>(mode)); }
+
+// ---- the leaders of a 2D annotation ------------------------------------------------------------
+
+std::vector<DraftingLeader*> DraftingAnnotation::Leaders() const {
+  std::vector<DraftingLeader*> leaders;
+  for (ModelObject* child : Children())
+    if (auto* leader = dynamic_cast<DraftingLeader*>(child)) leaders.push_back(leader);
+  return leaders;
+}
+
+DraftingLeader* DraftingAnnotation::AddLeader(double anchorX, double anchorY) {
+  auto* leader = new DraftingLeader("Leader." + std::to_string(Leaders().size() + 1), anchorX, anchorY);
+  if (!leader) return nullptr;
+  AddChild(leader);
+  leader->Release();
+  return leader;
+}
+
+HRESULT DraftingAnnotation::Host_GetLeaderCount(int& count) {
+  count = static_cast<int>(Leaders().size());
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
+  if (!leader) return E_INVALIDARG;
+  *leader = nullptr;
+  std::vector<DraftingLeader*> leaders = Leaders();
+  if (index < 1 || index > static_cast<int>(leaders.size())) return E_INVALIDARG;
+  *leader = leaders[index - 1];
+  leaders[index - 1]->AddRef();
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetLeaderFlag(int flag) {
+  SetProperty("leader-flag", static_cast<long long>(flag));
+  return S_OK;
+}
+
+// The position of the annotation is its one association point (index 0).
+HRESULT DraftingAnnotation::Host_FindAssociationPoints(int, const KovMathPoint2D&, KovMathSetOfPoints* points,
+                                                       int& nearest) {
+  double x = 0.0, y = 0.0;
+  Host_GetPosition(x, y);
+  if (points) points->AddPoint(KovMathPoint(x, y, 0.0));
+  nearest = 0;
+  return S_OK;
+}
+
+}  // namespace kovhost
