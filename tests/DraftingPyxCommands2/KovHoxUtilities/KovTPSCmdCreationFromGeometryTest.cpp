@@ -308,3 +308,27 @@ TEST_F(CreationFromGeometryTest, NoAnnotationSetEndsWithTheErrorDisplay) {
 
 }  // namespace
 }  // namespace creationtest
+
+namespace creationtest {
+namespace {
+
+// The end of a creation from geometry: finalised with its mode and announced; the associative
+// position the creation already made is not made a second time.
+TEST_F(CreationFromGeometryTest, ANormalEndFinalisesWithoutASecondAssociativePosition) {
+  TextCreation* command = Start();
+  ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
+  ASSERT_NE(Created(command), nullptr);
+  std::size_t mark = Journal().Mark();
+  designer.clickEmpty(KovMathPoint(300, 300, 300), KovMathVector(0, 0, -1));
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  std::string why;
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovITPSAnnotationPlaneOperator::FinalizeTPS(&, 0)", "KovITPSContextServices::AnnotationCreated(Text.1)",
+       "KovITPSUpdateServices::UpdateFeature(Text.1)"},
+      {}, &why))
+      << why;
+  EXPECT_TRUE(Journal().LinesSince(mark, {"CreateAssociativePosition"}).empty());
+}
+
+}  // namespace
+}  // namespace creationtest
