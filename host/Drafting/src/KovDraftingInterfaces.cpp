@@ -14,3 +14,6 @@
 #include "KovIDftView.h"
 #include "KovIDrwPropTBManager.h"
 #include "KovIDftComplexText.h"
+#include "KovIDftDatumTarget.h"
+#include "KovIDrwSubString.h"
+#include "KovIDrwText.h"

@@ -17,6 +17,9 @@
 #include "KovIDuiElementAssociation.h"
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIDrwSubString.h"
+#include "KovIDrwText.h"
+#include "KovIProperty.h"
 #include "KovIPyxDrawable.h"
 #include "KovISpecObject.h"
 #include "KovITPS.h"
@@ -60,7 +63,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwMarkupable>,
                                        public Host<KovIDftElementWithLeader>,
                                        public Host<KovIDrwEltWithLeader>,
-                                       public Host<KovIDuiElementAssociation> {
+                                       public Host<KovIDuiElementAssociation>,
+                                       public Host<KovIDrwText>,
+                                       public Host<KovIDrwSubString> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
@@ -81,6 +86,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_SetLeaderFlag(int flag) override;
   HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near, KovMathSetOfPoints* points,
                                      int& nearest) override;
+  // The string is the model property "text" (absent when empty).
+  HRESULT Host_GetString(KovUnicodeString& text) override;
+  HRESULT Host_SetString(const KovUnicodeString& text) override;
   std::string DumpDetails() const override;
   Annotation* OwningAnnotation() const;
 
@@ -104,6 +112,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSRoughness>,
                                public Host<KovITPSAssociativeVisu>,
+                               public Host<KovIProperty>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
@@ -132,6 +141,9 @@ class KOVHOST_API Annotation : public ModelObject,
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
   HRESULT Host_GetMode(int& mode) override;
+  // Display properties are model properties of the same name (an integer).
+  HRESULT Host_SetValue(const char* name, short value) override;
+  HRESULT Host_GetValue(const char* name, short& value) override;
 
   // For the host and tests.
   DraftingAnnotation* Drafting() const;

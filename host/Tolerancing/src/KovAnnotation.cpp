@@ -201,6 +201,38 @@ HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
   return S_OK;
 }
 
+HRESULT DraftingAnnotation::Host_GetString(KovUnicodeString& text) {
+  const PropertyValue* v = GetProperty("text");
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  text = KovUnicodeString(s ? s->c_str() : "");
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetString(const KovUnicodeString& text) {
+  std::string value = text.ConvertToChar();
+  // An empty text has no property, as a text created empty has none.
+  if (value.empty()) {
+    if (GetProperty("text")) RemoveProperty("text");
+  } else {
+    SetProperty("text", value);
+  }
+  return S_OK;
+}
+
+HRESULT Annotation::Host_SetValue(const char* name, short value) {
+  if (!name || !*name) return E_INVALIDARG;
+  SetProperty(name, static_cast<long long>(value));
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetValue(const char* name, short& value) {
+  const PropertyValue* v = name ? GetProperty(name) : nullptr;
+  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  if (!n) return E_FAIL;
+  value = static_cast<short>(*n);
+  return S_OK;
+}
+
 HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
   if (!annotation) return E_INVALIDARG;
   DraftingAnnotation* drafting = Drafting();

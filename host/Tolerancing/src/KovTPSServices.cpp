@@ -2,13 +2,18 @@
 // editor's two setting controllers (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
+#include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovIDftAnnotation.h"
+#include "KovMathPoint2D.h"
 #include "KovFrmEditor.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
 #include "KovITPSEditorUIPyxInfraSettingAtt.h"
 #include "KovITPSEditorUIPyxSettingAtt.h"
+#include "KovITPSJournalingTools.h"
+#include "KovITTRS.h"
 #include "KovITPSLeaderBuilder.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
@@ -55,7 +60,22 @@ class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServi
 
 class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreationServices> {};
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
-class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {};
+class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {
+ public:
+  HRESULT Host_AddLeader(KovIDftAnnotation* annotation, const KovMathPoint2D& anchor, int symbol) override {
+    KovBaseUnknown* object = AsObject(annotation);
+    auto* drafting = dynamic_cast<DraftingAnnotation*>(object);
+    if (!drafting) {
+      // The 2D interface may be answered through the 3D annotation it belongs to.
+      if (auto* whole = dynamic_cast<Annotation*>(object)) drafting = whole->Drafting();
+    }
+    if (!drafting) return E_INVALIDARG;
+    DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
+    if (!leader) return E_FAIL;
+    leader->SetProperty("symbol", static_cast<long long>(symbol));
+    return S_OK;
+  }
+};
 class PositionLinkServices : public virtual KovBaseUnknown, public Host<KovITPSPositionLinkServices> {};
 
 class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContextServices> {
@@ -134,6 +154,18 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   }
 };
 
+// "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced
+// surface is its model name, so a script can find it again.
+class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJournalingTools> {
+ public:
+  static constexpr const char* kName = "KovTPSJournalingTools";
+  HRESULT Host_GetTTRSRecord(KovITTRS* ttrs, KovString& record) override {
+    auto* object = dynamic_cast<ModelObject*>(AsObject(ttrs));
+    record = object ? KovString(object->Name().c_str()) : KovString("");
+    return object ? S_OK : E_FAIL;
+  }
+};
+
 template <class T>
 KovBaseUnknown* Make() {
   return new T();
@@ -151,6 +183,7 @@ struct Registrations {
     RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices, &Make<SetServices>);
     RegisterNamedComponent(InfraSettingController::kName, &Make<InfraSettingController>);
     RegisterNamedComponent(SettingController::kName, &Make<SettingController>);
+    RegisterNamedComponent(JournalingTools::kName, &Make<JournalingTools>);
   }
 } registrations;
 

@@ -34,4 +34,6 @@
 #include "KovITPSVisuUpdate.h"
 #include "KovITTRS.h"
 #include "KovITPSAssociativeVisu.h"
+#include "KovIProperty.h"
+#include "KovITPSJournalingTools.h"
 #include "KovTPSLists.h"

@@ -1,0 +1,62 @@
+// The drafting text editor: a window on one 2D text. What the designer types goes straight into
+// the text's string and is announced (KovDrwTextInputNotification); closing the editor announces
+// whether the designer validated it (TextEditorCloseNotif). The editor never closes itself: its
+// owner hides and destroys it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KovDlgDialog.h"
+#include "KovIDrwText.h"
+#include "KovNotification.h"
+#include "KovVar.h"
+
+class KOVHOST_API TextEditorCloseNotif : public KovNotification {
+  KOV_DECLARE_CLASS(TextEditorCloseNotif)
+ public:
+  explicit TextEditorCloseNotif(int validated = 0) : _validated(validated) {}
+  // 1 when the designer closed the editor with OK, 0 otherwise.
+  int GetValidated() const { return _validated; }
+
+ private:
+  int _validated;
+};
+
+class KOVHOST_API KovDrwTextInputNotification : public KovNotification {
+  KOV_DECLARE_CLASS(KovDrwTextInputNotification)
+};
+
+class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
+  KOV_DECLARE_CLASS(KovDrwTextEditDlg)
+ public:
+  // `mode` 2 edits the text in place (the only mode of this stand-in).
+  KovDrwTextEditDlg(KovDialog* parent, KovIDrwText* text, int mode);
+  ~KovDrwTextEditDlg() override;
+
+  void Build();
+  int GetMode() const { return _mode; }
+  KovIDrwText* GetText() const { return _text; }
+
+  // ---- for the host ----------------------------------------------------------------------
+  // The designer's typing: appended to the string, then announced. False when not open.
+  bool HostType(const KovUnicodeString& typed);
+  // The designer closes the editor, validated or not. False when not open.
+  bool HostCloseEditor(bool validated);
+  const char* HostKind() const override { return "text-editor"; }
+  std::string HostState() override;
+  // `ok` validates, `cancel` and `close` do not, `type TEXT` types.
+  std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
+
+ private:
+  void Publish(KovNotification* notification);
+  KovVar<KovIDrwText> _text;
+  int _mode;
+  bool _built = false;
+};
+
+namespace kovhost {
+// The scenario's `type TEXT`: typed into the one shown text editor, then the host loop runs.
+// Answers a script error, or "".
+KOVHOST_API std::string PerformTyping(const std::string& text);
+}  // namespace kovhost

@@ -1,0 +1,78 @@
+// The drafting text editor of the stand-in host: typing edits the 2D text's string directly, as
+// the real editor shows the text being written in place.
+#include "KovDrwTextEditDlg.h"
+
+#include "KovEventSubscriber.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(TextEditorCloseNotif, KovNotification)
+KOV_IMPLEMENT_CLASS(KovDrwTextInputNotification, KovNotification)
+KOV_IMPLEMENT_CLASS(KovDrwTextEditDlg, KovDlgDialog)
+
+KovDrwTextEditDlg::KovDrwTextEditDlg(KovDialog* parent, KovIDrwText* text, int mode)
+    : KovDlgDialog(parent, "KovDrwTextEditDlg", 0, "KovDrwTextEditDlg"), _text(text), _mode(mode) {}
+
+KovDrwTextEditDlg::~KovDrwTextEditDlg() = default;
+
+void KovDrwTextEditDlg::Build() {
+  kovhost::HostCall call(this, "KovDrwTextEditDlg", "Build");
+  _built = true;
+}
+
+void KovDrwTextEditDlg::Publish(KovNotification* notification) {
+  GetCallbackManager()->DispatchCallbacks(notification);
+  notification->Release();
+}
+
+bool KovDrwTextEditDlg::HostType(const KovUnicodeString& typed) {
+  if (!IsShown() || !_built) return false;
+  if (_text) {
+    KovUnicodeString current;
+    _text->GetString(current);
+    std::string joined = std::string(current.ConvertToChar()) + typed.ConvertToChar();
+    _text->SetString(KovUnicodeString(joined.c_str()));
+  }
+  Publish(new KovDrwTextInputNotification());
+  return true;
+}
+
+bool KovDrwTextEditDlg::HostCloseEditor(bool validated) {
+  if (!IsShown()) return false;
+  Publish(new TextEditorCloseNotif(validated ? 1 : 0));
+  return true;
+}
+
+std::string KovDrwTextEditDlg::HostState() {
+  KovUnicodeString current;
+  if (_text) _text->GetString(current);
+  return KovDlgDialog::HostState() + " text \"" + current.ConvertToChar() + "\"";
+}
+
+std::string KovDrwTextEditDlg::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+  if (action == "ok" || action == "cancel" || action == "close") {
+    HostCloseEditor(action == "ok");
+    return "";
+  }
+  if (action == "type") {
+    if (args.size() != 1) return "type: one text expected";
+    HostType(KovUnicodeString(args[0].c_str()));
+    return "";
+  }
+  return KovDlgDialog::HostPerform(action, args);
+}
+
+namespace kovhost {
+
+std::string PerformTyping(const std::string& text) {
+  KovDrwTextEditDlg* open = nullptr;
+  int count = 0;
+  for (KovDlgDialog* window : ClassicWindows())
+    if (auto* editor = dynamic_cast<KovDrwTextEditDlg*>(window); editor && editor->IsShown()) {
+      open = editor;
+      ++count;
+    }
+  if (count != 1) return "type: " + std::to_string(count) + " text editors are open, not one";
+  return PerformUi(open->GetName().CastToCharPtr(), "type", {text});
+}
+
+}  // namespace kovhost
