@@ -3,6 +3,7 @@
 #include "KovScenario.h"
 
 #include "KovDlgDialog.h"
+#include "KovDrwTextEditDlg.h"
 
 #include <cerrno>
 #include <cmath>
@@ -346,6 +347,11 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
   if (verb == "panel") {
     if (args != 1) return Usage(verb, "ok, cancel or close");
     return PerformPanel(arg(0));
+  }
+  if (verb == "type") {
+    // type TEXT: typed into the focused text editor (the one open drafting text editor).
+    if (args != 1) return Usage(verb, "TEXT");
+    return PerformTyping(arg(0));
   }
   if (verb == "dump") {
     if (args == 0) {
