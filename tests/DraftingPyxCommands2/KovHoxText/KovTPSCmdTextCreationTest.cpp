@@ -95,4 +95,62 @@ TEST_F(TextCreationTest, NothingIsJournaledWithoutRecording) {
   EXPECT_TRUE(Journal().Lines({"KovITPSJournalingTools"}).empty());
 }
 
+// Without the journaling component the text is not journaled, the failure is reported, and the
+// command still ends as any other: the text is kept with its leader and nothing leaks.
+TEST_F(TextCreationTest, AMissingJournalingComponentStillEndsTheCommand) {
+  GetScriptManager()->SetRecording(1);
+  Script().MakeNamedComponentMissing("KovTPSJournalingTools");
+  StartOnTop();
+  Type("Unjournaled");
+  Close("ok");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  std::vector<kovhost::Annotation*> texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(StringOf(texts[0]), "Unjournaled");
+  ASSERT_NE(texts[0]->Drafting(), nullptr);
+  EXPECT_EQ(texts[0]->Drafting()->Leaders().size(), 1u);
+  EXPECT_TRUE(Journal().Lines({"JournalCreation", "JournalTTRS"}).empty());
+  EXPECT_FALSE(Logged("error").empty());
+}
+
+// Whatever is typed, the command ends soundly: a text with something to keep is kept as typed,
+// one without is undone, and the model dump stays readable.
+struct InputCase {
+  const char* name;
+  std::string typed;
+  bool kept;
+};
+
+class TextInputTest : public TextCreationTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(TextInputTest, EndsSoundly) {
+  const InputCase& c = GetParam();
+  std::string before = kovhost::DumpModel();
+  StartOnTop();
+  if (!c.typed.empty()) {
+    EXPECT_EQ(Type(c.typed), "");
+  }
+  EXPECT_EQ(Close("ok"), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  std::vector<kovhost::Annotation*> texts = Texts();
+  if (c.kept) {
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(StringOf(texts[0]), c.typed);
+    EXPECT_NE(kovhost::DumpModel(), before);
+  } else {
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(kovhost::DumpModel(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TextInputTest,
+    ::testing::Values(InputCase{"Empty", "", false}, InputCase{"Spaces", "     ", false},
+                      InputCase{"TabsAndNewlines", "\t\n \n\t", false}, InputCase{"OneCharacter", "x", true},
+                      InputCase{"LeadingBlanks", "  R0.8", true},
+                      InputCase{"Punctuation", "\"quoted\" <a&b> 100% {x} \\ / ;", true},
+                      InputCase{"NonAscii", "\xC3\x98 8 \xC2\xB1 0.1 \xE2\x80\x94 \xCE\xBC", true},
+                      InputCase{"TenThousand", std::string(10000, 'W'), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
