@@ -36,6 +36,9 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCre
   void BuildGraph() override;
   KovString GetResourceClass(int level) override;
   KovString GetResourceFilename(int level) override;
+  // The text editor's contextual menu ("KovDlgContextualMenu"): the attribute-link item is added.
+  void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
+  void AttrLinkCmdCB(KovCommand* command, KovNotification* notification, KovCommandClientData data);
 
   // The text editor's callbacks.
   void OnTextEditChange(KovCallbackEvent event, void* publisher, KovNotification* notification,

@@ -17,6 +17,7 @@
 #include "KovIDuiElementAssociation.h"
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIDftComplexText.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
 #include "KovIProperty.h"
@@ -65,13 +66,15 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwEltWithLeader>,
                                        public Host<KovIDuiElementAssociation>,
                                        public Host<KovIDrwText>,
-                                       public Host<KovIDrwSubString> {
+                                       public Host<KovIDrwSubString>,
+                                       public Host<KovIDftComplexText> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
   HRESULT QueryInterface(const IID& iid, void** out) override;
   const KovBaseUnknown* IdentityObject() const override;
-  // Its own interfaces only (the annotation's QueryInterface asks this).
+  // Its own interfaces only (the annotation's QueryInterface asks this). Only a 2D text is a
+  // complex text.
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;

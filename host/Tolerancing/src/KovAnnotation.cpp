@@ -32,6 +32,10 @@ const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
 }
 
 HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
+  if (iid == IID_KovIDftComplexText && Name().rfind("Text 2D.", 0) != 0) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
   return KovBaseUnknown::QueryInterface(iid, out);
 }
 

@@ -95,6 +95,21 @@ TEST_F(TextCreationTest, NothingIsJournaledWithoutRecording) {
   EXPECT_TRUE(Journal().Lines({"KovITPSJournalingTools"}).empty());
 }
 
+// The editor's contextual menu offers the attribute-link item; choosing it starts the host's
+// link command on the 2D text, which the text command ends with its panel.
+TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
+  StartOnTop();
+  Type("Linked");
+  EXPECT_EQ(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"AttrLinkCmd"}), "");
+  EXPECT_TRUE(Journal().HasSubsequence({"*KovDlgPushItem::KovDlgPushItem(ContextMenu, \"AttrLinkCmd\", 0)",
+                                        "*KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(Text.1)"},
+                                       {"KovDlgPushItem", "KovDbcTextAttrLinkCmd"}));
+  EXPECT_NE(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"NoSuchItem"}), "");
+  EXPECT_EQ(Close("ok"), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(Texts().size(), 1u);
+}
+
 // Without the journaling component the text is not journaled, the failure is reported, and the
 // command still ends as any other: the text is kept with its leader and nothing leaks.
 TEST_F(TextCreationTest, AMissingJournalingComponentStillEndsTheCommand) {
