@@ -20,6 +20,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCre
   explicit KovTPSCmdTextCreation(const KovString* argument);
   // For callers outside the library: the text is created at once on the given surface or support.
   KovTPSCmdTextCreation(KovITTRS* ttrs, KovITPS* target, KovCommandMode mode);
+  // The edit form: the panel opens at once on the existing text.
+  explicit KovTPSCmdTextCreation(KovITPSText* text);
   ~KovTPSCmdTextCreation() override;
 
   KovStatusChangeRC Cancel(KovCommand* command, KovNotification* notification) override;

@@ -23,6 +23,7 @@
 #include "KovIDuiElementAssociation.h"
 #include "KovIProperty.h"
 #include "KovITPS.h"
+#include "KovITPSComponent.h"
 #include "KovITPSFactory.h"
 #include "KovITPSJournalingTools.h"
 #include "KovITPSLeaderBuilder.h"
@@ -52,6 +53,13 @@ constexpr KovDlgEngBehavior kMenuAgentBehavior = 0x10;
 constexpr int kSnapMode = 3;
 constexpr int kEditorShown = 2;
 constexpr int kEditorInPlace = 2;
+
+// The edited text as the base's edit constructor takes it (no reference kept).
+KovBaseUnknown* EditedObject(KovITPSText* text) {
+  if (!text) return nullptr;
+  KovBaseUnknown_var unknown(text);
+  return unknown.Get();
+}
 }  // namespace
 
 KovTPSCmdTextCreation::KovTPSCmdTextCreation(const KovString* argument)
@@ -75,6 +83,18 @@ KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITTRS* ttrs, KovITPS* target, Ko
     _selectedTPS = target;
     _selectedTPS->AddRef();
   }
+}
+
+KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITPSText* text)
+    : KovTPSCmdCreationBaseForPropagationSel(EditedObject(text), KovCommandModeExclusive) {
+  SetResourceID("KovTPSCmdTextCreation");
+  if (IsAbandoned()) return;
+  KovITPS_var tps(text);
+  if (!tps) return;
+  _tps = tps.Get();
+  _tps->AddRef();
+  InsertTTRSInHSOForEditContext();
+  CreatePanel();
 }
 
 KovTPSCmdTextCreation::~KovTPSCmdTextCreation() {

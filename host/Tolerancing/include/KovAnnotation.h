@@ -114,6 +114,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSDrawable>,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSRoughness>,
+                               public Host<KovITPSText>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,
                                public BuildPathByOwner {
@@ -121,6 +122,7 @@ class KOVHOST_API Annotation : public ModelObject,
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
   // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
+  // only a "text" KovITPSText,
   // and only an annotation with a "default-mode" property is a default annotation.
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);

@@ -2,7 +2,9 @@
 // cancelled texts undone, and the journaling of a finished text while a script is recorded.
 #include <gtest/gtest.h>
 
+#include "KovITPSComponent.h"
 #include "KovJournal.h"
+#include "KovTPSCmdTextCreation.h"
 #include "KovScriptManager.h"
 #include "TextCreationTestSupport.h"
 
@@ -109,6 +111,44 @@ TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(Texts().size(), 1u);
 }
+
+// The edit form opens the editor on an existing text at once; a validated close keeps what was
+// typed and marks the annotation not up to date, a cancelled one does not mark it.
+struct EditCase {
+  const char* name;
+  const char* button;
+  const char* after;  // null: not checked (the host does not take typing back with the command)
+};
+
+class TextEditTest : public TextCreationTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(TextEditTest, TheEditorOpensOnTheText) {
+  const EditCase& c = GetParam();
+  StartOnTop();
+  Type("Hello");
+  Close("ok");
+  ASSERT_EQ(Texts().size(), 1u);
+  KovITPSText_var text(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
+  ASSERT_TRUE(text);
+  std::size_t mark = Journal().Mark();
+  new KovTPSCmdTextCreation(text.Get());
+  designer.run();
+  EXPECT_EQ(Type(" world"), "");
+  EXPECT_EQ(Close(c.button), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  ASSERT_EQ(Texts().size(), 1u);
+  if (c.after) {
+    EXPECT_EQ(StringOf(Texts()[0]), c.after);
+  }
+  bool validated = std::string(c.button) == "ok";
+  EXPECT_EQ(Journal().LinesSince(mark, {"SetUpToDate"}).size(), validated ? 1u : 0u);
+  EXPECT_TRUE(Journal().LinesSince(mark, {"JournalCreation", "JournalEdition"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
+                         ::testing::Values(EditCase{"Validated", "ok", "Hello world"},
+                                           EditCase{"Cancelled", "cancel", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without the journaling component the text is not journaled, the failure is reported, and the
 // command still ends as any other: the text is kept with its leader and nothing leaks.
