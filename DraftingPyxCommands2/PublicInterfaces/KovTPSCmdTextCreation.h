@@ -20,6 +20,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCre
   explicit KovTPSCmdTextCreation(const KovString* argument);
   // For callers outside the library: the text is created at once on the given surface or support.
   KovTPSCmdTextCreation(KovITTRS* ttrs, KovITPS* target, KovCommandMode mode);
+  // The edit form: the panel opens at once on the existing text.
+  explicit KovTPSCmdTextCreation(KovITPSText* text);
   ~KovTPSCmdTextCreation() override;
 
   KovStatusChangeRC Cancel(KovCommand* command, KovNotification* notification) override;
@@ -36,6 +38,9 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCre
   void BuildGraph() override;
   KovString GetResourceClass(int level) override;
   KovString GetResourceFilename(int level) override;
+  // The text editor's contextual menu ("KovDlgContextualMenu"): the attribute-link item is added.
+  void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
+  void AttrLinkCmdCB(KovCommand* command, KovNotification* notification, KovCommandClientData data);
 
   // The text editor's callbacks.
   void OnTextEditChange(KovCallbackEvent event, void* publisher, KovNotification* notification,

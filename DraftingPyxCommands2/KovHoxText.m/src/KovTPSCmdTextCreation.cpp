@@ -4,6 +4,8 @@
 #include "KovTPSCmdTextCreation.h"
 
 #include "KovDbcSnapToolbox.h"
+#include "KovDbcTextAttrLinkCmd.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDialogAgent.h"
 #include "KovDrwContextualMenuAgent.h"
 #include "KovDrwTextEditDlg.h"
@@ -14,12 +16,14 @@
 #include "KovHoxRegistration.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftAnnotation.h"
+#include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
 #include "KovIDuiElementAssociation.h"
 #include "KovIProperty.h"
 #include "KovITPS.h"
+#include "KovITPSComponent.h"
 #include "KovITPSFactory.h"
 #include "KovITPSJournalingTools.h"
 #include "KovITPSLeaderBuilder.h"
@@ -28,6 +32,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovMathPoint2D.h"
 #include "KovMathSetOfPoints.h"
+#include "KovMsgCatalog.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovSO.h"
 #include "KovScriptManager.h"
@@ -48,6 +53,13 @@ constexpr KovDlgEngBehavior kMenuAgentBehavior = 0x10;
 constexpr int kSnapMode = 3;
 constexpr int kEditorShown = 2;
 constexpr int kEditorInPlace = 2;
+
+// The edited text as the base's edit constructor takes it (no reference kept).
+KovBaseUnknown* EditedObject(KovITPSText* text) {
+  if (!text) return nullptr;
+  KovBaseUnknown_var unknown(text);
+  return unknown.Get();
+}
 }  // namespace
 
 KovTPSCmdTextCreation::KovTPSCmdTextCreation(const KovString* argument)
@@ -71,6 +83,18 @@ KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITTRS* ttrs, KovITPS* target, Ko
     _selectedTPS = target;
     _selectedTPS->AddRef();
   }
+}
+
+KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITPSText* text)
+    : KovTPSCmdCreationBaseForPropagationSel(EditedObject(text), KovCommandModeExclusive) {
+  SetResourceID("KovTPSCmdTextCreation");
+  if (IsAbandoned()) return;
+  KovITPS_var tps(text);
+  if (!tps) return;
+  _tps = tps.Get();
+  _tps->AddRef();
+  InsertTTRSInHSOForEditContext();
+  CreatePanel();
 }
 
 KovTPSCmdTextCreation::~KovTPSCmdTextCreation() {
@@ -221,6 +245,27 @@ void KovTPSCmdTextCreation::OnPanelClose(KovCallbackEvent, void*, KovNotificatio
   EndAttrLinkCmd();
   if (_modeUtilisation == KovTPSCmdModeEdit && !_panelCancelled) SetTPSNotUpToDate();
   if (_panelAgent) _panelAgent->Accept();
+}
+
+void* KovTPSCmdTextCreation::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+  if (!_menuAgent || !className || std::string(className) != "KovDlgContextualMenu")
+    return KovTPSCmdCreationBaseForPropagationSel::SendCommandSpecificObject(className, notification);
+  auto* context = dynamic_cast<KovContext*>(notification);
+  KovDlgContextualMenu* menu = context ? context->GetContextualMenu() : nullptr;
+  if (!_tps || !menu) return nullptr;
+  auto* item = new KovDlgPushItem(menu, "AttrLinkCmd");
+  item->SetTitle(KovMsgCatalog::BuildMessage("KovDrwTextEditCtxMenu", "AttributeLink"));
+  AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification()->IsA(), &KovTPSCmdTextCreation::AttrLinkCmdCB);
+  _menuAgent->InitializeAcquisition();
+  return menu;
+}
+
+void KovTPSCmdTextCreation::AttrLinkCmdCB(KovCommand*, KovNotification*, KovCommandClientData) {
+  KovIDftComplexText_var complex(_tps);
+  KovIDrwText_var text(_tps);
+  if (!complex || !text) return;
+  // The link command runs by itself; only a weak reference is kept, to end it with the panel.
+  _attrLinkCmd = new KovDbcTextAttrLinkCmd(text.Get());
 }
 
 unsigned char KovTPSCmdTextCreation::FilterTPS(KovDialogAgent* agent, void* data) {

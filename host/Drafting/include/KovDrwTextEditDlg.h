@@ -45,12 +45,18 @@ class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
   bool HostCloseEditor(bool validated);
   const char* HostKind() const override { return "text-editor"; }
   std::string HostState() override;
-  // `ok` validates, `cancel` and `close` do not, `type TEXT` types.
+  // The designer opens the editor's contextual menu and chooses an item of it: the running
+  // command is asked for the menu (with a KovContext) and may add its items. Answers a script
+  // error, or "".
+  std::string HostContext(const std::string& item);
+  // `ok` validates, `cancel` and `close` do not, `type TEXT` types, `context ITEM` chooses a
+  // contextual menu item.
   std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
 
  private:
   void Publish(KovNotification* notification);
   KovVar<KovIDrwText> _text;
+  KovDialog* _menu = nullptr;  // the last contextual menu, a child of the editor
   int _mode;
   bool _built = false;
 };

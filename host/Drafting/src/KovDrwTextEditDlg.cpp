@@ -2,7 +2,9 @@
 // the real editor shows the text being written in place.
 #include "KovDrwTextEditDlg.h"
 
+#include "KovDlgContextualMenu.h"
 #include "KovEventSubscriber.h"
+#include "KovHostLoop.h"
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(TextEditorCloseNotif, KovNotification)
@@ -48,6 +50,27 @@ std::string KovDrwTextEditDlg::HostState() {
   return KovDlgDialog::HostState() + " text \"" + current.ConvertToChar() + "\"";
 }
 
+std::string KovDrwTextEditDlg::HostContext(const std::string& item) {
+  if (!IsShown()) return "context: the text editor is not open";
+  if (_menu) _menu->RequestDelayedDestruction();
+  auto* menu = new KovDlgContextualMenu(this, "ContextMenu");
+  _menu = menu;
+  // The running commands are asked, newest first, until one offers the menu.
+  void* answer = nullptr;
+  KovVar<KovNotification> context;
+  context.Attach(new KovContext(menu));
+  std::vector<KovCommand*> running = kovhost::RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend() && !answer; ++it) {
+    kovhost::IntoLibrary into;
+    answer = (*it)->SendCommandSpecificObject("KovDlgContextualMenu", context.Get());
+  }
+  if (answer != static_cast<void*>(menu)) return "context: no command offers a contextual menu";
+  auto* chosen = dynamic_cast<KovDlgPushItem*>(menu->FindChild(KovString(item.c_str())));
+  if (!chosen) return "context: no item \"" + item + "\"";
+  chosen->HostActivate();
+  return "";
+}
+
 std::string KovDrwTextEditDlg::HostPerform(const std::string& action, const std::vector<std::string>& args) {
   if (action == "ok" || action == "cancel" || action == "close") {
     HostCloseEditor(action == "ok");
@@ -57,6 +80,10 @@ std::string KovDrwTextEditDlg::HostPerform(const std::string& action, const std:
     if (args.size() != 1) return "type: one text expected";
     HostType(KovUnicodeString(args[0].c_str()));
     return "";
+  }
+  if (action == "context") {
+    if (args.size() != 1) return "context: one item expected";
+    return HostContext(args[0]);
   }
   return KovDlgDialog::HostPerform(action, args);
 }

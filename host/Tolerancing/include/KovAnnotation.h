@@ -17,6 +17,7 @@
 #include "KovIDuiElementAssociation.h"
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIDftComplexText.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
 #include "KovIProperty.h"
@@ -65,13 +66,15 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwEltWithLeader>,
                                        public Host<KovIDuiElementAssociation>,
                                        public Host<KovIDrwText>,
-                                       public Host<KovIDrwSubString> {
+                                       public Host<KovIDrwSubString>,
+                                       public Host<KovIDftComplexText> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
   HRESULT QueryInterface(const IID& iid, void** out) override;
   const KovBaseUnknown* IdentityObject() const override;
-  // Its own interfaces only (the annotation's QueryInterface asks this).
+  // Its own interfaces only (the annotation's QueryInterface asks this). Only a 2D text is a
+  // complex text.
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;
@@ -111,6 +114,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSDrawable>,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSRoughness>,
+                               public Host<KovITPSText>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,
                                public BuildPathByOwner {
@@ -118,6 +122,7 @@ class KOVHOST_API Annotation : public ModelObject,
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
   // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
+  // only a "text" KovITPSText,
   // and only an annotation with a "default-mode" property is a default annotation.
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);

@@ -32,6 +32,10 @@ const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
 }
 
 HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
+  if (iid == IID_KovIDftComplexText && Name().rfind("Text 2D.", 0) != 0) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
   return KovBaseUnknown::QueryInterface(iid, out);
 }
 
@@ -109,7 +113,7 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
 }
 
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
-  if ((iid == IID_KovITPSRoughness && Kind() != "roughness") ||
+  if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
       (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
     if (out) *out = nullptr;
     return E_NOINTERFACE;

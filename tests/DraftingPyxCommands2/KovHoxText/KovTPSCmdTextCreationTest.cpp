@@ -2,7 +2,9 @@
 // cancelled texts undone, and the journaling of a finished text while a script is recorded.
 #include <gtest/gtest.h>
 
+#include "KovITPSComponent.h"
 #include "KovJournal.h"
+#include "KovTPSCmdTextCreation.h"
 #include "KovScriptManager.h"
 #include "TextCreationTestSupport.h"
 
@@ -94,5 +96,116 @@ TEST_F(TextCreationTest, NothingIsJournaledWithoutRecording) {
   Close("ok");
   EXPECT_TRUE(Journal().Lines({"KovITPSJournalingTools"}).empty());
 }
+
+// The editor's contextual menu offers the attribute-link item; choosing it starts the host's
+// link command on the 2D text, which the text command ends with its panel.
+TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
+  StartOnTop();
+  Type("Linked");
+  EXPECT_EQ(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"AttrLinkCmd"}), "");
+  EXPECT_TRUE(Journal().HasSubsequence({"*KovDlgPushItem::KovDlgPushItem(ContextMenu, \"AttrLinkCmd\", 0)",
+                                        "*KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(Text.1)"},
+                                       {"KovDlgPushItem", "KovDbcTextAttrLinkCmd"}));
+  EXPECT_NE(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"NoSuchItem"}), "");
+  EXPECT_EQ(Close("ok"), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(Texts().size(), 1u);
+}
+
+// The edit form opens the editor on an existing text at once; a validated close keeps what was
+// typed and marks the annotation not up to date, a cancelled one does not mark it.
+struct EditCase {
+  const char* name;
+  const char* button;
+  const char* after;  // null: not checked (the host does not take typing back with the command)
+};
+
+class TextEditTest : public TextCreationTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(TextEditTest, TheEditorOpensOnTheText) {
+  const EditCase& c = GetParam();
+  StartOnTop();
+  Type("Hello");
+  Close("ok");
+  ASSERT_EQ(Texts().size(), 1u);
+  KovITPSText_var text(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
+  ASSERT_TRUE(text);
+  std::size_t mark = Journal().Mark();
+  new KovTPSCmdTextCreation(text.Get());
+  designer.run();
+  EXPECT_EQ(Type(" world"), "");
+  EXPECT_EQ(Close(c.button), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  ASSERT_EQ(Texts().size(), 1u);
+  if (c.after) {
+    EXPECT_EQ(StringOf(Texts()[0]), c.after);
+  }
+  bool validated = std::string(c.button) == "ok";
+  EXPECT_EQ(Journal().LinesSince(mark, {"SetUpToDate"}).size(), validated ? 1u : 0u);
+  EXPECT_TRUE(Journal().LinesSince(mark, {"JournalCreation", "JournalEdition"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
+                         ::testing::Values(EditCase{"Validated", "ok", "Hello world"},
+                                           EditCase{"Cancelled", "cancel", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the journaling component the text is not journaled, the failure is reported, and the
+// command still ends as any other: the text is kept with its leader and nothing leaks.
+TEST_F(TextCreationTest, AMissingJournalingComponentStillEndsTheCommand) {
+  GetScriptManager()->SetRecording(1);
+  Script().MakeNamedComponentMissing("KovTPSJournalingTools");
+  StartOnTop();
+  Type("Unjournaled");
+  Close("ok");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  std::vector<kovhost::Annotation*> texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(StringOf(texts[0]), "Unjournaled");
+  ASSERT_NE(texts[0]->Drafting(), nullptr);
+  EXPECT_EQ(texts[0]->Drafting()->Leaders().size(), 1u);
+  EXPECT_TRUE(Journal().Lines({"JournalCreation", "JournalTTRS"}).empty());
+  EXPECT_FALSE(Logged("error").empty());
+}
+
+// Whatever is typed, the command ends soundly: a text with something to keep is kept as typed,
+// one without is undone, and the model dump stays readable.
+struct InputCase {
+  const char* name;
+  std::string typed;
+  bool kept;
+};
+
+class TextInputTest : public TextCreationTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(TextInputTest, EndsSoundly) {
+  const InputCase& c = GetParam();
+  std::string before = kovhost::DumpModel();
+  StartOnTop();
+  if (!c.typed.empty()) {
+    EXPECT_EQ(Type(c.typed), "");
+  }
+  EXPECT_EQ(Close("ok"), "");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  std::vector<kovhost::Annotation*> texts = Texts();
+  if (c.kept) {
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(StringOf(texts[0]), c.typed);
+    EXPECT_NE(kovhost::DumpModel(), before);
+  } else {
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(kovhost::DumpModel(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TextInputTest,
+    ::testing::Values(InputCase{"Empty", "", false}, InputCase{"Spaces", "     ", false},
+                      InputCase{"TabsAndNewlines", "\t\n \n\t", false}, InputCase{"OneCharacter", "x", true},
+                      InputCase{"LeadingBlanks", "  R0.8", true},
+                      InputCase{"Punctuation", "\"quoted\" <a&b> 100% {x} \\ / ;", true},
+                      InputCase{"NonAscii", "\xC3\x98 8 \xC2\xB1 0.1 \xE2\x80\x94 \xCE\xBC", true},
+                      InputCase{"TenThousand", std::string(10000, 'W'), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

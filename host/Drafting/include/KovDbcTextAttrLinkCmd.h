@@ -1,0 +1,19 @@
+// The drafting command that links an attribute of the model into a 2D text. It runs by itself:
+// whoever starts it does not own it, and the host gives it back when it ends (or when the
+// instance closes).
+#pragma once
+
+#include "KovCommand.h"
+#include "KovIDrwText.h"
+#include "KovVar.h"
+
+class KOVHOST_API KovDbcTextAttrLinkCmd : public KovCommand {
+  KOV_DECLARE_CLASS(KovDbcTextAttrLinkCmd)
+ public:
+  explicit KovDbcTextAttrLinkCmd(KovIDrwText* text);
+  ~KovDbcTextAttrLinkCmd() override;
+  KovIDrwText* GetText() const { return _text; }
+
+ private:
+  KovVar<KovIDrwText> _text;
+};
