@@ -150,6 +150,39 @@ INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
                                            EditCase{"Cancelled", "cancel", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Before any text exists, the annotation pick agent ties its associative reference by what is
+// picked: 0 for a datum target, 1 for anything else; without a leader it is left alone.
+struct SupportCase {
+  const char* name;
+  const char* kind;
+  const char* argument;  // null: none
+  const char* expected;  // null: no call
+};
+
+class TextSupportPickTest : public TextCreationTest, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
+  const SupportCase& c = GetParam();
+  kovhost::NewAnnotation(FrontView(), c.kind, "Support.1", "KovTPSText");
+  if (c.argument) designer.start("KovTPSCmdTextCreation", KovString(c.argument));
+  else designer.start("KovTPSCmdTextCreation");
+  std::size_t mark = Journal().Mark();
+  designer.pick("Bracket/Annotation Set.1/Front View.1/Support.1");
+  std::vector<std::string> lines = Journal().LinesSince(mark, {"SetAssocRefType"});
+  if (c.expected) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find(c.expected), std::string::npos) << lines.front();
+  } else {
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
+                         ::testing::Values(SupportCase{"DatumTarget", "datum-target", nullptr, "SetAssocRefType(0)"},
+                                           SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
+                                           SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Without the journaling component the text is not journaled, the failure is reported, and the
 // command still ends as any other: the text is kept with its leader and nothing leaks.
 TEST_F(TextCreationTest, AMissingJournalingComponentStillEndsTheCommand) {
