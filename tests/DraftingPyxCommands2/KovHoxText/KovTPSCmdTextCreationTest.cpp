@@ -183,6 +183,26 @@ INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
                                            SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The command's resources and the manipulations it allows.
+TEST_F(TextCreationTest, ResourcesAndPermissions) {
+  auto* command = new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr));
+  EXPECT_EQ(command->GetResourceClass(0), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceClass(-1), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceClass(1), KovString("KovTPSCmdCreationBaseForPropagationSel"));
+  EXPECT_EQ(command->GetResourceFilename(0), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceFilename(1), KovString("KovTPSCmdCreationBaseForPropagationSel"));
+  EXPECT_EQ(command->GetHotPointBehavior(), KovTPSCmdCreationBase::HotPointOnAttachmentPoints);
+  EXPECT_EQ(command->IsDeltaModificationAllowed(), 1);
+  EXPECT_EQ(command->IsOrientBodyModificationAllowed(), 1);
+  EXPECT_EQ(command->IsSnapOnReferenceAllowed(), 1);
+  KovListValKovUnicodeString styles;
+  command->GetStyleType(styles);
+  ASSERT_EQ(styles.Size(), 1);
+  EXPECT_EQ(std::string(styles[1].ConvertToChar()), "Text");
+  designer.run();
+  designer.cancel();
+}
+
 // Without the journaling component the text is not journaled, the failure is reported, and the
 // command still ends as any other: the text is kept with its leader and nothing leaks.
 TEST_F(TextCreationTest, AMissingJournalingComponentStillEndsTheCommand) {
