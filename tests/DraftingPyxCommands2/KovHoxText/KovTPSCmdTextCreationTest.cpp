@@ -5,6 +5,7 @@
 #include "KovITPSComponent.h"
 #include "KovJournal.h"
 #include "KovTPSCmdTextCreation.h"
+#include "KovTTRS.h"
 #include "KovScriptManager.h"
 #include "TextCreationTestSupport.h"
 
@@ -182,6 +183,21 @@ INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
                                            SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
                                            SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Constructed by a caller outside the library on a toleranced surface, the command creates the
+// text at once and opens its editor; the surface keeps only the references it had.
+TEST_F(TextCreationTest, TheGivenFormCreatesAtOnce) {
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:Given", {kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()}));
+  ASSERT_TRUE(ttrs);
+  new KovTPSCmdTextCreation(static_cast<KovITTRS*>(ttrs.Get()), nullptr, KovCommandModeExclusive);
+  designer.run();
+  EXPECT_EQ(Type("Given"), "");
+  EXPECT_EQ(Close("ok"), "");
+  std::vector<kovhost::Annotation*> texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(StringOf(texts[0]), "Given");
+}
 
 // The command's resources and the manipulations it allows.
 TEST_F(TextCreationTest, ResourcesAndPermissions) {
