@@ -18,6 +18,7 @@
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
 #include "KovIDftComplexText.h"
+#include "KovIDftDatumTarget.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
 #include "KovIProperty.h"
@@ -67,14 +68,15 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDuiElementAssociation>,
                                        public Host<KovIDrwText>,
                                        public Host<KovIDrwSubString>,
-                                       public Host<KovIDftComplexText> {
+                                       public Host<KovIDftComplexText>,
+                                       public Host<KovIDftDatumTarget> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
   HRESULT QueryInterface(const IID& iid, void** out) override;
   const KovBaseUnknown* IdentityObject() const override;
-  // Its own interfaces only (the annotation's QueryInterface asks this). Only a 2D text is a
-  // complex text.
+  // Its own interfaces only (the annotation's QueryInterface asks this). Only the 2D text of a
+  // "text" is a complex text, only that of a "datum-target" a datum target.
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;

@@ -32,7 +32,11 @@ const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
 }
 
 HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
-  if (iid == IID_KovIDftComplexText && Name().rfind("Text 2D.", 0) != 0) {
+  // Before it is attached, the 2D object's own name says what it is.
+  Annotation* owner = OwningAnnotation();
+  bool text = owner ? owner->Kind() == "text" : Name().rfind("Text 2D.", 0) == 0;
+  bool target = owner ? owner->Kind() == "datum-target" : Name().rfind("Target 2D.", 0) == 0;
+  if ((iid == IID_KovIDftComplexText && !text) || (iid == IID_KovIDftDatumTarget && !target)) {
     if (out) *out = nullptr;
     return E_NOINTERFACE;
   }

@@ -5,6 +5,7 @@
 #include "KovITPSComponent.h"
 #include "KovJournal.h"
 #include "KovTPSCmdTextCreation.h"
+#include "KovTTRS.h"
 #include "KovScriptManager.h"
 #include "TextCreationTestSupport.h"
 
@@ -149,6 +150,74 @@ INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
                          ::testing::Values(EditCase{"Validated", "ok", "Hello world"},
                                            EditCase{"Cancelled", "cancel", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Before any text exists, the annotation pick agent ties its associative reference by what is
+// picked: 0 for a datum target, 1 for anything else; without a leader it is left alone.
+struct SupportCase {
+  const char* name;
+  const char* kind;
+  const char* argument;  // null: none
+  const char* expected;  // null: no call
+};
+
+class TextSupportPickTest : public TextCreationTest, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
+  const SupportCase& c = GetParam();
+  kovhost::NewAnnotation(FrontView(), c.kind, "Support.1", "KovTPSText");
+  if (c.argument) designer.start("KovTPSCmdTextCreation", KovString(c.argument));
+  else designer.start("KovTPSCmdTextCreation");
+  std::size_t mark = Journal().Mark();
+  designer.pick("Bracket/Annotation Set.1/Front View.1/Support.1");
+  std::vector<std::string> lines = Journal().LinesSince(mark, {"SetAssocRefType"});
+  if (c.expected) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find(c.expected), std::string::npos) << lines.front();
+  } else {
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
+                         ::testing::Values(SupportCase{"DatumTarget", "datum-target", nullptr, "SetAssocRefType(0)"},
+                                           SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
+                                           SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Constructed by a caller outside the library on a toleranced surface, the command creates the
+// text at once and opens its editor; the surface keeps only the references it had.
+TEST_F(TextCreationTest, TheGivenFormCreatesAtOnce) {
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:Given", {kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()}));
+  ASSERT_TRUE(ttrs);
+  new KovTPSCmdTextCreation(static_cast<KovITTRS*>(ttrs.Get()), nullptr, KovCommandModeExclusive);
+  designer.run();
+  EXPECT_EQ(Type("Given"), "");
+  EXPECT_EQ(Close("ok"), "");
+  std::vector<kovhost::Annotation*> texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(StringOf(texts[0]), "Given");
+}
+
+// The command's resources and the manipulations it allows.
+TEST_F(TextCreationTest, ResourcesAndPermissions) {
+  auto* command = new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr));
+  EXPECT_EQ(command->GetResourceClass(0), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceClass(-1), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceClass(1), KovString("KovTPSCmdCreationBaseForPropagationSel"));
+  EXPECT_EQ(command->GetResourceFilename(0), KovString("KovTPSCmdTextCreation"));
+  EXPECT_EQ(command->GetResourceFilename(1), KovString("KovTPSCmdCreationBaseForPropagationSel"));
+  EXPECT_EQ(command->GetHotPointBehavior(), KovTPSCmdCreationBase::HotPointOnAttachmentPoints);
+  EXPECT_EQ(command->IsDeltaModificationAllowed(), 1);
+  EXPECT_EQ(command->IsOrientBodyModificationAllowed(), 1);
+  EXPECT_EQ(command->IsSnapOnReferenceAllowed(), 1);
+  KovListValKovUnicodeString styles;
+  command->GetStyleType(styles);
+  ASSERT_EQ(styles.Size(), 1);
+  EXPECT_EQ(std::string(styles[1].ConvertToChar()), "Text");
+  designer.run();
+  designer.cancel();
+}
 
 // Without the journaling component the text is not journaled, the failure is reported, and the
 // command still ends as any other: the text is kept with its leader and nothing leaks.
