@@ -42,12 +42,12 @@ class KOVHOST_API Face : public ModelObject, public Host<KovSurface>, public Hos
   Surface _surface;
 };
 
-// A straight edge between two points: a line whose B-rep cell (kind 5) belongs to the part body.
-class KOVHOST_API Edge : public ModelObject, public Host<KovLine>, public Host<KovIBRepAccess> {
-  KOV_DECLARE_CLASS(Edge)
+// A straight line between two points whose B-rep cell (kind 5) is supported by its owner: the
+// part body for an edge, the sketch for a sketch line.
+class KOVHOST_API LineSegment : public ModelObject, public Host<KovLine>, public Host<KovIBRepAccess> {
  public:
-  Edge(const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
-      : ModelObject("edge", name), _start(start), _end(end) {}
+  LineSegment(const std::string& kind, const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
+      : ModelObject(kind, name), _start(start), _end(end) {}
   HRESULT Host_GetLine(KovMathLine& line) override;
   unsigned char Host_TestKind(int kind) override;
   HRESULT Host_GetSupportFeature(KovBaseUnknown** feature) override;
@@ -60,6 +60,13 @@ class KOVHOST_API Edge : public ModelObject, public Host<KovLine>, public Host<K
  private:
   KovMathPoint _start;
   KovMathPoint _end;
+};
+
+class KOVHOST_API Edge : public LineSegment {
+  KOV_DECLARE_CLASS(Edge)
+ public:
+  Edge(const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
+      : LineSegment("edge", name, start, end) {}
 };
 
 // An axis line (the axis of a hole): origin and unit direction.

@@ -36,7 +36,7 @@ std::string Surface::Describe() const {
 
 std::string Face::DumpDetails() const { return " " + _surface.Describe() + ModelObject::DumpDetails(); }
 
-std::string Edge::DumpDetails() const {
+std::string LineSegment::DumpDetails() const {
   return " from=" + KovDescribeValue(_start) + " to=" + KovDescribeValue(_end) + ModelObject::DumpDetails();
 }
 
@@ -70,14 +70,14 @@ HRESULT Face::Host_GetPlane(KovMathPlane& plane) {
   return S_OK;
 }
 
-HRESULT Edge::Host_GetLine(KovMathLine& line) {
+HRESULT LineSegment::Host_GetLine(KovMathLine& line) {
   line = GetLine();
   return S_OK;
 }
 
-unsigned char Edge::Host_TestKind(int kind) { return kind == 5 ? 1 : 0; }
+unsigned char LineSegment::Host_TestKind(int kind) { return kind == 5 ? 1 : 0; }
 
-HRESULT Edge::Host_GetSupportFeature(KovBaseUnknown** feature) {
+HRESULT LineSegment::Host_GetSupportFeature(KovBaseUnknown** feature) {
   if (!feature) return E_INVALIDARG;
   *feature = Owner();
   if (!*feature) return E_FAIL;

@@ -2,6 +2,7 @@
 // plane; the plane gives their sketch coordinates when a caller wants them.
 #pragma once
 
+#include "KovGeometry.h"
 #include "KovIBRepAccess.h"
 #include "KovISketch.h"
 #include "KovLine.h"
@@ -23,23 +24,12 @@ class KOVHOST_API Sketch : public ModelObject, public Host<KovISketch> {
   KovMathPlane _plane;
 };
 
-// A sketch line is a line whose B-rep cell (kind 5) is supported by its sketch.
-class KOVHOST_API SketchLine : public ModelObject, public Host<KovLine>, public Host<KovIBRepAccess> {
+// A sketch line: a line segment supported by its sketch.
+class KOVHOST_API SketchLine : public LineSegment {
   KOV_DECLARE_CLASS(SketchLine)
  public:
   SketchLine(const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
-      : ModelObject("line", name), _start(start), _end(end) {}
-  HRESULT Host_GetLine(KovMathLine& line) override;
-  unsigned char Host_TestKind(int kind) override;
-  HRESULT Host_GetSupportFeature(KovBaseUnknown** feature) override;
-  const KovMathPoint& GetStart() const { return _start; }
-  const KovMathPoint& GetEnd() const { return _end; }
-  KovMathLine GetLine() const { return KovMathLine(_start, _end); }
-  std::string DumpDetails() const override;
-
- private:
-  KovMathPoint _start;
-  KovMathPoint _end;
+      : LineSegment("line", name, start, end) {}
 };
 
 }  // namespace kovhost
