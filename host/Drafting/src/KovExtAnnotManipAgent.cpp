@@ -102,7 +102,10 @@ int LeaderCount(KovBaseUnknown* element, KovIDrwEltWithLeader_var* out = nullptr
 void KovExtAnnotManipAgent::Add2DBoxManipulator() {
   KOV_BASE_CALL("Add2DBoxManipulator");
   if (!_annotation) return;
-  Create2DBoxManipulatable(1);
+  {
+    kovhost::IntoLibrary into;  // the heirs answer it
+    Create2DBoxManipulatable(1);
+  }
   AddOwnHandle(Kind::Box, k2DBoxName, 0);
 }
 
@@ -290,6 +293,7 @@ void KovExtAnnotManipAgent::EndMoveManipulators() { KOV_BASE_CALL("EndMoveManipu
 void KovExtAnnotManipAgent::TranslateBeginManipulate(KovCommand*, KovNotification*) {
   KOV_BASE_CALL("TranslateBeginManipulate");
   SetCurMove(KovMathTransformation());
+  kovhost::IntoLibrary into;  // the heirs answer it
   ComputeAnnotationPosition3D();
 }
 
@@ -373,6 +377,7 @@ void KovExtAnnotManipAgent::Scale_DragCB(KovCommand* handle, KovNotification*) {
 }
 void KovExtAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*) {
   KOV_BASE_CALL("Scale_EndDragCB", static_cast<KovBaseUnknown*>(handle));
+  kovhost::IntoLibrary into;  // the heirs answer these
   ManipulateScaleModel();
   EndManipulateModel();
 }
@@ -386,6 +391,7 @@ void KovExtAnnotManipAgent::Leader_BeginDragCB(KovCommand* handle, KovNotificati
   _grabbedPointKind = leader ? leader->GetLeaderIndexInfo() : 0;
   _linkedElement = nullptr;
   _linking = false;
+  kovhost::IntoLibrary into;  // the heirs answer it
   AnalyseLeaderHandle(handle);
 }
 void KovExtAnnotManipAgent::Leader_DragCB(KovCommand* handle, KovNotification*) {
@@ -393,8 +399,11 @@ void KovExtAnnotManipAgent::Leader_DragCB(KovCommand* handle, KovNotification*) 
 }
 void KovExtAnnotManipAgent::Leader_EndDragCB(KovCommand* handle, KovNotification*) {
   KOV_BASE_CALL("Leader_EndDragCB", static_cast<KovBaseUnknown*>(handle));
-  EndManipulateLeaderModel();
-  EndManipulateModel();
+  {
+    kovhost::IntoLibrary into;  // the heirs answer these
+    EndManipulateLeaderModel();
+    EndManipulateModel();
+  }
   _draggedLeader = nullptr;
   _grabbedPointKind = 0;
 }

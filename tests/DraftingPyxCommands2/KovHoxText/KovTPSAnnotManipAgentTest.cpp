@@ -1,0 +1,327 @@
+// The annotation manipulation agent on annotations of the model: which handles an annotation
+// gets, translation drags with grid and hot-point snapping, the scale drag, leader drags inside
+// the associative visualisation's bracket, what it stores at the end of manipulations, and what
+// its end leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Kov3DViewer.h"
+#include "KovAnnotation.h"
+#include "KovAnnotationSet.h"
+#include "KovDesigner.h"
+#include "KovFixtures.h"
+#include "KovFrmLayout.h"
+#include "KovHostLoop.h"
+#include "KovHostTest.h"
+#include "KovIDrwLinkInfo.h"
+#include "KovITPSMarkupableContext.h"
+#include "KovITPSNotifier.h"
+#include "KovModel.h"
+#include "KovTTRS.h"
+#include "KovTPSAnnotManipAgent.h"
+#include "KovTPSAnnotManipAgentAccess.h"
+#include "KovView.h"
+
+namespace {
+
+using kovtest::HostTest;
+
+// Geometry a leader end can be linked to: an element leaders point at that offers attachment.
+class GeometryElement : public kovhost::ModelObject,
+                        public kovhost::Host<KovIDrwMarkupable>,
+                        public kovhost::Host<KovITPSMarkupableContext> {
+ public:
+  GeometryElement() : ModelObject("edge", "Edge.X") {}
+};
+
+class ManipAgentTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+    view = dynamic_cast<kovhost::View*>(
+        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    ASSERT_NE(view, nullptr);
+    annotation = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
+    ASSERT_NE(annotation, nullptr);
+    drafting = annotation->Drafting();
+    ASSERT_NE(drafting, nullptr);
+    drafting->SetProperty("extension-line-length", 4.5);
+  }
+  void TearDown() override {
+    EndAgent();
+    HostTest::TearDown();
+  }
+  void MakeAgent() {
+    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(annotation)));
+    ASSERT_NE(agent, nullptr);
+    kovhost::RunLoop();
+  }
+  void EndAgent() {
+    if (agent) kovlib::EndAnnotManipAgent(agent);
+    agent = nullptr;
+    kovhost::RunLoop();
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (auto& m : agent->GetManipulators()) names.push_back(m->GetIdentifier().CastToCharPtr());
+    return names;
+  }
+  KovMathPoint2D Position() {
+    double x = 0, y = 0;
+    drafting->Host_GetPosition(x, y);
+    return KovMathPoint2D(x, y);
+  }
+  KovMathPoint2D Anchor(kovhost::DraftingLeader* leader) {
+    KovMathPoint2D anchor;
+    leader->Host_GetAnchorPoint(anchor);
+    return anchor;
+  }
+  // The calls since the mark on the named interfaces or operations, as "Interface::Op(args)".
+  std::vector<std::string> Calls(std::size_t mark, const std::vector<std::string>& filter) {
+    std::vector<std::string> calls;
+    for (const std::string& line : Journal().LinesSince(mark, filter)) {
+      std::size_t name = line.find(": ");
+      calls.push_back(name != std::string::npos && name < line.find("::") ? line.substr(name + 2) : line);
+    }
+    return calls;
+  }
+  Kov3DViewer* Viewer() { return kovhost::DefaultViewer(); }
+
+  kovhost::View* view = nullptr;
+  kovhost::Annotation* annotation = nullptr;
+  kovhost::DraftingAnnotation* drafting = nullptr;
+  KovTPSAnnotManipAgent* agent = nullptr;
+  kovhost::Designer designer;
+};
+
+TEST_F(ManipAgentTest, AnAnnotationGetsTheHandlesOfItsCase) {
+  struct Case {
+    const char* what;
+    bool hotPointsDisabled;
+    bool setDisplayed;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"hot points on", false, true,
+       {"Dbc2DBoxManipulator", "DbcScaleHandle", "DbcScaleHandle", "DbcScaleHandle", "DbcScaleHandle",
+        "RepTranslator", "DbcDoubleArrowHandle", "DbcLeaderTailHandle", "DbcLeaderAnchorHandle", "DbcLeaderHandle"}},
+      {"hot points disabled", true, true, {"RepTranslator", "DbcLeaderHandle"}},
+      {"set not displayed", false, false, {}},
+  };
+  drafting->AddLeader(0.0, 0.0);
+  auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
+  ASSERT_NE(set, nullptr);
+  for (const Case& c : cases) {
+    if (c.hotPointsDisabled) annotation->SetProperty("hot-points-disabled", true);
+    else annotation->RemoveProperty("hot-points-disabled");
+    if (c.setDisplayed) set->RemoveProperty("not-displayed");
+    else set->SetProperty("not-displayed", true);
+    MakeAgent();
+    EXPECT_EQ(Names(), c.expected) << c.what;
+    EXPECT_EQ(agent->IsSubscribed(), c.setDisplayed) << c.what;
+    EndAgent();
+  }
+}
+
+TEST_F(ManipAgentTest, LeaderHandlesFollowTheirSettingAndNeedLeaders) {
+  MakeAgent();
+  std::vector<std::string> without = Names();
+  EXPECT_EQ(std::count(without.begin(), without.end(), "DbcLeaderHandle"), 0) << "no leader, no leader handle";
+  EndAgent();
+  drafting->AddLeader(0.0, 0.0);
+  Script().Answer("KovExtAnnotManipAgent::IsManipulatorVisible").Returns(0);
+  std::size_t mark = Journal().Mark();
+  MakeAgent();
+  std::vector<std::string> names = Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "DbcLeaderHandle"), 0);
+  std::vector<std::string> asked = Calls(mark, {"IsManipulatorVisible"});
+  ASSERT_FALSE(asked.empty());
+  EXPECT_NE(asked.back().find("ManipMoveLeaderMod"), std::string::npos) << asked.back();
+}
+
+TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessShift) {
+  struct Case {
+    bool shift;
+    KovMathPoint2D expected;
+  };
+  // From (10, 20) the pointer moves by (13.2, 4.1); the grid step is 10.
+  const Case cases[] = {{false, KovMathPoint2D(20.0, 20.0)}, {true, KovMathPoint2D(23.2, 24.1)}};
+  for (const Case& c : cases) {
+    drafting->Host_SetPosition(10.0, 20.0);
+    annotation->RemoveProperty("TPSExtLineLength");
+    MakeAgent();
+    ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 23.2, 24.1, c.shift));
+    const char* what = c.shift ? "shift" : "grid";
+    EXPECT_NEAR(Position().GetX(), c.expected.GetX(), 1e-9) << what;
+    EXPECT_NEAR(Position().GetY(), c.expected.GetY(), 1e-9) << what;
+    double stored = 0.0;
+    EXPECT_EQ(annotation->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), stored), S_OK) << what;
+    EXPECT_EQ(stored, 4.5) << "TPSExtLineLength at the end of the manipulation: " << what;
+    EndAgent();
+  }
+}
+
+TEST_F(ManipAgentTest, HotPointSnappingThatPlacedTheAnnotationIsNotFollowedByAMove) {
+  Script().Answer("KovExtAnnotManipAgent::SnapForHotPoints").Returns(0);
+  MakeAgent();
+  ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 33.0, 44.0, true));
+  EXPECT_EQ(Position(), KovMathPoint2D(10.0, 20.0));
+}
+
+TEST_F(ManipAgentTest, ARefusedWorkingModeStopsTranslations) {
+  Script().Answer("KovITPSContextServices::ManageWorkingMode").Status(E_FAIL);
+  MakeAgent();
+  ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 33.0, 44.0, true));
+  EXPECT_EQ(Position(), KovMathPoint2D(10.0, 20.0));
+  EXPECT_FALSE(agent->HasHandleWorkingMode());
+}
+
+TEST_F(ManipAgentTest, AScaleDragUpdatesTheScalingRectangleWithTheSnappedHandlePosition) {
+  MakeAgent();
+  std::size_t mark = Journal().Mark();
+  ASSERT_TRUE(designer.drag("DbcScaleHandle", 0.0, 0.0, 18.0, 31.0));
+  std::vector<std::string> updates = Calls(mark, {"ScalingRectUpdate"});
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_NE(updates[0].find("(20.0000, 30.0000)"), std::string::npos) << updates[0];
+}
+
+TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisation) {
+  struct Case {
+    const char* what;
+    bool onGeometry;  // the end points at geometry (a markupable context), else at another annotation
+  };
+  const Case cases[] = {{"on geometry", true}, {"on an annotation", false}};
+  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  KovVar<GeometryElement> geometry;
+  geometry.Attach(new GeometryElement());
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(new kovhost::TTRS("TTRS.Top"));
+  annotation->SetProperty("hot-points-disabled", true);
+  for (const Case& c : cases) {
+    kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
+    KovBaseUnknown* element = c.onGeometry ? static_cast<kovhost::ModelObject*>(geometry.Get())
+                                           : static_cast<kovhost::ModelObject*>(other);
+    KovVar<kovhost::LinkInfo> link;
+    link.Attach(new kovhost::LinkInfo(element, static_cast<kovhost::ModelObject*>(ttrs.Get())));
+    leader->LinkEnd(link);
+    MakeAgent();
+    std::size_t mark = Journal().Mark();
+    ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 7.0)) << c.what;
+    // The relink, then the move of the leader, each in its own bracket.
+    const std::string name = c.onGeometry ? "Edge.X" : "Text.2";
+    const std::vector<std::string> expected = {
+        "KovITPSAssociativeVisu::SetLinkTTRS(TTRS.Top)",
+        "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
+        "KovITPSAssociativeVisu::SetInteractiveMode(1)",
+        "KovIDrwLinkInfo::SetElement(" + name + ", 0, 0)",
+        std::string("KovIDrwLinkInfo::SetPoint((9.0000, 7.0000), ") + (c.onGeometry ? "1)" : "0)"),
+        "KovITPSAssociativeVisu::SetInteractiveMode(0)",
+        "KovITPSAssociativeVisu::Update()",
+        "KovIDrwLinkInfo::GetPoint((9.0000, 7.0000))",
+        "KovITPSAssociativeVisu::SetLinkTTRS(null)",
+        "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
+        "KovITPSAssociativeVisu::SetInteractiveMode(1)",
+        "KovExtAnnotManipAgent::MoveWithLeader((9.0000, 7.0000), Leader.1, 1)",
+        "KovITPSAssociativeVisu::SetInteractiveMode(0)",
+        "KovITPSAssociativeVisu::Update()",
+    };
+    EXPECT_EQ(Calls(mark, {"KovITPSAssociativeVisu", "SetElement", "SetPoint", "GetPoint", "MoveWithLeader"}), expected)
+        << c.what;
+    EXPECT_EQ(Anchor(leader), KovMathPoint2D(9.0, 7.0)) << c.what;
+    EXPECT_EQ(link->Attached(), c.onGeometry) << c.what;
+    EXPECT_EQ(agent->GetAttachmentPointsRep() != nullptr, c.onGeometry) << "attachment points shown " << c.what;
+    EndAgent();
+    leader->LinkEnd(nullptr);
+    drafting->RemoveChild(leader);
+  }
+}
+
+TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
+  struct Case {
+    int rule;
+    bool stored;
+  };
+  const Case cases[] = {{6, true}, {5, false}};
+  kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
+  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  KovVar<kovhost::LinkInfo> link;
+  link.Attach(new kovhost::LinkInfo(static_cast<kovhost::ModelObject*>(other)));
+  leader->LinkEnd(link);
+  for (const Case& c : cases) {
+    annotation->RemoveProperty("Status");
+    Script().Answer("KovITPSSemanticStatus::GetRuleStatus").Outputs(c.rule);
+    Script().Answer("KovITPSSemanticStatus::GetTPSStatus").Outputs(3);
+    MakeAgent();
+    std::size_t mark = Journal().Mark();
+    ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 7.0));
+    int status = 0;
+    EXPECT_EQ(SUCCEEDED(annotation->Host_GetInteger("Status", status)), c.stored) << c.rule;
+    if (c.stored) {
+      EXPECT_EQ(status, 3);
+    }
+    EXPECT_EQ(Calls(mark, {"RefreshVisu"}), c.stored ? std::vector<std::string>{"KovITPSVisuUpdate::RefreshVisu(1)"}
+                                                     : std::vector<std::string>{})
+        << c.rule;
+    EndAgent();
+  }
+  leader->LinkEnd(nullptr);
+}
+
+TEST_F(ManipAgentTest, TheFirstLeaderOfACaptureCannotBeDragged) {
+  struct Case {
+    const char* kind;
+    KovMathPoint2D expected;
+  };
+  const Case cases[] = {{"capture", KovMathPoint2D(1.0, 1.0)}, {"text", KovMathPoint2D(9.0, 9.0)}};
+  for (const Case& c : cases) {
+    std::string name = std::string(c.kind) + ".1";
+    kovhost::Annotation* subject = kovhost::NewAnnotation(view, c.kind, name, "KovTPSText", 10.0, 20.0);
+    kovhost::DraftingLeader* leader = subject->Drafting()->AddLeader(1.0, 1.0);
+    subject->SetProperty("hot-points-disabled", true);
+    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    ASSERT_NE(agent, nullptr);
+    kovhost::RunLoop();
+    ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 9.0));
+    EXPECT_EQ(Anchor(leader), c.expected) << c.kind;
+    EndAgent();
+  }
+}
+
+TEST_F(ManipAgentTest, TheEndChecksTheDepthAndLeavesNothingBehind) {
+  struct Case {
+    double z;
+    int updateFlagCalls;
+  };
+  double z0 = 0.0;
+  annotation->Host_GetZ(z0);
+  const Case cases[] = {{z0, 0}, {z0 + 5.0, 1}};
+  KovVar<KovBaseUnknown> senderObject;
+  {
+    KovBaseUnknown* notifier = nullptr;
+    ASSERT_EQ(annotation->Host_GetNotifier(&notifier), S_OK);
+    senderObject.Attach(notifier);
+  }
+  auto* sender = dynamic_cast<kovhost::AnnotationSender*>(senderObject.Get());
+  ASSERT_NE(sender, nullptr);
+  const std::size_t repsBefore = Viewer()->GetReps().size();
+  for (const Case& c : cases) {
+    annotation->Host_SetZ(z0);
+    MakeAgent();
+    EXPECT_EQ(Viewer()->GetReps().size(), repsBefore + 1) << "the base-surface symbol is shown";
+    annotation->Host_SetZ(c.z);
+    std::size_t mark = Journal().Mark();
+    EndAgent();
+    std::vector<std::string> flags = Calls(mark, {"SetUpdateFlag"});
+    EXPECT_EQ(static_cast<int>(flags.size()), c.updateFlagCalls) << c.z;
+    for (const std::string& flag : flags) EXPECT_EQ(flag, "KovITPSAssociativeVisu::SetUpdateFlag(0)");
+    EXPECT_EQ(Viewer()->GetReps().size(), repsBefore) << "the symbol is gone";
+    EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0) << "no callback left on the annotation's sender";
+  }
+}
+
+}  // namespace
