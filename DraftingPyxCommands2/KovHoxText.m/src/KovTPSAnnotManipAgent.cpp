@@ -375,7 +375,8 @@ void KovTPSAnnotManipAgent::RecomputePlaneTransformations() {
 void KovTPSAnnotManipAgent::SetRootToManipulatedObjectPlaneTransformation() {
   if (!_boxAgent) return;
   auto* proxy = dynamic_cast<KovTPSAnnot2DBoxManipulatableProxy*>(_boxManipulatable.Get());
-  KOV_CHECK_PTR(proxy);
+  if (!KOV_CHECK_PTR(proxy)) return;
+  proxy->SetRootToManipulatedObjectPlaneTransformation(_rootToPlane);
 }
 
 KovPathElement* KovTPSAnnotManipAgent::GetPlaneTransfoPath(KovPathElement* path) {
@@ -434,7 +435,9 @@ KovIDbcContextSpecific_var KovTPSAnnotManipAgent::GetContextSpecific() {
   return specific;
 }
 
-KovDbcLeaderSnapPreview* KovTPSAnnotManipAgent::CreateLeaderSnapPreview() { return new KovHoxLeaderSnapPreview(); }
+KovDbcLeaderSnapPreview* KovTPSAnnotManipAgent::CreateLeaderSnapPreview() {
+  return new KovHoxLeaderSnapPreview(_path, _rootToPlane);
+}
 
 HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* path, int first, int second) {
   if (!KOV_CHECK_PTR(path) || path->GetSize() == 0 || !KOV_CHECK_PTR(editor)) return E_FAIL;
@@ -447,9 +450,10 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   } else {
     KovPathElement* built = nullptr;
     services->BuildElementPath(element, editor, &built);
-    // The host's editor offers no pre-selection: the element's path cannot be handed over.
+    // The host's editor offers no pre-selection set: the element's path cannot be handed over.
+    KovBaseUnknown* pso = nullptr;
     KOV_CHECK_PTR(built);
-    KOV_CHECK_PTR_D(static_cast<KovBaseUnknown*>(nullptr), "");
+    KOV_CHECK_PTR(pso);
     hr = E_FAIL;
     if (built) built->Release();
   }

@@ -17,6 +17,7 @@
 #include "KovFrmLayout.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
+#include "KovIDrwDimDimension.h"
 #include "KovIDrwLinkInfo.h"
 #include "KovITPSMarkupableContext.h"
 #include "KovITPSNotifier.h"
@@ -36,6 +37,12 @@ class GeometryElement : public kovhost::ModelObject,
                         public kovhost::Host<KovITPSMarkupableContext> {
  public:
   GeometryElement() : ModelObject("edge", "Edge.X") {}
+};
+
+// A dimension a leader's other end can point at.
+class Dimension : public kovhost::ModelObject, public kovhost::Host<KovIDrwDimDimension> {
+ public:
+  Dimension() : ModelObject("dimension", "Dimension.1") {}
 };
 
 class ManipAgentTest : public HostTest {
@@ -322,6 +329,102 @@ TEST_F(ManipAgentTest, TheEndChecksTheDepthAndLeavesNothingBehind) {
     EXPECT_EQ(Viewer()->GetReps().size(), repsBefore) << "the symbol is gone";
     EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0) << "no callback left on the annotation's sender";
   }
+}
+
+TEST_F(ManipAgentTest, AnAnchorMoveSetsTheTextModeOfAnAnnotationPointingAtADimension) {
+  struct Case {
+    int location;
+    bool onDimension;
+    int textMode;  // 0: left alone
+  };
+  const Case cases[] = {{1, true, 1}, {16, true, 1}, {2, true, 3}, {14, true, 3}, {5, true, 2},  {15, true, 2},
+                        {9, true, 0}, {13, true, 0}, {5, false, 0}, {3, false, 0}};
+  kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
+  KovVar<Dimension> dimension;
+  dimension.Attach(new Dimension());
+  MakeAgent();
+  for (const Case& c : cases) {
+    leader->SetProperty("anchor-location", 4LL);
+    drafting->RemoveProperty("text-mode");
+    KovVar<kovhost::LinkInfo> second;
+    second.Attach(new kovhost::LinkInfo(c.onDimension ? static_cast<kovhost::ModelObject*>(dimension.Get()) : nullptr));
+    leader->LinkSecondEnd(second);
+    Script().Answer("KovExtAnnotManipAgent::GetNearestLdrAnchorLoc").Returns(c.location);
+    ASSERT_TRUE(designer.drag("DbcLeaderAnchorHandle", 1.0, 1.0, 3.0, 3.0));
+    int location = 0;
+    leader->Host_GetAnchorLocation(location);
+    EXPECT_EQ(location, c.location);
+    const kovhost::PropertyValue* mode = drafting->GetProperty("text-mode");
+    const long long* value = mode ? std::get_if<long long>(mode) : nullptr;
+    EXPECT_EQ(value ? static_cast<int>(*value) : 0, c.textMode)
+        << "location " << c.location << (c.onDimension ? " on a dimension" : " on nothing");
+  }
+  leader->LinkSecondEnd(nullptr);
+}
+
+TEST_F(ManipAgentTest, TheAnchorTheLeaderAlreadyHasChangesAndRefreshesNothing) {
+  drafting->AddLeader(1.0, 1.0);
+  MakeAgent();
+  Script().Answer("KovExtAnnotManipAgent::GetNearestLdrAnchorLoc").Returns(1);
+  std::size_t mark = Journal().Mark();
+  ASSERT_TRUE(designer.drag("DbcLeaderAnchorHandle", 1.0, 1.0, 3.0, 3.0));
+  EXPECT_EQ(Calls(mark, {"SetAnchorLocation", "UpdateProperties", "UpdateLeaderManipulators"}),
+            std::vector<std::string>{});
+}
+
+TEST_F(ManipAgentTest, ACreationOrDeletionFromTheSenderEndsTheSubscription) {
+  KovVar<KovBaseUnknown> senderObject;
+  {
+    KovBaseUnknown* notifier = nullptr;
+    ASSERT_EQ(annotation->Host_GetNotifier(&notifier), S_OK);
+    senderObject.Attach(notifier);
+  }
+  auto* sender = dynamic_cast<kovhost::AnnotationSender*>(senderObject.Get());
+  ASSERT_NE(sender, nullptr);
+  auto publish = [&](KovNotification* notification) {
+    KovVar<KovNotification> held;
+    held.Attach(notification);
+    sender->Publish(held);
+    kovhost::RunLoop();
+  };
+  struct Case {
+    const char* what;
+    KovNotification* (*make)();
+  };
+  const Case ends[] = {{"deletion", [] { return static_cast<KovNotification*>(new KovDelete()); }},
+                       {"creation", [] { return static_cast<KovNotification*>(new KovCreate()); }}};
+  for (const Case& c : ends) {
+    MakeAgent();
+    std::size_t mark = Journal().Mark();
+    publish(new KovModify());
+    EXPECT_EQ(Calls(mark, {"Update2DBoxManipulator"}).size(), 1u) << "a change refreshes the handles";
+    publish(c.make());
+    EXPECT_FALSE(agent->IsSubscribed()) << c.what;
+    EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0) << c.what;
+    mark = Journal().Mark();
+    publish(new KovModify());
+    EXPECT_EQ(Calls(mark, {"Update2DBoxManipulator"}).size(), 0u) << "after the " << c.what;
+    EndAgent();
+  }
+}
+
+TEST_F(ManipAgentTest, LengthsConvertByTheViewScale) {
+  struct Case {
+    double scale;
+    double to, from;  // of a length of 3
+    bool failedCheck;
+  };
+  const Case cases[] = {{2.0, 6.0, 1.5, false}, {0.5, 1.5, 6.0, false}, {0.0, 3.0, 3.0, true}};
+  MakeAgent();
+  for (const Case& c : cases) {
+    view->SetScale(c.scale);
+    const std::size_t errors = Logged("error").size();
+    double length = 3.0;
+    EXPECT_DOUBLE_EQ(agent->ConvertToViewScale(length), c.to) << c.scale;
+    EXPECT_DOUBLE_EQ(agent->ConvertFromViewScale(length), c.from) << c.scale;
+    EXPECT_EQ(Logged("error").size() > errors, c.failedCheck) << c.scale;
+  }
+  view->SetScale(1.0);
 }
 
 }  // namespace
