@@ -118,7 +118,7 @@ TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
 struct EditCase {
   const char* name;
   const char* button;
-  const char* after;  // null: not checked (the host does not take typing back with the command)
+  const char* after;  // the string once the editor is closed
 };
 
 class TextEditTest : public TextCreationTest, public ::testing::WithParamInterface<EditCase> {};
@@ -138,9 +138,7 @@ TEST_P(TextEditTest, TheEditorOpensOnTheText) {
   EXPECT_EQ(Close(c.button), "");
   EXPECT_EQ(designer.activeCommand(), nullptr);
   ASSERT_EQ(Texts().size(), 1u);
-  if (c.after) {
-    EXPECT_EQ(StringOf(Texts()[0]), c.after);
-  }
+  EXPECT_EQ(StringOf(Texts()[0]), c.after);
   bool validated = std::string(c.button) == "ok";
   EXPECT_EQ(Journal().LinesSince(mark, {"SetUpToDate"}).size(), validated ? 1u : 0u);
   EXPECT_TRUE(Journal().LinesSince(mark, {"JournalCreation", "JournalEdition"}).empty());
@@ -148,7 +146,7 @@ TEST_P(TextEditTest, TheEditorOpensOnTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
                          ::testing::Values(EditCase{"Validated", "ok", "Hello world"},
-                                           EditCase{"Cancelled", "cancel", nullptr}),
+                                           EditCase{"Cancelled", "cancel", "Hello"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Before any text exists, the annotation pick agent ties its associative reference by what is
