@@ -37,6 +37,8 @@ class KOVHOST_API TransactionLog : public ChangeLog {
   // The command whose context receives changes made now (see CommandScope).
   void PushCurrent(KovCommand* command);
   void PopCurrent();
+  // The command of the innermost CommandScope that has a context, or null.
+  KovCommand* ScopedCommand() const;
 
   // ---- transition steps ----------------------------------------------------------------------
   // Opens the step of a fired transition of `root`'s context. `restoreBefore` puts the agents'
@@ -89,5 +91,9 @@ class KOVHOST_API CommandScope {
  private:
   bool _pushed;
 };
+
+// The command whose code runs now (the innermost CommandScope with a context), or null; null too
+// when no instance is open.
+KOVHOST_API KovCommand* CommandInScope();
 
 }  // namespace kovhost

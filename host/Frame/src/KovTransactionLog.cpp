@@ -196,6 +196,12 @@ void TransactionLog::PushCurrent(KovCommand* command) {
 void TransactionLog::PopCurrent() {
   if (!_impl->current.empty()) _impl->current.pop_back();
 }
+KovCommand* TransactionLog::ScopedCommand() const {
+  for (auto it = _impl->current.rbegin(); it != _impl->current.rend(); ++it)
+    if (*it)
+      if (Impl::Context* c = _impl->FindContext(*it)) return c->command;
+  return nullptr;
+}
 
 void TransactionLog::BeginStep(KovCommand* root, const std::string& name, std::function<void()> restoreBefore) {
   Impl& m = *_impl;
@@ -407,6 +413,11 @@ CommandScope::CommandScope(KovCommand* command) : _pushed(false) {
 CommandScope::~CommandScope() {
   if (!_pushed) return;
   if (FrameState* f = FindFrame()) f->log.PopCurrent();
+}
+
+KovCommand* CommandInScope() {
+  FrameState* f = FindFrame();
+  return f ? f->log.ScopedCommand() : nullptr;
 }
 
 }  // namespace kovhost
