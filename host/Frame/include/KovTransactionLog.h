@@ -5,7 +5,9 @@
 // transition join the latest step, or the base step before the first. When the command ends
 // normally everything it changed becomes one document step named after it; ExecuteUndoAtEnd
 // reverts it all instead. The designer's undo and redo work on the running command's steps, or
-// on the document steps when no command runs.
+// on the document steps when no command runs. A command in shared mode runs beside the others:
+// changes made outside every command's code, and the designer's undo, go to the latest command
+// that is not shared.
 #pragma once
 
 #include <functional>
@@ -51,7 +53,8 @@ class KOVHOST_API TransactionLog : public ChangeLog {
   // ---- the designer's undo and redo --------------------------------------------------------
   bool Undo();
   bool Redo();
-  // The command whose steps undo and redo use: the latest context still open.
+  // The command whose steps undo and redo use: the latest context still open of a command that
+  // is not shared (the latest of all when every one is).
   KovCommand* UndoContextCommand() const;
 
   // ---- named transactions --------------------------------------------------------------------

@@ -77,6 +77,13 @@ struct TransactionLog::Impl {
       if (*it) {
         if (Context* c = FindContext(*it)) return c;
       }
+    return Foreground();
+  }
+  // The context the designer works in: the latest one of a command that does not merely run
+  // beside the others (shared mode), else the latest.
+  Context* Foreground() {
+    for (auto it = contexts.rbegin(); it != contexts.rend(); ++it)
+      if (it->command && it->command->GetMode() != KovCommandModeShared) return &*it;
     return contexts.empty() ? nullptr : &contexts.back();
   }
   Transaction* FindTransaction(unsigned handle) {
@@ -236,13 +243,14 @@ void TransactionLog::EndStep(std::function<void()> restoreAfter) {
 }
 
 KovCommand* TransactionLog::UndoContextCommand() const {
-  return _impl->contexts.empty() ? nullptr : _impl->contexts.back().command;
+  Impl::Context* ctx = _impl->Foreground();
+  return ctx ? ctx->command : nullptr;
 }
 
 bool TransactionLog::Undo() {
   Impl& m = *_impl;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     if (ctx.undo.empty()) return false;
     Impl::Step step = std::move(ctx.undo.back());
     ctx.undo.pop_back();
@@ -279,8 +287,8 @@ bool TransactionLog::Undo() {
 
 bool TransactionLog::Redo() {
   Impl& m = *_impl;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     if (ctx.redo.empty()) return false;
     Impl::Step step = std::move(ctx.redo.back());
     ctx.redo.pop_back();
@@ -363,8 +371,8 @@ void TransactionLog::RegisterTransactionStep(unsigned int handle, const std::str
   for (std::size_t i = 0; i < m.entries.size(); ++i)
     if (m.entries[i].transaction == handle && m.entries[i].applied && !m.entries[i].dead) mine.push_back(i);
   if (mine.empty()) return;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     m.DiscardRedo(ctx);
     Impl::Step step;
     step.id = m.nextId++;
