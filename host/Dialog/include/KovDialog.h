@@ -116,8 +116,9 @@ class KOVHOST_API KovDialog : public KovCommand {
   // Sends a notification of this widget to its father, as the designer's action does (delivered
   // by the host loop).
   void HostNotify(KovNotification* notification);
-  // The command whose code opened the window this widget belongs to (null when none ran, or
-  // when it is gone): the designer's actions on the widget are changes made for that command.
+  // The command the widget's window belongs to: the latest running command listening to the
+  // widget or one of its parents, else the one whose code built the window (null when none ran,
+  // or when it is gone). The designer's actions on the widget are changes made for it.
   KovCommand* HostOwnerCommand();
   // True when the designer can reach the widget: shown and enabled.
   bool HostReachable() const { return IsShown() && IsEnabled(); }

@@ -71,8 +71,13 @@ void KovDialog::HostRemoveChild(KovDialog* child) {
 KovDialog* KovDialog::GetParent() const { return _parent; }
 
 KovCommand* KovDialog::HostOwnerCommand() {
+  // A command listening to the widget or to one of its parents has taken the window over (a
+  // command may build its panel in its constructor, while another command's code runs).
   KovDialog* top = this;
-  while (top->_parent) top = top->_parent;
+  for (KovDialog* w = this; w; w = w->_parent) {
+    if (KovCommand* listening = kovhost::CommandListeningTo(w)) return listening;
+    top = w;
+  }
   return dynamic_cast<KovCommand*>(top->_owner.Get());
 }
 

@@ -19,6 +19,7 @@
 #include "KovModelObject.h"
 
 class KovCommand;
+class KovEventSubscriber;
 
 namespace kovhost {
 
@@ -98,5 +99,8 @@ class KOVHOST_API CommandScope {
 // The command whose code runs now (the innermost CommandScope with a context), or null; null too
 // when no instance is open.
 KOVHOST_API KovCommand* CommandInScope();
+// The command that most recently started listening to the publisher's callbacks and whose
+// context (its own or a father's) is open, given as the context's command; null when none.
+KOVHOST_API KovCommand* CommandListeningTo(KovEventSubscriber* publisher);
 
 }  // namespace kovhost

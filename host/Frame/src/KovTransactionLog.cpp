@@ -428,6 +428,18 @@ KovCommand* CommandInScope() {
   return f ? f->log.ScopedCommand() : nullptr;
 }
 
+KovCommand* CommandListeningTo(KovEventSubscriber* publisher) {
+  FrameState* f = FindFrame();
+  if (!f || !publisher) return nullptr;
+  KovCallbackManager* manager = publisher->GetCallbackManager();
+  for (auto it = f->callbacks.rbegin(); it != f->callbacks.rend(); ++it) {
+    if (!it->alive || it->manager != manager) continue;
+    for (auto* c = dynamic_cast<KovCommand*>(it->subscriber); c; c = c->GetFather())
+      if (f->log.HasContext(c)) return c;
+  }
+  return nullptr;
+}
+
 }  // namespace kovhost
 
 // ---- the library's entry points ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "KovHostLoop.h"
 #include "KovJournal.h"
 #include "KovSO.h"
+#include "KovTransactionLog.h"
 #include "KovScriptManager.h"
 #include "KovTPSCmdTextCreation.h"
 #include "TextCreationTestSupport.h"
@@ -61,6 +62,26 @@ TEST_F(TextCreationTest, AnEditEmptiedIsUndoneAndTheSelectionEmptied) {
   EXPECT_EQ(kovhost::DumpModel(), before);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(StringOf(Texts()[0]), "Hello");
+}
+
+// The edit form opens its editor in its constructor, which may run in another command's code;
+// the typing is still the text command's, so a cancelled editor gives the old string back.
+TEST_F(TextCreationTest, AnEditBuiltInAnotherCommandsCodeKeepsItsTyping) {
+  KovITPSText* text = FinishedText();
+  ASSERT_NE(text, nullptr);
+  auto* other = new KovCommand("Other", KovCommandModeShared);
+  designer.run();
+  {
+    kovhost::CommandScope scope(other);
+    new KovTPSCmdTextCreation(text);
+  }
+  designer.run();
+  EXPECT_EQ(Type(" again"), "");
+  EXPECT_EQ(StringOf(Texts()[0]), "Hello again");
+  EXPECT_EQ(Close("cancel"), "");
+  EXPECT_EQ(StringOf(Texts()[0]), "Hello");
+  other->RequestDelayedDestruction();
+  designer.run();
 }
 
 // While a script is recorded, every normal end journals the annotation (as a creation or an

@@ -74,4 +74,33 @@ TEST_F(WindowOwnerTest, TheDesignersChangesThroughAWindowAreItsCommandsEvenWithA
   EXPECT_EQ(kovhost::TransactionLog::Current().DocumentSteps(), std::vector<std::string>{"Owner"});
 }
 
+// A command that listens to a window has taken it over, whoever's code built it.
+class WindowListener : public KovCommand {
+ public:
+  WindowListener() : KovCommand("Listening", KovCommandModeExclusive) {}
+  void OnAny(KovCallbackEvent, void*, KovNotification*, KovSubscriberData, KovCallback) {}
+};
+
+TEST_F(WindowOwnerTest, ACommandListeningToTheWindowTakesItOver) {
+  KovCommand* builder = Run("Builder");
+  PaintingWindow* window = nullptr;
+  {
+    kovhost::CommandScope scope(builder);
+    window = new PaintingWindow;
+  }
+  auto* button = new KovDlgPushButton(window, "Push");
+  auto* listening = new WindowListener;
+  kovhost::RunLoop();
+  KovCallback callback = listening->AddCallback(window, "AnyEvent", &WindowListener::OnAny);
+  EXPECT_EQ(window->HostOwnerCommand(), listening);
+  EXPECT_EQ(button->HostOwnerCommand(), listening) << "through its window";
+  window->SetVisibility(KovDlgShow);
+  EXPECT_EQ(Ui("Painter paint"), "");
+  listening->RemoveCallback(window, callback);
+  EXPECT_EQ(window->HostOwnerCommand(), builder) << "no longer listening";
+  End(listening);
+  End(builder);
+  EXPECT_EQ(kovhost::TransactionLog::Current().DocumentSteps(), std::vector<std::string>{"Listening"});
+}
+
 }  // namespace
