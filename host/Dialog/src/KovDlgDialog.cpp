@@ -201,7 +201,7 @@ std::string PerformUi(const std::string& path, const std::string& action, const 
     KovDialog* widget = FindUiWidget(path, error);
     if (!widget) return error;
     KovVar<KovDialog> keep(widget);
-    // What the designer changes through a window is part of the command that opened it.
+    // What the designer changes through a window is a change of the command it belongs to.
     CommandScope changes(widget->HostOwnerCommand());
     error = widget->HostPerform(action, args);
   }
