@@ -114,7 +114,7 @@ TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
 }
 
 // The edit form opens the editor on an existing text at once; a validated close keeps what was
-// typed and marks the annotation not up to date, a cancelled one does not mark it.
+// typed and marks the annotation not up to date; a cancelled one gives the old string back.
 struct EditCase {
   const char* name;
   const char* button;
