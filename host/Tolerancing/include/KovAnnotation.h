@@ -160,13 +160,16 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovIProperty>,
                                public Host<KovISpecAttrAccess>,
                                public Host<KovIPyxCapture>,
+                               public Host<KovITPSNoa>,
+                               public Host<KovIDftRough>,
                                public Host<KovI3DGeoVisu>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
   // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
-  // only a "text" KovITPSText, only a "capture" KovIPyxCapture,
+  // only a "text" KovITPSText, only a "capture" KovIPyxCapture, only a "noa" KovITPSNoa, only a
+  // "roughness" KovIDftRough,
   // and only an annotation with a "default-mode" property is a default annotation.
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);

@@ -122,7 +122,8 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
 
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
   if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
-      (iid == IID_KovIPyxCapture && Kind() != "capture") ||
+      (iid == IID_KovIPyxCapture && Kind() != "capture") || (iid == IID_KovITPSNoa && Kind() != "noa") ||
+      (iid == IID_KovIDftRough && Kind() != "roughness") ||
       (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
     if (out) *out = nullptr;
     return E_NOINTERFACE;

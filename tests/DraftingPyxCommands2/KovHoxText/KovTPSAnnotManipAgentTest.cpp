@@ -153,23 +153,95 @@ TEST_F(ManipAgentTest, LeaderHandlesFollowTheirSettingAndNeedLeaders) {
 
 TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessShift) {
   struct Case {
+    const char* what;
+    bool sideView;  // an annotation plane that is not the model's XY plane
     bool shift;
     KovMathPoint2D expected;
   };
-  // From (10, 20) the pointer moves by (13.2, 4.1); the grid step is 10.
-  const Case cases[] = {{false, KovMathPoint2D(20.0, 20.0)}, {true, KovMathPoint2D(23.2, 24.1)}};
+  // From (10, 20) the pointer moves by (13.2, 4.1) in the annotation plane; the grid step is 10.
+  const Case cases[] = {{"grid", false, false, KovMathPoint2D(20.0, 20.0)},
+                        {"shift", false, true, KovMathPoint2D(23.2, 24.1)},
+                        {"grid in a side view", true, false, KovMathPoint2D(20.0, 20.0)},
+                        {"shift in a side view", true, true, KovMathPoint2D(23.2, 24.1)}};
+  auto* side = new kovhost::View("Side View.1", KovMathPlane(KovMathPoint(100.0, 0.0, 0.0), KovMathVector(0.0, 1.0, 0.0),
+                                                            KovMathVector(0.0, 0.0, 1.0)));
+  view->Owner()->AddChild(side);
+  side->Release();
+  kovhost::Annotation* sideText = kovhost::NewAnnotation(side, "text", "Text.S", "KovTPSText", 10.0, 20.0);
+  sideText->Host_SetZ(5.0);
   for (const Case& c : cases) {
-    drafting->Host_SetPosition(10.0, 20.0);
-    annotation->RemoveProperty("TPSExtLineLength");
-    MakeAgent();
-    ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 23.2, 24.1, c.shift));
-    const char* what = c.shift ? "shift" : "grid";
-    EXPECT_NEAR(Position().GetX(), c.expected.GetX(), 1e-9) << what;
-    EXPECT_NEAR(Position().GetY(), c.expected.GetY(), 1e-9) << what;
+    kovhost::Annotation* subject = c.sideView ? sideText : annotation;
+    kovhost::DraftingAnnotation* subject2D = subject->Drafting();
+    subject2D->SetProperty("extension-line-length", 4.5);
+    subject2D->Host_SetPosition(10.0, 20.0);
+    subject->RemoveProperty("TPSExtLineLength");
+    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    ASSERT_NE(agent, nullptr);
+    kovhost::RunLoop();
+    ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 23.2, 24.1, c.shift)) << c.what;
+    double x = 0, y = 0;
+    subject2D->Host_GetPosition(x, y);
+    EXPECT_NEAR(x, c.expected.GetX(), 1e-9) << c.what;
+    EXPECT_NEAR(y, c.expected.GetY(), 1e-9) << c.what;
     double stored = 0.0;
-    EXPECT_EQ(annotation->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), stored), S_OK) << what;
-    EXPECT_EQ(stored, 4.5) << "TPSExtLineLength at the end of the manipulation: " << what;
+    EXPECT_EQ(subject->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), stored), S_OK) << c.what;
+    EXPECT_EQ(stored, 4.5) << "TPSExtLineLength at the end of the manipulation: " << c.what;
     EndAgent();
+  }
+}
+
+TEST_F(ManipAgentTest, ANoteLinkedToGeometryMovesItsDraftingAnnotationWithoutHotPoints) {
+  struct Case {
+    const char* what;
+    const char* kind;
+    bool toGeometry;
+    bool leader;
+    bool elementLink;
+  };
+  const Case cases[] = {{"NOA on geometry", "noa", true, false, true},
+                        {"roughness on geometry", "roughness", true, false, true},
+                        {"NOA on an annotation", "noa", false, false, false},
+                        {"NOA with a leader", "noa", true, true, false},
+                        {"text on geometry", "text", true, false, false}};
+  KovVar<GeometryElement> geometry;
+  geometry.Attach(new GeometryElement());
+  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  int rank = 0;
+  for (const Case& c : cases) {
+    kovhost::Annotation* subject =
+        kovhost::NewAnnotation(view, c.kind, "Subject." + std::to_string(++rank), "KovTPSText", 10.0, 20.0);
+    kovhost::DraftingAnnotation* subject2D = subject->Drafting();
+    if (c.leader) subject2D->AddLeader(0.0, 0.0);
+    KovVar<kovhost::LinkInfo> link;
+    link.Attach(new kovhost::LinkInfo(c.toGeometry ? static_cast<kovhost::ModelObject*>(geometry.Get())
+                                                   : static_cast<kovhost::ModelObject*>(other)));
+    subject2D->SetPositionLink(link);
+    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    ASSERT_NE(agent, nullptr);
+    kovhost::RunLoop();
+    EXPECT_EQ(agent->HasElementLink(), c.elementLink) << c.what;
+    if (c.elementLink) {
+      std::size_t mark = Journal().Mark();
+      ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 23.2, 24.1)) << c.what;
+      double x = 0, y = 0;
+      subject2D->Host_GetPosition(x, y);
+      EXPECT_NEAR(x, 23.2, 1e-9) << "not snapped: " << c.what;
+      EXPECT_NEAR(y, 24.1, 1e-9) << "not snapped: " << c.what;
+      EXPECT_TRUE(Calls(mark, {"SnapForHotPoints"}).empty()) << c.what;
+      std::vector<std::string> moves = Calls(mark, {"SetLinkTTRS", "SetAttachmentPoints", "Move", "Update"});
+      const std::vector<std::string> bracket = {"KovITPSAssociativeVisu::SetLinkTTRS(null)",
+                                                "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
+                                                "KovIDrwAnnotation::Move(13.2000, 4.1000)",
+                                                "KovITPSAssociativeVisu::Update()"};
+      ASSERT_GE(moves.size(), bracket.size()) << c.what;
+      EXPECT_EQ(std::vector<std::string>(moves.begin(), moves.begin() + 4), bracket) << c.what;
+      // Its attachment points were shown for the move and are hidden at its end.
+      KovRep* points = agent->GetAttachmentPointsRep();
+      ASSERT_NE(points, nullptr) << c.what;
+      for (auto& shown : Viewer()->GetReps()) EXPECT_NE(shown.Get(), points) << c.what;
+    }
+    EndAgent();
+    subject2D->SetPositionLink(nullptr);
   }
 }
 
