@@ -5,6 +5,7 @@
 
 #include "Kov3DBagRep.h"
 #include "Kov3DViewer.h"
+#include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovDbcModifierToolbox.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovDibTolerances.h"
@@ -588,8 +589,12 @@ HRESULT KovTPSAnnotManipAgent::ApplyLeaderModification(double x, double y, KovMa
 void KovTPSAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand* command, KovNotification* notification,
                                                           void* data) {
   KovExtAnnotManipAgent::On2DBoxManipAgentNotification(command, notification, data);
-  // The host's 2D box agent sends no notification of its own kind.
-  if (!KOV_CHECK(notification && notification->IsAKindOf("KovDbc2DBoxManipAgentNotification"))) return;
+  auto* box = dynamic_cast<KovDbc2DBoxManipAgentNotification*>(notification);
+  if (!KOV_CHECK_PTR(box) || box->GetCode() != 0) return;
+  KovIDrwEltWithLeader_var element(_annotation.Get());
+  int count = 0;
+  if (!!element) element->GetLeaderCount(count);
+  if (count > 0) UsePreview(0);
 }
 
 HRESULT KovTPSAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand* command, KovNotification* notification,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovHandleNotifications.h"
 #include "KovHostLoop.h"
 #include "KovIDbcHandle.h"
@@ -11,6 +12,7 @@
 
 KOV_IMPLEMENT_CLASS(KovExtAnnotManipAgent, KovManipulatorAgent)
 KOV_IMPLEMENT_CLASS(KovDbcPlane, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipAgentNotification, KovNotification)
 
 #define KOV_BASE_CALL(...) kovhost::HostCall call(this, "KovExtAnnotManipAgent", __VA_ARGS__)
 

@@ -12,6 +12,7 @@
 #include "Kov3DViewer.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
 #include "KovFrmLayout.h"
@@ -497,6 +498,33 @@ TEST_F(ManipAgentTest, LengthsConvertByTheViewScale) {
     EXPECT_EQ(Logged("error").size() > errors, c.failedCheck) << c.scale;
   }
   view->SetScale(1.0);
+}
+
+TEST_F(ManipAgentTest, TheBoxPreviewIsSwitchedOffForAnAnnotationWithLeaders) {
+  struct Case {
+    int code;
+    bool leader;
+    bool previewOff;
+  };
+  const Case cases[] = {{0, true, true}, {0, false, false}, {1, true, false}};
+  MakeAgent();
+  for (const Case& c : cases) {
+    if (c.leader && drafting->Leaders().empty()) drafting->AddLeader(0.0, 0.0);
+    if (!c.leader)
+      for (kovhost::DraftingLeader* leader : drafting->Leaders()) drafting->RemoveChild(leader);
+    KovVar<KovNotification> notification;
+    notification.Attach(new KovDbc2DBoxManipAgentNotification(c.code));
+    std::size_t mark = Journal().Mark();
+    agent->On2DBoxManipAgentNotification(nullptr, notification, nullptr);
+    EXPECT_EQ(Calls(mark, {"UsePreview"}),
+              c.previewOff ? std::vector<std::string>{"KovExtAnnotManipAgent::UsePreview(0)"} : std::vector<std::string>{})
+        << "code " << c.code << (c.leader ? " with a leader" : " without leaders");
+  }
+  const std::size_t errors = Logged("error").size();
+  KovVar<KovNotification> other;
+  other.Attach(new KovNotification());
+  agent->On2DBoxManipAgentNotification(nullptr, other, nullptr);
+  EXPECT_EQ(Logged("error").size(), errors + 1) << "another notification is a failed check";
 }
 
 }  // namespace
