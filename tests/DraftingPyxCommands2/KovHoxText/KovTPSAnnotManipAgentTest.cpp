@@ -24,6 +24,7 @@
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovTTRS.h"
+#include "KovTransformationNotification.h"
 #include "KovTPSAnnotManipAgent.h"
 #include "KovTPSAnnotManipAgentAccess.h"
 #include "KovView.h"
@@ -525,6 +526,32 @@ TEST_F(ManipAgentTest, TheBoxPreviewIsSwitchedOffForAnAnnotationWithLeaders) {
   other.Attach(new KovNotification());
   agent->On2DBoxManipAgentNotification(nullptr, other, nullptr);
   EXPECT_EQ(Logged("error").size(), errors + 1) << "another notification is a failed check";
+}
+
+TEST_F(ManipAgentTest, CompassStepsAccumulateIntoTheCurrentMove) {
+  MakeAgent();
+  KovCommand* handle = agent->FindManipulator("RepTranslator");
+  ASSERT_NE(handle, nullptr);
+  agent->TranslateBeginManipulate(handle, nullptr);
+  ASSERT_NE(agent->GetCurMove(), nullptr);
+  KovVar<KovViewerEvent> event;
+  event.Attach(new KovViewerEvent(Viewer()));
+  for (const KovMathVector& step : {KovMathVector(1.0, 0.0, 0.0), KovMathVector(0.0, 2.0, 0.0)}) {
+    KovVar<KovNotification> moved;
+    moved.Attach(new KovTransformationNotification(KovMathTransformation::Translation(step), event));
+    agent->OnTransformationNotification(handle, moved);
+  }
+  EXPECT_EQ(agent->GetCurMove()->GetVector(), KovMathVector(1.0, 2.0, 0.0));
+
+  // A step that does not come from a viewer is a failed check and leaves the move alone.
+  const std::size_t errors = Logged("error").size();
+  KovVar<KovNotification> plain;
+  plain.Attach(new KovNotification());
+  KovVar<KovNotification> stray;
+  stray.Attach(new KovTransformationNotification(KovMathTransformation::Translation(KovMathVector(5.0, 0.0, 0.0)), plain));
+  agent->OnTransformationNotification(handle, stray);
+  EXPECT_EQ(Logged("error").size(), errors + 1);
+  EXPECT_EQ(agent->GetCurMove()->GetVector(), KovMathVector(1.0, 2.0, 0.0));
 }
 
 }  // namespace
