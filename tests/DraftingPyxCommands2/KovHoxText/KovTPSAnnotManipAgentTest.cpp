@@ -15,6 +15,7 @@
 #include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
+#include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
@@ -552,6 +553,35 @@ TEST_F(ManipAgentTest, CompassStepsAccumulateIntoTheCurrentMove) {
   agent->OnTransformationNotification(handle, stray);
   EXPECT_EQ(Logged("error").size(), errors + 1);
   EXPECT_EQ(agent->GetCurMove()->GetVector(), KovMathVector(1.0, 2.0, 0.0));
+}
+
+TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
+  struct Case {
+    int first, second;
+    const char* call;  // the context services' call, or none
+    HRESULT hr;
+  };
+  const Case cases[] = {{1, 0, "KovITPSContextServices::HighlightElement", S_OK},
+                        {1, 1, "KovITPSContextServices::UnhighlightElement", S_OK},
+                        // The host's editor has no pre-selection set to hand the element's path to.
+                        {0, 0, "KovITPSContextServices::BuildElementPath", E_FAIL}};
+  MakeAgent();
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  ASSERT_NE(editor, nullptr);
+  KovVar<KovPathElement> path;
+  path.Attach(kovhost::Model::NewPath({view, annotation}));
+  for (const Case& c : cases) {
+    std::size_t mark = Journal().Mark();
+    EXPECT_EQ(agent->UpdatePSO(editor, path, c.first, c.second), c.hr) << c.call;
+    std::vector<std::string> calls = Calls(mark, {"KovITPSContextServices"});
+    ASSERT_EQ(calls.size(), 1u) << c.call;
+    EXPECT_EQ(calls[0].substr(0, calls[0].find('(')), c.call);
+    EXPECT_NE(calls[0].find("Text.1"), std::string::npos) << "the path's leaf: " << calls[0];
+  }
+  const std::size_t errors = Logged("error").size();
+  EXPECT_EQ(agent->UpdatePSO(nullptr, path, 1, 0), E_FAIL);
+  EXPECT_EQ(agent->UpdatePSO(editor, nullptr, 1, 0), E_FAIL);
+  EXPECT_EQ(Logged("error").size(), errors + 2) << "a missing editor or path is a failed check";
 }
 
 }  // namespace
