@@ -20,7 +20,9 @@
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIDrwDimDimension.h"
+#include "KovIDbcPlane.h"
 #include "KovIDrwLinkInfo.h"
+#include "KovIPyxSet.h"
 #include "KovITPSMarkupableContext.h"
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
@@ -582,6 +584,32 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
   EXPECT_EQ(agent->UpdatePSO(nullptr, path, 1, 0), E_FAIL);
   EXPECT_EQ(agent->UpdatePSO(editor, nullptr, 1, 0), E_FAIL);
   EXPECT_EQ(Logged("error").size(), errors + 2) << "a missing editor or path is a failed check";
+}
+
+TEST_F(ManipAgentTest, TheAgentsPathEndsAtTheSetWithThePlaneOfTheAnnotation) {
+  auto* set = view->Owner();
+  KovVar<KovPathElement> path;
+  path.Attach(kovhost::Model::NewPath({set, view, annotation}));
+  agent = kovlib::MakeAnnotManipAgent(path, KovITPS_var(static_cast<kovhost::ModelObject*>(annotation)));
+  ASSERT_NE(agent, nullptr);
+  kovhost::RunLoop();
+  KovPathElement* own = agent->GetPath();
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->GetSize(), 2);
+  EXPECT_TRUE(!!KovIPyxSet_var((*own)[0]));
+  KovIDbcPlane_var plane(own->GetLeaf());
+  ASSERT_TRUE(!!plane);
+  KovMathPlane placed;
+  plane->GetPlane(placed);
+  EXPECT_EQ(placed.GetOrigin(), view->GetPlane().GetOrigin());
+  EXPECT_EQ(placed.GetNormal(), view->GetPlane().GetNormal());
+
+  // A path that does not end at something drawable gives no plane path.
+  KovVar<KovPathElement> toView;
+  toView.Attach(kovhost::Model::NewPath({set, view}));
+  const std::size_t errors = Logged("error").size();
+  EXPECT_EQ(agent->GetPlaneTransfoPath(toView), nullptr);
+  EXPECT_EQ(Logged("error").size(), errors + 1);
 }
 
 }  // namespace
