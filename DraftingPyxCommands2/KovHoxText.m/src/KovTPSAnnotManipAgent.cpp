@@ -450,11 +450,14 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   } else {
     KovPathElement* built = nullptr;
     services->BuildElementPath(element, editor, &built);
-    // The host's editor offers no pre-selection set: the element's path cannot be handed over.
-    KovBaseUnknown* pso = nullptr;
-    KOV_CHECK_PTR(built);
-    KOV_CHECK_PTR(pso);
-    hr = E_FAIL;
+    KovPSO* pso = editor->GetPSO();
+    if (!KOV_CHECK_PTR(built) || !KOV_CHECK_PTR(pso)) {
+      hr = E_FAIL;
+    } else if (second) {
+      pso->RemovePathElement(built);
+    } else {
+      pso->AddPathElement(built);
+    }
     if (built) built->Release();
   }
   services->Release();
