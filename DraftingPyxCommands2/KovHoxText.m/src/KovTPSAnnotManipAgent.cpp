@@ -14,6 +14,7 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxLeaderSnapPreview.h"
+#include "KovHoxReferences.h"
 #include "KovI3DGeoVisu.h"
 #include "KovIBuildPath.h"
 #include "KovIDbcHandle.h"
@@ -50,12 +51,7 @@ KOV_IMPLEMENT_CLASS(KovTPSAnnotManipAgent, KovExtAnnotManipAgent)
 
 namespace {
 
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
+using kovlib::Instantiate;
 
 template <class T>
 void ReleaseAndNull(T*& p) {
