@@ -19,6 +19,10 @@ const Found kFound[] = {
       "type A", "panel ok"}},
     {"the same, with a selection filled before the start and a typed text",
      {"part default", "select Bracket/Hole.4", "start KovTPSCmdTextCreation", "type \"0.02 A-B\"", "cancel"}},
+    {"a link command started twice from the text editor's menu: the first, which nobody ends, was never given "
+     "back at the instance's end",
+     {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Edge.10", "ui KovDrwTextEditDlg context AttrLinkCmd",
+      "ui KovDrwTextEditDlg context AttrLinkCmd", "cancel"}},
 };
 
 TEST(ReliabilityRegression, EpisodesFoundByTheRandomDesignerRunClean) {
