@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr long kCiEpisodes = 40;  // per command and argument; see the README
+constexpr long kCiEpisodes = 300;  // per command and argument; see the README
 constexpr int kMaxActions = 24;
 
 long EnvNumber(const char* name, long fallback) {
@@ -117,6 +117,22 @@ class RandomDesigner {
     return paths;
   }
 
+  // Views, annotation sets and annotations: what the view commands work on.
+  std::string SomeAnnotationPath() {
+    std::vector<std::string> paths;
+    std::vector<kovhost::ModelObject*> chain;
+    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
+      chain.push_back(object);
+      const std::string& kind = object->Kind();
+      if (kind == "view" || kind == "annotation-set" || kind == "text") paths.push_back(kovhost::Model::PathOf(chain));
+      for (kovhost::ModelObject* child : object->Children()) self(self, child);
+      chain.pop_back();
+    };
+    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
   std::string SomePath() {
     std::vector<std::string> paths = Paths();
     if (paths.empty()) return "Bracket";
@@ -178,8 +194,12 @@ class RandomDesigner {
       return line;
     }
     if (r < 34) return "hover " + Word(SomePath());
-    if (r < 48) return "move " + Number(-40, 140) + " " + Number(-40, 100) + (Chance(15) ? " shift" : "") +
-                       (Chance(10) ? " ctrl" : "");
+    if (r < 48) {
+      // Now and then far outside the part, where positions and scales grow large.
+      bool far = Chance(3);
+      return "move " + (far ? Number(-1e6, 1e6) : Number(-40, 140)) + " " + (far ? Number(-1e6, 1e6) : Number(-40, 100)) +
+             (Chance(15) ? " shift" : "") + (Chance(10) ? " ctrl" : "");
+    }
     if (r < 55) {
       if (Chance(50)) return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " 100 0 0 -1";
       return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " " + Number(-50, 50) + " " +
@@ -197,7 +217,7 @@ class RandomDesigner {
     }
     if (r < 86) return "undo";
     if (r < 91) return "redo";
-    if (r < 96) return "select " + Word(SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
+    if (r < 96) return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
     // The drag of a handle of the manipulated annotation joins the verbs here once the designer has it.
     if (r < 98) return "hover " + Word(SomePath());
     return "close-workbench";
@@ -211,7 +231,10 @@ class RandomDesigner {
     };
 
     run("part " + Fixture());
-    if (Chance(35)) run("select " + Word(SomePath()) + (Chance(40) ? " " + Word(SomePath()) : ""));
+    if (Chance(35)) {
+      auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
+      run("select " + some() + (Chance(40) ? " " + some() : ""));
+    }
     run("start " + variant.className + (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
