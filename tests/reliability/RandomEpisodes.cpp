@@ -113,7 +113,22 @@ class RandomDesigner {
       for (kovhost::ModelObject* child : object->Children()) self(self, child);
       chain.pop_back();
     };
-    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+    kovhost::Model& model = kovhost::Model::Current();
+    for (auto& root : model.Roots()) walk(walk, root.Get());
+    // A product's instances show what their part holds below them ("Bracket Assembly/Bracket.1/Face.Top").
+    std::vector<std::string> placed;
+    for (auto& root : model.Roots())
+      for (kovhost::ModelObject* instance : root->Children()) {
+        if (!instance->Children().empty()) continue;
+        std::string prefix = root->Name() + "/" + instance->Name();
+        for (const std::string& path : paths) {
+          std::size_t slash = path.find('/');
+          if (slash == std::string::npos || path.compare(0, slash, root->Name()) == 0) continue;
+          std::string candidate = prefix + path.substr(slash);
+          if (model.Lookup(candidate).Found()) placed.push_back(candidate);
+        }
+      }
+    paths.insert(paths.end(), placed.begin(), placed.end());
     return paths;
   }
 
@@ -142,6 +157,15 @@ class RandomDesigner {
   }
 
   std::string SomeText() {
+    if (Chance(5)) {
+      // Bytes of any value but those that end a word or a line of the episode's script.
+      std::string bytes;
+      for (int n = Below(300); n > 0; --n) {
+        char c = static_cast<char>(1 + Below(255));
+        if (c != '"' && c != '\n' && c != '\r') bytes += c;
+      }
+      return bytes;
+    }
     static const char* texts[] = {"A", "", " ", "Hello world", "0.02 A-B", "Ø 8 H7", "x", "line one\tline two", "#"};
     return texts[Below(sizeof texts / sizeof *texts)];
   }
