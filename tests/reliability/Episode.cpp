@@ -211,6 +211,13 @@ struct Episode::Impl : kovhost::DesignerDriver {
     if (!designer.redo()) Fault("redo after the undo did nothing");
     std::string redone = kovhost::DumpModel();
     if (redone != now) Fault("redo after the undo: " + DumpDifference(now, redone));
+    // A second round gives the same: undo and redo replay, they do not drift.
+    designer.undo();
+    if (std::string again = kovhost::DumpModel(); again != dumpBefore)
+      Fault("a second undo after the redo: " + DumpDifference(dumpBefore, again));
+    designer.redo();
+    if (std::string again = kovhost::DumpModel(); again != now)
+      Fault("a second redo: " + DumpDifference(now, again));
   }
 };
 

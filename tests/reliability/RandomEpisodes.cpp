@@ -170,6 +170,12 @@ class RandomDesigner {
     return texts[Below(sizeof texts / sizeof *texts)];
   }
 
+  // A text file of the test data (a scenario script), for the file windows.
+  std::string SomeTextFile() {
+    const char* data = std::getenv("KOV_TEST_DATA");
+    return data ? std::string(data) + "/scenarios/text.scn" : "/nonexistent/file.txt";
+  }
+
   // The widgets of the shown windows, as `ui` paths, with their kinds.
   std::vector<std::pair<std::string, std::string>> Widgets() {
     std::vector<std::pair<std::string, std::string>> widgets;
@@ -197,7 +203,7 @@ class RandomDesigner {
       action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
     else if (kind == "editor" || kind == "spinner") action = "type " + Word(SomeText());
     else if (kind == "file-window" || kind == "plm-chooser")
-      action = Chance(80) ? "choose " + Word(Chance(50) ? "/nonexistent/file.txt" : "/etc/hostname") : "cancel";
+      action = Chance(80) ? "choose " + Word(Chance(50) ? "/nonexistent/file.txt" : SomeTextFile()) : "cancel";
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
@@ -242,7 +248,8 @@ class RandomDesigner {
     if (r < 86) return "undo";
     if (r < 91) return "redo";
     if (r < 96) return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
-    // The drag of a handle of the manipulated annotation joins the verbs here once the designer has it.
+    // DRAG: the designer's `drag HANDLE from U V to U V [shift]` on the handles of the manipulated
+    // annotation takes this share of the verbs once the designer has it; until then, a hover.
     if (r < 98) return "hover " + Word(SomePath());
     return "close-workbench";
   }
