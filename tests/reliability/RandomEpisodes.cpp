@@ -262,6 +262,21 @@ class RandomDesigner {
     };
 
     run("part " + Fixture());
+    // The environment and settings the commands read, valid values and others.
+    if (Chance(20)) {
+      static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA", "Kov_654135_LA", "Wox_Disable_Set_Dim_Z",
+                                    "Kov_NOT_VTE", "TPS_ViewPlaneWithoutPointOfView", "Kov_OWS_LA"};
+      run(std::string("env ") + names[Below(7)]);
+    }
+    if (Chance(15)) {
+      static const char* values[] = {"0", "1", "-1", "20", "0.001", "1e6", "-35.5"};
+      static const char* settings[][2] = {{"KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"},
+                                          {"KovTPSEditor", "DrwTextOnAttachmentPtsOnly"},
+                                          {"KovPyxSession", "ViewType"},
+                                          {"Assembly", "autoSwitchMode"}};
+      auto& setting = settings[Below(4)];
+      run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+    }
     if (Chance(35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
