@@ -4,6 +4,7 @@
 //   KOV_EPISODES=N    episodes per command and argument (default: the CI budget below)
 //   KOV_SEED=S        replays the one episode of seed S, printing its lines
 //   KOV_SEED_BASE=B   the first seed of a run (default 1)
+//   KOV_EPISODE_FILE=F   runs the episode written in F (scenario lines, as a shrunk one prints)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <fstream>
 #include <random>
 #include <cstring>
 
@@ -294,6 +296,7 @@ class RandomDesigner {
       if (result.lines.back() == "cancel") std::cout << "  cancel\n";
       std::cout << "outcome: " << result.outcome << "\n";
       for (const std::string& fault : result.faults) std::cout << "fault: " << fault << "\n";
+      for (auto& [text, n] : result.logs) std::cout << "logged " << n << "x: " << text << "\n";
     }
     return result;
   }
@@ -328,6 +331,19 @@ std::string Indented(const std::vector<std::string>& lines) {
 
 TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   InstallCrashNote();
+  if (const char* file = std::getenv("KOV_EPISODE_FILE"); file && *file) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "cannot read " << file;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(" \t\r") != std::string::npos && line[line.find_first_not_of(" \t")] != '#')
+        lines.push_back(line);
+    kovrel::EpisodeResult result = kovrel::Episode::RunLines(lines);
+    std::cout << "episode of " << file << ": " << result.outcome << "\n";
+    for (auto& [text, n] : result.logs) std::cout << "logged " << n << "x: " << text << "\n";
+    EXPECT_TRUE(result.Clean()) << (result.faults.empty() ? "" : result.faults.front());
+    return;
+  }
   std::vector<Variant> variants = Variants();
   ASSERT_FALSE(variants.empty()) << "the class dictionary holds no command";
 
