@@ -375,7 +375,7 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   g_crashNote[0] = '\0';
   EXPECT_EQ(failures, 0) << failures << " episodes failed";
 
-  // Internal checks and host errors are specified behaviour in many places: counted, not failed.
+  // Internal checks and host errors are the expected answer in many places: counted, not failed.
   std::vector<std::pair<int, std::string>> counted;
   for (auto& [text, n] : logs) counted.emplace_back(n, text);
   std::sort(counted.rbegin(), counted.rend());
