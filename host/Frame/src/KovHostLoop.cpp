@@ -53,8 +53,10 @@ FrameState::~FrameState() {
 void FrameState::Shutdown() {
   shuttingDown = true;
   IntoLibrary into;
-  // Running commands end as at a workbench close: no Cancel, no undo at end.
-  for (int round = 0; round < 100 && (!running.empty() || !destructions.empty() || !queue.empty()); ++round) {
+  // Running commands end as at a workbench close: no Cancel, no undo at end. The commands the
+  // host owns are given back even when nothing else is left to do.
+  for (int round = 0;
+       round < 100 && (!running.empty() || !destructions.empty() || !queue.empty() || !hostOwned.empty()); ++round) {
     std::vector<KovCommand*> still = running;
     for (auto it = still.rbegin(); it != still.rend(); ++it) EndCommand(*it, EndWorkbench);
     queue.clear();

@@ -186,8 +186,10 @@ void KovDialogState::AddDialogAgent(KovDialogAgent* agent) {
   _agents.emplace_back(agent);
   kovhost::CallScope scope;
   if (!agent->GetOwnerCommand()) agent->SetOwnerCommand(_command);
+  // An agent of a state is the state's, whatever command mode it was given: the loop never
+  // starts it as a command of its own (it would open an undo context beside its command's).
+  agent->SetNested();
   if (auto* nested = dynamic_cast<KovStateCommand*>(agent)) {
-    nested->SetNested();
     if (!nested->GetFather()) nested->SetFather(_command);
   } else if (!agent->GetFather()) {
     agent->SetFather(_command);

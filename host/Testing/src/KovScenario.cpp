@@ -177,8 +177,35 @@ bool ScenarioRunner::SplitLine(const std::string& line, std::vector<Word>& words
 
 namespace {
 
+// Numbers of a script are written in decimal: an optional sign, digits with an optional
+// fraction, an optional exponent. What strtod also takes (blanks before, hexadecimal, "inf")
+// is a malformed number.
+bool IsDecimal(const std::string& text, bool integer) {
+  std::size_t i = 0, n = text.size();
+  auto digits = [&] {
+    std::size_t from = i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t whole = digits();
+  if (integer) return whole > 0 && i == n;
+  std::size_t fraction = 0;
+  if (i < n && text[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
+  if (whole + fraction == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == n;
+}
+
 bool ParseNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
+  if (!IsDecimal(text, false)) return false;
   errno = 0;
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
@@ -186,7 +213,7 @@ bool ParseNumber(const std::string& text, double& value) {
 }
 
 bool ParseInt(const std::string& text, int& value) {
-  if (text.empty()) return false;
+  if (!IsDecimal(text, true)) return false;
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);

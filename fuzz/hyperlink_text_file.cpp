@@ -1,0 +1,50 @@
+// Fuzzes the hyperlink services' reading of a text file into a comment: whatever bytes the file
+// holds, the read succeeds and gives exactly what the host's UTF-8 conversion makes of them (an
+// empty file leaves the content as it was).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "KovPyxHyperlinkUIServices.h"
+
+namespace {
+
+// One file for the whole run, rewritten for each input.
+const std::string& FilePath() {
+  static const std::string path = [] {
+    char name[] = "/tmp/kov-fuzz-text-XXXXXX";
+    int fd = ::mkstemp(name);
+    if (fd < 0) std::abort();
+    ::close(fd);
+    std::atexit([] { ::unlink(FilePath().c_str()); });
+    return std::string(name);
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& path = FilePath();
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) std::abort();
+  for (std::size_t done = 0; done < size;) {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+
+  KovUnicodeString before("unchanged");
+  KovUnicodeString content = before;
+  long status = KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path.c_str()), content);
+  if (status != 0) std::abort();
+
+  KovUnicodeString expected = before;
+  if (size > 0) expected.BuildFromChar(reinterpret_cast<const char*>(data), static_cast<int>(size));
+  if (!(content == expected)) std::abort();
+  return 0;
+}

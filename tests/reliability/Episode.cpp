@@ -1,0 +1,299 @@
+// Running an episode and checking what every episode must leave behind: the command ended and
+// destroyed, no host error out of the designer's actions, no engine runaway, a clean close of
+// the instance, and the model after a cancel or a normal end as the command's promise says.
+#include "Episode.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "KovCommand.h"
+#include "KovDesigner.h"
+#include "KovFillDictionary.h"
+#include "KovHostInstance.h"
+#include "KovHostLoop.h"
+#include "KovModelDump.h"
+#include "KovMsgCatalog.h"
+#include "KovScenario.h"
+#include "KovSettingRepository.h"
+#include "KovTolerance.h"
+#include "KovTransactionLog.h"
+
+namespace kovrel {
+
+// ---- what the commands promise ----------------------------------------------------------------
+
+Promise PromiseOf(const std::string& className) {
+  struct Entry {
+    const char* name;
+    Promise promise;
+  };
+  static const Entry table[] = {
+      {"KovTPSCmdTextCreation",
+       {true, true, "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one step"}},
+      {"KovTPSCmdCreateView",
+       {true, true, "view creation base: a cancel of type 1 undoes the command's work; the view stays as one step"}},
+      {"KovTPSCmdActivateView",
+       {true, true, "a cancelled state command undoes its work; the activation is the one change of its end"}},
+      {"KovTPSCmdSelectViewAnnot",
+       {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSCmdSelectViews", {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+  };
+  for (const Entry& e : table)
+    if (className == e.name) return e.promise;
+  return {};
+}
+
+std::vector<std::string> ArgumentsOf(const std::string& className) {
+  // The variants the command reads from its argument; every other command ignores it.
+  static const std::map<std::string, std::vector<std::string>> table = {
+      {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen"}},
+      {"KovTPSCmdFlagNoteCreation", {"WithoutLeader"}},
+      {"KovTPSCmdCreateView", {"FrontView", "SectionView", "SectionCut", "AxonometricView"}},
+      {"KovTPSCmdCreateExtractionView", {"AlignedView", "OffsetView"}},
+      {"KovTPSCmdOriLink", {"Delete"}},
+      {"KovTPSCmdPosLink", {"Delete"}},
+      {"KovTPSCmdRoughnessCreation", {"on"}},
+      {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
+      {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
+  };
+  std::vector<std::string> arguments = {""};
+  if (auto it = table.find(className); it != table.end())
+    arguments.insert(arguments.end(), it->second.begin(), it->second.end());
+  return arguments;
+}
+
+std::vector<std::string> DictionaryCommands() {
+  std::vector<std::string> names;
+  for (const kovhost::DictionaryEntry& entry : kovhost::DictionaryEntries())
+    if (entry.kind == kovhost::DictionaryEntry::Command) names.push_back(entry.name);
+  return names;
+}
+
+std::string DumpDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream a(expected), b(actual);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    bool ha = static_cast<bool>(std::getline(a, la));
+    bool hb = static_cast<bool>(std::getline(b, lb));
+    if (!ha && !hb) return "no difference";
+    if (ha != hb || la != lb)
+      return "dump line " + std::to_string(line) + ": expected [" + (ha ? la : "(end)") + "] got [" +
+             (hb ? lb : "(end)") + "]";
+  }
+}
+
+// ---- the episode ----------------------------------------------------------------------------------
+
+namespace {
+
+enum class End { None, Immediate, Cancelled, Workbench, Self };
+
+std::string FirstWord(const std::string& line) {
+  std::vector<kovhost::ScenarioRunner::Word> words;
+  std::string error;
+  if (!kovhost::ScenarioRunner::SplitLine(line, words, error) || words.empty()) return "";
+  return words[0].text;
+}
+
+}  // namespace
+
+struct Episode::Impl : kovhost::DesignerDriver {
+  std::ostringstream out, err;
+  std::unique_ptr<kovhost::ScenarioRunner> runner;
+  EpisodeResult result;
+  std::vector<std::string> escapes;  // host errors out of a designer action
+
+  std::string className;
+  bool started = false;
+  KovBaseUnknown_WR command;
+  End end = End::None;
+  std::string dumpBefore;
+  std::size_t stepsBefore = 0;
+
+  // Every designer verb: an error out of the base driver is a host error that escaped.
+  kovhost::ActionResult Watch(const char* verb, const kovhost::ActionResult& r) {
+    if (!r.Ok()) escapes.push_back(std::string(verb) + " let a host error escape: " + r.error);
+    return r;
+  }
+  kovhost::ActionResult Select(const std::vector<kovhost::ScenarioPath>& p) override {
+    return Watch("select", DesignerDriver::Select(p));
+  }
+  kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override { return Watch("edit", DesignerDriver::Edit(p)); }
+  kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
+    return Watch("hover", DesignerDriver::Hover(p));
+  }
+  kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at) override {
+    return Watch("pick", DesignerDriver::Pick(p, at));
+  }
+  kovhost::ActionResult Move(double u, double v, bool shift, bool ctrl) override {
+    return Watch("move", DesignerDriver::Move(u, v, shift, ctrl));
+  }
+  kovhost::ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
+    return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
+  }
+  kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
+  kovhost::ActionResult Undo() override { return Watch("undo", DesignerDriver::Undo()); }
+  kovhost::ActionResult Redo() override { return Watch("redo", DesignerDriver::Redo()); }
+  kovhost::ActionResult CloseWorkbench() override { return Watch("close-workbench", DesignerDriver::CloseWorkbench()); }
+
+  kovhost::ActionResult Start(const std::string& name, const kovhost::StartArgument& argument) override {
+    if (started) return kovhost::ActionResult::Error("start: an episode starts one command");
+    if (!kovhost::FindCommandFactory(name.c_str())) return kovhost::ActionResult::Error("start: unknown command class");
+    className = name;
+    started = true;
+    dumpBefore = kovhost::DumpModel();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    try {
+      kovhost::Designer designer;
+      KovCommand* c = argument.kind == kovhost::StartArgument::Kind::Text
+                          ? designer.start(name, KovString(argument.text.c_str()))
+                          : designer.start(name);
+      command = c;
+    } catch (const std::exception& error) {
+      escapes.push_back("start let a host error escape: " + std::string(error.what()));
+    }
+    return kovhost::ActionResult::Done();
+  }
+
+  KovCommand* Command() const { return dynamic_cast<KovCommand*>(command.Get()); }
+  bool Running() const {
+    KovCommand* c = Command();
+    return started && end == End::None && c && c->IsRunning();
+  }
+
+  void Fault(const std::string& what) { result.faults.push_back(what); }
+
+  void NoteEnd(const std::string& verb) {
+    if (!started || end != End::None) return;
+    KovCommand* c = Command();
+    if (c && c->IsRunning()) return;
+    if (verb == "start") end = End::Immediate;
+    else if (verb == "cancel") end = End::Cancelled;
+    else if (verb == "close-workbench") end = End::Workbench;
+    else end = End::Self;
+  }
+
+  std::string StepNames() const {
+    std::string names;
+    std::vector<std::string> steps = kovhost::TransactionLog::Current().DocumentSteps();
+    for (std::size_t i = stepsBefore; i < steps.size(); ++i) names += (names.empty() ? "\"" : ", \"") + steps[i] + "\"";
+    return names;
+  }
+
+  void CheckModel() {
+    Promise promise = PromiseOf(className);
+    kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
+    std::size_t steps = log.DocumentSteps().size() - stepsBefore;
+    std::string now = kovhost::DumpModel();
+    static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed", "ended"};
+    result.outcome = ends[static_cast<int>(end)];
+    if (end == End::Self || end == End::Immediate)
+      result.outcome += steps ? " with an undo step" : now == dumpBefore ? " without change" : " with changes";
+    if (end == End::Cancelled && promise.cancelRestores) {
+      if (now != dumpBefore) Fault("a cancel (type 1) left the model changed: " + DumpDifference(dumpBefore, now));
+      if (steps != 0) Fault("a cancel (type 1) left " + std::to_string(steps) + " document undo steps: " + StepNames());
+      return;
+    }
+    if ((end != End::Self && end != End::Immediate) || !promise.oneUndoStep) return;
+    if (steps == 0) {
+      if (now != dumpBefore)
+        Fault("a normal end changed the model without an undo step: " + DumpDifference(dumpBefore, now));
+      return;
+    }
+    if (steps > 1) {
+      Fault("a normal end left " + std::to_string(steps) + " document undo steps, not one: " + StepNames());
+      return;
+    }
+    kovhost::Designer designer;
+    if (!designer.undo()) Fault("undo after the normal end did nothing");
+    std::string undone = kovhost::DumpModel();
+    if (undone != dumpBefore) Fault("undo after the normal end: " + DumpDifference(dumpBefore, undone));
+    if (!designer.redo()) Fault("redo after the undo did nothing");
+    std::string redone = kovhost::DumpModel();
+    if (redone != now) Fault("redo after the undo: " + DumpDifference(now, redone));
+    // A second round gives the same: undo and redo replay, they do not drift.
+    designer.undo();
+    if (std::string again = kovhost::DumpModel(); again != dumpBefore)
+      Fault("a second undo after the redo: " + DumpDifference(dumpBefore, again));
+    designer.redo();
+    if (std::string again = kovhost::DumpModel(); again != now)
+      Fault("a second redo: " + DumpDifference(now, again));
+  }
+};
+
+Episode::Episode() : _impl(std::make_unique<Impl>()) {
+  kovhost::ResetPreferences();
+  kovhost::ResetMessageCatalogs();
+  kovhost::ResetMathTolerances();
+  kovhost::HostInstance::Open();
+  _impl->runner = std::make_unique<kovhost::ScenarioRunner>(_impl->out, _impl->err, _impl.get());
+}
+
+Episode::~Episode() {
+  if (kovhost::HostInstance::Current()) kovhost::HostInstance::Close();
+}
+
+bool Episode::CommandRunning() const { return _impl->Running(); }
+bool Episode::CommandStarted() const { return _impl->started; }
+
+std::string Episode::Run(const std::string& line) {
+  Impl& e = *_impl;
+  e.result.lines.push_back(line);
+  std::string verb = FirstWord(line);
+  std::size_t escapesBefore = e.escapes.size();
+  e.err.str("");
+  int status = 0;
+  try {
+    status = e.runner->RunText("episode", line);
+  } catch (const std::exception& error) {
+    e.escapes.push_back(verb + " let a host error escape: " + error.what());
+  }
+  e.NoteEnd(verb);
+  if (e.escapes.size() != escapesBefore || status == 0) return "";
+  std::string refusal = e.err.str();
+  if (!refusal.empty() && refusal.back() == '\n') refusal.pop_back();
+  return refusal.empty() ? "refused" : refusal;
+}
+
+EpisodeResult Episode::Finish() {
+  Impl& e = *_impl;
+  if (e.Running()) Run("cancel");
+  try {
+    // Commands the library started beside the episode's one end with it.
+    for (KovCommand* other : kovhost::RunningCommands()) kovhost::EndCommand(other, kovhost::EndCancelled);
+    kovhost::Designer().run();
+  } catch (const std::exception& error) {
+    e.escapes.push_back(std::string("ending the other commands let a host error escape: ") + error.what());
+  }
+  for (const std::string& escape : e.escapes) e.Fault(escape);
+  if (!e.started) e.Fault("no command was started");
+  if (e.started && e.Command()) {
+    e.Fault(std::string("the command was not destroyed after its end") +
+            (e.Command()->IsRunning() ? " (it still runs)" : ""));
+  }
+  if (e.started) {
+    try {
+      e.CheckModel();
+    } catch (const std::exception& error) {
+      e.Fault(std::string("undo or redo after the end let a host error escape: ") + error.what());
+    }
+  }
+  for (const kovhost::LogLine& log : kovhost::HostInstance::Current()->Logs()) {
+    if (log.text.find("transitions without a designer action") != std::string::npos) e.Fault("engine runaway: " + log.text);
+    std::string text = log.text;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    ++e.result.logs[log.level + ": " + text];
+  }
+  e.runner.reset();
+  kovhost::CloseReport report = kovhost::HostInstance::Close();
+  if (!report.Clean()) e.Fault("the host instance closed unclean: " + report.Text());
+  return std::move(e.result);
+}
+
+EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
+  Episode episode;
+  for (const std::string& line : lines) episode.Run(line);
+  return episode.Finish();
+}
+
+}  // namespace kovrel

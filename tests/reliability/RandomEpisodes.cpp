@@ -1,0 +1,388 @@
+// The seeded random designer: for every command class of the class dictionary and each argument
+// it is driven with, episodes of random designer actions, each from one seed. A failing episode
+// prints its seed, the line to replay it and its shrunk action list.
+//   KOV_EPISODES=N    episodes per command and argument (default: the CI budget below)
+//   KOV_SEED=S        replays the one episode of seed S, printing its lines
+//   KOV_SEED_BASE=B   the first seed of a run (default 1)
+//   KOV_EPISODE_FILE=F   runs the episode written in F (scenario lines, as a shrunk one prints)
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <fstream>
+#include <random>
+#include <cstring>
+
+#include "Episode.h"
+#include "KovDesigner.h"
+#include "KovDlgDialog.h"
+#include "KovHostInstance.h"
+#include "KovModel.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+constexpr long kCiEpisodes = 300;  // per command and argument; see the README
+constexpr int kMaxActions = 24;
+
+long EnvNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  return end && *end == '\0' ? value : fallback;
+}
+
+// ---- what a crash says ------------------------------------------------------------------------
+
+char g_crashNote[256] = "";
+
+void WriteCrashNote() {
+  if (g_crashNote[0]) {
+    ssize_t ignored = ::write(2, g_crashNote, std::strlen(g_crashNote));
+    (void)ignored;
+  }
+}
+
+void OnFatalSignal(int signal) {
+  WriteCrashNote();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void InstallCrashNote() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(&WriteCrashNote);
+#endif
+  for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(s, &OnFatalSignal);
+}
+
+// ---- the random designer -----------------------------------------------------------------------
+
+struct Variant {
+  std::string className;
+  std::string argument;
+  std::string Text() const { return className + (argument.empty() ? "" : " " + argument); }
+};
+
+std::vector<Variant> Variants() {
+  std::vector<Variant> variants;
+  for (const std::string& name : kovrel::DictionaryCommands())
+    for (const std::string& argument : kovrel::ArgumentsOf(name)) variants.push_back({name, argument});
+  return variants;
+}
+
+std::string Word(const std::string& text) {
+  bool plain = !text.empty() && text.find_first_of(" \t#\"") == std::string::npos;
+  return plain ? text : "\"" + text + "\"";
+}
+
+class RandomDesigner {
+ public:
+  explicit RandomDesigner(unsigned long seed) : _rng(seed) {}
+
+  bool Chance(int percent) { return Below(100) < percent; }
+  int Below(int n) { return static_cast<int>(_rng() % static_cast<unsigned long>(n)); }
+  double Between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_rng); }
+  std::string Number(double low, double high) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", Between(low, high));
+    return text;
+  }
+
+  std::string Fixture() {
+    int r = Below(100);
+    return r < 70 ? "default" : r < 85 ? "assembly" : "bare";
+  }
+
+  // The paths of the model as it is now: parts, geometry, annotations, views.
+  std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    std::vector<kovhost::ModelObject*> chain;
+    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
+      chain.push_back(object);
+      paths.push_back(kovhost::Model::PathOf(chain));
+      for (kovhost::ModelObject* child : object->Children()) self(self, child);
+      chain.pop_back();
+    };
+    kovhost::Model& model = kovhost::Model::Current();
+    for (auto& root : model.Roots()) walk(walk, root.Get());
+    // A product's instances show what their part holds below them ("Bracket Assembly/Bracket.1/Face.Top").
+    std::vector<std::string> placed;
+    for (auto& root : model.Roots())
+      for (kovhost::ModelObject* instance : root->Children()) {
+        if (!instance->Children().empty()) continue;
+        std::string prefix = root->Name() + "/" + instance->Name();
+        for (const std::string& path : paths) {
+          std::size_t slash = path.find('/');
+          if (slash == std::string::npos || path.compare(0, slash, root->Name()) == 0) continue;
+          std::string candidate = prefix + path.substr(slash);
+          if (model.Lookup(candidate).Found()) placed.push_back(candidate);
+        }
+      }
+    paths.insert(paths.end(), placed.begin(), placed.end());
+    return paths;
+  }
+
+  // Views, annotation sets and annotations: what the view commands work on.
+  std::string SomeAnnotationPath() {
+    std::vector<std::string> paths;
+    std::vector<kovhost::ModelObject*> chain;
+    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
+      chain.push_back(object);
+      const std::string& kind = object->Kind();
+      if (kind == "view" || kind == "annotation-set" || kind == "text") paths.push_back(kovhost::Model::PathOf(chain));
+      for (kovhost::ModelObject* child : object->Children()) self(self, child);
+      chain.pop_back();
+    };
+    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  std::string SomePath() {
+    std::vector<std::string> paths = Paths();
+    if (paths.empty()) return "Bracket";
+    // Newer objects (what the command made) come last: give them a fair share.
+    if (paths.size() > 8 && Chance(30)) return paths[paths.size() - 1 - static_cast<std::size_t>(Below(4))];
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  std::string SomeText() {
+    if (Chance(5)) {
+      // Bytes of any value but those that end a word or a line of the episode's script.
+      std::string bytes;
+      for (int n = Below(300); n > 0; --n) {
+        char c = static_cast<char>(1 + Below(255));
+        if (c != '"' && c != '\n' && c != '\r') bytes += c;
+      }
+      return bytes;
+    }
+    static const char* texts[] = {"A", "", " ", "Hello world", "0.02 A-B", "Ø 8 H7", "x", "line one\tline two", "#"};
+    return texts[Below(sizeof texts / sizeof *texts)];
+  }
+
+  // A text file of the test data (a scenario script), for the file windows.
+  std::string SomeTextFile() {
+    const char* data = std::getenv("KOV_TEST_DATA");
+    return data ? std::string(data) + "/scenarios/text.scn" : "/nonexistent/file.txt";
+  }
+
+  // The widgets of the shown windows, as `ui` paths, with their kinds.
+  std::vector<std::pair<std::string, std::string>> Widgets() {
+    std::vector<std::pair<std::string, std::string>> widgets;
+    auto walk = [&](auto& self, KovDialog* widget, const std::string& path) -> void {
+      widgets.emplace_back(path, widget->HostKind());
+      for (int i = 0; i < widget->GetChildCount(); ++i)
+        if (KovDialog* child = widget->GetChild(i))
+          self(self, child, path + "/" + child->GetName().CastToCharPtr());
+    };
+    for (KovDlgDialog* window : kovhost::ClassicWindows())
+      if (window->IsShown()) walk(walk, window, window->GetName().CastToCharPtr());
+    return widgets;
+  }
+
+  std::string UiLine() {
+    auto widgets = Widgets();
+    if (widgets.empty()) return "";
+    auto& [path, kind] = widgets[static_cast<std::size_t>(Below(static_cast<int>(widgets.size())))];
+    std::string action;
+    if (kind == "button") action = "click";
+    else if (kind == "check") action = Chance(50) ? "check" : "uncheck";
+    else if (kind == "radio") action = "check";
+    else if (kind == "iconbox" || kind == "combo") action = "select " + std::to_string(Below(5));
+    else if (kind == "multilist" || kind == "selectorlist")
+      action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
+    else if (kind == "editor" || kind == "spinner") action = "type " + Word(SomeText());
+    else if (kind == "file-window" || kind == "plm-chooser")
+      action = Chance(80) ? "choose " + Word(Chance(50) ? "/nonexistent/file.txt" : SomeTextFile()) : "cancel";
+    else if (kind == "text-editor") {
+      static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
+      action = actions[Below(5)];
+    } else if (kind == "window" || kind == "notice") {
+      static const char* actions[] = {"ok", "cancel", "apply", "close"};
+      action = actions[Below(4)];
+    } else {
+      action = "click";
+    }
+    return "ui " + Word(path) + " " + action;
+  }
+
+  std::string Action() {
+    int r = Below(100);
+    if (r < 24) {
+      std::string line = "pick " + Word(SomePath());
+      if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      return line;
+    }
+    if (r < 34) return "hover " + Word(SomePath());
+    if (r < 48) {
+      // Now and then far outside the part, where positions and scales grow large.
+      bool far = Chance(3);
+      return "move " + (far ? Number(-1e6, 1e6) : Number(-40, 140)) + " " + (far ? Number(-1e6, 1e6) : Number(-40, 100)) +
+             (Chance(15) ? " shift" : "") + (Chance(10) ? " ctrl" : "");
+    }
+    if (r < 55) {
+      if (Chance(50)) return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " 100 0 0 -1";
+      return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " " + Number(-50, 50) + " " +
+             Number(-1, 1) + " " + Number(-1, 1) + " 1";
+    }
+    if (r < 64) return "type " + Word(SomeText());
+    if (r < 70) {
+      static const char* buttons[] = {"ok", "cancel", "close"};
+      return std::string("panel ") + buttons[Below(3)];
+    }
+    if (r < 80) {
+      std::string line = UiLine();
+      if (!line.empty()) return line;
+      return "hover " + Word(SomePath());
+    }
+    if (r < 86) return "undo";
+    if (r < 91) return "redo";
+    if (r < 96) return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
+    // DRAG: the designer's `drag HANDLE from U V to U V [shift]` on the handles of the manipulated
+    // annotation takes this share of the verbs once the designer has it; until then, a hover.
+    if (r < 98) return "hover " + Word(SomePath());
+    return "close-workbench";
+  }
+
+  kovrel::EpisodeResult Run(const Variant& variant, bool verbose) {
+    kovrel::Episode episode;
+    auto run = [&](const std::string& line) {
+      std::string refusal = episode.Run(line);
+      if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+    };
+
+    run("part " + Fixture());
+    // The environment and settings the commands read, valid values and others.
+    if (Chance(20)) {
+      static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA", "Kov_654135_LA", "Wox_Disable_Set_Dim_Z",
+                                    "Kov_NOT_VTE", "TPS_ViewPlaneWithoutPointOfView", "Kov_OWS_LA"};
+      run(std::string("env ") + names[Below(7)]);
+    }
+    if (Chance(15)) {
+      static const char* values[] = {"0", "1", "-1", "20", "0.001", "1e6", "-35.5"};
+      static const char* settings[][2] = {{"KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"},
+                                          {"KovTPSEditor", "DrwTextOnAttachmentPtsOnly"},
+                                          {"KovPyxSession", "ViewType"},
+                                          {"Assembly", "autoSwitchMode"}};
+      auto& setting = settings[Below(4)];
+      run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+    }
+    if (Chance(35)) {
+      auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
+      run("select " + some() + (Chance(40) ? " " + some() : ""));
+    }
+    run("start " + variant.className + (variant.argument.empty() ? "" : " " + Word(variant.argument)));
+    int budget = Below(kMaxActions + 1);
+    for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
+    if (episode.CommandRunning() && Chance(50)) {
+      // A normal end as the designer makes one: the panel's OK, then a click in empty space.
+      if (!Widgets().empty()) run("panel ok");
+      if (episode.CommandRunning()) run("click-empty 250 250 100 0 0 -1");
+    }
+    kovrel::EpisodeResult result = episode.Finish();
+    if (verbose) {
+      if (result.lines.back() == "cancel") std::cout << "  cancel\n";
+      std::cout << "outcome: " << result.outcome << "\n";
+      for (const std::string& fault : result.faults) std::cout << "fault: " << fault << "\n";
+      for (auto& [text, n] : result.logs) std::cout << "logged " << n << "x: " << text << "\n";
+    }
+    return result;
+  }
+
+ private:
+  std::mt19937_64 _rng;
+};
+
+// Drops lines while the episode still fails; `part` and `start` stay.
+std::vector<std::string> Shrink(std::vector<std::string> lines) {
+  bool dropped = true;
+  while (dropped) {
+    dropped = false;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+      if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0) continue;
+      std::vector<std::string> shorter = lines;
+      shorter.erase(shorter.begin() + static_cast<long>(i));
+      if (!kovrel::Episode::RunLines(shorter).Clean()) {
+        lines = std::move(shorter);
+        dropped = true;
+      }
+    }
+  }
+  return lines;
+}
+
+std::string Indented(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "    " + line + "\n";
+  return text;
+}
+
+TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
+  InstallCrashNote();
+  if (const char* file = std::getenv("KOV_EPISODE_FILE"); file && *file) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "cannot read " << file;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(" \t\r") != std::string::npos && line[line.find_first_not_of(" \t")] != '#')
+        lines.push_back(line);
+    kovrel::EpisodeResult result = kovrel::Episode::RunLines(lines);
+    std::cout << "episode of " << file << ": " << result.outcome << "\n";
+    for (auto& [text, n] : result.logs) std::cout << "logged " << n << "x: " << text << "\n";
+    EXPECT_TRUE(result.Clean()) << (result.faults.empty() ? "" : result.faults.front());
+    return;
+  }
+  std::vector<Variant> variants = Variants();
+  ASSERT_FALSE(variants.empty()) << "the class dictionary holds no command";
+
+  long single = EnvNumber("KOV_SEED", -1);
+  long episodes = EnvNumber("KOV_EPISODES", kCiEpisodes);
+  long base = EnvNumber("KOV_SEED_BASE", 1);
+  long first = single >= 0 ? single : base;
+  long count = single >= 0 ? 1 : episodes * static_cast<long>(variants.size());
+
+  std::map<std::string, int> logs, outcomes;
+  int failures = 0;
+  for (long seed = first; seed < first + count; ++seed) {
+    const Variant& variant = variants[static_cast<std::size_t>(seed) % variants.size()];
+    std::snprintf(g_crashNote, sizeof g_crashNote,
+                  "\nreliability: episode of seed %ld (%s) died; replay: KOV_SEED=%ld reliability_tests\n", seed,
+                  variant.Text().c_str(), seed);
+    if (single >= 0) std::cout << "episode of seed " << seed << " (" << variant.Text() << "):\n";
+    kovrel::EpisodeResult result = RandomDesigner(static_cast<unsigned long>(seed)).Run(variant, single >= 0);
+    for (auto& [text, n] : result.logs) logs[text] += n;
+    ++outcomes[variant.Text() + ": " + result.outcome];
+    if (result.Clean()) continue;
+    if (++failures > 5) continue;  // the first few say enough
+    std::vector<std::string> shrunk = Shrink(result.lines);
+    ADD_FAILURE() << "episode of seed " << seed << " (" << variant.Text() << "): " << result.faults.front()
+                  << (result.faults.size() > 1 ? " (and " + std::to_string(result.faults.size() - 1) + " more)" : "")
+                  << "\n  replay: KOV_SEED=" << seed << " reliability_tests\n  shrunk episode:\n"
+                  << Indented(shrunk);
+  }
+  g_crashNote[0] = '\0';
+  EXPECT_EQ(failures, 0) << failures << " episodes failed";
+
+  // Internal checks and host errors are the expected answer in many places: counted, not failed.
+  std::vector<std::pair<int, std::string>> counted;
+  for (auto& [text, n] : logs) counted.emplace_back(n, text);
+  std::sort(counted.rbegin(), counted.rend());
+  std::cout << count << " episodes over " << variants.size() << " commands and arguments; how they ended:\n";
+  for (auto& [text, n] : outcomes) std::cout << "  " << n << "  " << text << "\n";
+  std::cout << "host log lines by text:\n";
+  for (auto& [n, text] : counted) std::cout << "  " << n << "  " << text << "\n";
+}
+
+}  // namespace
