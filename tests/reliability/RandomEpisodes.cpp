@@ -20,6 +20,7 @@
 #include "Episode.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
+#include "KovExtAnnotManipAgent.h"
 #include "KovHostInstance.h"
 #include "KovModel.h"
 
@@ -250,9 +251,16 @@ class RandomDesigner {
     if (r < 86) return "undo";
     if (r < 91) return "redo";
     if (r < 96) return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
-    // DRAG: the designer's `drag HANDLE from U V to U V [shift]` on the handles of the manipulated
-    // annotation takes this share of the verbs once the designer has it; until then, a hover.
-    if (r < 98) return "hover " + Word(SomePath());
+    // A drag of one of the manipulated annotation's handles, or of one it does not have.
+    if (r < 98) {
+      static const char* handles[] = {"RepTranslator", KovExtAnnotManipAgent::k2DBoxName,
+                                      KovExtAnnotManipAgent::kScaleName, KovExtAnnotManipAgent::kDatumName,
+                                      KovExtAnnotManipAgent::kDblArwName, KovExtAnnotManipAgent::kTailName,
+                                      KovExtAnnotManipAgent::kAnchorName, KovExtAnnotManipAgent::kLeaderName,
+                                      "NoSuchHandle"};
+      return std::string("drag ") + handles[Below(9)] + " from " + Number(-40, 140) + " " + Number(-40, 100) + " to " +
+             Number(-40, 140) + " " + Number(-40, 100) + (Chance(30) ? " shift" : "");
+    }
     return "close-workbench";
   }
 
