@@ -1,0 +1,192 @@
+// The library's hot paths measured in one process: one mouse-tracking step while a text follows
+// the pointer (with and without its leader) and one whole text creation in a set that already
+// holds many annotations. `kov_bench --one-creation N` runs a single creation at N annotations,
+// outside the benchmark loop, for an instruction count under callgrind (bench/callgrind).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "KovAnnotation.h"
+#include "KovDesigner.h"
+#include "KovDlgDialog.h"
+#include "KovDrwTextEditDlg.h"
+#include "KovFixtures.h"
+#include "KovHostInstance.h"
+#include "KovJournal.h"
+#include "KovModel.h"
+#include "KovMsgCatalog.h"
+#include "KovSettingRepository.h"
+#include "KovStateCommand.h"
+#include "KovTolerance.h"
+#include "KovView.h"
+
+namespace kovbench {
+
+constexpr double kFrameNs = 8.3e6;  // one frame at 120 Hz
+
+// A benchmark that cannot measure what it says fails the whole run (the smoke test reads the
+// exit status; Google Benchmark itself only prints the error).
+bool failed = false;
+void Fail(benchmark::State& state, const char* why) {
+  failed = true;
+  state.SkipWithError(why);
+}
+
+// A host instance on the default part whose front view already holds `annotations` texts,
+// made with the model's own constructors (no command runs, nothing reaches the undo log).
+class Session {
+ public:
+  explicit Session(int annotations) {
+    kovhost::ResetPreferences();
+    kovhost::ResetMessageCatalogs();
+    kovhost::ResetMathTolerances();
+    kovhost::HostInstance::Open();
+    _ready = kovhost::LoadFixture("default") && Fill(annotations);
+  }
+  ~Session() {
+    if (designer.activeCommand()) designer.cancel();
+    kovhost::CloseReport report = kovhost::HostInstance::Close();
+    if (!report.Clean()) std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool Ready() const { return _ready; }
+  // The texts of the front view.
+  std::size_t TextCount() const {
+    std::size_t n = 0;
+    if (kovhost::View* view = FrontView())
+      for (kovhost::ModelObject* child : view->Children())
+        if (child->Kind() == "text") ++n;
+    return n;
+  }
+  // The journal only grows; long loops empty it now and then, outside the timed part.
+  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
+
+  kovhost::Designer designer;
+
+ private:
+  static kovhost::View* FrontView() {
+    return dynamic_cast<kovhost::View*>(
+        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  }
+  static bool Fill(int annotations) {
+    kovhost::View* view = FrontView();
+    if (!view) return false;
+    // Spread over the view's plane in rows, as a crowded drawing would be.
+    for (int i = 0; i < annotations; ++i) {
+      const std::string name = "Text." + std::to_string(i + 1);
+      if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20), 3.0 * (i / 20 % 20)))
+        return false;
+    }
+    return true;
+  }
+  bool _ready = false;
+};
+
+// One text as the designer makes it: start, pick the top face, type, validate the editor.
+bool CreateOneText(kovhost::Designer& designer) {
+  if (!designer.start("KovTPSCmdTextCreation")) return false;
+  if (!designer.pick("Bracket/Face.Top")) return false;
+  if (!kovhost::PerformTyping("Bench").empty()) return false;
+  if (!kovhost::PerformPanel("ok").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
+// The creation callgrind counts (bench/callgrind collects inside this function only): kept out
+// of line and apart from the unmeasured first creation.
+[[gnu::noinline]] bool MeasuredCreation(kovhost::Designer& designer) {
+  const bool created = CreateOneText(designer);
+  benchmark::DoNotOptimize(created);
+  return created;
+}
+
+// Undoes the created text (the typing and the text are two document steps), so that every
+// creation sees the same set.
+bool UndoCreation(Session& session, std::size_t expected) {
+  for (int steps = 0; steps < 4 && session.TextCount() != expected; ++steps)
+    if (!session.designer.undo()) return false;
+  return session.TextCount() == expected;
+}
+
+void BM_TextCreation(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  const std::size_t before = session.TextCount();
+  for (auto _ : state) {
+    if (!CreateOneText(session.designer)) return Fail(state, "the text was not created");
+    state.PauseTiming();
+    const bool undone = session.TextCount() == before + 1 && UndoCreation(session, before);
+    Session::DropJournal();
+    state.ResumeTiming();
+    if (!undone) return Fail(state, "the creation left the set other than expected");
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The text follows the pointer after the pick: each step is one designer move, between two
+// points so that the annotation really moves. Reported also as a share of a 120 Hz frame.
+void BM_TrackingStep(benchmark::State& state) {
+  const bool withLeader = state.range(0) != 0;
+  const int annotations = static_cast<int>(state.range(1));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  if (withLeader) session.designer.start("KovTPSCmdTextCreation");
+  else session.designer.start("KovTPSCmdTextCreation", KovString("WithoutLeader"));
+  if (!session.designer.pick("Bracket/Face.Top") || !session.designer.activeCommand())
+    return Fail(state, "the text command did not start placing");
+  kovhost::PerformTyping("Tracked");
+  std::int64_t step = 0;
+  double elapsedNs = 0.0;
+  for (auto _ : state) {
+    const double u = (step & 1) ? 40.0 : 60.0;
+    const double v = (step & 1) ? 30.0 : 35.0;
+    const auto start = std::chrono::steady_clock::now();
+    session.designer.move(u, v);
+    elapsedNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    if ((++step & 1023) == 0) {
+      state.PauseTiming();
+      Session::DropJournal();
+      state.ResumeTiming();
+    }
+  }
+  if (!session.designer.activeCommand()) return Fail(state, "the command ended while tracking");
+  state.counters["annotations"] = annotations;
+  state.counters["frame_share"] = benchmark::Counter(elapsedNs / kFrameNs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TrackingStep)
+    ->ArgNames({"leader", "annotations"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 10000})
+    ->Args({0, 10000})
+    ->Unit(benchmark::kMicrosecond);
+
+// One creation at N annotations after one unmeasured creation (so that what is made once per
+// process is not counted), then the undo; exit status 1 when a step failed.
+int RunOneCreation(int annotations) {
+  Session session(annotations);
+  const std::size_t before = session.TextCount();
+  bool ok = session.Ready() && CreateOneText(session.designer) && UndoCreation(session, before);
+  Session::DropJournal();
+  ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
+  if (!ok) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
+  return ok ? 0 : 1;
+}
+
+}  // namespace kovbench
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--one-creation") == 0) return kovbench::RunOneCreation(std::atoi(argv[2]));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return kovbench::failed ? 1 : 0;
+}
