@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "KovAnnotation.h"
 #include "KovDesigner.h"
@@ -31,6 +32,7 @@ constexpr double kFrameNs = 8.3e6;  // one frame at 120 Hz
 // A benchmark that cannot measure what it says fails the whole run (the smoke test reads the
 // exit status; Google Benchmark itself only prints the error).
 bool failed = false;
+int placed = 0;  // the rank of the text being placed ("Text.N")
 void Fail(benchmark::State& state, const char* why) {
   failed = true;
   state.SkipWithError(why);
@@ -130,8 +132,18 @@ void BM_TextCreation(benchmark::State& state) {
 }
 BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The text follows the pointer after the pick: each step is one designer move, between two
-// points so that the annotation really moves. Reported also as a share of a 120 Hz frame.
+// The text's 2D position, or (-1, -1).
+std::pair<double, double> PlacedAt() {
+  auto* text = dynamic_cast<kovhost::Annotation*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(placed)).Leaf());
+  double x = -1.0, y = -1.0;
+  if (text && text->Drafting()) text->Drafting()->Host_GetPosition(x, y);
+  return {x, y};
+}
+
+// The text follows the pointer after the pick: each step is one designer move with the
+// tracking modifier held (control, as the default setting asks), between two points so that the
+// annotation really moves. Reported also as a share of a 120 Hz frame.
 void BM_TrackingStep(benchmark::State& state) {
   const bool withLeader = state.range(0) != 0;
   const int annotations = static_cast<int>(state.range(1));
@@ -142,13 +154,18 @@ void BM_TrackingStep(benchmark::State& state) {
   if (!session.designer.pick("Bracket/Face.Top") || !session.designer.activeCommand())
     return Fail(state, "the text command did not start placing");
   kovhost::PerformTyping("Tracked");
+  placed = annotations + 1;
+  session.designer.move(40.0, 30.0, false, true);
+  const auto first = PlacedAt();
+  session.designer.move(60.0, 35.0, false, true);
+  if (first == PlacedAt() || first.first < 0) return Fail(state, "the text does not follow the pointer");
   std::int64_t step = 0;
   double elapsedNs = 0.0;
   for (auto _ : state) {
     const double u = (step & 1) ? 40.0 : 60.0;
     const double v = (step & 1) ? 30.0 : 35.0;
     const auto start = std::chrono::steady_clock::now();
-    session.designer.move(u, v);
+    session.designer.move(u, v, false, true);
     elapsedNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     if ((++step & 1023) == 0) {
       state.PauseTiming();
