@@ -32,7 +32,6 @@ constexpr double kFrameNs = 8.3e6;  // one frame at 120 Hz
 // A benchmark that cannot measure what it says fails the whole run (the smoke test reads the
 // exit status; Google Benchmark itself only prints the error).
 bool failed = false;
-int placed = 0;  // the rank of the text being placed ("Text.N")
 void Fail(benchmark::State& state, const char* why) {
   failed = true;
   state.SkipWithError(why);
@@ -52,7 +51,9 @@ class Session {
   ~Session() {
     if (designer.activeCommand()) designer.cancel();
     kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean()) std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
+    if (report.Clean()) return;
+    failed = true;
+    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -132,10 +133,10 @@ void BM_TextCreation(benchmark::State& state) {
 }
 BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The text's 2D position, or (-1, -1).
-std::pair<double, double> PlacedAt() {
+// The 2D position of the front view's "Text.RANK", or (-1, -1).
+std::pair<double, double> PositionOf(int rank) {
   auto* text = dynamic_cast<kovhost::Annotation*>(
-      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(placed)).Leaf());
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(rank)).Leaf());
   double x = -1.0, y = -1.0;
   if (text && text->Drafting()) text->Drafting()->Host_GetPosition(x, y);
   return {x, y};
@@ -154,11 +155,11 @@ void BM_TrackingStep(benchmark::State& state) {
   if (!session.designer.pick("Bracket/Face.Top") || !session.designer.activeCommand())
     return Fail(state, "the text command did not start placing");
   kovhost::PerformTyping("Tracked");
-  placed = annotations + 1;
+  const int placed = annotations + 1;
   session.designer.move(40.0, 30.0, false, true);
-  const auto first = PlacedAt();
+  const auto first = PositionOf(placed);
   session.designer.move(60.0, 35.0, false, true);
-  if (first == PlacedAt() || first.first < 0) return Fail(state, "the text does not follow the pointer");
+  if (first == PositionOf(placed) || first.first < 0) return Fail(state, "the text does not follow the pointer");
   std::int64_t step = 0;
   double elapsedNs = 0.0;
   for (auto _ : state) {
@@ -185,16 +186,20 @@ BENCHMARK(BM_TrackingStep)
     ->Args({0, 10000})
     ->Unit(benchmark::kMicrosecond);
 
-// One creation at N annotations after one unmeasured creation (so that what is made once per
-// process is not counted), then the undo; exit status 1 when a step failed.
+// One creation at N annotations after one unmeasured creation and its undo (so that what is
+// made once per process is not counted); exit status 1 when a step failed or the instance
+// closed unclean.
 int RunOneCreation(int annotations) {
-  Session session(annotations);
-  const std::size_t before = session.TextCount();
-  bool ok = session.Ready() && CreateOneText(session.designer) && UndoCreation(session, before);
-  Session::DropJournal();
-  ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
-  if (!ok) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
-  return ok ? 0 : 1;
+  bool ok = false;
+  {
+    Session session(annotations);
+    const std::size_t before = session.TextCount();
+    ok = session.Ready() && CreateOneText(session.designer) && UndoCreation(session, before);
+    Session::DropJournal();
+    ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
 }
 
 }  // namespace kovbench
