@@ -4,10 +4,12 @@
 // outside the benchmark loop, for an instruction count under callgrind (bench/callgrind).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -116,16 +118,35 @@ bool UndoCreation(Session& session, std::size_t expected) {
   return session.TextCount() == expected;
 }
 
+// The stand-in host's instance keeps some bookkeeping of every command it ran (the callbacks
+// of ended commands, the transaction log), so a long run of creations in one instance gets
+// slower by itself. The creation benchmark starts a fresh instance (outside the timing) every
+// so many creations, so that its figure depends on the set's size only.
+constexpr int kCreationsPerInstance = 32;
+
 void BM_TextCreation(benchmark::State& state) {
   const int annotations = static_cast<int>(state.range(0));
-  Session session(annotations);
-  if (!session.Ready()) return Fail(state, "the set could not be filled");
-  const std::size_t before = session.TextCount();
+  std::optional<Session> session;
+  std::size_t before = 0;
+  int made = kCreationsPerInstance;
   for (auto _ : state) {
-    if (!CreateOneText(session.designer)) return Fail(state, "the text was not created");
+    if (made == kCreationsPerInstance) {
+      state.PauseTiming();
+      session.reset();
+      session.emplace(annotations);
+      before = session->TextCount();
+      // The instance's first creation makes what a process makes once: not measured.
+      const bool warm = session->Ready() && CreateOneText(session->designer) && UndoCreation(*session, before);
+      Session::DropJournal();
+      made = 0;
+      state.ResumeTiming();
+      if (!warm) return Fail(state, "the set could not be filled or its first text made");
+    }
+    if (!CreateOneText(session->designer)) return Fail(state, "the text was not created");
     state.PauseTiming();
-    const bool undone = session.TextCount() == before + 1 && UndoCreation(session, before);
+    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
     Session::DropJournal();
+    ++made;
     state.ResumeTiming();
     if (!undone) return Fail(state, "the creation left the set other than expected");
   }
@@ -186,16 +207,19 @@ BENCHMARK(BM_TrackingStep)
     ->Args({0, 10000})
     ->Unit(benchmark::kMicrosecond);
 
-// One creation at N annotations after one unmeasured creation and its undo (so that what is
-// made once per process is not counted); exit status 1 when a step failed or the instance
-// closed unclean.
-int RunOneCreation(int annotations) {
+// One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
+// so that what is made once per process is not counted); exit status 1 when a step failed or
+// the instance closed unclean.
+int RunOneCreation(int annotations, int prior) {
   bool ok = false;
   {
     Session session(annotations);
     const std::size_t before = session.TextCount();
-    ok = session.Ready() && CreateOneText(session.designer) && UndoCreation(session, before);
-    Session::DropJournal();
+    ok = session.Ready();
+    for (int i = 0; ok && i < std::max(prior, 1); ++i) {
+      ok = CreateOneText(session.designer) && UndoCreation(session, before);
+      Session::DropJournal();
+    }
     ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
   }
   if (!ok || failed) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
@@ -205,7 +229,9 @@ int RunOneCreation(int annotations) {
 }  // namespace kovbench
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--one-creation") == 0) return kovbench::RunOneCreation(std::atoi(argv[2]));
+  // --one-creation N [PRIOR]: see RunOneCreation.
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
+    return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
