@@ -139,9 +139,9 @@ void KovTPSCmdTextCreation::BuildGraph() {
   if (IsAbandoned()) return;
   KovTPSCmdCreationBaseForPropagationSel::BuildGraph();
   if (!KOV_CHECK_PTR(_initialState)) return;
-  _menuAgent = new KovDrwContextualMenuAgent("ElementCtx", kMenuAgentBehavior, KovCommandModeExclusive);
+  _menuAgent = new KovDrwContextualMenuAgent("ElementCtx", kMenuAgentBehavior, KovCommandModeUndefined);
   _initialState->AddDialogAgent(_menuAgent);
-  _panelAgent = new KovDialogAgent("AgentPanel", 0, KovCommandModeExclusive);
+  _panelAgent = new KovDialogAgent("AgentPanel", 0, KovCommandModeUndefined);
   _initialState->AddDialogAgent(_panelAgent);
   // Closing the editor values the panel agent, which ends the command.
   AddTransition(_initialState, nullptr, IsOutputSetCondition(_panelAgent));

@@ -14,6 +14,7 @@
 #include "KovHostExport.h"
 #include "KovString.h"
 #include "KovUnicodeString.h"
+#include "KovVar.h"
 
 class KovDlgDialog;
 class KovNotification;
@@ -115,6 +116,10 @@ class KOVHOST_API KovDialog : public KovCommand {
   // Sends a notification of this widget to its father, as the designer's action does (delivered
   // by the host loop).
   void HostNotify(KovNotification* notification);
+  // The command the widget's window belongs to: the latest running command listening to the
+  // widget or one of its parents, else the one whose code built the window (null when none ran,
+  // or when it is gone). The designer's actions on the widget are changes made for it.
+  KovCommand* HostOwnerCommand();
   // True when the designer can reach the widget: shown and enabled.
   bool HostReachable() const { return IsShown() && IsEnabled(); }
   // The designer's focus (the program's is SetFocus).
@@ -127,6 +132,7 @@ class KOVHOST_API KovDialog : public KovCommand {
   KovString _name;
   KovDlgStyle _style;
   KovDialog* _parent;  // cleared when the parent goes first
+  KovBaseUnknown_WR _owner;  // a window's: the command in scope when it was built
   std::vector<KovDialog*> _children;
   int _visibility = KovDlgShow;
   int _sensitivity = KovDlgEnable;

@@ -13,6 +13,7 @@
 #include "KovHostLoop.h"
 #include "KovMsgCatalog.h"
 #include "KovNotification.h"
+#include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovDialog, KovCommand)
 
@@ -45,6 +46,8 @@ KovDialog::KovDialog(KovDialog* parent, const KovString& name, KovDlgStyle style
   if (_parent) {
     _parent->_children.push_back(this);
     SetFather(_parent);
+  } else {
+    _owner = kovhost::CommandInScope();
   }
 }
 
@@ -66,6 +69,17 @@ void KovDialog::HostRemoveChild(KovDialog* child) {
 }
 
 KovDialog* KovDialog::GetParent() const { return _parent; }
+
+KovCommand* KovDialog::HostOwnerCommand() {
+  // A command listening to the widget or to one of its parents has taken the window over (a
+  // command may build its panel in its constructor, while another command's code runs).
+  KovDialog* top = this;
+  for (KovDialog* w = this; w; w = w->_parent) {
+    if (KovCommand* listening = kovhost::CommandListeningTo(w)) return listening;
+    top = w;
+  }
+  return dynamic_cast<KovCommand*>(top->_owner.Get());
+}
 
 KovDlgDialog* KovDialog::GetWindow() {
   for (KovDialog* w = this; w; w = w->_parent)

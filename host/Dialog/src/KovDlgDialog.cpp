@@ -7,6 +7,7 @@
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
 #include "KovModelDump.h"
+#include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgDiaOKNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgDiaCANCELNotification, KovNotification)
@@ -200,6 +201,8 @@ std::string PerformUi(const std::string& path, const std::string& action, const 
     KovDialog* widget = FindUiWidget(path, error);
     if (!widget) return error;
     KovVar<KovDialog> keep(widget);
+    // What the designer changes through a window is a change of the command it belongs to.
+    CommandScope changes(widget->HostOwnerCommand());
     error = widget->HostPerform(action, args);
   }
   NewDesignerAction();

@@ -41,6 +41,8 @@ class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
   // ---- for the host ----------------------------------------------------------------------
   // The designer's typing: appended to the string, then announced. False when not open.
   bool HostType(const KovUnicodeString& typed);
+  // The designer selects the whole text and deletes it, which is announced as typing is.
+  bool HostClear();
   // The designer closes the editor, validated or not. False when not open.
   bool HostCloseEditor(bool validated);
   const char* HostKind() const override { return "text-editor"; }
@@ -49,8 +51,8 @@ class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
   // command is asked for the menu (with a KovContext) and may add its items. Answers a script
   // error, or "".
   std::string HostContext(const std::string& item);
-  // `ok` validates, `cancel` and `close` do not, `type TEXT` types, `context ITEM` chooses a
-  // contextual menu item.
+  // `ok` validates, `cancel` and `close` do not, `type TEXT` types, `clear` empties the text,
+  // `context ITEM` chooses a contextual menu item.
   std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
 
  private:

@@ -1,4 +1,5 @@
-// The text attribute-link command of the stand-in: it records that it was started on its text.
+// The text attribute-link command of the stand-in: it records that it was started on its text and
+// runs, shared, beside whatever command started it, until it is destroyed.
 #include "KovDbcTextAttrLinkCmd.h"
 
 #include "KovHostInterface.h"
@@ -7,7 +8,7 @@
 KOV_IMPLEMENT_CLASS(KovDbcTextAttrLinkCmd, KovCommand)
 
 KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(KovIDrwText* text)
-    : KovCommand("KovDbcTextAttrLinkCmd"), _text(text) {
+    : KovCommand("KovDbcTextAttrLinkCmd", KovCommandModeShared), _text(text) {
   kovhost::HostCall call(this, "KovDbcTextAttrLinkCmd", "KovDbcTextAttrLinkCmd", text);
   kovhost::NoteHostOwned(this);
 }

@@ -38,6 +38,13 @@ bool KovDrwTextEditDlg::HostType(const KovUnicodeString& typed) {
   return true;
 }
 
+bool KovDrwTextEditDlg::HostClear() {
+  if (!IsShown() || !_built) return false;
+  if (_text) _text->SetString(KovUnicodeString(""));
+  Publish(new KovDrwTextInputNotification());
+  return true;
+}
+
 bool KovDrwTextEditDlg::HostCloseEditor(bool validated) {
   if (!IsShown()) return false;
   Publish(new TextEditorCloseNotif(validated ? 1 : 0));
@@ -79,6 +86,11 @@ std::string KovDrwTextEditDlg::HostPerform(const std::string& action, const std:
   if (action == "type") {
     if (args.size() != 1) return "type: one text expected";
     HostType(KovUnicodeString(args[0].c_str()));
+    return "";
+  }
+  if (action == "clear") {
+    if (!args.empty()) return "clear: no argument expected";
+    HostClear();
     return "";
   }
   if (action == "context") {

@@ -5,7 +5,9 @@
 // transition join the latest step, or the base step before the first. When the command ends
 // normally everything it changed becomes one document step named after it; ExecuteUndoAtEnd
 // reverts it all instead. The designer's undo and redo work on the running command's steps, or
-// on the document steps when no command runs.
+// on the document steps when no command runs. A command in shared mode runs beside the others:
+// changes made outside every command's code, and the designer's undo, go to the latest command
+// that is not shared.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,7 @@
 #include "KovModelObject.h"
 
 class KovCommand;
+class KovEventSubscriber;
 
 namespace kovhost {
 
@@ -37,6 +40,8 @@ class KOVHOST_API TransactionLog : public ChangeLog {
   // The command whose context receives changes made now (see CommandScope).
   void PushCurrent(KovCommand* command);
   void PopCurrent();
+  // The command of the innermost CommandScope that has a context, or null.
+  KovCommand* ScopedCommand() const;
 
   // ---- transition steps ----------------------------------------------------------------------
   // Opens the step of a fired transition of `root`'s context. `restoreBefore` puts the agents'
@@ -49,7 +54,8 @@ class KOVHOST_API TransactionLog : public ChangeLog {
   // ---- the designer's undo and redo --------------------------------------------------------
   bool Undo();
   bool Redo();
-  // The command whose steps undo and redo use: the latest context still open.
+  // The command whose steps undo and redo use: the latest context still open of a command that
+  // is not shared (the latest of all when every one is).
   KovCommand* UndoContextCommand() const;
 
   // ---- named transactions --------------------------------------------------------------------
@@ -89,5 +95,12 @@ class KOVHOST_API CommandScope {
  private:
   bool _pushed;
 };
+
+// The command whose code runs now (the innermost CommandScope with a context), or null; null too
+// when no instance is open.
+KOVHOST_API KovCommand* CommandInScope();
+// The command that most recently started listening to the publisher's callbacks and whose
+// context (its own or a father's) is open, given as the context's command; null when none.
+KOVHOST_API KovCommand* CommandListeningTo(KovEventSubscriber* publisher);
 
 }  // namespace kovhost

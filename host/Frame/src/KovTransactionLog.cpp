@@ -77,6 +77,13 @@ struct TransactionLog::Impl {
       if (*it) {
         if (Context* c = FindContext(*it)) return c;
       }
+    return Foreground();
+  }
+  // The context the designer works in: the latest one of a command that does not merely run
+  // beside the others (shared mode), else the latest.
+  Context* Foreground() {
+    for (auto it = contexts.rbegin(); it != contexts.rend(); ++it)
+      if (it->command && it->command->GetMode() != KovCommandModeShared) return &*it;
     return contexts.empty() ? nullptr : &contexts.back();
   }
   Transaction* FindTransaction(unsigned handle) {
@@ -196,6 +203,12 @@ void TransactionLog::PushCurrent(KovCommand* command) {
 void TransactionLog::PopCurrent() {
   if (!_impl->current.empty()) _impl->current.pop_back();
 }
+KovCommand* TransactionLog::ScopedCommand() const {
+  for (auto it = _impl->current.rbegin(); it != _impl->current.rend(); ++it)
+    if (*it)
+      if (Impl::Context* c = _impl->FindContext(*it)) return c->command;
+  return nullptr;
+}
 
 void TransactionLog::BeginStep(KovCommand* root, const std::string& name, std::function<void()> restoreBefore) {
   Impl& m = *_impl;
@@ -230,13 +243,14 @@ void TransactionLog::EndStep(std::function<void()> restoreAfter) {
 }
 
 KovCommand* TransactionLog::UndoContextCommand() const {
-  return _impl->contexts.empty() ? nullptr : _impl->contexts.back().command;
+  Impl::Context* ctx = _impl->Foreground();
+  return ctx ? ctx->command : nullptr;
 }
 
 bool TransactionLog::Undo() {
   Impl& m = *_impl;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     if (ctx.undo.empty()) return false;
     Impl::Step step = std::move(ctx.undo.back());
     ctx.undo.pop_back();
@@ -273,8 +287,8 @@ bool TransactionLog::Undo() {
 
 bool TransactionLog::Redo() {
   Impl& m = *_impl;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     if (ctx.redo.empty()) return false;
     Impl::Step step = std::move(ctx.redo.back());
     ctx.redo.pop_back();
@@ -357,8 +371,8 @@ void TransactionLog::RegisterTransactionStep(unsigned int handle, const std::str
   for (std::size_t i = 0; i < m.entries.size(); ++i)
     if (m.entries[i].transaction == handle && m.entries[i].applied && !m.entries[i].dead) mine.push_back(i);
   if (mine.empty()) return;
-  if (!m.contexts.empty()) {
-    Impl::Context& ctx = m.contexts.back();
+  if (Impl::Context* foreground = m.Foreground()) {
+    Impl::Context& ctx = *foreground;
     m.DiscardRedo(ctx);
     Impl::Step step;
     step.id = m.nextId++;
@@ -407,6 +421,23 @@ CommandScope::CommandScope(KovCommand* command) : _pushed(false) {
 CommandScope::~CommandScope() {
   if (!_pushed) return;
   if (FrameState* f = FindFrame()) f->log.PopCurrent();
+}
+
+KovCommand* CommandInScope() {
+  FrameState* f = FindFrame();
+  return f ? f->log.ScopedCommand() : nullptr;
+}
+
+KovCommand* CommandListeningTo(KovEventSubscriber* publisher) {
+  FrameState* f = FindFrame();
+  if (!f || !publisher) return nullptr;
+  KovCallbackManager* manager = publisher->GetCallbackManager();
+  for (auto it = f->callbacks.rbegin(); it != f->callbacks.rend(); ++it) {
+    if (!it->alive || it->manager != manager) continue;
+    for (auto* c = dynamic_cast<KovCommand*>(it->subscriber); c; c = c->GetFather())
+      if (f->log.HasContext(c)) return c;
+  }
+  return nullptr;
 }
 
 }  // namespace kovhost

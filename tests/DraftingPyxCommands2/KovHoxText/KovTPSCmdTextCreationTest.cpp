@@ -114,11 +114,11 @@ TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
 }
 
 // The edit form opens the editor on an existing text at once; a validated close keeps what was
-// typed and marks the annotation not up to date, a cancelled one does not mark it.
+// typed and marks the annotation not up to date; a cancelled one gives the old string back.
 struct EditCase {
   const char* name;
   const char* button;
-  const char* after;  // null: not checked (the host does not take typing back with the command)
+  const char* after;  // the string once the editor is closed
 };
 
 class TextEditTest : public TextCreationTest, public ::testing::WithParamInterface<EditCase> {};
@@ -138,9 +138,7 @@ TEST_P(TextEditTest, TheEditorOpensOnTheText) {
   EXPECT_EQ(Close(c.button), "");
   EXPECT_EQ(designer.activeCommand(), nullptr);
   ASSERT_EQ(Texts().size(), 1u);
-  if (c.after) {
-    EXPECT_EQ(StringOf(Texts()[0]), c.after);
-  }
+  EXPECT_EQ(StringOf(Texts()[0]), c.after);
   bool validated = std::string(c.button) == "ok";
   EXPECT_EQ(Journal().LinesSince(mark, {"SetUpToDate"}).size(), validated ? 1u : 0u);
   EXPECT_TRUE(Journal().LinesSince(mark, {"JournalCreation", "JournalEdition"}).empty());
@@ -148,16 +146,18 @@ TEST_P(TextEditTest, TheEditorOpensOnTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
                          ::testing::Values(EditCase{"Validated", "ok", "Hello world"},
-                                           EditCase{"Cancelled", "cancel", nullptr}),
+                                           EditCase{"Cancelled", "cancel", "Hello"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Before any text exists, the annotation pick agent ties its associative reference by what is
-// picked: 0 for a datum target, 1 for anything else; without a leader it is left alone.
+// picked: 0 for a datum target, 1 for anything else; without a leader, or once the text exists,
+// it is left alone.
 struct SupportCase {
   const char* name;
   const char* kind;
   const char* argument;  // null: none
   const char* expected;  // null: no call
+  bool textFirst = false;  // the text is created on the top face before the support is picked
 };
 
 class TextSupportPickTest : public TextCreationTest, public ::testing::WithParamInterface<SupportCase> {};
@@ -165,9 +165,16 @@ class TextSupportPickTest : public TextCreationTest, public ::testing::WithParam
 TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
   const SupportCase& c = GetParam();
   kovhost::NewAnnotation(FrontView(), c.kind, "Support.1", "KovTPSText");
-  if (c.argument) designer.start("KovTPSCmdTextCreation", KovString(c.argument));
-  else designer.start("KovTPSCmdTextCreation");
+  if (c.textFirst) {
+    StartOnTop(c.argument);
+    Type("Placed");
+  } else if (c.argument) {
+    designer.start("KovTPSCmdTextCreation", KovString(c.argument));
+  } else {
+    designer.start("KovTPSCmdTextCreation");
+  }
   std::size_t mark = Journal().Mark();
+  if (c.textFirst) designer.hover("Bracket/Annotation Set.1/Front View.1/Support.1");
   designer.pick("Bracket/Annotation Set.1/Front View.1/Support.1");
   std::vector<std::string> lines = Journal().LinesSince(mark, {"SetAssocRefType"});
   if (c.expected) {
@@ -181,7 +188,8 @@ TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
 INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
                          ::testing::Values(SupportCase{"DatumTarget", "datum-target", nullptr, "SetAssocRefType(0)"},
                                            SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
-                                           SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr}),
+                                           SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr},
+                                           SupportCase{"TextExists", "datum-target", nullptr, nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Constructed by a caller outside the library on a toleranced surface, the command creates the

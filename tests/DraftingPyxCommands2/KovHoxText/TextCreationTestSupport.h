@@ -12,6 +12,7 @@
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
 #include "KovFixtures.h"
+#include "KovITPSComponent.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
@@ -52,6 +53,15 @@ class TextCreationTest : public kovtest::HostTest {
     if (argument) designer.start("KovTPSCmdTextCreation", KovString(argument));
     else designer.start("KovTPSCmdTextCreation");
     ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
+  }
+  // Finishes a text "Hello" on the top face and answers it as the edit form takes it.
+  KovITPSText* FinishedText() {
+    StartOnTop();
+    Type("Hello");
+    Close("ok");
+    if (Texts().size() != 1) return nullptr;
+    KovITPSText_var text(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
+    return text.Get();  // the model holds it
   }
   std::string Type(const std::string& text) { return kovhost::PerformTyping(text); }
   std::string Close(const char* button) { return kovhost::PerformPanel(button); }
