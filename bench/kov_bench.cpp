@@ -1,7 +1,8 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
 // the pointer (with and without its leader) and one whole text creation in a set that already
-// holds many annotations. `kov_bench --one-creation N` runs a single creation at N annotations,
-// outside the benchmark loop, for an instruction count under callgrind (bench/callgrind).
+// holds many annotations. `kov_bench --one-creation N` and `--one-step N` run a single creation
+// or tracking step at N annotations, outside the benchmark loop, for an instruction count under
+// callgrind (bench/callgrind).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -226,10 +227,30 @@ int RunOneCreation(int annotations, int prior) {
   return ok && !failed ? 0 : 1;
 }
 
+// One tracking step of a text with its leader at N annotations, after one unmeasured step:
+// what callgrind counts of a move (toggle on kovbench::MeasuredStep).
+[[gnu::noinline]] void MeasuredStep(kovhost::Designer& designer) { designer.move(60.0, 35.0, false, true); }
+
+int RunOneStep(int annotations) {
+  bool ok = false;
+  {
+    Session session(annotations);
+    ok = session.Ready() && session.designer.start("KovTPSCmdTextCreation") &&
+         session.designer.pick("Bracket/Face.Top") && kovhost::PerformTyping("Tracked").empty();
+    session.designer.move(40.0, 30.0, false, true);
+    const auto first = PositionOf(annotations + 1);
+    MeasuredStep(session.designer);
+    ok = ok && first != PositionOf(annotations + 1);
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: the tracking step at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
 }  // namespace kovbench
 
 int main(int argc, char** argv) {
-  // --one-creation N [PRIOR]: see RunOneCreation.
+  // --one-creation N [PRIOR], --one-step N: see RunOneCreation and RunOneStep.
+  if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0) return kovbench::RunOneStep(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);
