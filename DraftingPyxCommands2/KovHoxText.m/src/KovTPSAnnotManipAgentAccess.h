@@ -1,6 +1,5 @@
 // What the command base needs of the annotation manipulation agent: making one on an annotation
-// path, and ending it. The agent itself is built with the manipulation module; until then making
-// one answers null and the base carries on without it.
+// path, and ending it.
 #pragma once
 
 class KovTPSAnnotManipAgent;

@@ -1,6 +1,7 @@
 // Leaders of 2D annotations: a leader runs from the annotation to its anchor point; its extremity
 // information tells how the anchor end is tied to what it points at (0 free, other values are the
-// link modes of the drafting base).
+// link modes of the drafting base). Its points are numbered from the end (0: the anchor point);
+// where it leaves the annotation is one of the sixteen anchor locations.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -10,9 +11,15 @@
 KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
 
 // GetExtremityInfo answers null (and S_FALSE) for a leader whose end carries no information.
+// GetSecondLink answers the link of the leader's other end (null and S_FALSE without one).
 #define KovIDrwLeader_OPS(X)                                   \
   X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&)) \
-  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**))
+  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**)) \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)       \
+  X(HRESULT, SetPoint, (int, double, double))                \
+  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)      \
+  X(HRESULT, GetAnchorLocation, (int&))                      \
+  X(HRESULT, SetAnchorLocation, (int))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader (asked for, never called).

@@ -52,6 +52,7 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
+  virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
@@ -70,6 +71,8 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;
+  ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
+                    bool shift) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;

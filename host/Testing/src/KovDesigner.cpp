@@ -8,6 +8,11 @@
 #include <stdexcept>
 
 #include "KovCommand.h"
+#include "Kov3DVisuHandle.h"
+#include "KovDbcHandle.h"
+#include "KovHandleNotifications.h"
+#include "KovManipulatorAgent.h"
+#include "KovMouseEvent.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -185,6 +190,48 @@ void Designer::move(double u, double v, bool shift, bool ctrl) {
   int modifier = (shift ? KovIndicationAgent::ShiftModifier : 0) | (ctrl ? KovIndicationAgent::ControlModifier : 0);
   if (command) command->HostDispatchIndication(&uv, nullptr, modifier);
   RunLoop();
+}
+
+bool Designer::drag(const std::string& name, double fromU, double fromV, double toU, double toV, bool shift) {
+  Action action;
+  Kov3DVisuHandle* handle = nullptr;
+  std::vector<KovManipulatorAgent*> agents = LiveManipulatorAgents();
+  for (auto it = agents.rbegin(); it != agents.rend() && !handle; ++it)
+    handle = dynamic_cast<Kov3DVisuHandle*>((*it)->FindManipulator(name.c_str()));
+  if (!handle) return false;
+  KovVar<Kov3DVisuHandle> hold(handle);
+  const int modifier = shift ? KovMouseEvent::Shift : 0;
+  {
+    // The keys held during the drag are the designer's latest keys, as the grid snapping reads them.
+    KovVar<KovIndicationAgent> keys;
+    keys.Attach(new KovIndicationAgent("DragKeys"));
+    if (keys) keys->SetCandidate(KovMathPoint2D(toU, toV), shift ? KovIndicationAgent::ShiftModifier : 0);
+  }
+  auto place = [&](double u, double v) {
+    if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) {
+      dbc->SetPosition2D(KovMathPoint2D(u, v));
+    } else if (Kov3DManipulator* manipulator = handle->GetManipulator()) {
+      KovMathAxis axis = manipulator->GetPosition();
+      KovMathAxis moved(manipulator->GetTranslationPlane().EvalPoint(u, v), axis.GetFirstDirection(),
+                        axis.GetSecondDirection(), axis.GetThirdDirection());
+      manipulator->SetPosition(moved);
+    }
+  };
+  auto send = [&](KovNotification* notification) {
+    KovVar<KovNotification> keep;
+    keep.Attach(notification);
+    SendToHandle(handle, keep, modifier);
+    RunLoop();
+  };
+  send(new KovPreactivate());
+  send(new KovEndPreactivate());
+  send(new KovActivate());
+  place(fromU, fromV);
+  send(new KovBeginManipulate());
+  place(toU, toV);
+  send(new KovManipulate());
+  send(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
+  return true;
 }
 
 bool Designer::cancel() {

@@ -41,6 +41,9 @@ ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMa
   return NotAvailable("pick");
 }
 ActionResult ScenarioDriver::Move(double, double, bool, bool) { return NotAvailable("move"); }
+ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool) {
+  return NotAvailable("drag");
+}
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
@@ -126,6 +129,12 @@ ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<
 
 ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
   return Guarded("move", [&] { Designer().move(u, v, shift, ctrl); });
+}
+
+ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
+                                  bool shift) {
+  // No such handle is the system's refusal (an annotation may have no handles): the run goes on.
+  return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift); });
 }
 
 ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
@@ -320,6 +329,17 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
       flag = true;
     }
     return run(_driver->Move(u, v, shift, ctrl));
+  }
+  if (verb == "drag") {
+    // drag HANDLE from U V to U V [shift]
+    if ((args != 7 && args != 8) || arg(1) != "from" || arg(4) != "to")
+      return Usage(verb, "HANDLE from U V to U V [shift]");
+    double c[4];
+    const std::size_t at[4] = {2, 3, 5, 6};
+    for (int i = 0; i < 4; ++i)
+      if (!ParseNumber(arg(at[i]), c[i])) return MalformedNumber(arg(at[i]));
+    if (args == 8 && arg(7) != "shift") return "drag: unexpected " + Quote(arg(7));
+    return run(_driver->Drag(arg(0), c[0], c[1], c[2], c[3], args == 8));
   }
   if (verb == "click-empty") {
     if (args != 6) return Usage(verb, "X Y Z DX DY DZ");

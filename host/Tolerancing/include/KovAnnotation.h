@@ -14,6 +14,13 @@
 #include "KovIDftElementWithLeader.h"
 #include "KovIDrwEltWithLeader.h"
 #include "KovIDrwLeader.h"
+#include "KovIDrwLinkInfo.h"
+#include "KovIDrwAnnotationComponent.h"
+#include "KovI3DGeoVisu.h"
+#include "Kov3DBagRep.h"
+#include "KovIDrwProperties.h"
+#include "KovISpecAttrAccess.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovIDuiElementAssociation.h"
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
@@ -41,8 +48,9 @@ class Annotation;
 class TTRS;
 class View;
 
-// A leader of a 2D annotation: from the annotation's position to its anchor point. Its end
-// carries extremity information (a link mode) once it is tied to something ("extremity-mode").
+// A leader of a 2D annotation: from the annotation's position to its anchor point (point 0). Its
+// end carries extremity information (a link mode) once it is tied to something ("extremity-mode"),
+// or the link it was given (LinkEnd). Where it leaves the annotation is "anchor-location" (1).
 class KOVHOST_API DraftingLeader : public ModelObject,
                                    public Host<KovIDrwLeader>,
                                    public Host<KovIDftLeader>,
@@ -54,11 +62,26 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetExtremityInfo(KovIDrwLeaderExtremityInfo** info) override;
   HRESULT Host_GetAnchorPoint(KovMathPoint2D& anchor) override;
   HRESULT Host_GetMode(int& mode) override;
+  HRESULT Host_GetPoint(int index, KovMathPoint2D& point) override;
+  HRESULT Host_SetPoint(int index, double x, double y) override;
+  HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
+  HRESULT Host_GetAnchorLocation(int& location) override;
+  HRESULT Host_SetAnchorLocation(int location) override;
   void SetExtremityMode(int mode);
+  // For the host and tests: the links of its end and of its other end (null forgets them).
+  void LinkEnd(LinkInfo* link) { _end = link; }
+  void LinkSecondEnd(LinkInfo* link) { _second = link; }
+
+ private:
+  KovVar<LinkInfo> _end;
+  KovVar<LinkInfo> _second;
 };
 
 // The 2D drafting representation: a position in its view's plane, and its leaders (children of
 // kind "leader", in order). It offers its position as association point to other annotations.
+// Its text mode is "text-mode" (1), its extension-line length "extension-line-length"; moving all
+// its leaders shifts their anchors. As a drafting component its box is "width" by "height" (10 by
+// 5) from its position, its scale "scale" (1).
 class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotation>,
                                        public Host<KovIDftAnnotation>,
@@ -69,7 +92,10 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwText>,
                                        public Host<KovIDrwSubString>,
                                        public Host<KovIDftComplexText>,
-                                       public Host<KovIDftDatumTarget> {
+                                       public Host<KovIDftDatumTarget>,
+                                       public Host<KovIDrwTextProperties>,
+                                       public Host<KovIDrwProperties>,
+                                       public Host<KovIDrwAnnotationComponent> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
@@ -89,6 +115,14 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetLeaderCount(int& count) override;
   HRESULT Host_GetLeader(int index, KovIDrwLeader** leader) override;
   HRESULT Host_SetLeaderFlag(int flag) override;
+  HRESULT Host_GetDoubleValue(int code, double& value) override;
+  HRESULT Host_ModifyLeaders(double dx, double dy) override;
+  HRESULT Host_SetTextMode(int mode) override;
+  HRESULT Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight, KovMathPoint2D& topLeft,
+                             KovMathPoint2D& topRight) override;
+  HRESULT Host_Translate(const KovMathVector2D& vector) override;
+  HRESULT Host_GetScale(double& scale) override;
+  HRESULT Host_GetTextMode(int& mode) override;
   HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near, KovMathSetOfPoints* points,
                                      int& nearest) override;
   // The string is the model property "text" (absent when empty).
@@ -100,6 +134,11 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   // For the host and tests: a new leader ending at (x, y), after the others.
   DraftingLeader* AddLeader(double anchorX, double anchorY);
   std::vector<DraftingLeader*> Leaders() const;
+  // For the host and tests: the link that positions it (null forgets it).
+  void SetPositionLink(LinkInfo* link) { _positionLink = link; }
+
+ private:
+  KovVar<LinkInfo> _positionLink;
 };
 
 class KOVHOST_API Annotation : public ModelObject,
@@ -119,12 +158,18 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSText>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,
+                               public Host<KovISpecAttrAccess>,
+                               public Host<KovIPyxCapture>,
+                               public Host<KovITPSNoa>,
+                               public Host<KovIDftRough>,
+                               public Host<KovI3DGeoVisu>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
   // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
   // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
-  // only a "text" KovITPSText,
+  // only a "text" KovITPSText, only a "capture" KovIPyxCapture, only a "noa" KovITPSNoa, only a
+  // "roughness" KovIDftRough,
   // and only an annotation with a "default-mode" property is a default annotation.
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);
@@ -151,6 +196,17 @@ class KOVHOST_API Annotation : public ModelObject,
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
+  // Named double values and integer attributes are model properties of the same name.
+  HRESULT Host_SetDoubleValue(const KovUnicodeString& name, double value) override;
+  HRESULT Host_GetDoubleValue(const KovUnicodeString& name, double& value) override;
+  HRESULT Host_SetInteger(const char* name, int value) override;
+  HRESULT Host_GetInteger(const char* name, int& value) override;
+  // The publisher of the annotation's change notifications (made on first request).
+  HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
+  // The kept 3D representation (an empty bag, made on first request; shown in a bag of the
+  // annotation's own so that whoever shows it does not take it over).
+  KovRep* Host_GiveRep() override;
+  ~Annotation() override;
 
   // For the host and tests.
   DraftingAnnotation* Drafting() const;
@@ -161,6 +217,9 @@ class KOVHOST_API Annotation : public ModelObject,
 
  private:
   std::vector<KovVar<TTRS>> _ttrs;
+  KovVar<KovBaseUnknown> _sender;
+  Kov3DBagRep* _visuHolder = nullptr;
+  Kov3DBagRep* _visuRep = nullptr;
   IID _typeId{};
   IID _subTypeId{};
   bool _hasType = false;

@@ -37,6 +37,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   // Shown unless the "hidden" property says otherwise.
   HRESULT Host_GetShowState(unsigned char& shown) override;
   HRESULT Host_SetShowState(unsigned char shown) override;
+  // Its annotations are displayed unless the "not-displayed" property says otherwise.
+  HRESULT Host_GetVisuForDisplay(unsigned char& displayed) override;
   // New annotations go to the active view (the first view without one), named by kind and rank.
   HRESULT Host_CreateText(KovITPS** annotation) override;
   HRESULT Host_CreateFlagNote(KovITPS** annotation) override;

@@ -1,4 +1,5 @@
-// Whether an annotation set is shown: the show state, applied to its display, and the displayed flag.
+// Whether an annotation set is shown: the show state, applied to its display, the displayed flag,
+// and whether its annotations are displayed at all (no manipulators on them otherwise).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -9,6 +10,8 @@
   X(HRESULT, ApplyShowState, (unsigned char))
 KOV_HOST_INTERFACE(KovIPyxSetVisu, KovBaseUnknown)
 
+// GetVisuForDisplay leaves the caller's preset alone unless it knows better.
 #define KovIPyxSetVisuForDisplay_OPS(X) \
-  X(HRESULT, SetDisplayed, (unsigned char))
+  X(HRESULT, SetDisplayed, (unsigned char)) \
+  X(HRESULT, GetVisuForDisplay, (unsigned char&))
 KOV_HOST_INTERFACE(KovIPyxSetVisuForDisplay, KovBaseUnknown)

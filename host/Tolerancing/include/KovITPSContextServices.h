@@ -1,4 +1,5 @@
 // Context of the edited product: transformation, highlight, working mode (numbered component 26).
+// ManageWorkingMode accepts (S_OK) unless scripted otherwise.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -13,5 +14,9 @@ class KovITPS;
   X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*)) \
   X(HRESULT, HighlightObject, (IUnknown*, int)) \
   X(HRESULT, AnnotationCreated, (KovITPS*)) \
-  X(HRESULT, CheckUIActiveObject, (KovPathElement*))
+  X(HRESULT, CheckUIActiveObject, (KovPathElement*)) \
+  X(HRESULT, ManageWorkingMode, (KovBaseUnknown*, int)) \
+  X(HRESULT, HighlightElement, (KovBaseUnknown*, KovFrmEditor*)) \
+  X(HRESULT, UnhighlightElement, (KovBaseUnknown*, KovFrmEditor*)) \
+  X(HRESULT, BuildElementPath, (KovBaseUnknown*, KovFrmEditor*, KovPathElement**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSContextServices, KovBaseUnknown)

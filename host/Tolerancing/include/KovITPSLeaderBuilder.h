@@ -1,16 +1,20 @@
 // Leaders of annotations (numbered component 27). RemoveLeaderLink unties a leader's end from
 // what it was linked to. AddLeader draws a new leader from a 2D annotation to an anchor of its
-// view's plane, with an end symbol.
+// view's plane, with an end symbol. BuildBaseSurfaceSymbol makes the representation of an
+// annotation's base-surface symbol (the caller destroys it).
 #pragma once
 
 #include "KovHostInterface.h"
 class KovIPyxDrawable;
 class KovIDftAnnotation;
 class KovMathPoint2D;
+class KovITPS;
+class KovRep;
 
 #define KovITPSLeaderBuilder_OPS(X) \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int)) \
   X(HRESULT, DetachAnnotation, (KovIPyxDrawable*)) \
   X(HRESULT, RemoveLeaderLink, (KovBaseUnknown*)) \
-  X(HRESULT, AddLeader, (KovIDftAnnotation*, const KovMathPoint2D&, int))
+  X(HRESULT, AddLeader, (KovIDftAnnotation*, const KovMathPoint2D&, int)) \
+  X(HRESULT, BuildBaseSurfaceSymbol, (KovITPS*, KovRep**, int))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -1,4 +1,4 @@
-// The display of an annotation.
+// The display of an annotation, and the notifier of its changes (a KovITPSNotifier).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -8,5 +8,6 @@
   X(HRESULT, Update, ()) \
   X(HRESULT, Invalidate, (int, int)) \
   X(HRESULT, Redraw, ()) \
-  X(HRESULT, RefreshVisu, (int))
+  X(HRESULT, RefreshVisu, (int)) \
+  X(HRESULT, GetNotifier, (KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSVisuUpdate, KovBaseUnknown)

@@ -3,6 +3,7 @@
 
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
+#include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovObjectList.h"
@@ -80,8 +81,11 @@ HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
-  if (link) *link = nullptr;
-  return E_FAIL;
+  if (!link) return E_INVALIDARG;
+  *link = _positionLink;
+  if (!_positionLink) return E_FAIL;
+  _positionLink->AddRef();
+  return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
@@ -118,6 +122,8 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
 
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
   if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
+      (iid == IID_KovIPyxCapture && Kind() != "capture") || (iid == IID_KovITPSNoa && Kind() != "noa") ||
+      (iid == IID_KovIDftRough && Kind() != "roughness") ||
       (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
     if (out) *out = nullptr;
     return E_NOINTERFACE;
@@ -239,6 +245,58 @@ HRESULT Annotation::Host_GetValue(const char* name, short& value) {
   if (!n) return E_FAIL;
   value = static_cast<short>(*n);
   return S_OK;
+}
+
+HRESULT Annotation::Host_SetDoubleValue(const KovUnicodeString& name, double value) {
+  std::string key = name.ConvertToChar();
+  if (key.empty()) return E_INVALIDARG;
+  SetProperty(key, value);
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetDoubleValue(const KovUnicodeString& name, double& value) {
+  const PropertyValue* v = GetProperty(name.ConvertToChar());
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  if (!d) return E_FAIL;
+  value = *d;
+  return S_OK;
+}
+
+HRESULT Annotation::Host_SetInteger(const char* name, int value) {
+  if (!name || !*name) return E_INVALIDARG;
+  SetProperty(name, static_cast<long long>(value));
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
+  const PropertyValue* v = name ? GetProperty(name) : nullptr;
+  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  if (!n) return E_FAIL;
+  value = static_cast<int>(*n);
+  return S_OK;
+}
+
+HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
+  if (!notifier) return E_INVALIDARG;
+  *notifier = nullptr;
+  if (!_sender) _sender.Attach(new AnnotationSender());
+  if (!_sender) return E_OUTOFMEMORY;
+  *notifier = _sender;
+  _sender->AddRef();
+  return S_OK;
+}
+
+KovRep* Annotation::Host_GiveRep() {
+  if (!_visuRep) {
+    _visuHolder = new Kov3DBagRep();
+    _visuRep = new Kov3DBagRep();
+    if (_visuHolder && _visuRep) _visuHolder->AddChild(_visuRep);
+  }
+  return _visuRep;
+}
+
+Annotation::~Annotation() {
+  if (_visuHolder) _visuHolder->Destroy();
 }
 
 HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {

@@ -36,6 +36,11 @@ HRESULT DraftingLeader::Host_GetAnchorPoint(KovMathPoint2D& anchor) {
 HRESULT DraftingLeader::Host_GetExtremityInfo(KovIDrwLeaderExtremityInfo** info) {
   if (!info) return E_INVALIDARG;
   *info = nullptr;
+  if (_end) {
+    *info = _end;
+    _end->AddRef();
+    return S_OK;
+  }
   if (!GetProperty("extremity-mode")) return S_FALSE;
   *info = this;
   AddRef();
@@ -46,6 +51,39 @@ HRESULT DraftingLeader::Host_GetMode(int& mode) {
   const PropertyValue* v = GetProperty("extremity-mode");
   const long long* m = v ? std::get_if<long long>(v) : nullptr;
   mode = m ? static_cast<int>(*m) : 0;
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetPoint(int index, KovMathPoint2D& point) {
+  if (index != 0) return E_INVALIDARG;
+  return Host_GetAnchorPoint(point);
+}
+
+HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
+  if (index != 0) return E_INVALIDARG;
+  SetProperty("anchor-x", x);
+  SetProperty("anchor-y", y);
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetSecondLink(KovBaseUnknown** link) {
+  if (!link) return E_INVALIDARG;
+  *link = _second;
+  if (!_second) return S_FALSE;
+  _second->AddRef();
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_GetAnchorLocation(int& location) {
+  const PropertyValue* v = GetProperty("anchor-location");
+  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  location = n ? static_cast<int>(*n) : 1;
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_SetAnchorLocation(int location) {
+  if (location < 1 || location > 16) return E_INVALIDARG;
+  SetProperty("anchor-location", static_cast<long long>(location));
   return S_OK;
 }
 
@@ -80,6 +118,56 @@ HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
   if (index < 1 || index > static_cast<int>(leaders.size())) return E_INVALIDARG;
   *leader = leaders[index - 1];
   leaders[index - 1]->AddRef();
+  return S_OK;
+}
+
+// Code 5 is the extension-line length.
+HRESULT DraftingAnnotation::Host_GetDoubleValue(int code, double& value) {
+  if (code != 5) return E_INVALIDARG;
+  value = Number(*this, "extension-line-length");
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_ModifyLeaders(double dx, double dy) {
+  for (DraftingLeader* leader : Leaders()) {
+    leader->SetProperty("anchor-x", Number(*leader, "anchor-x") + dx);
+    leader->SetProperty("anchor-y", Number(*leader, "anchor-y") + dy);
+  }
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight,
+                                               KovMathPoint2D& topLeft, KovMathPoint2D& topRight) {
+  double x = 0.0, y = 0.0;
+  Host_GetPosition(x, y);
+  const double w = GetProperty("width") ? Number(*this, "width") : 10.0;
+  const double h = GetProperty("height") ? Number(*this, "height") : 5.0;
+  bottomLeft = KovMathPoint2D(x, y);
+  bottomRight = KovMathPoint2D(x + w, y);
+  topLeft = KovMathPoint2D(x, y + h);
+  topRight = KovMathPoint2D(x + w, y + h);
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_Translate(const KovMathVector2D& vector) {
+  return Host_Move(vector.GetX(), vector.GetY());
+}
+
+HRESULT DraftingAnnotation::Host_GetScale(double& scale) {
+  scale = GetProperty("scale") ? Number(*this, "scale") : 1.0;
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetTextMode(int mode) {
+  if (mode < 1 || mode > 3) return E_INVALIDARG;
+  SetProperty("text-mode", static_cast<long long>(mode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetTextMode(int& mode) {
+  const PropertyValue* v = GetProperty("text-mode");
+  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  mode = n ? static_cast<int>(*n) : 1;
   return S_OK;
 }
 

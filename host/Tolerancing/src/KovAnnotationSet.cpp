@@ -92,6 +92,11 @@ HRESULT AnnotationSet::Host_GetShowState(unsigned char& shown) {
   return S_OK;
 }
 
+HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
+  if (GetProperty("not-displayed")) displayed = 0;
+  return S_OK;
+}
+
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
   if (shown) RemoveProperty("hidden");
   else SetProperty("hidden", true);

@@ -1,6 +1,8 @@
 // The attachment-points builder (numbered component 5): the points of an annotation are its 2D
-// position and the anchors of its leaders, placed in 3D in the annotation's plane.
+// position and the anchors of its leaders, placed in 3D in the annotation's plane; their
+// representation is an empty bag.
 #include "KovAnnotation.h"
+#include "Kov3DBagRep.h"
 #include "KovITPSAttachmentPointsBuilder.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathPlane.h"
@@ -47,6 +49,13 @@ class AttachmentPointsBuilder : public virtual KovBaseUnknown, public Host<KovIT
     for (const KovMathPoint& point : _points) set->AddPoint(point);
     *points = set;
     return S_OK;
+  }
+  HRESULT Host_GetPointsRep(KovRep** rep) override {
+    if (!rep) return E_INVALIDARG;
+    *rep = nullptr;
+    if (!_computed) return E_FAIL;
+    *rep = new Kov3DBagRep();
+    return *rep ? S_OK : E_OUTOFMEMORY;
   }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "Kov3DBagRep.h"
 #include "KovIDftAnnotation.h"
 #include "KovMathPoint2D.h"
 #include "KovFrmEditor.h"
@@ -74,6 +75,14 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     if (!leader) return E_FAIL;
     leader->SetProperty("symbol", static_cast<long long>(symbol));
     return S_OK;
+  }
+  // The symbol is an empty bag: what it draws does not matter to the stand-in.
+  HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
+    if (!rep) return E_INVALIDARG;
+    *rep = nullptr;
+    if (!annotation) return E_INVALIDARG;
+    *rep = new Kov3DBagRep();
+    return *rep ? S_OK : E_OUTOFMEMORY;
   }
 };
 class PositionLinkServices : public virtual KovBaseUnknown, public Host<KovITPSPositionLinkServices> {};

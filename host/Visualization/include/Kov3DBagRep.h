@@ -17,10 +17,14 @@ class KOVHOST_API Kov3DBagRep : public Kov3DRep {
 
   void SetMatrix(const Kov4x4Matrix& matrix);
   bool HasMatrix() const { return _hasMatrix; }
+  // The viewer's display switch of the bag (0 until set).
+  void SetDisplayFlag(int flag) { _displayFlag = flag; }
+  int GetDisplayFlag() const { return _displayFlag; }
   // The identity while no matrix was set.
   const Kov4x4Matrix& GetMatrix() const { return _matrix; }
 
  private:
+  int _displayFlag = 0;
   Kov4x4Matrix _matrix;
   bool _hasMatrix = false;
 };

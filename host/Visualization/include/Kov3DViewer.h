@@ -9,6 +9,9 @@
 #include "KovMathDirectionf.h"
 #include "KovMathLine.h"
 #include "KovNotification.h"
+#include "KovRep.h"
+
+#include <vector>
 
 class KOVHOST_API Kov3DViewpoint {
  public:
@@ -61,10 +64,23 @@ class KOVHOST_API Kov3DIndicator : public KovIndicator {
   void ClickInEmptySpace(const KovMathPoint& origin, const KovMathVector& direction);
 };
 
+// A viewer shows the representations added to it (it holds a reference on each) and redraws on
+// request (Draw counts the redraws).
 class KOVHOST_API KovViewer : public KovCommand {
   KOV_DECLARE_CLASS(KovViewer)
  public:
   KovViewer();
+  ~KovViewer() override;
+  // S_FALSE when the representation is already shown, E_INVALIDARG without one.
+  HRESULT AddRep(KovRep* rep);
+  HRESULT RemoveRep(KovRep* rep);
+  void Draw();
+  const std::vector<KovVar<KovRep>>& GetReps() const { return _reps; }
+  int GetDrawCount() const { return _draws; }
+
+ private:
+  std::vector<KovVar<KovRep>> _reps;
+  int _draws = 0;
 };
 
 class KOVHOST_API Kov3DViewer : public KovViewer {

@@ -37,6 +37,32 @@ void Kov3DIndicator::ClickInEmptySpace(const KovMathPoint& origin, const KovMath
 
 KovViewer::KovViewer() : KovCommand("Viewer") {}
 
+KovViewer::~KovViewer() = default;
+
+HRESULT KovViewer::AddRep(KovRep* rep) {
+  kovhost::HostCall call(this, "KovViewer", "AddRep", static_cast<KovBaseUnknown*>(rep));
+  if (!rep) return E_INVALIDARG;
+  for (auto& shown : _reps)
+    if (shown.Get() == rep) return S_FALSE;
+  _reps.emplace_back(rep);
+  return S_OK;
+}
+
+HRESULT KovViewer::RemoveRep(KovRep* rep) {
+  kovhost::HostCall call(this, "KovViewer", "RemoveRep", static_cast<KovBaseUnknown*>(rep));
+  for (auto it = _reps.begin(); it != _reps.end(); ++it)
+    if (it->Get() == rep) {
+      _reps.erase(it);
+      return S_OK;
+    }
+  return S_FALSE;
+}
+
+void KovViewer::Draw() {
+  kovhost::HostCall call(this, "KovViewer", "Draw");
+  ++_draws;
+}
+
 Kov3DViewer::Kov3DViewer() {
   _default.Attach(new KovIndicator("DefaultIndicator"));
   _indicator = _default.Get();

@@ -69,6 +69,10 @@ class RecordingDriver : public kovhost::ScenarioDriver {
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
     return Note("move " + kovhost::Num(u) + " " + kovhost::Num(v) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
   }
+  ActionResult Drag(const std::string& handle, double fu, double fv, double tu, double tv, bool shift) override {
+    return Note("drag " + handle + " " + kovhost::Num(fu) + " " + kovhost::Num(fv) + " " + kovhost::Num(tu) + " " +
+                kovhost::Num(tv) + (shift ? " shift" : ""));
+  }
   ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
     return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " + kovhost::Num(d.GetZ()));
   }
@@ -136,6 +140,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "move 1.5 -2\n"
       "move 3 4 ctrl shift\n"
+      "drag RepTranslator from 70 30 to 83.5 -4\n"
+      "drag DbcScaleHandle from 0 0 to 1 1 shift\n"
       "click-empty 1 2 3 0 0 -1\n"
       "cancel\nundo\nredo\nclose-workbench\n";
   ASSERT_EQ(Run(script), 0) << err.str();
@@ -155,6 +161,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "move 1.5000 -2.0000",
       "move 3.0000 4.0000 shift ctrl",
+      "drag RepTranslator 70.0000 30.0000 83.5000 -4.0000",
+      "drag DbcScaleHandle 0.0000 0.0000 1.0000 1.0000 shift",
       "click-empty 1.0000 3.0000 -1.0000",
       "cancel", "undo", "redo", "close-workbench"};
   EXPECT_EQ(driver.actions, expected);
@@ -181,6 +189,10 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"part gearbox", "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
       {"pick Bracket/Face.Top near 1 2 3", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
+      {"drag RepTranslator from 1 2 to 3", "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift]\n"},
+      {"drag RepTranslator 1 2 to 3 4 x", "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift]\n"},
+      {"drag RepTranslator from 1 2 to 3 y", "test.scn:2: malformed number \"y\"\n"},
+      {"drag RepTranslator from 1 2 to 3 4 ctrl", "test.scn:2: drag: unexpected \"ctrl\"\n"},
       {"undo now", "test.scn:2: undo: wrong argument count, expected no argument\n"},
       {"dump all", "test.scn:2: dump: wrong argument count, expected nothing or ui\n"},
       {"start", "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
@@ -214,7 +226,7 @@ TEST_F(HostTest, MissingScriptFileIsAScriptError) {
 
 TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {
   const char* verbs[] = {"select Bracket/Face.Top", "start X", "edit Bracket", "hover Bracket", "pick Bracket",
-                         "move 0 0", "click-empty 0 0 0 0 0 1", "cancel", "undo", "redo", "close-workbench"};
+                         "move 0 0", "drag H from 0 0 to 1 1", "click-empty 0 0 0 0 0 1", "cancel", "undo", "redo", "close-workbench"};
   kovhost::ScenarioDriver none;
   for (const char* line : verbs) {
     std::ostringstream out, err;

@@ -1,0 +1,455 @@
+// The host's drafting manipulation agent: its manipulators, their drags, and the host's answers to
+// the operations its heirs override.
+#include "KovExtAnnotManipAgent.h"
+
+#include <algorithm>
+
+#include "KovDbc2DBoxManipAgentNotification.h"
+#include "KovHandleNotifications.h"
+#include "KovHostLoop.h"
+#include "KovIDbcHandle.h"
+#include "KovIDrwAnnotation.h"
+
+KOV_IMPLEMENT_CLASS(KovExtAnnotManipAgent, KovManipulatorAgent)
+KOV_IMPLEMENT_CLASS(KovDbcPlane, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipAgentNotification, KovNotification)
+
+#define KOV_BASE_CALL(...) kovhost::HostCall call(this, "KovExtAnnotManipAgent", __VA_ARGS__)
+
+KovExtAnnotManipAgent::KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode,
+                                             UndoMode undo, ManipulationContext context)
+    : KovManipulatorAgent("AnnotManipAgent"),
+      _manipMode(mode),
+      _undoMode(undo),
+      _manipContext(context),
+      _path(path),
+      _annotation(annotation) {}
+
+KovExtAnnotManipAgent::~KovExtAnnotManipAgent() {
+  RemoveHandles();
+  delete _coordConverter;
+  delete _objectList;
+  delete[] _points;
+  delete _annotationPosition3D;
+  delete _leaderPointPosition3D;
+  delete _curMove;
+}
+
+HRESULT KovExtAnnotManipAgent::Build() {
+  KOV_BASE_CALL("Build");
+  if (call.Answer()) return call.Return<HRESULT>();
+  _built = true;
+  UpdateManipulators();
+  return S_OK;
+}
+
+void KovExtAnnotManipAgent::RequestDelayedDestruction() {
+  if (IsDestructionRequested()) return;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  BeforeDeletion();
+  RemoveHandles();
+  KovManipulatorAgent::RequestDelayedDestruction();
+}
+
+void KovExtAnnotManipAgent::RemoveHandles() {
+  KOV_BASE_CALL("RemoveHandles");
+  _removed = true;
+  for (auto& [handle, callback] : _connections) RemoveCallback(handle, callback);
+  _connections.clear();
+  _translationManipulators.clear();
+  _own.clear();
+  DeleteAllManipulators();
+}
+
+int KovExtAnnotManipAgent::IsManipulatorVisible(const char* key) {
+  KOV_BASE_CALL("IsManipulatorVisible", KovString(key ? key : ""));
+  return call.Answer() ? call.Return<int>() : 1;
+}
+
+// ---- manipulators ---------------------------------------------------------------------------------
+
+void KovExtAnnotManipAgent::Connect(KovCommand* handle) {
+  for (const char* name : {"KovBeginManipulate", "KovManipulate", "KovEndManipulate"})
+    _connections.emplace_back(handle,
+                              AddCallback(handle, name, &KovExtAnnotManipAgent::OnHandleEvent, static_cast<void*>(handle)));
+}
+
+void KovExtAnnotManipAgent::AddOwnHandle(Kind kind, const char* name, int identifier, KovBaseUnknown* leader,
+                                         int index) {
+  KovDbcHandle* handle = leader ? new KovDbcHandleLeader(this, name, identifier, leader, index)
+                                : new KovDbcHandle(this, name, identifier);
+  if (!handle) return;
+  AddManipulator(handle, 1);
+  _own.push_back({KovBaseUnknown_WR(handle), kind});
+  Connect(handle);
+  AddHandle(handle);
+}
+
+KovExtAnnotManipAgent::Kind KovExtAnnotManipAgent::KindOf(KovCommand* handle) const {
+  for (const Own& own : _own)
+    if (own.handle.Get() == handle) return own.kind;
+  return Kind::Translation;
+}
+
+namespace {
+int LeaderCount(KovBaseUnknown* element, KovIDrwEltWithLeader_var* out = nullptr) {
+  KovIDrwEltWithLeader_var leaders(element);
+  int count = 0;
+  if (!!leaders) leaders->GetLeaderCount(count);
+  if (out) *out = leaders;
+  return count;
+}
+}  // namespace
+
+void KovExtAnnotManipAgent::Add2DBoxManipulator() {
+  KOV_BASE_CALL("Add2DBoxManipulator");
+  if (!_annotation) return;
+  {
+    kovhost::IntoLibrary into;  // the heirs answer it
+    Create2DBoxManipulatable(1);
+  }
+  AddOwnHandle(Kind::Box, k2DBoxName, 0);
+}
+
+void KovExtAnnotManipAgent::AddScaleManipulators() {
+  KOV_BASE_CALL("AddScaleManipulators");
+  if (!_annotation) return;
+  for (int corner = 1; corner <= 4; ++corner) AddOwnHandle(Kind::Scale, kScaleName, corner);
+}
+
+void KovExtAnnotManipAgent::AddMovableDatumManipulator() {
+  KOV_BASE_CALL("AddMovableDatumManipulator");
+  KovIDftDatumFeature_var datum(_annotation.Get());
+  if (!datum) return;
+  AddOwnHandle(Kind::Datum, kDatumName, 0);
+}
+
+void KovExtAnnotManipAgent::AddDblArwManipulator() {
+  KOV_BASE_CALL("AddDblArwManipulator");
+  KovIDftElementWithLeader_var element(_annotation.Get());
+  if (!element || LeaderCount(_annotation) == 0) return;
+  AddOwnHandle(Kind::DblArw, kDblArwName, 0);
+}
+
+void KovExtAnnotManipAgent::AddLdrTailManipulators() {
+  KOV_BASE_CALL("AddLdrTailManipulators");
+  KovIDrwEltWithLeader_var leaders;
+  int count = LeaderCount(_annotation, &leaders);
+  for (int i = 1; i <= count; ++i) {
+    KovIDrwLeader* leader = nullptr;
+    if (FAILED(leaders->GetLeader(i, &leader)) || !leader) continue;
+    AddOwnHandle(Kind::Tail, kTailName, i, leader, 0);
+    leader->Release();
+  }
+}
+
+void KovExtAnnotManipAgent::AddLdrAnchorManipulators() {
+  KOV_BASE_CALL("AddLdrAnchorManipulators");
+  KovIDrwEltWithLeader_var leaders;
+  int count = LeaderCount(_annotation, &leaders);
+  for (int i = 1; i <= count; ++i) {
+    KovIDrwLeader* leader = nullptr;
+    if (FAILED(leaders->GetLeader(i, &leader)) || !leader) continue;
+    AddOwnHandle(Kind::Anchor, kAnchorName, i, leader, 0);
+    leader->Release();
+  }
+}
+
+void KovExtAnnotManipAgent::AddLeaderManipulatorsOnElement(KovIDrwEltWithLeader* element) {
+  KOV_BASE_CALL("AddLeaderManipulatorsOnElement", static_cast<KovBaseUnknown*>(element));
+  if (!element) return;
+  int count = 0;
+  element->GetLeaderCount(count);
+  for (int i = 1; i <= count; ++i) {
+    KovIDrwLeader* leader = nullptr;
+    if (FAILED(element->GetLeader(i, &leader)) || !leader) continue;
+    AddOwnHandle(Kind::Leader, kLeaderName, i, leader, 1);
+    leader->Release();
+  }
+}
+
+#define KOV_BASE_UPDATE(Name) \
+  void KovExtAnnotManipAgent::Name() { KOV_BASE_CALL(#Name); }
+KOV_BASE_UPDATE(Update2DBoxManipulator)
+KOV_BASE_UPDATE(UpdateScaleManipulators)
+KOV_BASE_UPDATE(RefreshLeadersRelatedManipulators)
+KOV_BASE_UPDATE(RefreshLeadersManipulators)
+KOV_BASE_UPDATE(UpdateLeaderManipulators)
+KOV_BASE_UPDATE(UpdateDblArwManipulator)
+KOV_BASE_UPDATE(UpdateLdrTailManipulators)
+KOV_BASE_UPDATE(UpdateLdrAnchorManipulators)
+KOV_BASE_UPDATE(UpdateMovableDatumManipulator)
+
+int KovExtAnnotManipAgent::SnapForHotPoints(KovCommand* command, KovNotification* notification,
+                                            KovBaseUnknown* annotation) {
+  KOV_BASE_CALL("SnapForHotPoints", static_cast<KovBaseUnknown*>(command), static_cast<KovBaseUnknown*>(notification),
+                annotation);
+  return call.Answer() ? call.Return<int>() : 1;
+}
+
+int KovExtAnnotManipAgent::GetNearestLdrAnchorLoc(const KovMathPoint2D& point) {
+  KOV_BASE_CALL("GetNearestLdrAnchorLoc", point);
+  return call.Answer() ? call.Return<int>() : 1;
+}
+
+void KovExtAnnotManipAgent::ScalingRectUpdate(int identifier, const KovMathPoint2D& point) {
+  KOV_BASE_CALL("ScalingRectUpdate", identifier, point);
+}
+
+void KovExtAnnotManipAgent::UsePreview(int on) { KOV_BASE_CALL("UsePreview", on); }
+
+void KovExtAnnotManipAgent::SetCurMove(const KovMathTransformation& move) {
+  if (_curMove) *_curMove = move;
+  else _curMove = new KovMathTransformation(move);
+}
+
+void KovExtAnnotManipAgent::SetMoveWithMouseCursor(KovCommand*, KovNotification*, KovCommandClientData) {
+  KOV_BASE_CALL("SetMoveWithMouseCursor");
+}
+void KovExtAnnotManipAgent::ResetCursor(KovCommand*, KovNotification*, KovCommandClientData) {
+  KOV_BASE_CALL("ResetCursor");
+}
+void KovExtAnnotManipAgent::EmptyMethodCB(KovCommand*, KovNotification*, KovCommandClientData) {}
+
+// ---- drags ----------------------------------------------------------------------------------------
+
+KovMathPoint KovExtAnnotManipAgent::HandleOrigin(KovCommand* handle) const {
+  auto* visu = dynamic_cast<Kov3DVisuHandle*>(handle);
+  return visu && visu->GetManipulator() ? visu->GetManipulator()->GetPosition().GetOrigin() : KovMathPoint();
+}
+
+void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*, KovNotification* notification,
+                                          KovSubscriberData data, KovCallback) {
+  auto* handle = static_cast<KovCommand*>(data);
+  if (!handle || !event || _removed) return;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  // From here the host calls into the heirs' operations.
+  kovhost::IntoLibrary into;
+  const std::string what(event);
+  const bool begin = what == "KovBeginManipulate", step = what == "KovManipulate", end = what == "KovEndManipulate";
+  auto translation = std::find(_translationManipulators.begin(), _translationManipulators.end(), handle);
+  if (translation != _translationManipulators.end()) {
+    if (begin) {
+      _isTranslation = true;
+      _grabbedIndex = static_cast<int>(translation - _translationManipulators.begin()) + 1;
+      _dragStart = HandleOrigin(handle);
+      InitializeManipulation(handle, nullptr);
+      TranslateBeginManipulate(handle, notification);
+    } else if (step && _isTranslation) {
+      KovMathTransformation move = KovMathTransformation::Translation(HandleOrigin(handle) - _dragStart);
+      TranslateManipulate(move, handle, notification, nullptr);
+    } else if (end && _isTranslation) {
+      TranslateEndManipulate(handle, notification);
+      EndManipulateModel();
+      _isTranslation = false;
+      _grabbedIndex = 0;
+    }
+    return;
+  }
+  switch (KindOf(handle)) {
+    case Kind::Scale:
+      if (begin) {
+        _isScaling = true;
+        Scale_BeginDragCB(handle, notification);
+      } else if (step && _isScaling) {
+        Scale_DragCB(handle, notification);
+      } else if (end && _isScaling) {
+        Scale_EndDragCB(handle, notification);
+        _isScaling = false;
+      }
+      break;
+    case Kind::Leader:
+      if (begin) {
+        _isLeaderManip = true;
+        Leader_BeginDragCB(handle, notification);
+      } else if (step && _isLeaderManip) {
+        Leader_DragCB(handle, notification);
+      } else if (end && _isLeaderManip) {
+        Leader_EndDragCB(handle, notification);
+        _isLeaderManip = false;
+      }
+      break;
+    case Kind::Tail:
+      if (step || end) MoveWithLeaderHandle(handle, notification);
+      break;
+    case Kind::Anchor:
+      if (end) MoveToNearestLeaderAnchor(handle, notification);
+      break;
+    case Kind::Box:
+      _is2DBox = begin || (step && _is2DBox);
+      if (end) EndManipulateModel();
+      break;
+    default:
+      if (end) EndManipulateModel();
+      break;
+  }
+}
+
+// ---- host answers of the virtual operations ---------------------------------------------------
+
+void KovExtAnnotManipAgent::BeforeDeletion() { KOV_BASE_CALL("BeforeDeletion"); }
+HRESULT KovExtAnnotManipAgent::RemoveAnnotationCallback() { return S_OK; }
+void KovExtAnnotManipAgent::BeginMoveManipulators() { KOV_BASE_CALL("BeginMoveManipulators"); }
+void KovExtAnnotManipAgent::EndMoveManipulators() { KOV_BASE_CALL("EndMoveManipulators"); }
+
+void KovExtAnnotManipAgent::TranslateBeginManipulate(KovCommand*, KovNotification*) {
+  KOV_BASE_CALL("TranslateBeginManipulate");
+  SetCurMove(KovMathTransformation());
+  kovhost::IntoLibrary into;  // the heirs answer it
+  ComputeAnnotationPosition3D();
+}
+
+void KovExtAnnotManipAgent::TranslateManipulate(KovMathTransformation& transformation, KovCommand*, KovNotification*,
+                                                void*) {
+  KOV_BASE_CALL("TranslateManipulate", transformation);
+  KovIDrwAnnotation_var annotation(_annotation.Get());
+  if (!annotation || !_annotationPosition3D) return;
+  KovMathPoint target = transformation * *_annotationPosition3D;
+  double x = 0, y = 0;
+  annotation->GetPosition(x, y);
+  annotation->Move(target.GetX() - x, target.GetY() - y);
+}
+
+void KovExtAnnotManipAgent::TranslateEndManipulate(KovCommand*, KovNotification*) {
+  KOV_BASE_CALL("TranslateEndManipulate");
+}
+
+void KovExtAnnotManipAgent::ComputeAnnotationPosition3D() {
+  KovIDrwAnnotation_var annotation(_annotation.Get());
+  if (!annotation) return;
+  double x = 0, y = 0;
+  annotation->GetPosition(x, y);
+  delete _annotationPosition3D;
+  _annotationPosition3D = new KovMathPoint(x, y, 0.0);
+}
+
+HRESULT KovExtAnnotManipAgent::EndManipulateModel() {
+  KOV_BASE_CALL("EndManipulateModel");
+  return S_OK;
+}
+
+void KovExtAnnotManipAgent::OnTransformationNotification(KovCommand*, KovNotification*) {
+  KOV_BASE_CALL("OnTransformationNotification");
+}
+
+HRESULT KovExtAnnotManipAgent::AddTranslationManipulator(KovCommand* manipulator) {
+  KOV_BASE_CALL("AddTranslationManipulator", static_cast<KovBaseUnknown*>(manipulator));
+  if (!manipulator) return E_INVALIDARG;
+  if (std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator) !=
+      _translationManipulators.end())
+    return S_FALSE;
+  AddManipulator(manipulator, 1);
+  _translationManipulators.push_back(manipulator);
+  Connect(manipulator);
+  return S_OK;
+}
+
+HRESULT KovExtAnnotManipAgent::RemoveTranslationManipulator(KovCommand* manipulator) {
+  KOV_BASE_CALL("RemoveTranslationManipulator", static_cast<KovBaseUnknown*>(manipulator));
+  auto it = std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator);
+  if (it == _translationManipulators.end()) return S_FALSE;
+  _translationManipulators.erase(it);
+  for (auto c = _connections.begin(); c != _connections.end();) {
+    if (c->first == manipulator) {
+      RemoveCallback(manipulator, c->second);
+      c = _connections.erase(c);
+    } else {
+      ++c;
+    }
+  }
+  return S_OK;
+}
+
+void KovExtAnnotManipAgent::ComputeLeaderPointPosition3D() {}
+HRESULT KovExtAnnotManipAgent::Create2DBoxManipulatable(unsigned char) { return E_NOTIMPL; }
+void KovExtAnnotManipAgent::SetRootToManipulatedObjectPlaneTransformation() {}
+
+void KovExtAnnotManipAgent::InitializeManipulation(KovCommand* handle, KovBaseUnknown*) {
+  KOV_BASE_CALL("InitializeManipulation", static_cast<KovBaseUnknown*>(handle));
+}
+
+void KovExtAnnotManipAgent::ManipulateScaleModel() { KOV_BASE_CALL("ManipulateScaleModel"); }
+
+void KovExtAnnotManipAgent::Scale_BeginDragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Scale_BeginDragCB", static_cast<KovBaseUnknown*>(handle));
+}
+void KovExtAnnotManipAgent::Scale_DragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Scale_DragCB", static_cast<KovBaseUnknown*>(handle));
+  if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) ScalingRectUpdate(dbc->GetIdentifier(), dbc->GetPosition());
+}
+void KovExtAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Scale_EndDragCB", static_cast<KovBaseUnknown*>(handle));
+  kovhost::IntoLibrary into;  // the heirs answer these
+  ManipulateScaleModel();
+  EndManipulateModel();
+}
+
+void KovExtAnnotManipAgent::AnalyseLeaderHandle(KovCommand*) {}
+
+void KovExtAnnotManipAgent::Leader_BeginDragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Leader_BeginDragCB", static_cast<KovBaseUnknown*>(handle));
+  auto* leader = dynamic_cast<KovDbcHandleLeader*>(handle);
+  _draggedLeader = leader ? leader->GetLeader() : KovIDrwLeader_var();
+  _grabbedPointKind = leader ? leader->GetLeaderIndexInfo() : 0;
+  _linkedElement = nullptr;
+  _linking = false;
+  kovhost::IntoLibrary into;  // the heirs answer it
+  AnalyseLeaderHandle(handle);
+}
+void KovExtAnnotManipAgent::Leader_DragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Leader_DragCB", static_cast<KovBaseUnknown*>(handle));
+}
+void KovExtAnnotManipAgent::Leader_EndDragCB(KovCommand* handle, KovNotification*) {
+  KOV_BASE_CALL("Leader_EndDragCB", static_cast<KovBaseUnknown*>(handle));
+  {
+    kovhost::IntoLibrary into;  // the heirs answer these
+    EndManipulateLeaderModel();
+    EndManipulateModel();
+  }
+  _draggedLeader = nullptr;
+  _grabbedPointKind = 0;
+}
+void KovExtAnnotManipAgent::EndManipulateLeaderModel() { KOV_BASE_CALL("EndManipulateLeaderModel"); }
+
+HRESULT KovExtAnnotManipAgent::MoveWithLeader(KovCommand*, KovNotification*, const KovMathPoint2D& point,
+                                              KovIDrwLeader* leader, int kind) {
+  KOV_BASE_CALL("MoveWithLeader", point, static_cast<KovBaseUnknown*>(leader), kind);
+  if (call.Answer()) return call.Return<HRESULT>();
+  if (!leader) return E_FAIL;
+  return leader->SetPoint(0, point.GetX(), point.GetY());
+}
+
+void KovExtAnnotManipAgent::MoveWithLeaderHandle(KovCommand*, KovNotification*) {}
+void KovExtAnnotManipAgent::MoveToNearestLeaderAnchor(KovCommand*, KovNotification*) {}
+HRESULT KovExtAnnotManipAgent::ApplyLeaderModification(double, double, KovMathPoint2D*) { return E_NOTIMPL; }
+KovIDbcContextSpecific_var KovExtAnnotManipAgent::GetContextSpecific() { return {}; }
+double KovExtAnnotManipAgent::GetAnnotationScale() { return 1.0; }
+double KovExtAnnotManipAgent::GetViewScale() { return 1.0; }
+double KovExtAnnotManipAgent::ConvertFromViewScale(double& length) { return length; }
+double KovExtAnnotManipAgent::ConvertToViewScale(double& length) { return length; }
+void KovExtAnnotManipAgent::SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point) {
+  if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) dbc->SetPosition2D(point);
+}
+void KovExtAnnotManipAgent::SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis) {
+  if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) dbc->SetPosition2D(axis.GetOrigin());
+}
+KovCommand* KovExtAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&, int) {
+  return nullptr;
+}
+void KovExtAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand*, KovNotification* notification, void*) {
+  KOV_BASE_CALL("On2DBoxManipAgentNotification", static_cast<KovBaseUnknown*>(notification));
+}
+void KovExtAnnotManipAgent::UpdateAllManipulators() { UpdateManipulators(); }
+HRESULT KovExtAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand*, KovNotification*, KovMathPoint2D&) {
+  return E_NOTIMPL;
+}
+KovPathElement* KovExtAnnotManipAgent::GetAnnotationPath() { return nullptr; }
+KovPathElement* KovExtAnnotManipAgent::GetManipulatedPath() { return nullptr; }
+KovPathElement* KovExtAnnotManipAgent::GetPlaneTransfoPath(KovPathElement*) { return nullptr; }
+KovDbcLeaderSnapPreview* KovExtAnnotManipAgent::CreateLeaderSnapPreview() { return nullptr; }
+HRESULT KovExtAnnotManipAgent::UpdatePSO(KovFrmEditor*, KovPathElement*, int, int) { return E_NOTIMPL; }
+void KovExtAnnotManipAgent::AddLeaderManipulators() {
+  KovIDrwEltWithLeader_var element(_annotation.Get());
+  if (!!element) AddLeaderManipulatorsOnElement(element);
+}
+KovMathTransformation KovExtAnnotManipAgent::GetLocalTransfoForConversion() { return KovMathTransformation(); }

@@ -1,0 +1,76 @@
+// Manipulator agents and the instance's list of live ones.
+#include "KovManipulatorAgent.h"
+
+#include <algorithm>
+
+#include "KovHostInstance.h"
+#include "KovHostInterface.h"
+
+KOV_IMPLEMENT_CLASS(KovManipulatorAgent, KovCommand)
+
+namespace kovhost {
+namespace {
+struct LiveAgents : InstanceState {
+  std::vector<KovBaseUnknown_WR> agents;
+};
+LiveAgents* Agents() {
+  HostInstance* instance = HostInstance::Current();
+  return instance ? &instance->State<LiveAgents>() : nullptr;
+}
+}  // namespace
+
+std::vector<KovManipulatorAgent*> LiveManipulatorAgents() {
+  std::vector<KovManipulatorAgent*> live;
+  if (LiveAgents* state = Agents())
+    for (auto& weak : state->agents)
+      if (auto* agent = dynamic_cast<KovManipulatorAgent*>(weak.Get()))
+        if (!agent->IsDestroyed() && !agent->IsDestructionRequested()) live.push_back(agent);
+  return live;
+}
+}  // namespace kovhost
+
+KovManipulatorAgent::KovManipulatorAgent(const KovString& name) : KovCommand(name) {
+  if (kovhost::LiveAgents* state = kovhost::Agents()) state->agents.emplace_back(this);
+}
+
+KovManipulatorAgent::~KovManipulatorAgent() { DeleteAllManipulators(); }
+
+void KovManipulatorAgent::AddManipulator(KovCommand* manipulator, int kind) {
+  kovhost::HostCall call(this, "KovManipulatorAgent", "AddManipulator", static_cast<KovBaseUnknown*>(manipulator),
+                         kind);
+  if (!manipulator) return;
+  for (auto& held : _manipulators)
+    if (held.Get() == manipulator) return;
+  _manipulators.emplace_back(manipulator);
+}
+
+void KovManipulatorAgent::DeleteManipulator(KovCommand* manipulator) {
+  kovhost::HostCall call(this, "KovManipulatorAgent", "DeleteManipulator", static_cast<KovBaseUnknown*>(manipulator));
+  auto it = std::find_if(_manipulators.begin(), _manipulators.end(),
+                         [&](const KovVar<KovCommand>& held) { return held.Get() == manipulator; });
+  if (it == _manipulators.end()) return;
+  KovVar<KovCommand> keep = *it;
+  _manipulators.erase(it);
+  if (!keep->IsDestructionRequested()) keep->RequestDelayedDestruction();
+}
+
+void KovManipulatorAgent::DeleteAllManipulators() {
+  while (!_manipulators.empty()) {
+    KovVar<KovCommand> keep = _manipulators.back();
+    _manipulators.pop_back();
+    if (!keep->IsDestructionRequested()) keep->RequestDelayedDestruction();
+  }
+}
+
+void KovManipulatorAgent::UpdateManipulators() {
+  kovhost::HostCall call(this, "KovManipulatorAgent", "UpdateManipulators");
+}
+
+KovCommand* KovManipulatorAgent::FindManipulator(const char* name) const {
+  if (!name) return nullptr;
+  for (auto& held : _manipulators)
+    if (held->GetIdentifier() == KovString(name)) return held.Get();
+  return nullptr;
+}
+
+KovBaseUnknown* KovManipulatorAgent::GetElement() { return nullptr; }

@@ -1,0 +1,12 @@
+// Kinds of annotations that manipulations treat apart: notes with attributes (NOA) and their
+// representation, and captures (a capture's first leader belongs to the capture, not the designer).
+#pragma once
+
+#include "KovHostInterface.h"
+
+#define KovITPSNoa_OPS(X)
+KOV_HOST_INTERFACE(KovITPSNoa, KovBaseUnknown)
+#define KovIPyxNoaRepresentation_OPS(X) X(HRESULT, GetDitto, (KovBaseUnknown**), E_FAIL)
+KOV_HOST_INTERFACE(KovIPyxNoaRepresentation, KovBaseUnknown)
+#define KovIPyxCapture_OPS(X) X(HRESULT, GetReferenceObject, (KovBaseUnknown**), E_FAIL)
+KOV_HOST_INTERFACE(KovIPyxCapture, KovBaseUnknown)

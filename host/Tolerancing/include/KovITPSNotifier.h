@@ -1,0 +1,35 @@
+// The notifications of an annotation: its notifier names the object that publishes them (the
+// sender; a callback publisher).
+#pragma once
+
+#include "KovEventSubscriber.h"
+#include "KovHostInterface.h"
+#include "KovNotification.h"
+
+#define KovITPSNotifier_OPS(X) X(KovEventSubscriber*, GetSender, ())
+KOV_HOST_INTERFACE(KovITPSNotifier, KovBaseUnknown)
+
+// What an annotation's sender publishes besides plain changes.
+class KOVHOST_API KovCreate : public KovNotification {
+  KOV_DECLARE_CLASS(KovCreate)
+};
+class KOVHOST_API KovDelete : public KovNotification {
+  KOV_DECLARE_CLASS(KovDelete)
+};
+class KOVHOST_API KovModify : public KovNotification {
+  KOV_DECLARE_CLASS(KovModify)
+};
+class KOVHOST_API KovDrwSubStringSelectionChange : public KovNotification {
+  KOV_DECLARE_CLASS(KovDrwSubStringSelectionChange)
+};
+
+namespace kovhost {
+// The sender of one annotation: a publisher that answers the notifier interface itself.
+class KOVHOST_API AnnotationSender : public KovEventSubscriber, public Host<KovITPSNotifier> {
+  KOV_DECLARE_CLASS(AnnotationSender)
+ public:
+  KovEventSubscriber* Host_GetSender() override { return this; }
+  // Publishes a notification to the sender's subscribers (deferred, as every publication).
+  void Publish(KovNotification* notification);
+};
+}  // namespace kovhost

@@ -1,0 +1,18 @@
+// The publisher of an annotation's change notifications and the notifications it publishes
+// besides plain changes (creation, deletion, a change of the selected sub-string).
+#include "KovITPSNotifier.h"
+
+KOV_IMPLEMENT_CLASS(KovCreate, KovNotification)
+KOV_IMPLEMENT_CLASS(KovDelete, KovNotification)
+KOV_IMPLEMENT_CLASS(KovModify, KovNotification)
+KOV_IMPLEMENT_CLASS(KovDrwSubStringSelectionChange, KovNotification)
+
+namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(AnnotationSender, KovEventSubscriber)
+
+void AnnotationSender::Publish(KovNotification* notification) {
+  if (KovCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(notification);
+}
+
+}  // namespace kovhost

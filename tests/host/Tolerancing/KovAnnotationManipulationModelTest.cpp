@@ -1,0 +1,171 @@
+// What annotations of the model offer to their manipulation: leader points, anchor locations and
+// end links, text modes and leader shifts of the 2D representation, and on the annotation its
+// notifier, kept 3D representation, display switch, capture kind and integer attributes.
+#include <gtest/gtest.h>
+
+#include "KovAnnotation.h"
+#include "KovAnnotationSet.h"
+#include "KovFixtures.h"
+#include "KovHostTest.h"
+#include "KovIDrwLinkInfo.h"
+#include "KovITPSNotifier.h"
+#include "KovModel.h"
+#include "KovView.h"
+
+namespace {
+
+class ManipulationModelTest : public kovtest::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+    view = dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    ASSERT_NE(view, nullptr);
+    text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
+    drafting = text->Drafting();
+    ASSERT_NE(drafting, nullptr);
+  }
+  kovhost::View* view = nullptr;
+  kovhost::Annotation* text = nullptr;
+  kovhost::DraftingAnnotation* drafting = nullptr;
+};
+
+TEST_F(ManipulationModelTest, LeaderPointsAndAnchorLocationsStayInTheirRanges) {
+  kovhost::DraftingLeader* leader = drafting->AddLeader(3.0, 4.0);
+  struct PointCase {
+    int index;
+    HRESULT hr;
+  };
+  for (const PointCase& c : {PointCase{0, S_OK}, PointCase{1, E_INVALIDARG}, PointCase{-1, E_INVALIDARG}}) {
+    EXPECT_EQ(leader->Host_SetPoint(c.index, 7.0, 8.0), c.hr) << c.index;
+    KovMathPoint2D point;
+    EXPECT_EQ(leader->Host_GetPoint(c.index, point), c.hr) << c.index;
+  }
+  KovMathPoint2D anchor;
+  leader->Host_GetAnchorPoint(anchor);
+  EXPECT_EQ(anchor, KovMathPoint2D(7.0, 8.0)) << "point 0 is the anchor point";
+
+  struct LocationCase {
+    int location;
+    HRESULT hr;
+    int kept;
+  };
+  int location = 0;
+  leader->Host_GetAnchorLocation(location);
+  EXPECT_EQ(location, 1) << "a new leader leaves at location 1";
+  for (const LocationCase& c : {LocationCase{16, S_OK, 16}, LocationCase{0, E_INVALIDARG, 16},
+                                LocationCase{17, E_INVALIDARG, 16}, LocationCase{1, S_OK, 1}}) {
+    EXPECT_EQ(leader->Host_SetAnchorLocation(c.location), c.hr) << c.location;
+    leader->Host_GetAnchorLocation(location);
+    EXPECT_EQ(location, c.kept) << c.location;
+  }
+}
+
+TEST_F(ManipulationModelTest, ALinkedLeaderEndIsItsExtremityInformation) {
+  kovhost::DraftingLeader* leader = drafting->AddLeader(3.0, 4.0);
+  KovIDrwLeaderExtremityInfo* info = nullptr;
+  EXPECT_EQ(leader->Host_GetExtremityInfo(&info), S_FALSE);
+  EXPECT_EQ(info, nullptr);
+  KovBaseUnknown* second = nullptr;
+  EXPECT_EQ(leader->Host_GetSecondLink(&second), S_FALSE);
+  EXPECT_EQ(second, nullptr);
+
+  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  KovVar<kovhost::LinkInfo> link;
+  link.Attach(new kovhost::LinkInfo(static_cast<kovhost::ModelObject*>(other)));
+  leader->LinkEnd(link);
+  leader->LinkSecondEnd(link);
+  ASSERT_EQ(leader->Host_GetExtremityInfo(&info), S_OK);
+  KovVar<KovIDrwLeaderExtremityInfo> held;
+  held.Attach(info);
+  int mode = 0;
+  info->GetMode(mode);
+  EXPECT_EQ(mode, 1);
+  KovIDrwLinkInfo_var asLink(info);
+  ASSERT_TRUE(!!asLink);
+  KovBaseUnknown* element = nullptr;
+  ASSERT_EQ(asLink->GetElement(&element), S_OK);
+  EXPECT_TRUE(element->IsEqual(static_cast<kovhost::ModelObject*>(other)));
+  element->Release();
+  ASSERT_EQ(leader->Host_GetSecondLink(&second), S_OK);
+  EXPECT_EQ(second, static_cast<KovBaseUnknown*>(link.Get()));
+  second->Release();
+  leader->LinkEnd(nullptr);
+  leader->LinkSecondEnd(nullptr);
+}
+
+TEST_F(ManipulationModelTest, TheDraftingRepresentationKeepsItsTextModeAndShiftsItsLeaders) {
+  int mode = 0;
+  drafting->Host_GetTextMode(mode);
+  EXPECT_EQ(mode, 1);
+  for (int bad : {0, 4}) EXPECT_EQ(drafting->Host_SetTextMode(bad), E_INVALIDARG) << bad;
+  EXPECT_EQ(drafting->Host_SetTextMode(2), S_OK);
+  drafting->Host_GetTextMode(mode);
+  EXPECT_EQ(mode, 2);
+
+  drafting->SetProperty("extension-line-length", 4.5);
+  double value = 0.0;
+  EXPECT_EQ(drafting->Host_GetDoubleValue(5, value), S_OK);
+  EXPECT_EQ(value, 4.5);
+  EXPECT_EQ(drafting->Host_GetDoubleValue(4, value), E_INVALIDARG);
+
+  kovhost::DraftingLeader* first = drafting->AddLeader(1.0, 2.0);
+  kovhost::DraftingLeader* second = drafting->AddLeader(-3.0, 0.5);
+  drafting->Host_ModifyLeaders(2.0, -1.0);
+  KovMathPoint2D a, b;
+  first->Host_GetAnchorPoint(a);
+  second->Host_GetAnchorPoint(b);
+  EXPECT_EQ(a, KovMathPoint2D(3.0, 1.0));
+  EXPECT_EQ(b, KovMathPoint2D(-1.0, -0.5));
+  double x = 0, y = 0;
+  drafting->Host_GetPosition(x, y);
+  EXPECT_EQ(KovMathPoint2D(x, y), KovMathPoint2D(10.0, 20.0)) << "the annotation itself stays";
+}
+
+TEST_F(ManipulationModelTest, TheAnnotationOffersWhatItsManipulationReads) {
+  // One notifier, kept for the annotation's life.
+  KovBaseUnknown* n1 = nullptr;
+  KovBaseUnknown* n2 = nullptr;
+  ASSERT_EQ(text->Host_GetNotifier(&n1), S_OK);
+  ASSERT_EQ(text->Host_GetNotifier(&n2), S_OK);
+  EXPECT_EQ(n1, n2);
+  KovITPSNotifier_var notifier(n1);
+  ASSERT_TRUE(!!notifier);
+  EXPECT_NE(notifier->GetSender(), nullptr);
+  n1->Release();
+  n2->Release();
+
+  // The kept 3D representation is the same every time.
+  KovRep* rep = text->Host_GiveRep();
+  ASSERT_NE(rep, nullptr);
+  EXPECT_EQ(text->Host_GiveRep(), rep);
+
+  // The set's display leaves the caller's preset unless switched off.
+  auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
+  ASSERT_NE(set, nullptr);
+  unsigned char displayed = 1;
+  set->Host_GetVisuForDisplay(displayed);
+  EXPECT_EQ(displayed, 1);
+  set->SetProperty("not-displayed", true);
+  set->Host_GetVisuForDisplay(displayed);
+  EXPECT_EQ(displayed, 0);
+
+  // Only a capture answers the capture interface.
+  kovhost::Annotation* capture = kovhost::NewAnnotation(view, "capture", "Capture.1", "KovTPSText");
+  EXPECT_TRUE(!!KovIPyxCapture_var(static_cast<kovhost::ModelObject*>(capture)));
+  EXPECT_FALSE(!!KovIPyxCapture_var(static_cast<kovhost::ModelObject*>(text)));
+
+  // Integer attributes and named double values.
+  int status = 0;
+  EXPECT_EQ(text->Host_GetInteger("Status", status), E_FAIL);
+  EXPECT_EQ(text->Host_SetInteger("Status", 3), S_OK);
+  EXPECT_EQ(text->Host_GetInteger("Status", status), S_OK);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(text->Host_SetInteger("", 3), E_INVALIDARG);
+  double length = 0.0;
+  EXPECT_EQ(text->Host_SetDoubleValue(KovUnicodeString("TPSExtLineLength"), 2.5), S_OK);
+  EXPECT_EQ(text->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), length), S_OK);
+  EXPECT_EQ(length, 2.5);
+}
+
+}  // namespace
