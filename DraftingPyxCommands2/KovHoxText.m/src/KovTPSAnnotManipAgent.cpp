@@ -14,6 +14,7 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxLeaderSnapPreview.h"
+#include "KovHoxReferences.h"
 #include "KovI3DGeoVisu.h"
 #include "KovIBuildPath.h"
 #include "KovIDbcHandle.h"
@@ -50,12 +51,7 @@ KOV_IMPLEMENT_CLASS(KovTPSAnnotManipAgent, KovExtAnnotManipAgent)
 
 namespace {
 
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
+using kovlib::Instantiate;
 
 template <class T>
 void ReleaseAndNull(T*& p) {
@@ -450,11 +446,14 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   } else {
     KovPathElement* built = nullptr;
     services->BuildElementPath(element, editor, &built);
-    // The host's editor offers no pre-selection set: the element's path cannot be handed over.
-    KovBaseUnknown* pso = nullptr;
-    KOV_CHECK_PTR(built);
-    KOV_CHECK_PTR(pso);
-    hr = E_FAIL;
+    KovPSO* pso = editor->GetPSO();
+    if (!KOV_CHECK_PTR(built) || !KOV_CHECK_PTR(pso)) {
+      hr = E_FAIL;
+    } else if (second) {
+      pso->RemovePathElement(built);
+    } else {
+      pso->AddPathElement(built);
+    }
     if (built) built->Release();
   }
   services->Release();

@@ -10,6 +10,7 @@
 #include "KovDbcSnapToolbox.h"
 #include "KovDibTolerances.h"
 #include "KovFrmLayout.h"
+#include "KovHoxReferences.h"
 #include "KovIDbcHandle.h"
 #include "KovIDbcHandleConvertTransfo.h"
 #include "KovIDrwAnnotation.h"
@@ -35,12 +36,7 @@
 
 namespace {
 
-template <class I>
-I* Instantiate(KovTPSComponent number) {
-  I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
-  return component;
-}
+using kovlib::Instantiate;
 
 KovViewer* CurrentViewer() {
   KovFrmLayout* layout = KovFrmLayout::GetCurrentLayout();
@@ -72,6 +68,15 @@ KovVar<KovBaseUnknown> Take(KovBaseUnknown* object) {
   KovVar<KovBaseUnknown> held;
   held.Attach(object);
   return held;
+}
+
+// A leader handle and the leader it drags; a missing one is a failed check and answers null.
+KovDbcHandleLeader* DraggedLeader(KovCommand* handle, KovIDrwLeader_var& leader) {
+  auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
+  if (!KOV_CHECK_PTR_D(leaderHandle, "pHdl")) return nullptr;
+  leader = leaderHandle->GetLeader();
+  if (!KOV_CHECK_PTR_D(leader.Get(), "srLeader")) return nullptr;
+  return leaderHandle;
 }
 
 int TextModeOfAnchor(int location) {
@@ -260,10 +265,9 @@ void KovTPSAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*
 
 void KovTPSAnnotManipAgent::AnalyseLeaderHandle(KovCommand* handle) {
   if (!_drawable) return;
-  auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
-  if (!KOV_CHECK_PTR_D(leaderHandle, "pHdl")) return;
-  KovIDrwLeader_var leader = leaderHandle->GetLeader();
-  if (!KOV_CHECK_PTR_D(leader.Get(), "srLeader")) return;
+  KovIDrwLeader_var leader;
+  KovDbcHandleLeader* leaderHandle = DraggedLeader(handle, leader);
+  if (!leaderHandle) return;
   _leaderLinkKind = 0;
   if (leaderHandle->GetLeaderIndexInfo() != 1) return;
   KovIDrwLinkInfo_var info = ExtremityLinkOf(leader);
@@ -513,10 +517,9 @@ void KovTPSAnnotManipAgent::MoveElementLinkedAnnotation(const KovMathPoint2D& po
 
 void KovTPSAnnotManipAgent::MoveWithLeaderHandle(KovCommand* handle, KovNotification* notification) {
   if (!KOV_CHECK_PTR(handle) || !KOV_CHECK_PTR(notification)) return;
-  auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
-  if (!KOV_CHECK_PTR_D(leaderHandle, "pHdl")) return;
-  KovIDrwLeader_var leader = leaderHandle->GetLeader();
-  if (!KOV_CHECK_PTR_D(leader.Get(), "srLeader")) return;
+  KovIDrwLeader_var leader;
+  KovDbcHandleLeader* leaderHandle = DraggedLeader(handle, leader);
+  if (!leaderHandle) return;
   KovIDrwEltWithLeader_var element(_annotation.Get());
   if (!KOV_CHECK_PTR(element.Get())) return;
   KovMathPoint2D point = leaderHandle->GetPosition();
@@ -535,10 +538,9 @@ void KovTPSAnnotManipAgent::MoveWithLeaderHandle(KovCommand* handle, KovNotifica
 
 void KovTPSAnnotManipAgent::MoveToNearestLeaderAnchor(KovCommand* handle, KovNotification* notification) {
   if (!KOV_CHECK_PTR(handle) || !KOV_CHECK_PTR(notification)) return;
-  auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
-  if (!KOV_CHECK_PTR_D(leaderHandle, "pHdl")) return;
-  KovIDrwLeader_var leader = leaderHandle->GetLeader();
-  if (!KOV_CHECK_PTR_D(leader.Get(), "srLeader")) return;
+  KovIDrwLeader_var leader;
+  KovDbcHandleLeader* leaderHandle = DraggedLeader(handle, leader);
+  if (!leaderHandle) return;
   KovIDrwEltWithLeader_var element(_annotation.Get());
   if (!KOV_CHECK_PTR(element.Get())) return;
   KovMathPoint2D position = leaderHandle->GetPosition();

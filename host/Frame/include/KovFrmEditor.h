@@ -20,6 +20,7 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::
   KovHSO* GetHSO();
   KovISO* GetISO();
   KovSO* GetSDO();
+  KovPSO* GetPSO();
 
   // The path of the object the designer works in (the root of every picked path).
   KovPathElement& GetUIActiveObject();
@@ -38,6 +39,7 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::
   KovVar<KovHSO> _hso;
   KovVar<KovISO> _iso;
   KovVar<KovSO> _sdo;
+  KovVar<KovPSO> _pso;
   KovPathElement_var _uiActive;
   KovPathElement_var _active;
 };

@@ -1,5 +1,5 @@
 // Sets of objects: the editor's current selection (CSO), highlighted set (HSO), interactive set
-// (ISO) and dialog-object set (SDO). A set keeps its elements in insertion order, duplicates
+// (ISO), dialog-object set (SDO) and pre-selection (PSO). A set keeps its elements in insertion order, duplicates
 // allowed (the selection decides), and holds a reference on each.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include "KovHostExport.h"
 #include "KovIModelEvents.h"
 #include "KovVar.h"
+
+class KovPathElement;
 
 class KOVHOST_API KovSO : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovSO)
@@ -51,6 +53,15 @@ class KOVHOST_API KovCSO : public KovSO {
 };
 class KOVHOST_API KovHSO : public KovSO {
   KOV_DECLARE_CLASS(KovHSO)
+};
+// The pre-selection holds paths. Whoever hands a path over builds it anew each time, so a path is
+// removed by what it leads through, not by its identity.
+class KOVHOST_API KovPSO : public KovSO {
+  KOV_DECLARE_CLASS(KovPSO)
+ public:
+  void AddPathElement(KovPathElement* path, int flag = 0);
+  // Removes the first path through the same elements; the flag is recorded.
+  void RemovePathElement(KovPathElement* path, int flag = 0);
 };
 // The interactive set answers KovIModelEvents: whoever changes the set then dispatches the
 // change through it, so the viewers learn of it. The dispatches add and remove nothing.

@@ -29,6 +29,7 @@ KovCSO* KovFrmEditor::GetCSO() { return Make(_cso); }
 KovHSO* KovFrmEditor::GetHSO() { return Make(_hso); }
 KovISO* KovFrmEditor::GetISO() { return Make(_iso); }
 KovSO* KovFrmEditor::GetSDO() { return Make(_sdo); }
+KovPSO* KovFrmEditor::GetPSO() { return Make(_pso); }
 
 KovPathElement& KovFrmEditor::GetUIActiveObject() { return *Make(_uiActive); }
 void KovFrmEditor::SetUIActiveObject(const KovPathElement& path) {
@@ -50,6 +51,7 @@ void KovFrmEditor::Clear() {
   _hso = nullptr;
   _iso = nullptr;
   _sdo = nullptr;
+  _pso = nullptr;
   _uiActive = nullptr;
   _active = nullptr;
 }

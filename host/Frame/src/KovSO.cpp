@@ -3,10 +3,12 @@
 
 #include "KovDescribe.h"
 #include "KovHostInterface.h"
+#include "KovPathElement.h"
 
 KOV_IMPLEMENT_CLASS(KovSO, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovCSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovHSO, KovSO)
+KOV_IMPLEMENT_CLASS(KovPSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovISO, KovSO)
 
 KovSO::KovSO() = default;
@@ -25,6 +27,32 @@ void KovSO::RemoveElement(KovBaseUnknown* element, int flag) {
       _elements.erase(it);
       return;
     }
+}
+
+void KovPSO::AddPathElement(KovPathElement* path, int flag) {
+  kovhost::HostCall call(this, "KovPSO", "AddPathElement", path, flag);
+  if (path) _elements.emplace_back(path);
+}
+
+namespace {
+bool SameElements(const KovPathElement& a, const KovPathElement& b) {
+  if (a.GetSize() != b.GetSize()) return false;
+  for (int i = 0; i < a.GetSize(); ++i)
+    if (!KovComCmp(a[i], b[i])) return false;
+  return true;
+}
+}  // namespace
+
+void KovPSO::RemovePathElement(KovPathElement* path, int flag) {
+  kovhost::HostCall call(this, "KovPSO", "RemovePathElement", path, flag);
+  if (!path) return;
+  for (auto it = _elements.begin(); it != _elements.end(); ++it) {
+    auto* held = dynamic_cast<KovPathElement*>(it->Get());
+    if (held && SameElements(*held, *path)) {
+      _elements.erase(it);
+      return;
+    }
+  }
 }
 
 void KovSO::Empty(int flag) {

@@ -233,19 +233,26 @@ HRESULT DraftingAnnotation::Host_SetString(const KovUnicodeString& text) {
   return S_OK;
 }
 
-HRESULT Annotation::Host_SetValue(const char* name, short value) {
+namespace {
+// Whole-number attributes of whatever width are kept as one kind of property.
+template <class N>
+HRESULT SetWholeNumber(ModelObject& object, const char* name, N value) {
   if (!name || !*name) return E_INVALIDARG;
-  SetProperty(name, static_cast<long long>(value));
+  object.SetProperty(name, static_cast<long long>(value));
   return S_OK;
 }
-
-HRESULT Annotation::Host_GetValue(const char* name, short& value) {
-  const PropertyValue* v = name ? GetProperty(name) : nullptr;
+template <class N>
+HRESULT GetWholeNumber(const ModelObject& object, const char* name, N& value) {
+  const PropertyValue* v = name ? object.GetProperty(name) : nullptr;
   const long long* n = v ? std::get_if<long long>(v) : nullptr;
   if (!n) return E_FAIL;
-  value = static_cast<short>(*n);
+  value = static_cast<N>(*n);
   return S_OK;
 }
+}  // namespace
+
+HRESULT Annotation::Host_SetValue(const char* name, short value) { return SetWholeNumber(*this, name, value); }
+HRESULT Annotation::Host_GetValue(const char* name, short& value) { return GetWholeNumber(*this, name, value); }
 
 HRESULT Annotation::Host_SetDoubleValue(const KovUnicodeString& name, double value) {
   std::string key = name.ConvertToChar();
@@ -262,19 +269,8 @@ HRESULT Annotation::Host_GetDoubleValue(const KovUnicodeString& name, double& va
   return S_OK;
 }
 
-HRESULT Annotation::Host_SetInteger(const char* name, int value) {
-  if (!name || !*name) return E_INVALIDARG;
-  SetProperty(name, static_cast<long long>(value));
-  return S_OK;
-}
-
-HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
-  const PropertyValue* v = name ? GetProperty(name) : nullptr;
-  const long long* n = v ? std::get_if<long long>(v) : nullptr;
-  if (!n) return E_FAIL;
-  value = static_cast<int>(*n);
-  return S_OK;
-}
+HRESULT Annotation::Host_SetInteger(const char* name, int value) { return SetWholeNumber(*this, name, value); }
+HRESULT Annotation::Host_GetInteger(const char* name, int& value) { return GetWholeNumber(*this, name, value); }
 
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   if (!notifier) return E_INVALIDARG;

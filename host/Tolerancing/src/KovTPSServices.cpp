@@ -101,6 +101,17 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     editor->GetHSO()->AddElement(AsObject(ttrs));
     return S_OK;
   }
+  // The element's path runs from its root down its owners.
+  HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*, KovPathElement** path) override {
+    if (!path) return E_INVALIDARG;
+    *path = nullptr;
+    auto* object = dynamic_cast<ModelObject*>(element);
+    if (!object) return E_FAIL;
+    std::vector<ModelObject*> chain;
+    for (ModelObject* o = object; o; o = o->Owner()) chain.insert(chain.begin(), o);
+    *path = Model::NewPath(chain);
+    return *path ? S_OK : E_FAIL;
+  }
 };
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {

@@ -564,8 +564,8 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
   };
   const Case cases[] = {{1, 0, "KovITPSContextServices::HighlightElement", S_OK},
                         {1, 1, "KovITPSContextServices::UnhighlightElement", S_OK},
-                        // The host's editor has no pre-selection set to hand the element's path to.
-                        {0, 0, "KovITPSContextServices::BuildElementPath", E_FAIL}};
+                        {0, 0, "KovITPSContextServices::BuildElementPath", S_OK},
+                        {0, 1, "KovITPSContextServices::BuildElementPath", S_OK}};
   MakeAgent();
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   ASSERT_NE(editor, nullptr);
@@ -578,6 +578,17 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
     ASSERT_EQ(calls.size(), 1u) << c.call;
     EXPECT_EQ(calls[0].substr(0, calls[0].find('(')), c.call);
     EXPECT_NE(calls[0].find("Text.1"), std::string::npos) << "the path's leaf: " << calls[0];
+    // Without the first flag the element's own path goes in and out of the pre-selection; a
+    // highlight leaves the pre-selection alone.
+    KovPSO* pso = editor->GetPSO();
+    const int expected = (!c.first && !c.second) ? 1 : 0;
+    ASSERT_EQ(pso->GetSize(), expected) << c.call << " " << c.second;
+    if (expected) {
+      auto* held = dynamic_cast<KovPathElement*>((*pso)[0]);
+      ASSERT_NE(held, nullptr);
+      EXPECT_EQ(held->GetLeaf(), static_cast<KovBaseUnknown*>(annotation));
+      EXPECT_GT(held->GetSize(), path->GetSize()) << "built from the root, not the given path";
+    }
   }
   const std::size_t errors = Logged("error").size();
   EXPECT_EQ(agent->UpdatePSO(nullptr, path, 1, 0), E_FAIL);
