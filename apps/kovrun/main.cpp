@@ -1,6 +1,7 @@
 // kovrun: the host application. Loads the annotation library into a fresh host instance, runs
 // one scenario script against it and prints what the script's dump and journal lines ask for.
 // Exit status: 0 done, 2 a usage or script error, 3 objects left alive when the instance closed.
+// --no-library runs the bare host (no commands registered): the baseline of start-up timing.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -22,10 +23,13 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string library = KOV_DEFAULT_LIBRARY;
   std::string script;
+  bool load = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--library") == 0) {
       if (++i == argc) return Usage();
       library = argv[i];
+    } else if (std::strcmp(argv[i], "--no-library") == 0) {
+      load = false;
     } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
       return Usage();
     } else if (script.empty()) {
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
 
   // The library registers its classes when it is loaded: process-wide, before any instance, so
   // that what it keeps in statics is not counted as left alive.
-  if (!dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+  if (load && !dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
     const char* why = dlerror();
     std::cerr << "kovrun: cannot load the library " << library << ": " << (why ? why : "unknown error") << "\n";
     return 2;

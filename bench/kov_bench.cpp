@@ -1,0 +1,261 @@
+// The library's hot paths measured in one process: one mouse-tracking step while a text follows
+// the pointer (with and without its leader) and one whole text creation in a set that already
+// holds many annotations. `kov_bench --one-creation N` and `--one-step N` run a single creation
+// or tracking step at N annotations, outside the benchmark loop, for an instruction count under
+// callgrind (bench/callgrind).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "KovAnnotation.h"
+#include "KovDesigner.h"
+#include "KovDlgDialog.h"
+#include "KovDrwTextEditDlg.h"
+#include "KovFixtures.h"
+#include "KovHostInstance.h"
+#include "KovJournal.h"
+#include "KovModel.h"
+#include "KovMsgCatalog.h"
+#include "KovSettingRepository.h"
+#include "KovStateCommand.h"
+#include "KovTolerance.h"
+#include "KovView.h"
+
+namespace kovbench {
+
+constexpr double kFrameNs = 8.3e6;  // one frame at 120 Hz
+
+// A benchmark that cannot measure what it says fails the whole run (the smoke test reads the
+// exit status; Google Benchmark itself only prints the error).
+bool failed = false;
+void Fail(benchmark::State& state, const char* why) {
+  failed = true;
+  state.SkipWithError(why);
+}
+
+// A host instance on the default part whose front view already holds `annotations` texts,
+// made with the model's own constructors (no command runs, nothing reaches the undo log).
+class Session {
+ public:
+  explicit Session(int annotations) {
+    kovhost::ResetPreferences();
+    kovhost::ResetMessageCatalogs();
+    kovhost::ResetMathTolerances();
+    kovhost::HostInstance::Open();
+    _ready = kovhost::LoadFixture("default") && Fill(annotations);
+  }
+  ~Session() {
+    if (designer.activeCommand()) designer.cancel();
+    kovhost::CloseReport report = kovhost::HostInstance::Close();
+    if (report.Clean()) return;
+    failed = true;
+    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool Ready() const { return _ready; }
+  // The texts of the front view.
+  std::size_t TextCount() const {
+    std::size_t n = 0;
+    if (kovhost::View* view = FrontView())
+      for (kovhost::ModelObject* child : view->Children())
+        if (child->Kind() == "text") ++n;
+    return n;
+  }
+  // The journal only grows; long loops empty it now and then, outside the timed part.
+  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
+
+  kovhost::Designer designer;
+
+ private:
+  static kovhost::View* FrontView() {
+    return dynamic_cast<kovhost::View*>(
+        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  }
+  static bool Fill(int annotations) {
+    kovhost::View* view = FrontView();
+    if (!view) return false;
+    // Spread over the view's plane in rows, as a crowded drawing would be.
+    for (int i = 0; i < annotations; ++i) {
+      const std::string name = "Text." + std::to_string(i + 1);
+      if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20), 3.0 * (i / 20 % 20)))
+        return false;
+    }
+    return true;
+  }
+  bool _ready = false;
+};
+
+// One text as the designer makes it: start, pick the top face, type, validate the editor.
+bool CreateOneText(kovhost::Designer& designer) {
+  if (!designer.start("KovTPSCmdTextCreation")) return false;
+  if (!designer.pick("Bracket/Face.Top")) return false;
+  if (!kovhost::PerformTyping("Bench").empty()) return false;
+  if (!kovhost::PerformPanel("ok").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
+// The creation callgrind counts (bench/callgrind collects inside this function only): kept out
+// of line and apart from the unmeasured first creation.
+[[gnu::noinline]] bool MeasuredCreation(kovhost::Designer& designer) {
+  const bool created = CreateOneText(designer);
+  benchmark::DoNotOptimize(created);
+  return created;
+}
+
+// Undoes the created text (the typing and the text are two document steps), so that every
+// creation sees the same set.
+bool UndoCreation(Session& session, std::size_t expected) {
+  for (int steps = 0; steps < 4 && session.TextCount() != expected; ++steps)
+    if (!session.designer.undo()) return false;
+  return session.TextCount() == expected;
+}
+
+// The stand-in host's instance keeps some bookkeeping of every command it ran (the callbacks
+// of ended commands, the transaction log), so a long run of creations in one instance gets
+// slower by itself. The creation benchmark starts a fresh instance (outside the timing) every
+// so many creations, so that its figure depends on the set's size only.
+constexpr int kCreationsPerInstance = 32;
+
+void BM_TextCreation(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  std::optional<Session> session;
+  std::size_t before = 0;
+  int made = kCreationsPerInstance;
+  for (auto _ : state) {
+    if (made == kCreationsPerInstance) {
+      state.PauseTiming();
+      session.reset();
+      session.emplace(annotations);
+      before = session->TextCount();
+      // The instance's first creation makes what a process makes once: not measured.
+      const bool warm = session->Ready() && CreateOneText(session->designer) && UndoCreation(*session, before);
+      Session::DropJournal();
+      made = 0;
+      state.ResumeTiming();
+      if (!warm) return Fail(state, "the set could not be filled or its first text made");
+    }
+    if (!CreateOneText(session->designer)) return Fail(state, "the text was not created");
+    state.PauseTiming();
+    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
+    Session::DropJournal();
+    ++made;
+    state.ResumeTiming();
+    if (!undone) return Fail(state, "the creation left the set other than expected");
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The 2D position of the front view's "Text.RANK", or (-1, -1).
+std::pair<double, double> PositionOf(int rank) {
+  auto* text = dynamic_cast<kovhost::Annotation*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(rank)).Leaf());
+  double x = -1.0, y = -1.0;
+  if (text && text->Drafting()) text->Drafting()->Host_GetPosition(x, y);
+  return {x, y};
+}
+
+// The text follows the pointer after the pick: each step is one designer move with the
+// tracking modifier held (control, as the default setting asks), between two points so that the
+// annotation really moves. Reported also as a share of a 120 Hz frame.
+void BM_TrackingStep(benchmark::State& state) {
+  const bool withLeader = state.range(0) != 0;
+  const int annotations = static_cast<int>(state.range(1));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  if (withLeader) session.designer.start("KovTPSCmdTextCreation");
+  else session.designer.start("KovTPSCmdTextCreation", KovString("WithoutLeader"));
+  if (!session.designer.pick("Bracket/Face.Top") || !session.designer.activeCommand())
+    return Fail(state, "the text command did not start placing");
+  kovhost::PerformTyping("Tracked");
+  const int placed = annotations + 1;
+  session.designer.move(40.0, 30.0, false, true);
+  const auto first = PositionOf(placed);
+  session.designer.move(60.0, 35.0, false, true);
+  if (first == PositionOf(placed) || first.first < 0) return Fail(state, "the text does not follow the pointer");
+  std::int64_t step = 0;
+  double elapsedNs = 0.0;
+  for (auto _ : state) {
+    const double u = (step & 1) ? 40.0 : 60.0;
+    const double v = (step & 1) ? 30.0 : 35.0;
+    const auto start = std::chrono::steady_clock::now();
+    session.designer.move(u, v, false, true);
+    elapsedNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    if ((++step & 1023) == 0) {
+      state.PauseTiming();
+      Session::DropJournal();
+      state.ResumeTiming();
+    }
+  }
+  if (!session.designer.activeCommand()) return Fail(state, "the command ended while tracking");
+  state.counters["annotations"] = annotations;
+  state.counters["frame_share"] = benchmark::Counter(elapsedNs / kFrameNs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TrackingStep)
+    ->ArgNames({"leader", "annotations"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 10000})
+    ->Args({0, 10000})
+    ->Unit(benchmark::kMicrosecond);
+
+// One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
+// so that what is made once per process is not counted); exit status 1 when a step failed or
+// the instance closed unclean.
+int RunOneCreation(int annotations, int prior) {
+  bool ok = false;
+  {
+    Session session(annotations);
+    const std::size_t before = session.TextCount();
+    ok = session.Ready();
+    for (int i = 0; ok && i < std::max(prior, 1); ++i) {
+      ok = CreateOneText(session.designer) && UndoCreation(session, before);
+      Session::DropJournal();
+    }
+    ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
+// One tracking step of a text with its leader at N annotations, after one unmeasured step:
+// what callgrind counts of a move (toggle on kovbench::MeasuredStep).
+[[gnu::noinline]] void MeasuredStep(kovhost::Designer& designer) { designer.move(60.0, 35.0, false, true); }
+
+int RunOneStep(int annotations) {
+  bool ok = false;
+  {
+    Session session(annotations);
+    ok = session.Ready() && session.designer.start("KovTPSCmdTextCreation") &&
+         session.designer.pick("Bracket/Face.Top") && kovhost::PerformTyping("Tracked").empty();
+    session.designer.move(40.0, 30.0, false, true);
+    const auto first = PositionOf(annotations + 1);
+    MeasuredStep(session.designer);
+    ok = ok && first != PositionOf(annotations + 1);
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: the tracking step at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
+}  // namespace kovbench
+
+int main(int argc, char** argv) {
+  // --one-creation N [PRIOR], --one-step N: see RunOneCreation and RunOneStep.
+  if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0) return kovbench::RunOneStep(std::atoi(argv[2]));
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
+    return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return kovbench::failed ? 1 : 0;
+}
