@@ -115,6 +115,8 @@ void RunLoop() {
     KovSysLogError("KovHost: the host loop did not come to rest; the queued work was dropped");
     f->queue.clear();
   }
+  // The callbacks removed meanwhile go now: kept, every later removal and dispatch would walk them.
+  std::erase_if(f->callbacks, [](const CallbackEntry& e) { return !e.alive; });
   f->inLoop = false;
 }
 
