@@ -14,7 +14,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: kovrun [--library PATH] SCRIPT\n";
+  std::cerr << "usage: kovrun [--library PATH | --no-library] SCRIPT\n";
   return 2;
 }
 

@@ -72,9 +72,9 @@ TEST(Kovrun, UsageAndScriptErrorsHaveStatus2) {
     std::string err;
   };
   const Case cases[] = {
-      {"", "usage: kovrun [--library PATH] SCRIPT\n"},
-      {"--library", "usage: kovrun [--library PATH] SCRIPT\n"},
-      {"--verbose " + kTour, "usage: kovrun [--library PATH] SCRIPT\n"},
+      {"", "usage: kovrun [--library PATH | --no-library] SCRIPT\n"},
+      {"--library", "usage: kovrun [--library PATH | --no-library] SCRIPT\n"},
+      {"--verbose " + kTour, "usage: kovrun [--library PATH | --no-library] SCRIPT\n"},
       {"/nonexistent/tour.scn", "/nonexistent/tour.scn:0: cannot open the script file\n"},
   };
   for (const Case& c : cases) {
