@@ -38,6 +38,7 @@ struct TransactionLog::Impl {
     int firing = 0;
     std::vector<Step> undo;
     std::vector<Step> redo;
+    std::vector<std::size_t> entries;  // the changes made in this context, in order
   };
   struct DocStep {
     std::string name;
@@ -138,6 +139,7 @@ void TransactionLog::Record(ModelChange change) {
     if (!ctx->firing && !ctx->redo.empty()) m.DiscardRedo(*ctx);
     e.context = ctx->id;
     e.step = m.JoinStep(*ctx);
+    ctx->entries.push_back(m.entries.size());
   } else {
     m.DiscardDocRedo();
   }
@@ -161,11 +163,10 @@ void TransactionLog::CloseCommand(KovCommand* command, bool revert) {
   Impl& m = *_impl;
   auto it = std::find_if(m.contexts.begin(), m.contexts.end(), [command](auto& c) { return c.command == command; });
   if (it == m.contexts.end()) return;
-  int id = it->id;
   std::string name = it->name;
   std::vector<std::size_t> mine;
-  for (std::size_t i = 0; i < m.entries.size(); ++i)
-    if (m.entries[i].context == id && m.entries[i].applied && !m.entries[i].dead) mine.push_back(i);
+  for (std::size_t i : it->entries)
+    if (m.entries[i].applied && !m.entries[i].dead) mine.push_back(i);
   for (auto& step : it->redo)
     for (auto& e : m.entries)
       if (!e.applied && Impl::Selects(*it, step, e)) e.dead = true;
