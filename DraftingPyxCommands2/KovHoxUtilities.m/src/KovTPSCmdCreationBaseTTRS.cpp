@@ -108,9 +108,10 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
     KovITPS* item = nullptr;
     if (FAILED(components->GetItem(i, &item)) || !item) continue;
     KovITPSDefaultAnnotation_var defaultAnnotation(item);
-    KovITPSSemanticStatus_var itemStatus(item);
     int mode = -1;
     if (defaultAnnotation) defaultAnnotation->GetMode(mode);
+    // Only a default annotation is asked its kind.
+    KovITPSSemanticStatus_var itemStatus(mode == 0 ? item : nullptr);
     const IID* itemType = nullptr;
     const IID* itemSubType = nullptr;
     // The annotation itself is no default annotation of its own kind.
