@@ -88,4 +88,15 @@ namespace kovhost {
 // Takes an interface away from one object, or gives it back (scripts only).
 KOVHOST_API void RemoveInterfaceOf(KovBaseUnknown* object, const IID& iid, bool removed);
 [[noreturn]] KOVHOST_API void ThrowNullHandle(const char* typeName);
+
+// Hands a held object out through an out pointer, with a reference for the caller; `missing`
+// (and a null out pointer) when nothing is held. A null out pointer is E_INVALIDARG.
+template <class T, class U>
+HRESULT HandOut(T* held, U** out, HRESULT missing = E_FAIL) {
+  if (!out) return E_INVALIDARG;
+  *out = held;
+  if (!held) return missing;
+  held->AddRef();
+  return S_OK;
+}
 }  // namespace kovhost

@@ -5,23 +5,16 @@ namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(LinkInfo, KovBaseUnknown)
 
-namespace {
-HRESULT Give(KovBaseUnknown* object, KovBaseUnknown** out) {
-  if (!out) return E_INVALIDARG;
-  *out = object;
-  if (!object) return E_FAIL;
-  object->AddRef();
-  return S_OK;
-}
-}  // namespace
 
 LinkInfo::LinkInfo(KovBaseUnknown* element, KovBaseUnknown* linkedObject) : _element(element), _linked(linkedObject) {}
 
-HRESULT LinkInfo::Host_GetElement(KovBaseUnknown** element) { return Give(_element, element); }
+HRESULT LinkInfo::Host_GetElement(KovBaseUnknown** element) { return kovhost::HandOut(_element.Get(), element); }
 HRESULT LinkInfo::Host_GetElementObject(KovBaseUnknown* element, KovBaseUnknown** object) {
-  return Give(element, object);
+  return kovhost::HandOut(element, object);
 }
-HRESULT LinkInfo::Host_GetLinkedObject(KovBaseUnknown** object) { return Give(_linked ? _linked : _element, object); }
+HRESULT LinkInfo::Host_GetLinkedObject(KovBaseUnknown** object) {
+  return kovhost::HandOut((_linked ? _linked : _element).Get(), object);
+}
 HRESULT LinkInfo::Host_SetElement(KovBaseUnknown* element, int, int) {
   _element = element;
   return S_OK;

@@ -81,11 +81,7 @@ HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
-  if (!link) return E_INVALIDARG;
-  *link = _positionLink;
-  if (!_positionLink) return E_FAIL;
-  _positionLink->AddRef();
-  return S_OK;
+  return HandOut(_positionLink.Get(), link);
 }
 
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
@@ -198,21 +194,11 @@ HRESULT Annotation::Host_GetPlane(KovMathPlane** plane) {
 }
 
 HRESULT Annotation::Host_GetView(KovITPSView** view) {
-  if (!view) return E_INVALIDARG;
-  View* v = GetOwningView();
-  *view = v;
-  if (!v) return E_FAIL;
-  v->AddRef();
-  return S_OK;
+  return HandOut(GetOwningView(), view);
 }
 
 HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
-  if (!view) return E_INVALIDARG;
-  View* v = GetOwningView();
-  *view = v;
-  if (!v) return E_FAIL;
-  v->AddRef();
-  return S_OK;
+  return HandOut(GetOwningView(), view);
 }
 
 HRESULT DraftingAnnotation::Host_GetString(KovUnicodeString& text) {
@@ -274,12 +260,8 @@ HRESULT Annotation::Host_GetInteger(const char* name, int& value) { return GetWh
 
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   if (!notifier) return E_INVALIDARG;
-  *notifier = nullptr;
   if (!_sender) _sender.Attach(new AnnotationSender());
-  if (!_sender) return E_OUTOFMEMORY;
-  *notifier = _sender;
-  _sender->AddRef();
-  return S_OK;
+  return HandOut(_sender.Get(), notifier, E_OUTOFMEMORY);
 }
 
 KovRep* Annotation::Host_GiveRep() {
@@ -296,12 +278,7 @@ Annotation::~Annotation() {
 }
 
 HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
-  if (!annotation) return E_INVALIDARG;
-  DraftingAnnotation* drafting = Drafting();
-  *annotation = drafting;
-  if (!drafting) return E_FAIL;
-  drafting->AddRef();
-  return S_OK;
+  return HandOut(Drafting(), annotation);
 }
 
 HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {

@@ -67,11 +67,7 @@ HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
 }
 
 HRESULT DraftingLeader::Host_GetSecondLink(KovBaseUnknown** link) {
-  if (!link) return E_INVALIDARG;
-  *link = _second;
-  if (!_second) return S_FALSE;
-  _second->AddRef();
-  return S_OK;
+  return HandOut(_second.Get(), link, S_FALSE);
 }
 
 HRESULT DraftingLeader::Host_GetAnchorLocation(int& location) {

@@ -34,12 +34,7 @@ void AnnotationSet::SetActiveView(View* view) {
 }
 
 HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
-  if (!view) return E_INVALIDARG;
-  View* active = GetActiveView();
-  *view = active;
-  if (!active) return E_FAIL;
-  active->AddRef();
-  return S_OK;
+  return HandOut(GetActiveView(), view);
 }
 
 HRESULT AnnotationSet::Host_SetActiveView(KovITPSView* view) {

@@ -134,11 +134,7 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
   }
   HRESULT Host_GetActiveSet(KovBaseUnknown* context, int create, KovIPyxSet** set, void*) override {
     if (!set) return E_INVALIDARG;
-    AnnotationSet* found = FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0);
-    *set = found;
-    if (!found) return E_FAIL;
-    found->AddRef();
-    return S_OK;
+    return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0), set);
   }
 };
 
