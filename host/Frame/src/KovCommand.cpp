@@ -44,17 +44,8 @@ KovCommand* KovCommand::GetFather() const { return dynamic_cast<KovCommand*>(_fa
 KovCallback KovCommand::AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
                                                  KovCommandMethod method, KovCommandClientData data) {
   kovhost::HostCall call(this, "KovCommand", "AddAnalyseNotificationCB", publisher, className);
-  if (!publisher || !className) return 0;
-  kovhost::FrameState& f = kovhost::Frame();
-  kovhost::CallbackEntry entry;
-  entry.id = f.nextCallback++;
-  entry.manager = publisher->GetCallbackManager();
-  entry.subscriber = this;
-  entry.name = className;
-  entry.commandMethod = method;
-  entry.data = data;
-  f.callbacks.push_back(entry);
-  return entry.id;
+  if (!publisher) return 0;
+  return kovhost::Register(publisher->GetCallbackManager(), this, className, nullptr, method, data);
 }
 
 void KovCommand::RemoveAnalyseNotificationCB(KovCallback callback) {

@@ -28,21 +28,6 @@ bool Matches(const CallbackEntry& entry, KovNotification* notification, const ch
   return notification && notification->IsAKindOf(entry.name.c_str());
 }
 
-KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,
-                     KovSubscriberMethod sm, KovCommandMethod cm, void* data) {
-  if (!manager || !subscriber || !name) return 0;
-  FrameState& f = Frame();
-  CallbackEntry entry;
-  entry.id = f.nextCallback++;
-  entry.manager = manager;
-  entry.subscriber = subscriber;
-  entry.name = name;
-  entry.subscriberMethod = sm;
-  entry.commandMethod = cm;
-  entry.data = data;
-  f.callbacks.push_back(entry);
-  return entry.id;
-}
 
 void Unregister(KovCallbackManager* manager, KovCallback id) {
   FrameState* f = FindFrame();
@@ -63,6 +48,22 @@ void Compact(FrameState& f) {
 }
 
 }  // namespace
+
+KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,
+                     KovSubscriberMethod sm, KovCommandMethod cm, void* data) {
+  if (!manager || !subscriber || !name) return 0;
+  FrameState& f = Frame();
+  CallbackEntry entry;
+  entry.id = f.nextCallback++;
+  entry.manager = manager;
+  entry.subscriber = subscriber;
+  entry.name = name;
+  entry.subscriberMethod = sm;
+  entry.commandMethod = cm;
+  entry.data = data;
+  f.callbacks.push_back(entry);
+  return entry.id;
+}
 
 // Runs the callbacks registered on `manager` for the notification or event, as registered now.
 void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand, KovNotification* notification,

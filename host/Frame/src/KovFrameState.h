@@ -69,4 +69,9 @@ struct FrameState : InstanceState {
 FrameState& Frame();
 FrameState* FindFrame();
 
+// A callback of `subscriber` on the notifications or events `name` published through `manager`,
+// run by one of the two methods; 0 when the manager, subscriber or name is missing.
+KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,
+                     KovSubscriberMethod sm, KovCommandMethod cm, void* data);
+
 }  // namespace kovhost
