@@ -1,5 +1,6 @@
 // The hyperlink dialog's list: binding to an annotation, selection, moves and removal by column
 // click, the editors, and what reaches the annotation (on OK only, and never with a broken list).
+#include "KovFrontView.h"
 #include "KovHoxHyperlinkDlg.h"
 
 #include "HyperlinkDialogFixture.h"
@@ -317,8 +318,7 @@ using kovtest::HyperlinkDialogTest;
 // default part as on the small fixture.
 TEST_F(HyperlinkDialogTest, TheModelsAnnotationsHaveHyperlinksAndAComment) {
   ASSERT_TRUE(kovhost::LoadFixture("default"));
-  auto* view = dynamic_cast<kovhost::View*>(
-      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::View* view = kovtest::FrontView();
   kovhost::Annotation* text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10, 20);
   ASSERT_NE(text, nullptr);
   KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));

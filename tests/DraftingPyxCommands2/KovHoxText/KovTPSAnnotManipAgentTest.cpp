@@ -16,6 +16,7 @@
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
+#include "KovFrontView.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIDrwDimDimension.h"
@@ -54,8 +55,7 @@ class ManipAgentTest : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     ASSERT_TRUE(kovhost::LoadFixture("default"));
-    view = dynamic_cast<kovhost::View*>(
-        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    view = kovtest::FrontView();
     ASSERT_NE(view, nullptr);
     annotation = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
     ASSERT_NE(annotation, nullptr);

@@ -12,6 +12,7 @@
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
 #include "KovFixtures.h"
+#include "KovFrontView.h"
 #include "KovITPSComponent.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
@@ -31,7 +32,7 @@ class TextCreationTest : public kovtest::HostTest {
     HostTest::TearDown();
   }
   kovhost::View* FrontView() {
-    return dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    return kovtest::FrontView();
   }
   // The text annotations of the front view.
   std::vector<kovhost::Annotation*> Texts() {

@@ -7,6 +7,7 @@
 #include "KovAnnotation.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
+#include "KovFrontView.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovITPS.h"
@@ -66,7 +67,7 @@ class CreationBaseTest : public kovtest::HostTest {
     ASSERT_TRUE(kovhost::LoadFixture(fixture));
   }
   kovhost::View* FrontView() {
-    return dynamic_cast<kovhost::View*>(Model().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+    return kovtest::FrontView();
   }
   kovhost::Model& Model() { return kovhost::Model::Current(); }
   // A command the test constructs, started by the host loop as the library's commands are.

@@ -6,6 +6,7 @@
 #include "KovAnnotationSet.h"
 #include "KovApplicationFrame.h"
 #include "KovFrmEditor.h"
+#include "KovFrontView.h"
 #include "KovModelObject.h"
 #include "KovNotification.h"
 #include "KovPart.h"
@@ -122,7 +123,7 @@ class AssemblyFilterTest : public CreationBaseTest {
 };
 
 TEST_F(AssemblyFilterTest, GeometryOfAProductOccurrenceIsRefusedUnlessThePathIsValidOrBitOneIsSet) {
-  auto* view = dynamic_cast<kovhost::View*>(Model().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::View* view = kovtest::FrontView();
   kovhost::Annotation* text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText");
   KovVar<kovhost::TTRS> ttrs;
   ttrs.Attach(kovhost::MakeTTRS("TTRS.1", {Instance("Bracket.2")}));

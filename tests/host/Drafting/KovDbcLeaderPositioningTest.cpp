@@ -6,7 +6,7 @@
 #include "KovDbcAnnotPositionMng.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovFixtures.h"
-#include "KovHostTest.h"
+#include "KovFrontView.h"
 #include "KovHoxLeaderSnapPreview.h"
 #include "KovITPSAttachmentPointsBuilder.h"
 #include "KovInstantiateComponent.h"
@@ -17,22 +17,13 @@
 
 namespace {
 
-class LeaderPositioningTest : public kovtest::HostTest {
+class LeaderPositioningTest : public kovtest::TextInFrontViewTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-    view = dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-    ASSERT_NE(view, nullptr);
-    text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
-  }
   KovPathElement_var ViewPath() {
     KovPathElement_var path;
     path.Attach(kovhost::MakePath({view}));
     return path;
   }
-  kovhost::View* view = nullptr;
-  kovhost::Annotation* text = nullptr;
 };
 
 // ---- grid snapping --------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
-#include "KovHostTest.h"
+#include "KovFrontView.h"
 #include "KovIDrwLinkInfo.h"
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
@@ -14,19 +14,13 @@
 
 namespace {
 
-class ManipulationModelTest : public kovtest::HostTest {
+class ManipulationModelTest : public kovtest::TextInFrontViewTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-    view = dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-    ASSERT_NE(view, nullptr);
-    text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
+    TextInFrontViewTest::SetUp();
     drafting = text->Drafting();
     ASSERT_NE(drafting, nullptr);
   }
-  kovhost::View* view = nullptr;
-  kovhost::Annotation* text = nullptr;
   kovhost::DraftingAnnotation* drafting = nullptr;
 };
 

@@ -6,10 +6,10 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
+#include "KovFrontView.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
-#include "KovHostTest.h"
 #include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovTTRS.h"
@@ -19,18 +19,7 @@ namespace {
 
 using kovtest::HostTest;
 
-class AnnotationModelTest : public HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-    view = dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-    ASSERT_NE(view, nullptr);
-    text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
-  }
-  kovhost::View* view = nullptr;
-  kovhost::Annotation* text = nullptr;
-};
+using AnnotationModelTest = kovtest::TextInFrontViewTest;
 
 TEST_F(AnnotationModelTest, AnAnnotationAnswersBothFamiliesWithOneIdentity) {
   KovIDrwAnnotation_var drawing(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
