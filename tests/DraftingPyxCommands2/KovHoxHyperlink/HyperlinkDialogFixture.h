@@ -18,6 +18,7 @@
 #include "KovHostTest.h"
 #include "KovHoxHyperlinkDlg.h"
 #include "KovModelDump.h"
+#include "KovUiLine.h"
 
 namespace kovtest {
 
@@ -70,15 +71,7 @@ class HyperlinkDialogTest : public HostTest {
     dialog = nullptr;
     kovhost::RunLoop();
   }
-  // "PATH ACTION ARGS..." split at blanks, as the designer's `ui` line.
-  std::string Ui(const std::string& line) {
-    std::istringstream in(line);
-    std::string path, action, word;
-    in >> path >> action;
-    std::vector<std::string> args;
-    while (in >> word) args.push_back(word);
-    return kovhost::PerformUi(path, action, args);
-  }
+  std::string Ui(const std::string& line) { return kovtest::Ui(line); }
   template <class W>
   W* Widget(const std::string& path) {
     std::string error;

@@ -11,6 +11,7 @@
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovNotification.h"
+#include "KovUiLine.h"
 
 namespace dialogtest {
 
@@ -37,15 +38,7 @@ class DialogTest : public kovtest::HostTest {
     kovhost::RunLoop();
     HostTest::TearDown();
   }
-  // "PATH ACTION ARGS..." split at blanks.
-  std::string Ui(const std::string& line) {
-    std::istringstream in(line);
-    std::string path, action, word;
-    in >> path >> action;
-    std::vector<std::string> args;
-    while (in >> word) args.push_back(word);
-    return kovhost::PerformUi(path, action, args);
-  }
+  std::string Ui(const std::string& line) { return kovtest::Ui(line); }
   std::string DumpUi() {
     std::string out;
     kovhost::DumpClassicWindows(out);
