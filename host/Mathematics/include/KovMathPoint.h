@@ -3,33 +3,11 @@
 
 #include "KovMathVector.h"
 
-class KOVHOST_API KovMathPoint {
+class KOVHOST_API KovMathPoint : public KovMathCoords3D {
  public:
   constexpr KovMathPoint() = default;
-  constexpr KovMathPoint(double x, double y, double z) : _x(x), _y(y), _z(z) {}
-  explicit KovMathPoint(const double coords[3]) : _x(coords[0]), _y(coords[1]), _z(coords[2]) {}
-
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  double GetZ() const { return _z; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetZ(double z) { _z = z; }
-  void SetCoord(double x, double y, double z) {
-    _x = x;
-    _y = y;
-    _z = z;
-  }
-  void GetCoord(double& x, double& y, double& z) const {
-    x = _x;
-    y = _y;
-    z = _z;
-  }
-  void GetCoord(double coords[3]) const {
-    coords[0] = _x;
-    coords[1] = _y;
-    coords[2] = _z;
-  }
+  constexpr KovMathPoint(double x, double y, double z) : KovMathCoords3D(x, y, z) {}
+  explicit KovMathPoint(const double coords[3]) : KovMathCoords3D(coords) {}
 
   double DistanceTo(const KovMathPoint& other) const;
   double SquareDistanceTo(const KovMathPoint& other) const;
@@ -46,11 +24,6 @@ class KOVHOST_API KovMathPoint {
     _z -= v.GetZ();
     return *this;
   }
-
- private:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
 };
 
 inline KovMathVector operator-(const KovMathPoint& a, const KovMathPoint& b) {

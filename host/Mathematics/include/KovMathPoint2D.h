@@ -4,23 +4,10 @@
 
 #include "KovMathVector2D.h"
 
-class KOVHOST_API KovMathPoint2D {
+class KOVHOST_API KovMathPoint2D : public KovMathCoords2D {
  public:
   constexpr KovMathPoint2D() = default;
-  constexpr KovMathPoint2D(double x, double y) : _x(x), _y(y) {}
-
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetCoord(double x, double y) {
-    _x = x;
-    _y = y;
-  }
-  void GetCoord(double& x, double& y) const {
-    x = _x;
-    y = _y;
-  }
+  constexpr KovMathPoint2D(double x, double y) : KovMathCoords2D(x, y) {}
 
   double DistanceTo(const KovMathPoint2D& other) const;
   double SquareDistanceTo(const KovMathPoint2D& other) const;
@@ -35,10 +22,6 @@ class KOVHOST_API KovMathPoint2D {
     _y -= v.GetY();
     return *this;
   }
-
- private:
-  double _x = 0.0;
-  double _y = 0.0;
 };
 
 inline KovMathVector2D operator-(const KovMathPoint2D& a, const KovMathPoint2D& b) {

@@ -3,35 +3,14 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovMathCoords.h"
 #include "KovTypes.h"
 
-class KOVHOST_API KovMathVector {
+class KOVHOST_API KovMathVector : public KovMathCoords3D {
  public:
   constexpr KovMathVector() = default;
-  constexpr KovMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
-  explicit KovMathVector(const double coords[3]) : _x(coords[0]), _y(coords[1]), _z(coords[2]) {}
-
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  double GetZ() const { return _z; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetZ(double z) { _z = z; }
-  void SetCoord(double x, double y, double z) {
-    _x = x;
-    _y = y;
-    _z = z;
-  }
-  void GetCoord(double& x, double& y, double& z) const {
-    x = _x;
-    y = _y;
-    z = _z;
-  }
-  void GetCoord(double coords[3]) const {
-    coords[0] = _x;
-    coords[1] = _y;
-    coords[2] = _z;
-  }
+  constexpr KovMathVector(double x, double y, double z) : KovMathCoords3D(x, y, z) {}
+  explicit KovMathVector(const double coords[3]) : KovMathCoords3D(coords) {}
 
   double Norm() const;
   double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
@@ -73,11 +52,6 @@ class KOVHOST_API KovMathVector {
   // Oriented angle to other about reference, in [0, 2 pi): the unoriented angle when
   // (this ^ other) points along reference, 2 pi minus it when it points against it.
   double GetAngleTo(const KovMathVector& other, const KovMathVector& reference) const;
-
- protected:
-  double _x = 0.0;
-  double _y = 0.0;
-  double _z = 0.0;
 };
 
 inline KovMathVector operator+(KovMathVector a, const KovMathVector& b) {

@@ -3,25 +3,13 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovMathCoords.h"
 #include "KovTypes.h"
 
-class KOVHOST_API KovMathVector2D {
+class KOVHOST_API KovMathVector2D : public KovMathCoords2D {
  public:
   constexpr KovMathVector2D() = default;
-  constexpr KovMathVector2D(double x, double y) : _x(x), _y(y) {}
-
-  double GetX() const { return _x; }
-  double GetY() const { return _y; }
-  void SetX(double x) { _x = x; }
-  void SetY(double y) { _y = y; }
-  void SetCoord(double x, double y) {
-    _x = x;
-    _y = y;
-  }
-  void GetCoord(double& x, double& y) const {
-    x = _x;
-    y = _y;
-  }
+  constexpr KovMathVector2D(double x, double y) : KovMathCoords2D(x, y) {}
 
   double Norm() const;
   double SquareNorm() const { return _x * _x + _y * _y; }
@@ -48,10 +36,6 @@ class KOVHOST_API KovMathVector2D {
     _y /= s;
     return *this;
   }
-
- private:
-  double _x = 0.0;
-  double _y = 0.0;
 };
 
 inline KovMathVector2D operator+(KovMathVector2D a, const KovMathVector2D& b) {
