@@ -42,12 +42,12 @@ CallbackEntry* FindEntry(FrameState& f, KovCallback id) {
   return nullptr;
 }
 
-void Compact(FrameState& f) {
+}  // namespace
+
+void CompactCallbacks(FrameState& f) {
   if (f.inLoop) return;
   std::erase_if(f.callbacks, [](const CallbackEntry& e) { return !e.alive; });
 }
-
-}  // namespace
 
 KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,
                      KovSubscriberMethod sm, KovCommandMethod cm, void* data) {
@@ -124,7 +124,7 @@ void ForgetManager(KovCallbackManager* manager) {
   if (FrameState* f = FindFrame()) {
     for (auto& entry : f->callbacks)
       if (entry.manager == manager) entry.alive = false;
-    Compact(*f);
+    CompactCallbacks(*f);
   }
 }
 

@@ -69,6 +69,10 @@ struct FrameState : InstanceState {
 FrameState& Frame();
 FrameState* FindFrame();
 
+// Drops the removed callbacks, unless the host loop is running (its work may be walking them):
+// kept, every later removal and delivery would walk them too.
+void CompactCallbacks(FrameState& f);
+
 // A callback of `subscriber` on the notifications or events `name` published through `manager`,
 // run by one of the two methods; 0 when the manager, subscriber or name is missing.
 KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber, const char* name,

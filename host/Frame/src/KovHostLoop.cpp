@@ -115,9 +115,9 @@ void RunLoop() {
     KovSysLogError("KovHost: the host loop did not come to rest; the queued work was dropped");
     f->queue.clear();
   }
-  // The callbacks removed meanwhile go now: kept, every later removal and dispatch would walk them.
-  std::erase_if(f->callbacks, [](const CallbackEntry& e) { return !e.alive; });
   f->inLoop = false;
+  // The callbacks removed meanwhile go once the loop has come to rest.
+  CompactCallbacks(*f);
 }
 
 void Post(std::function<void()> work) {
