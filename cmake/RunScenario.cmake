@@ -1,8 +1,13 @@
 # Runs one scenario script through kovrun and compares its output with the expected file beside it.
+# With KOV_BLESS=1 in the environment the expected file is rewritten with what kovrun printed
+# (read the diff before committing it).
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 execute_process(COMMAND ${KOVRUN} ${SCENARIO} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(expected_file ${dir}/${name}.expected)
+if("$ENV{KOV_BLESS}" STREQUAL "1")
+  file(WRITE ${expected_file} "${out}")
+endif()
 if(NOT EXISTS ${expected_file})
   message(FATAL_ERROR "no expected output ${expected_file}")
 endif()

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,8 +93,18 @@ long KovPyxHyperlinkUIServices::ReadTextFile(const KovUnicodeString& path, KovUn
   if (!file && fd >= 0) ::close(fd);
   if (!KOV_SERVICE_CHECK(file)) return kFailed;
 
+  // One host string holds at most INT_MAX bytes: a longer file is refused before anything is
+  // allocated, and so is one that grew past that while it was counted.
+  if (!KOV_SERVICE_CHECK(info.st_size <= INT_MAX)) {
+    std::fclose(file);
+    return kFailed;
+  }
   long count = 0;
-  while (std::getc(file) != EOF) ++count;
+  while (count <= INT_MAX && std::getc(file) != EOF) ++count;
+  if (!KOV_SERVICE_CHECK(count <= INT_MAX)) {
+    std::fclose(file);
+    return kFailed;
+  }
   if (count > 0) {
     char* bytes = static_cast<char*>(std::malloc(static_cast<std::size_t>(count)));
     if (!KOV_SERVICE_CHECK(bytes)) {

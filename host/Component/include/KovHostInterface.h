@@ -15,6 +15,10 @@
 #pragma once
 
 #include <any>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 #include <typeinfo>
 #include <type_traits>
 #include <utility>
@@ -48,9 +52,14 @@ R PickDefault(V value) {
   return static_cast<R>(value);
 }
 
-// Records the call in the journal when it comes from the library. Shared by generated
-// interfaces and hand-written host classes.
-KOVHOST_API void RecordCall(const KovBaseUnknown* self, const char* iface, const char* op, const std::string& args);
+// Records the call in the journal when it comes from the library, and answers where its line is
+// so that its arguments can be described again once the call has returned (NoJournalLine when
+// none was recorded). Shared by generated interfaces and hand-written host classes.
+inline constexpr std::size_t NoJournalLine = static_cast<std::size_t>(-1);
+KOVHOST_API std::size_t RecordCall(const KovBaseUnknown* self, const char* iface, const char* op,
+                                   const std::string& args);
+// Replaces the arguments of a recorded line: out-parameters are printed as the call left them.
+KOVHOST_API void RecordCallArgs(std::size_t line, const std::string& args);
 // The scripted answer for the call, or null.
 KOVHOST_API const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op);
 KOVHOST_API void ReportScriptMisuse(const char* iface, const char* op, const char* what);
@@ -109,6 +118,51 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
   }
 }
 
+// What an out-pointer held on the way in (only pointers to pointers: their value may be anything
+// before the call, so it is never read as an object).
+template <class P, class A>
+const void* PointeeOnEntry(A& arg) {
+  if constexpr (std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>>) {
+    return arg ? static_cast<const void*>(*arg) : nullptr;
+  } else {
+    return nullptr;
+  }
+}
+
+// An argument as the call left it. A pointer to a pointer is described by what it points to
+// once the call wrote it; "&" when the call did not touch it.
+template <class P, class A>
+std::string DescribeOnReturn(A& arg, const void* onEntry) {
+  if constexpr (std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>>) {
+    if (!arg || static_cast<const void*>(*arg) == onEntry) return "&";
+    using V = std::remove_cv_t<std::remove_pointer_t<std::remove_pointer_t<P>>>;
+    if (!*arg) return "&null";
+    if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
+      return "&" + KovDescribeValue(**arg);
+    } else if constexpr (std::is_class_v<V>) {
+      if (IsObjectType<V>())
+        if (KovBaseUnknown* object = AsObject<V>(*arg)) return "&" + DescribeObject(object);
+      return "&ptr";
+    } else {
+      return "&ptr";
+    }
+  } else {
+    return DescribeArg(arg);
+  }
+}
+
+// The arguments as the call left them: its output parameters described again, the others as
+// they were on entry (an input object may be gone once the call returned).
+template <class... P, class... A, std::size_t... I>
+std::string DescribeArgsOnReturn(std::array<std::string, sizeof...(P)>& parts,
+                                 const std::array<const void*, sizeof...(P)>& onEntry, std::index_sequence<I...>,
+                                 A&... args) {
+  ((IsOutputParameter<P>() ? void(parts[I] = DescribeOnReturn<P>(args, onEntry[I])) : void()), ...);
+  std::string out;
+  for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
+  return out;
+}
+
 template <class R>
 R ScriptedReturn(const ScriptedAnswer& answer, const char* iface, const char* op) {
   if constexpr (std::is_void_v<R>) {
@@ -139,36 +193,79 @@ template <class R, class... P, class Fn>
 R Dispatch(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& real,
            std::add_lvalue_reference_t<P>... args) {
   CallScope scope;
-  if (scope.Outermost()) {
-    RecordCall(self, iface, op, DescribeArgs(args...));
-    if (const ScriptedAnswer* answer = FindAnswer(self, iface, op)) {
-      [[maybe_unused]] std::size_t next = 0;
-      (AssignOutput<P>(*answer, next, args, iface, op), ...);
-      return ScriptedReturn<R>(*answer, iface, op);
-    }
+  if (!scope.Outermost()) return real();
+  const std::array<const void*, sizeof...(P)> onEntry{PointeeOnEntry<P>(args)...};
+  std::array<std::string, sizeof...(P)> parts{DescribeArg(args)...};
+  std::string described;
+  for (std::size_t k = 0; k < parts.size(); ++k) described += (k ? ", " : "") + parts[k];
+  const std::size_t line = RecordCall(self, iface, op, described);
+  // The line is written before the call (what the call makes the host do comes after it) and
+  // its output parameters again when the call returns, however it returns.
+  auto describe = [&] {
+    if constexpr ((IsOutputParameter<P>() || ...))
+      RecordCallArgs(line, DescribeArgsOnReturn<P...>(parts, onEntry, std::index_sequence_for<P...>{}, args...));
+  };
+  struct OnReturn {
+    decltype(describe)& run;
+    ~OnReturn() { run(); }
+  } onReturn{describe};
+  if (const ScriptedAnswer* answer = FindAnswer(self, iface, op)) {
+    [[maybe_unused]] std::size_t next = 0;
+    (AssignOutput<P>(*answer, next, args, iface, op), ...);
+    return ScriptedReturn<R>(*answer, iface, op);
   }
   return real();
 }
 
-// For hand-written host classes: journals the call and tells whether a script answers it.
+// For hand-written host classes: journals the call and tells whether a script answers it. The
+// arguments are the host function's own parameters; those it may write (non-const lvalues) are
+// described again when the HostCall goes, at the end of the function.
 class KOVHOST_API HostCall {
  public:
   template <class... A>
-  HostCall(const KovBaseUnknown* self, const char* cls, const char* op, const A&... args) : _cls(cls), _op(op) {
-    if (_scope.Outermost()) {
-      RecordCall(self, cls, op, DescribeArgs(args...));
-      _answer = FindAnswer(self, cls, op);
+  HostCall(const KovBaseUnknown* self, const char* cls, const char* op, A&&... args) : _cls(cls), _op(op) {
+    if (!_scope.Outermost()) return;
+    _line = RecordCall(self, cls, op, DescribeArgs(args...));
+    _answer = FindAnswer(self, cls, op);
+    if constexpr ((IsWritten<A>() || ...)) {
+      _onReturn = [parts = std::vector<std::string>{DescribeArgs(args)...}, &args...]() mutable {
+        std::size_t at = 0;
+        ((IsWritten<A>() ? void(parts[at] = DescribeArg(args)) : void(), ++at), ...);
+        std::string out;
+        for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
+        return out;
+      };
     }
   }
+  ~HostCall() {
+    if (_onReturn) RecordCallArgs(_line, _onReturn());
+  }
+  HostCall(const HostCall&) = delete;
+  HostCall& operator=(const HostCall&) = delete;
   const ScriptedAnswer* Answer() const { return _answer; }
   template <class R>
   R Return() const { return ScriptedReturn<R>(*_answer, _cls, _op); }
 
  private:
+  // A parameter the function may write: a non-const lvalue of a value type (not an object,
+  // whose description is its name).
+  template <class A>
+  static constexpr bool IsWritten() {
+    if constexpr (!std::is_lvalue_reference_v<A>) {
+      return false;
+    } else {
+      using V = std::remove_reference_t<A>;
+      if constexpr (std::is_const_v<V> || std::is_pointer_v<V>) return false;
+      else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) return true;
+      else return HasValueDescription<V>;
+    }
+  }
   CallScope _scope;
   const char* _cls;
   const char* _op;
   const ScriptedAnswer* _answer = nullptr;
+  std::size_t _line = NoJournalLine;
+  std::function<std::string()> _onReturn;
 };
 
 // The base of generated TIE objects: holds its implementation for its lifetime and is reused by

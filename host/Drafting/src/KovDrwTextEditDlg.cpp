@@ -31,8 +31,7 @@ bool KovDrwTextEditDlg::HostType(const KovUnicodeString& typed) {
   if (_text) {
     KovUnicodeString current;
     _text->GetString(current);
-    std::string joined = std::string(current.ConvertToChar()) + typed.ConvertToChar();
-    _text->SetString(KovUnicodeString(joined.c_str()));
+    _text->SetString(current + typed);
   }
   Publish(new KovDrwTextInputNotification());
   return true;
@@ -54,7 +53,7 @@ bool KovDrwTextEditDlg::HostCloseEditor(bool validated) {
 std::string KovDrwTextEditDlg::HostState() {
   KovUnicodeString current;
   if (_text) _text->GetString(current);
-  return KovDlgDialog::HostState() + " text \"" + current.ConvertToChar() + "\"";
+  return KovDlgDialog::HostState() + " text " + kovhost::Quote(kovhost::Utf8Of(current));
 }
 
 std::string KovDrwTextEditDlg::HostContext(const std::string& item) {

@@ -26,7 +26,7 @@ class KOVHOST_API ProductInstance : public ModelObject,
  public:
   HRESULT Host_GetLoadMode(int& mode) override;
   HRESULT Host_SetLoadMode(int mode) override;
-  enum LoadMode { Visualisation = 1, Design = 2 };
+  enum LoadMode { Visualisation = VisualisationLoadMode, Design = 2 };
   ProductInstance(const std::string& name, Part* reference, int loadMode);
 
   // The part this instance places; paths go on into its objects.

@@ -3,8 +3,12 @@
 
 #include "KovHostInterface.h"
 
-
 #define PLMIRepresentationLoadMode_OPS(X) \
   X(HRESULT, GetLoadMode, (int&)) \
   X(HRESULT, SetLoadMode, (int))
 KOV_HOST_INTERFACE(PLMIRepresentationLoadMode, KovBaseUnknown)
+
+namespace kovhost {
+// The load mode of a representation shown but not loaded for design: its geometry is not pickable.
+constexpr int VisualisationLoadMode = 1;
+}  // namespace kovhost

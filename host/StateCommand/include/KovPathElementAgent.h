@@ -37,7 +37,9 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   void* GetNoSelectionCursor() const { return _cursor; }
 
   // ---- for the engine ---------------------------------------------------------------------
-  bool Sees(const KovPathElement* path) const;
+  // True when one of the path's first `pickable` elements (see kovhost::PickableLength) is of an
+  // accepted type.
+  bool Sees(const KovPathElement* path, int pickable) const;
   kovhost::AgentValue SaveValue() const override;
   void RestoreValue(const kovhost::AgentValue& value) override;
   // Holds a candidate path (value and list) while filters judge it.
@@ -56,3 +58,11 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   std::vector<KovPathElement_var> _handedOut;
   void* _cursor = nullptr;
 };
+
+namespace kovhost {
+// How many elements of a path, from the root, a pick can reach: all of them, unless a
+// representation on the way is loaded for visualisation only, which ends the pickable part. The
+// engine takes it once per designer action, before any filter runs (a filter may switch the load
+// mode: that does not make the geometry under the click pickable by the same click).
+KOVHOST_API int PickableLength(const KovPathElement* path);
+}  // namespace kovhost

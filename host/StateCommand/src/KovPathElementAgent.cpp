@@ -1,6 +1,8 @@
 // Path-element agents: their types, values and no-selection cursor.
 #include "KovPathElementAgent.h"
 
+#include "PLMIRepresentationLoadMode.h"
+
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovPathElementAgent, KovAcquisitionAgent)
@@ -83,13 +85,29 @@ void KovPathElementAgent::ResetNoSelectionCursor() {
   _cursor = nullptr;
 }
 
-bool KovPathElementAgent::Sees(const KovPathElement* path) const {
+bool KovPathElementAgent::Sees(const KovPathElement* path, int pickable) const {
   if (!path) return false;
-  for (int i = 0; i < path->GetSize(); ++i)
+  for (int i = 0; i < path->GetSize() && i < pickable; ++i)
     for (auto& type : _types)
       if (kovhost::ElementIsOfType((*path)[i], type.c_str())) return true;
   return false;
 }
+
+namespace kovhost {
+
+int PickableLength(const KovPathElement* path) {
+  if (!path) return 0;
+  for (int i = 0; i < path->GetSize(); ++i) {
+    // A representation loaded for visualisation only shows itself: what lies below it (its
+    // geometry) cannot be picked until it is switched to a design mode.
+    PLMIRepresentationLoadMode_var loadMode((*path)[i]);
+    int mode = 0;
+    if (!!loadMode && SUCCEEDED(loadMode->GetLoadMode(mode)) && mode == VisualisationLoadMode) return i + 1;
+  }
+  return path->GetSize();
+}
+
+}  // namespace kovhost
 
 kovhost::AgentValue KovPathElementAgent::SaveValue() const {
   kovhost::AgentValue value = KovAcquisitionAgent::SaveValue();

@@ -278,6 +278,8 @@ struct StateEngine {
     std::vector<KovPathElement_var> selection;
     for (int i = 0; i < cso->GetSize(); ++i)
       if (auto* path = dynamic_cast<KovPathElement*>((*cso)[i])) selection.emplace_back(path);
+    std::vector<int> pickable;
+    for (auto& path : selection) pickable.push_back(kovhost::PickableLength(path.Get()));
     auto clients = command->_csoClients;
     for (auto& client : clients) {
       auto* agent = dynamic_cast<KovPathElementAgent*>(client.Get());
@@ -286,8 +288,9 @@ struct StateEngine {
       if (!list && cso->GetSize() >= 2) continue;
       kovhost::AgentValue saved = agent->SaveValue();
       std::vector<KovPathElement_var> accepted;
-      for (auto& path : selection) {
-        if (!agent->Sees(path.Get())) continue;
+      for (std::size_t i = 0; i < selection.size(); ++i) {
+        KovPathElement_var& path = selection[i];
+        if (!agent->Sees(path.Get(), pickable[i])) continue;
         agent->SetCandidate(path.Get());
         agent->SetCurrentNotification(nullptr);
         if (agent->RunFilter()) accepted.emplace_back(agent->GetValue() ? agent->GetValue() : path.Get());
@@ -475,7 +478,7 @@ struct StateEngine {
     return progressed;
   }
 
-  static bool DispatchPath(KovStateCommand* command, KovPathElement* path, bool pick) {
+  static bool DispatchPath(KovStateCommand* command, KovPathElement* path, bool pick, int pickable) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -484,14 +487,14 @@ struct StateEngine {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed() || !command->IsRunning()) continue;
       if (auto* n = dynamic_cast<KovStateCommand*>(agent)) {
-        if (n->IsRunning() && DispatchPath(n, path, pick)) {
+        if (n->IsRunning() && DispatchPath(n, path, pick, pickable)) {
           if (pick) return true;
           seen = true;
         }
         continue;
       }
       auto* pathAgent = dynamic_cast<KovPathElementAgent*>(agent);
-      if (!pathAgent || !pathAgent->Sees(path)) continue;
+      if (!pathAgent || !pathAgent->Sees(path, pickable)) continue;
       if (pathAgent->IsOutputSet() && !pathAgent->IsRepeatMode()) continue;
       seen = true;
       bool values = pick && command->HasTransitionNaming(pathAgent);
@@ -810,7 +813,7 @@ bool KovStateCommand::HostOffer(KovCommand* sender, KovNotification* notificatio
 
 bool KovStateCommand::HostDispatchPath(KovPathElement* path, bool pick) {
   kovhost::CallScope hostCode;
-  return StateEngine::DispatchPath(this, path, pick);
+  return StateEngine::DispatchPath(this, path, pick, kovhost::PickableLength(path));
 }
 
 bool KovStateCommand::HostDispatchIndication(const KovMathPoint2D* uv, const KovMathLine* sight, int modifier) {

@@ -40,7 +40,8 @@ KovString::KovString(const char* bytes, int length) {
 
 KovString::KovString(const std::string& text) : _text(text) {}
 
-KovString::KovString(const KovUnicodeString& text) : _text(text.ConvertToChar()) {}
+KovString::KovString(const KovUnicodeString& text)
+    : _text(text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte())) {}
 
 int KovString::Compare(const KovString& other) const {
   return Sign(_text.compare(other._text));

@@ -23,7 +23,11 @@ KOVHOST_API std::string KovDescribeValue(const KovUnicodeString& text);
 namespace kovhost {
 
 KOVHOST_API std::string Num(double value);
+// The text in double quotes, with quotes, backslashes and control bytes escaped (\", \\, \n,
+// \r, \t, \0, \xHH).
 KOVHOST_API std::string Quote(const std::string& text);
+// The whole UTF-8 form of a wide string, NUL characters included.
+KOVHOST_API std::string Utf8Of(const KovUnicodeString& text);
 // "null" for a null pointer.
 KOVHOST_API std::string DescribeObject(const KovBaseUnknown* object);
 // "Class#n": the n-th object of that class described in the open instance.

@@ -23,6 +23,8 @@ struct KOVHOST_API JournalEntry {
 class KOVHOST_API Journal {
  public:
   void Record(JournalEntry entry);
+  // Rewrites the arguments of the line at a position (nothing when there is no such line).
+  void SetArgs(std::size_t at, std::string args);
   const std::vector<JournalEntry>& Entries() const { return _entries; }
 
   // All lines, or those whose interface or operation is in the filter ("KovITPS",

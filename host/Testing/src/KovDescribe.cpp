@@ -6,8 +6,10 @@
 
 #include "KovHostInterface.h"
 
-std::string KovDescribeValue(const KovString& text) { return kovhost::Quote(text.CastToCharPtr()); }
-std::string KovDescribeValue(const KovUnicodeString& text) { return kovhost::Quote(text.ConvertToChar()); }
+std::string KovDescribeValue(const KovString& text) {
+  return kovhost::Quote(std::string(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInChar())));
+}
+std::string KovDescribeValue(const KovUnicodeString& text) { return kovhost::Quote(kovhost::Utf8Of(text)); }
 
 namespace kovhost {
 
@@ -26,7 +28,35 @@ std::string Num(double value) {
   return s;
 }
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+  // Every byte shows: quotes, backslashes and control bytes (NUL included) are escaped, so that
+  // a dump or journal line never hides or cuts what a string holds.
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02x", c);
+          out += hex;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string Utf8Of(const KovUnicodeString& text) {
+  const char* narrow = text.ConvertToChar();
+  return std::string(narrow, static_cast<std::size_t>(text.GetLengthInByte()));
+}
 
 std::string DescribeObject(const KovBaseUnknown* object) {
   if (!object) return "null";
@@ -46,9 +76,9 @@ std::string OrdinalName(const KovBaseUnknown* object) {
   return name;
 }
 
-void RecordCall(const KovBaseUnknown* self, const char* iface, const char* op, const std::string& args) {
+std::size_t RecordCall(const KovBaseUnknown* self, const char* iface, const char* op, const std::string& args) {
   auto* instance = HostInstance::Current();
-  if (!instance) return;
+  if (!instance) return NoJournalLine;
   JournalEntry entry;
   if (self) {
     const KovBaseUnknown* identity = self->IdentityObject();
@@ -57,7 +87,13 @@ void RecordCall(const KovBaseUnknown* self, const char* iface, const char* op, c
   entry.iface = iface;
   entry.op = op;
   entry.args = args;
-  instance->GetJournal().Record(std::move(entry));
+  Journal& journal = instance->GetJournal();
+  journal.Record(std::move(entry));
+  return journal.Mark() - 1;
+}
+
+void RecordCallArgs(std::size_t line, const std::string& args) {
+  if (auto* instance = HostInstance::Current()) instance->GetJournal().SetArgs(line, args);
 }
 
 const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op) {

@@ -27,6 +27,10 @@ std::string JournalEntry::Line() const {
 
 void Journal::Record(JournalEntry entry) { _entries.push_back(std::move(entry)); }
 
+void Journal::SetArgs(std::size_t at, std::string args) {
+  if (at < _entries.size()) _entries[at].args = std::move(args);
+}
+
 std::vector<std::string> Journal::Lines(const std::vector<std::string>& filter) const {
   return LinesSince(0, filter);
 }

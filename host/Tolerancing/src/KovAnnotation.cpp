@@ -204,12 +204,12 @@ HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
 HRESULT DraftingAnnotation::Host_GetString(KovUnicodeString& text) {
   const PropertyValue* v = GetProperty("text");
   const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-  text = KovUnicodeString(s ? s->c_str() : "");
+  text = s ? KovUnicodeString(*s) : KovUnicodeString();
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetString(const KovUnicodeString& text) {
-  std::string value = text.ConvertToChar();
+  std::string value = Utf8Of(text);
   // An empty text has no property, as a text created empty has none.
   if (value.empty()) {
     if (GetProperty("text")) RemoveProperty("text");

@@ -14,7 +14,7 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(Hyperlink, KovBaseUnknown)
 
 namespace {
-std::string Utf8(const KovUnicodeString& text) { return text.ConvertToChar(); }
+std::string Utf8(const KovUnicodeString& text) { return Utf8Of(text); }
 KovUnicodeString Text(const ModelObject& object, const char* key) {
   const PropertyValue* value = object.GetProperty(key);
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;

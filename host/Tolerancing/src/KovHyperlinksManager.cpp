@@ -65,7 +65,8 @@ HRESULT HyperlinksManager::Host_GetComment(KovUnicodeString& comment) {
 }
 
 HRESULT HyperlinksManager::Host_SetComment(const KovUnicodeString& comment) {
-  Self().SetProperty("comment", std::string(comment.ConvertToChar()));
+  // The whole comment, NUL characters and all: a text file read into it may hold any byte.
+  Self().SetProperty("comment", Utf8Of(comment));
   return S_OK;
 }
 

@@ -158,7 +158,7 @@ HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, d
 HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
   HRESULT hr = NewDrafting("Text", object, x, y);
   if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
-    dynamic_cast<ModelObject*>(*object)->SetProperty("text", std::string(text.ConvertToChar()));
+    dynamic_cast<ModelObject*>(*object)->SetProperty("text", Utf8Of(text));
   return hr;
 }
 HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {

@@ -29,7 +29,7 @@ TEST_F(NewHyperlinks, TheURLButtonAppendsOrInsertsAfterTheSelectionWithItsTitle)
   EXPECT_EQ(Ui("URLLinks/pIconBox/pPushURL click"), "");
   EXPECT_EQ(Lines(), "A=http://a.example;B=http://b.example;=http:// I_TPSUpArrow I_PyxRemove;");
   EXPECT_EQ(Editors(), "|http://");
-  EXPECT_EQ(Journal().Count("Text.1: KovIPyxHyperlinksManager::CreateURLHyperlink(\"http://\", \"\", &)"), 1);
+  EXPECT_EQ(Journal().Count("Text.1: KovIPyxHyperlinksManager::CreateURLHyperlink(\"http://\", \"\", &*)"), 1);
 
   EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 1 col 0"), "");
   EXPECT_EQ(Ui("URLLinks/pIconBox click 0"), "");
@@ -73,7 +73,7 @@ TEST_F(NewHyperlinks, EachPLMKindConfiguresTheChooserItOpens) {
   }
   // One chooser for the dialog's life.
   EXPECT_EQ(Journal().Count("KovPLMUIBasicServices::GetPLMChooserFactory()"), 1);
-  EXPECT_EQ(Journal().Count("KovIPLMChooserFactory::CreateChooser(URLLinks, \"PLMChooser\", &)"), 1);
+  EXPECT_EQ(Journal().Count("KovIPLMChooserFactory::CreateChooser(URLLinks, \"PLMChooser\", &*)"), 1);
   EXPECT_EQ(Lines(), "");
 }
 

@@ -31,10 +31,10 @@ TEST_F(HyperlinkList, SetAnnotShowsOneLinePerHyperlinkAndTheComment) {
   EXPECT_EQ(Comment(), "note");
   EXPECT_EQ(Editors(), "(off)|(off)");
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIPyxHyperlinksManager::GetHyperlinks(())",
-                                        "Text.1: KovIPyxHyperlinksManager::GetComment(\"\")",
+  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIPyxHyperlinksManager::GetHyperlinks(*)",
+                                        "Text.1: KovIPyxHyperlinksManager::GetComment(\"note\")",
                                         "KovInstantiateComponent(\"KovPLMLinkable\", \"KovIPLMLinkable\")",
-                                        "KovIPLMLinkable::GetPLMComponent(Text.1, &)"},
+                                        "KovIPLMLinkable::GetPLMComponent(Text.1, &*)"},
                                        {}, &why))
       << why;
   EXPECT_TRUE(Checks().empty());
@@ -340,7 +340,7 @@ TEST_F(HyperlinkDialogTest, TheModelsAnnotationsHaveHyperlinksAndAComment) {
   EXPECT_NE(dump.find("hyperlink \"\" address=\"http://\" title=\"Site\""), std::string::npos) << dump;
   EXPECT_EQ(Journal().Count("Text.1: KovISpecObject::RefreshSpec(null)"), 1);
   // The own component is the part's.
-  EXPECT_EQ(Journal().Count("KovIPLMLinkable::GetPLMComponent(Text.1, &)"), 1);
+  EXPECT_EQ(Journal().Count("KovIPLMLinkable::GetPLMComponent(Text.1, &*)"), 1);
 }
 
 }  // namespace

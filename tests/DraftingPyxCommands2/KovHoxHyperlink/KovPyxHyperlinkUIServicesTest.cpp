@@ -3,6 +3,9 @@
 #include "KovPyxHyperlinkUIServices.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "HyperlinkFixtures.h"
 #include "KovHostTest.h"
@@ -139,6 +142,37 @@ TEST_F(HyperlinkServices, OnlyRegularFilesAreRead) {
     EXPECT_EQ(content, KovUnicodeString("kept")) << path;
     EXPECT_TRUE(AssertedHere()) << path;
   }
+}
+
+TEST_F(HyperlinkServices, AFileLongerThanOneHostStringIsRefusedBeforeItIsRead) {
+  kovtest::ScratchDir dir;
+  // Sparse: 2 GiB of length, no disk used. Its length does not fit a host string's int.
+  const std::string path = dir.Path("huge.txt");
+  {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(::ftruncate(::fileno(file), static_cast<off_t>(1) << 31), 0);
+    std::fclose(file);
+  }
+  KovUnicodeString content("kept");
+  EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), E_UNEXPECTED);
+  EXPECT_EQ(content, KovUnicodeString("kept"));
+  EXPECT_TRUE(AssertedHere());
+}
+
+TEST_F(HyperlinkServices, NulBytesOfAFileAreKept) {
+  kovtest::ScratchDir dir;
+  const std::string bytes("a\0b", 3);
+  const std::string path = dir.Path("nul.txt");
+  {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  KovUnicodeString content;
+  EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), 0);
+  EXPECT_EQ(content.GetLengthInChar(), 3);
 }
 
 }  // namespace

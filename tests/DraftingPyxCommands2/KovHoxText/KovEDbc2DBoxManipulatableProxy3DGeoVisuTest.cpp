@@ -148,7 +148,7 @@ TEST_F(ProxyTest, TheAnnotationPathComesFromTheAnnotation) {
   path.Attach(proxy->BuildAnnotationPath(father));
   ASSERT_FALSE(!path);
   EXPECT_EQ(path->Describe(), "Front View.1/Text.1");
-  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIBuildPath::ExtractPathElement(*, &)"}))
+  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIBuildPath::ExtractPathElement(*, &*)"}))
       << testing::PrintToString(Journal().Lines({"KovIBuildPath"}));
 
   EXPECT_EQ(proxy->BuildAnnotationPath(nullptr), nullptr);

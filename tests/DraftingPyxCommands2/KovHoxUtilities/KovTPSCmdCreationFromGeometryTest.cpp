@@ -43,14 +43,14 @@ TEST_F(CreationFromGeometryTest, APickOnTheTopFaceCreatesATextInTheActiveSet) {
               "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, null, TTRS:Face.Top, null, 0, 1)"},
              {"KovITPSPositionLinkServices", "RunAnnotPlaneOperator"});
   EXPECT_EQ(Journal().Count("*CreateAssociativePosition*"), 1);
-  JournalHas({"KovIPyxSetServices::GetCurrentSet(&, null)",
-              "KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)",
-              "Annotation Set.1: KovITPSFactory::CreateText(&)",
+  JournalHas({"KovIPyxSetServices::GetCurrentSet(&Bracket, null)",
+              "KovIPyxSetServices::GetActiveSet(Bracket, 0, &Annotation Set.1, null)",
+              "Annotation Set.1: KovITPSFactory::CreateText(&Text.1)",
               "KovITPSAnnotationPlaneOperator::ComputeAnchor(KovSO#1{Bracket/Face.Top/TTRS:Face.Top}, *",
               "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, (50.0000, 30.0000, 20.0000), 0, "
-              "(0.0000, 0.0000, 1.0000), 1, &, *",
+              "(0.0000, 0.0000, 1.0000), 1, &Front View.1, *",
               "KovIDrwPropTBManager::SetStyleTypes(*",
-              "Front View.1: KovIAnnBaseFactory::CreateText(&, 70.0000, 30.0000, \"\")",
+              "Front View.1: KovIAnnBaseFactory::CreateText(&Text 2D.1, 70.0000, 30.0000, \"\")",
               "Text.1: KovIPyxDrawable::SetDftAnnotation(Text 2D.1)",
               "KovITPSZOffsetComputer::SetInitialOffset(20.0000)",
               "KovITPSZOffsetComputer::GetOffset(*",

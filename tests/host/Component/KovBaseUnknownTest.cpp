@@ -208,7 +208,8 @@ TEST_F(HostTest, JournalLeavesOutReferenceCountingAndTheHostsCallsToItself) {
   EXPECT_EQ(found, nullptr) << "an unscripted out pointer is left alone";
   greeter = nullptr;  // Release
   EXPECT_EQ(Journal().LinesSince(mark),
-            (std::vector<std::string>{"Text.1: KovITestGreeter::Greet(3, 0)", "Text.1: KovITestGreeter::Find(&)"}));
+            (std::vector<std::string>{"Text.1: KovITestGreeter::Greet(3, 6)", "Text.1: KovITestGreeter::Find(&)"}))
+      << "an out-parameter shows as the call left it, an untouched out pointer as \"&\"";
   EXPECT_TRUE(Journal().HasSubsequence({"*Greet(3, *)", "*::Find*"}, {"KovITestGreeter"}));
   std::string why;
   EXPECT_FALSE(Journal().HasSubsequence({"*Find*", "*Greet*"}, {}, &why));

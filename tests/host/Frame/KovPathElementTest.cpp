@@ -93,7 +93,10 @@ TEST_F(PathTest, AnObjectBuildsItsPathBelowAFatherPathThroughItsOwners) {
   KovIBuildPath_var ofSet(set.Get());
   EXPECT_EQ(ofSet->ExtractPathElement(elsewhere.Get(), &built), E_FAIL);
   EXPECT_EQ(built, nullptr);
-  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIBuildPath::BuildPath(Bracket, &)"}));
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"Text.1: KovIBuildPath::BuildPath(Bracket, &Bracket/Annotation Set.1/Text.1)",
+       "Annotation Set.1: KovIBuildPath::ExtractPathElement(Text.1, &null)"}))
+      << ::testing::PrintToString(Journal().Lines());
 }
 
 TEST_F(PathTest, TheEditorsSetsKeepOrderAndDuplicatesAndDescribeTheirElements) {

@@ -61,7 +61,7 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"\"", "unterminated quote"},
       {"select \"Bracket/Face.Top\" \"", "unterminated quote"},
       {"\"\"", "unknown verb \"\""},
-      {nul, "unknown verb \"" + nul + "\""},
+      {nul, "unknown verb \"sel\\0ect\""},
       {"move 1 2 shift shift", "move: unexpected \"shift\""},
       {"pick Bracket/Face.Top at 1 2", "pick: wrong argument count, expected PATH [at X Y Z]"},
       {"part default extra", "part: wrong argument count, expected default, assembly or bare"},

@@ -10,6 +10,8 @@
 #include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
+#include "KovIPyxHyperlinksManager.h"
+#include "KovModelDump.h"
 #include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovTTRS.h"
@@ -123,6 +125,33 @@ TEST_F(HostTest, GetActiveSetCreatesAMissingSetOnlyWhenAskedTo) {
   set->Release();
   context->Release();
   services->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A comment or a text may hold any character, NUL included: the model keeps all of it, and the
+// dump and the journal show every byte (control bytes escaped) so that nothing hides.
+TEST_F(AnnotationModelTest, StringsAreKeptWholeAndShownEscaped) {
+  KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(text);
+  const KovUnicodeString withNul(std::string("a\0b\n\"c\"\\", 8));
+  KovIPyxHyperlinksManager_var manager(object);
+  ASSERT_FALSE(!manager);
+  std::size_t mark = Journal().Mark();
+  ASSERT_EQ(manager->SetComment(withNul), S_OK);
+  KovUnicodeString back;
+  manager->GetComment(back);
+  EXPECT_EQ(back, withNul);
+  EXPECT_EQ(Journal().LinesSince(mark, {"SetComment"}),
+            std::vector<std::string>{"Text.1: KovIPyxHyperlinksManager::SetComment(\"a\\0b\\n\\\"c\\\"\\\\\")"});
+  KovIDrwText_var drawing(object);
+  ASSERT_FALSE(!drawing);
+  drawing->SetString(withNul);
+  drawing->GetString(back);
+  EXPECT_EQ(back, withNul);
+  EXPECT_NE(kovhost::DumpModel().find("text=\"a\\0b\\n\\\"c\\\"\\\\\""), std::string::npos) << kovhost::DumpModel();
+  EXPECT_EQ(kovhost::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
 }
 
 }  // namespace
