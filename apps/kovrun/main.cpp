@@ -1,7 +1,10 @@
 // kovrun: the host application. Loads the annotation library into a fresh host instance, runs
 // one scenario script against it and prints what the script's dump and journal lines ask for.
 // Exit status: 0 done, 2 a usage or script error, 3 objects left alive when the instance closed.
+// The failed internal checks the run logged are counted on stderr (the verb `log` prints them).
 // --no-library runs the bare host (no commands registered): the baseline of start-up timing.
+// The table of exported constructors (`construct`) is loaded beside the library when a script
+// first asks for one.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -48,6 +51,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (load) {
+    kovhost::SetScenarioConstructorLoader([] {
+      if (!dlopen(KOV_CONSTRUCTORS_LIBRARY, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+        const char* why = dlerror();
+        std::cerr << "kovrun: cannot load the constructors " << KOV_CONSTRUCTORS_LIBRARY << ": "
+                  << (why ? why : "unknown error") << "\n";
+      }
+    });
+  }
+
   kovhost::HostInstance::Open();
   int status = 0;
   {
@@ -56,6 +69,9 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   kovhost::CloseReport report = kovhost::HostInstance::Close();
+  if (report.failedChecks > 0)
+    std::cerr << "kovrun: " << report.failedChecks << " failed internal check" << (report.failedChecks == 1 ? "" : "s")
+              << " logged (the scenario verb log prints them)\n";
   if (!report.Clean()) {
     std::cerr << "kovrun: the host instance closed with objects left alive or misused\n" << report.Text();
     if (status == 0) status = 3;

@@ -122,8 +122,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));
   }
-  kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at) override {
-    return Watch("pick", DesignerDriver::Pick(p, at));
+  kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
+                             bool ctrl) override {
+    return Watch("pick", DesignerDriver::Pick(p, at, ctrl));
   }
   kovhost::ActionResult Move(double u, double v, bool shift, bool ctrl) override {
     return Watch("move", DesignerDriver::Move(u, v, shift, ctrl));

@@ -14,6 +14,16 @@ class KovBaseUnknown;
 
 // A command factory: `fctCreate<Class>(argument)`; answers null when the allocation fails.
 using KovCommandFactory = KovBaseUnknown* (*)(void* argument);
+// What a command factory reads its untyped argument as. The dictionary keeps it beside the
+// factory so that the host hands each factory only what it reads: a text (a KovString, as the
+// command headers pass their argument) unless the registration says otherwise. Null is always
+// allowed: a command started without argument.
+enum class KovFactoryArgument {
+  Text,    // const KovString*
+  Int,     // const int* (a mode or a number)
+  Path,    // KovPathElement*
+  Object,  // KovBaseUnknown* (the object the path ends at)
+};
 // The creator of an interface object for an object (a TIE or a BOA): answers it with one
 // reference, or null.
 using KovInterfaceCreator = KovBaseUnknown* (*)(KovBaseUnknown* object);
@@ -22,8 +32,9 @@ using KovNamedCreator = KovBaseUnknown* (*)();
 
 class KOVHOST_API KovFillDictionary {
  public:
-  // Command entry.
-  KovFillDictionary(const char* className, KovCommandFactory factory);
+  // Command entry; its factory reads its argument as `argument` says.
+  KovFillDictionary(const char* className, KovCommandFactory factory,
+                    KovFactoryArgument argument = KovFactoryArgument::Text);
   // Interface entry; the last two arguments are always null and 1.
   KovFillDictionary(const KovMetaClass* classMeta, const KovMetaClass* interfaceMeta, KovInterfaceCreator creator,
                     void* reserved, int flag);
@@ -37,6 +48,7 @@ struct KOVHOST_API DictionaryEntry {
   enum Kind { Command, Interface, NamedCreator } kind = Command;
   std::string name;  // command or creator name; for an interface entry "Class/Interface"
   KovCommandFactory factory = nullptr;
+  KovFactoryArgument argument = KovFactoryArgument::Text;
   const KovMetaClass* classMeta = nullptr;
   const KovMetaClass* interfaceMeta = nullptr;
   KovInterfaceCreator creator = nullptr;
@@ -46,6 +58,10 @@ struct KOVHOST_API DictionaryEntry {
 // The entries in registration order (process-wide).
 KOVHOST_API const std::vector<DictionaryEntry>& DictionaryEntries();
 KOVHOST_API KovCommandFactory FindCommandFactory(const char* className);
+// The command entry of a class, or null.
+KOVHOST_API const DictionaryEntry* FindCommandEntry(const char* className);
+// "a text", "a number", "a path", "an object": what a factory's argument is, for messages.
+KOVHOST_API const char* DescribeFactoryArgument(KovFactoryArgument argument);
 KOVHOST_API KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid);
 KOVHOST_API KovNamedCreator FindNamedCreator(const char* name);
 // Creates a command by its class name with the caller's argument (null when unknown or when the

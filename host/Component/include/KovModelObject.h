@@ -65,9 +65,20 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   // What the dump prints after the kind and name (the properties by default).
   virtual std::string DumpDetails() const;
 
+ protected:
+  // After the object's own state changed: a property, its name or its children (also when undo
+  // or redo replays the change). Nothing by default.
+  virtual void Changed() {}
+  // After the object got an owner or lost it (`previous` is the owner it had; also under undo
+  // and redo). Nothing by default.
+  virtual void OwnerChanged(ModelObject* previous) { (void)previous; }
+
  private:
   void Attach(ModelObject* child, std::size_t at);
   void Detach(ModelObject* child);
+  // What undo and redo put back.
+  void Rename(const std::string& name);
+  void Restore(const std::string& key, bool had, const PropertyValue& value);
   std::string _kind;
   std::string _name;
   std::string _lateType;

@@ -26,11 +26,12 @@ InterfaceTables& Interfaces() {
 
 }  // namespace
 
-KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory factory) {
+KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory factory, KovFactoryArgument argument) {
   kovhost::DictionaryEntry entry;
   entry.kind = kovhost::DictionaryEntry::Command;
   entry.name = className ? className : "";
   entry.factory = factory;
+  entry.argument = argument;
   Entries().push_back(entry);
 }
 
@@ -59,11 +60,26 @@ namespace kovhost {
 
 const std::vector<DictionaryEntry>& DictionaryEntries() { return Entries(); }
 
-KovCommandFactory FindCommandFactory(const char* className) {
+const DictionaryEntry* FindCommandEntry(const char* className) {
   if (!className) return nullptr;
   for (auto& e : Entries())
-    if (e.kind == DictionaryEntry::Command && e.name == className) return e.factory;
+    if (e.kind == DictionaryEntry::Command && e.name == className) return &e;
   return nullptr;
+}
+
+KovCommandFactory FindCommandFactory(const char* className) {
+  const DictionaryEntry* entry = FindCommandEntry(className);
+  return entry ? entry->factory : nullptr;
+}
+
+const char* DescribeFactoryArgument(KovFactoryArgument argument) {
+  switch (argument) {
+    case KovFactoryArgument::Text: return "a text";
+    case KovFactoryArgument::Int: return "a number";
+    case KovFactoryArgument::Path: return "a path";
+    case KovFactoryArgument::Object: return "an object";
+  }
+  return "an argument";
 }
 
 KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid) {

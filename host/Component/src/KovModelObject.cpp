@@ -47,13 +47,21 @@ void ModelObject::SetName(const std::string& name) {
   KovVar<ModelObject> self(this);
   std::string before = _name;
   _name = name;
-  RecordChange({"rename", [self, before] { self->_name = before; }, [self, name] { self->_name = name; }});
+  Changed();
+  RecordChange({"rename", [self, before] { self->Rename(before); }, [self, name] { self->Rename(name); }});
+}
+
+void ModelObject::Rename(const std::string& name) {
+  _name = name;
+  Changed();
 }
 
 void ModelObject::Attach(ModelObject* child, std::size_t at) {
   child->AddRef();
   child->_owner = this;
   _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(at, _children.size())), child);
+  child->OwnerChanged(nullptr);
+  Changed();
 }
 
 void ModelObject::Detach(ModelObject* child) {
@@ -61,7 +69,16 @@ void ModelObject::Detach(ModelObject* child) {
   if (it == _children.end()) return;
   _children.erase(it);
   child->_owner = nullptr;
+  KovVar<ModelObject> kept(child);
   child->Release();
+  child->OwnerChanged(this);
+  Changed();
+}
+
+void ModelObject::Restore(const std::string& key, bool had, const PropertyValue& value) {
+  if (had) _properties[key] = value;
+  else _properties.erase(key);
+  Changed();
 }
 
 void ModelObject::AddChild(ModelObject* child) {
@@ -94,13 +111,10 @@ void ModelObject::SetProperty(const std::string& key, PropertyValue value) {
   if (had && it->second == value) return;
   PropertyValue before = had ? it->second : PropertyValue{};
   _properties[key] = value;
+  Changed();
   KovVar<ModelObject> self(this);
-  RecordChange({"set " + key,
-                [self, key, had, before] {
-                  if (had) self->_properties[key] = before;
-                  else self->_properties.erase(key);
-                },
-                [self, key, value] { self->_properties[key] = value; }});
+  RecordChange({"set " + key, [self, key, had, before] { self->Restore(key, had, before); },
+                [self, key, value] { self->Restore(key, true, value); }});
 }
 
 void ModelObject::RemoveProperty(const std::string& key) {
@@ -108,9 +122,10 @@ void ModelObject::RemoveProperty(const std::string& key) {
   if (it == _properties.end()) return;
   PropertyValue before = it->second;
   _properties.erase(it);
+  Changed();
   KovVar<ModelObject> self(this);
-  RecordChange({"remove " + key, [self, key, before] { self->_properties[key] = before; },
-                [self, key] { self->_properties.erase(key); }});
+  RecordChange({"remove " + key, [self, key, before] { self->Restore(key, true, before); },
+                [self, key] { self->Restore(key, false, PropertyValue{}); }});
 }
 
 const PropertyValue* ModelObject::GetProperty(const std::string& key) const {

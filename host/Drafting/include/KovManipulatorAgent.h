@@ -1,5 +1,6 @@
 // Manipulator agents: commands that own a set of manipulators (handles) for as long as they live.
 // A deleted manipulator leaves the agent at once and is destroyed later, by delayed destruction.
+// The command whose code makes an agent is its father (the command that owns it).
 // Live agents are known to the instance so that the designer can reach their handles by name.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include "KovHostInstance.h"
 #include "KovHostInterface.h"
+#include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovManipulatorAgent, KovCommand)
 
@@ -31,6 +32,10 @@ std::vector<KovManipulatorAgent*> LiveManipulatorAgents() {
 
 KovManipulatorAgent::KovManipulatorAgent(const KovString& name) : KovCommand(name) {
   if (kovhost::LiveAgents* state = kovhost::Agents()) state->agents.emplace_back(this);
+  // The command whose code makes the agent owns it: the agent's father, which its handles send
+  // what they do not keep to.
+  kovhost::CallScope hostCode;
+  if (KovCommand* owner = kovhost::CommandInScope()) SetFather(owner);
 }
 
 KovManipulatorAgent::~KovManipulatorAgent() { DeleteAllManipulators(); }

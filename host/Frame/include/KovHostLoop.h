@@ -1,7 +1,8 @@
 // The host loop as the designer driver runs it. After each designer action the host delivers the
 // queued notifications first in first out (each delivery is followed by the evaluation it
 // caused), starts the commands the library constructed, and carries out the delayed
-// destructions, until nothing is left to do. Everything here belongs to the open host instance.
+// destructions, until nothing is left to do; coming to rest it fires the application's idle
+// subscriptions once (KovApplication), and goes on with what they set off. Everything here belongs to the open host instance.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KovApplication.h"
 #include "KovFrameState.h"
 #include "KovJournal.h"
 #include "KovNotification.h"
@@ -96,6 +97,9 @@ void RunLoop() {
   f->inLoop = true;
   CallScope scope;
   long guard = 0;
+  // Coming to rest, the loop fires the application's idle once, as a real host does when its
+  // event queue empties; what that sets off runs before the loop is at rest.
+  bool idled = false;
   for (; guard < 100000; ++guard) {
     if (EvaluateRunning(*f)) continue;
     if (!f->queue.empty()) {
@@ -108,6 +112,10 @@ void RunLoop() {
     if (!f->destructions.empty()) {
       FlushDelayedDestruction();
       continue;
+    }
+    if (!idled && !f->shuttingDown) {
+      idled = true;
+      if (FireApplicationIdle() > 0) continue;
     }
     break;
   }

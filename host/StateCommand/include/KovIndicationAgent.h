@@ -34,3 +34,9 @@ class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {
   KovMathPoint2D _point;
   int _modifier = 0;
 };
+
+namespace kovhost {
+// The designer's keys as a pick or a drag holds them (1 Shift, 4 Control): what
+// KovIndicationAgent::GetKeyboardModifier answers until the next indication.
+KOVHOST_API void SetKeyboardModifier(int modifier);
+}  // namespace kovhost

@@ -15,6 +15,10 @@ KeyboardState* Keyboard() {
 }
 }  // namespace
 
+void kovhost::SetKeyboardModifier(int modifier) {
+  if (KeyboardState* keyboard = Keyboard()) keyboard->modifier = modifier;
+}
+
 int KovIndicationAgent::GetKeyboardModifier() {
   KeyboardState* keyboard = Keyboard();
   return keyboard ? keyboard->modifier : 0;

@@ -55,8 +55,14 @@ class KOVHOST_API Designer {
   // current state sees the path.
   bool hover(KovPathElement* path);
   bool hover(const std::string& path);
-  // A pick of a path (at a 3D point when given): true when an agent was valued.
-  bool pick(KovPathElement* path, const KovMathPoint* at = nullptr);
+  // Runs a command another library constructs (`make`, called as library code), as the host does:
+  // a running state command is cancelled first, then the loop starts the new one. Answers it, or
+  // null when none was made or it has already ended.
+  KovCommand* construct(const std::function<KovCommand*()>& make);
+
+  // A pick of a path (at a 3D point when given, with Control held or not): true when an agent
+  // was valued.
+  bool pick(KovPathElement* path, const KovMathPoint* at = nullptr, bool ctrl = false);
   bool pick(const std::string& path);
   bool pick(const std::string& path, const KovMathPoint& at);
   // A click on nothing along a line of sight: values the first indication agent whose plane the
@@ -66,8 +72,9 @@ class KOVHOST_API Designer {
   void move(double u, double v, bool shift = false, bool ctrl = false);
   // A drag of the named handle of the newest manipulation agent that has one, from (u, v) to
   // (u, v) of the handle's plane (a drafting handle's annotation plane, else its manipulator's
-  // translation plane), with Shift held or not. False when no such handle lives.
-  bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift = false);
+  // translation plane), with Shift and Control held or not. False when no such handle lives.
+  bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift = false,
+            bool ctrl = false);
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

@@ -36,6 +36,9 @@ struct KOVHOST_API LogLine {
 struct KOVHOST_API CloseReport {
   std::vector<std::string> leaks;   // "ClassName xN"
   std::vector<std::string> errors;  // releases below zero and other runtime misuse
+  // The failed internal checks and host assertions the instance logged (they are no misuse of the
+  // host: a check is the library taking its failure path).
+  std::size_t failedChecks = 0;
   bool Clean() const { return leaks.empty() && errors.empty(); }
   std::string Text() const;
 };
@@ -71,6 +74,9 @@ class KOVHOST_API HostInstance {
   // Logs of the host's logging services (internal checks of the library land here).
   void Log(const std::string& level, const std::string& text) { _logs.push_back({level, text}); }
   const std::vector<LogLine>& Logs() const { return _logs; }
+  // How many of the logs are failed checks: the library's internal checks (">> ASSERTION FAILED")
+  // and the host's assertion routine.
+  std::size_t FailedCheckCount() const;
   void ClearLogs() { _logs.clear(); }
 
   bool IsClosing() const { return _closing; }

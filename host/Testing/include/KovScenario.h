@@ -5,6 +5,7 @@
 // refuses is a normal outcome and the run goes on.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "KovMathVector.h"
 #include "KovModelObject.h"
 
+class KovCommand;
+
 namespace kovhost {
 
 // A path of the script, resolved in the model: its text and the chain from the root down.
@@ -23,7 +26,8 @@ struct KOVHOST_API ScenarioPath {
   std::vector<ModelObject*> chain;
 };
 
-// The argument of `start`: none, a text, a path (@PATH) or an integer (int N).
+// The argument of `start`: none, a text, a path (@PATH) or an integer (int N). The same
+// describes one argument of `construct` (None standing for a null object there).
 struct KOVHOST_API StartArgument {
   enum class Kind { None, Text, Path, Int };
   Kind kind = Kind::None;
@@ -31,6 +35,23 @@ struct KOVHOST_API StartArgument {
   ScenarioPath path;
   int number = 0;
 };
+
+// A constructor of an exported command class, as another library would call it: the verb
+// `construct SIGNATURE ARG...` runs it ("KovTPSCmdTextCreation(KovITPSText*)" PATH). Each
+// parameter is a path (its leaf object is passed, or `null`), a number or a text. The host
+// starts the command it answers as it starts every command a library constructs.
+struct KOVHOST_API ScenarioConstructor {
+  std::string signature;
+  std::vector<StartArgument::Kind> parameters;  // Path, Int or Text
+  std::function<KovCommand*(const std::vector<StartArgument>&)> make;
+};
+// The constructors a host application offers to scripts (process-wide; kovrun's table registers
+// them when it is loaded).
+KOVHOST_API void RegisterScenarioConstructor(ScenarioConstructor constructor);
+KOVHOST_API const ScenarioConstructor* FindScenarioConstructor(const std::string& signature);
+// Run once, at the first `construct` line, to make the constructors available (kovrun loads
+// its table of them then).
+KOVHOST_API void SetScenarioConstructorLoader(std::function<void()> loader);
 
 // What a driver made of an action: done (the system may have refused it: that is no error), or
 // an error of the script, which stops the run.
@@ -48,11 +69,13 @@ class KOVHOST_API ScenarioDriver {
   virtual ~ScenarioDriver();
   virtual ActionResult Select(const std::vector<ScenarioPath>& paths);
   virtual ActionResult Start(const std::string& className, const StartArgument& argument);
+  virtual ActionResult Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments);
   virtual ActionResult Edit(const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
-  virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at);
+  virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
-  virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift);
+  virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift,
+                            bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
@@ -67,12 +90,13 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
  public:
   ActionResult Select(const std::vector<ScenarioPath>& paths) override;
   ActionResult Start(const std::string& className, const StartArgument& argument) override;
+  ActionResult Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments) override;
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
-  ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) override;
+  ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;
-  ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
-                    bool shift) override;
+  ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift,
+                    bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
@@ -106,12 +130,15 @@ class KOVHOST_API ScenarioRunner {
  private:
   std::string RunLine(const std::vector<Word>& words);
   std::string ResolvePath(const std::string& text, ScenarioPath& path) const;
+  // The constructor of a signature, loading the host application's table the first time.
+  static const ScenarioConstructor* FindConstructor(const std::string& signature);
 
   std::ostream& _out;
   std::ostream& _err;
   DesignerDriver _defaultDriver;
   ScenarioDriver* _driver;
   std::size_t _journalMark = 0;
+  std::size_t _logMark = 0;
   int _linesRun = 0;
 };
 

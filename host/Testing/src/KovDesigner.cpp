@@ -125,6 +125,24 @@ KovCommand* Designer::edit(KovPathElement* path) {
   return dynamic_cast<KovCommand*>(weak.Get());
 }
 
+KovCommand* Designer::construct(const std::function<KovCommand*()>& make) {
+  Action action;
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it)
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+  RunLoop();
+  KovCommand* command = nullptr;
+  {
+    IntoLibrary into;
+    command = make();
+  }
+  if (!command) return nullptr;
+  // Constructed, the command is the host's; the loop starts it.
+  KovBaseUnknown_WR weak(command);
+  RunLoop();
+  return dynamic_cast<KovCommand*>(weak.Get());
+}
+
 KovCommand* Designer::edit(const std::string& path) {
   KovPathElement_var held = Path(path);
   return edit(held.Get());
@@ -158,8 +176,9 @@ bool Designer::hover(KovPathElement* path) {
 
 bool Designer::hover(const std::string& path) { return hover(Path(path).Get()); }
 
-bool Designer::pick(KovPathElement* path, const KovMathPoint* at) {
+bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
   Action action;
+  SetKeyboardModifier(ctrl ? KovIndicationAgent::ControlModifier : 0);
   DesignerState& state = State();
   state.hasPickPoint = at != nullptr;
   if (at) state.pickPoint = *at;
@@ -192,7 +211,8 @@ void Designer::move(double u, double v, bool shift, bool ctrl) {
   RunLoop();
 }
 
-bool Designer::drag(const std::string& name, double fromU, double fromV, double toU, double toV, bool shift) {
+bool Designer::drag(const std::string& name, double fromU, double fromV, double toU, double toV, bool shift,
+                    bool ctrl) {
   Action action;
   Kov3DVisuHandle* handle = nullptr;
   std::vector<KovManipulatorAgent*> agents = LiveManipulatorAgents();
@@ -200,13 +220,9 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
     handle = dynamic_cast<Kov3DVisuHandle*>((*it)->FindManipulator(name.c_str()));
   if (!handle) return false;
   KovVar<Kov3DVisuHandle> hold(handle);
-  const int modifier = shift ? KovMouseEvent::Shift : 0;
-  {
-    // The keys held during the drag are the designer's latest keys, as the grid snapping reads them.
-    KovVar<KovIndicationAgent> keys;
-    keys.Attach(new KovIndicationAgent("DragKeys"));
-    if (keys) keys->SetCandidate(KovMathPoint2D(toU, toV), shift ? KovIndicationAgent::ShiftModifier : 0);
-  }
+  const int modifier = (shift ? KovMouseEvent::Shift : 0) | (ctrl ? KovMouseEvent::Control : 0);
+  // The keys held during the drag are the designer's latest keys, as the grid snapping reads them.
+  SetKeyboardModifier((shift ? KovIndicationAgent::ShiftModifier : 0) | (ctrl ? KovIndicationAgent::ControlModifier : 0));
   auto place = [&](double u, double v) {
     if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) {
       dbc->SetPosition2D(KovMathPoint2D(u, v));

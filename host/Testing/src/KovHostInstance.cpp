@@ -34,6 +34,12 @@ HostInstance::~HostInstance() = default;
 
 HostInstance* HostInstance::Current() { return g_current; }
 
+std::size_t HostInstance::FailedCheckCount() const {
+  return static_cast<std::size_t>(std::count_if(_logs.begin(), _logs.end(), [](const LogLine& log) {
+    return log.level == "assert" || log.text.find(">> ASSERTION FAILED") != std::string::npos;
+  }));
+}
+
 HostInstance& HostInstance::Open() {
   assert(!g_current && "a host instance is already open");
   g_current = new HostInstance;
@@ -64,6 +70,7 @@ CloseReport HostInstance::Close() {
   for (auto& [cls, n] : instance->_accounting->LiveByClass())
     report.leaks.push_back(cls + " x" + std::to_string(n));
   report.errors = instance->_accounting->Errors();
+  report.failedChecks = instance->FailedCheckCount();
   for (auto& m : instance->_script->Misuse()) report.errors.push_back("script: " + m);
 
   // Objects still alive must not report into a dead instance.

@@ -22,6 +22,7 @@
 #include "KovModel.h"
 #include "KovModelDump.h"
 #include "KovScript.h"
+#include "KovScriptManager.h"
 #include "KovSettingRepository.h"
 
 namespace kovhost {
@@ -35,13 +36,16 @@ ActionResult NotAvailable(const char* verb) { return ActionResult::Error(std::st
 ScenarioDriver::~ScenarioDriver() = default;
 ActionResult ScenarioDriver::Select(const std::vector<ScenarioPath>&) { return NotAvailable("select"); }
 ActionResult ScenarioDriver::Start(const std::string&, const StartArgument&) { return NotAvailable("start"); }
+ActionResult ScenarioDriver::Construct(const ScenarioConstructor&, const std::vector<StartArgument>&) {
+  return NotAvailable("construct");
+}
 ActionResult ScenarioDriver::Edit(const ScenarioPath&) { return NotAvailable("edit"); }
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) { return NotAvailable("hover"); }
-ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&) {
+ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&, bool) {
   return NotAvailable("pick");
 }
 ActionResult ScenarioDriver::Move(double, double, bool, bool) { return NotAvailable("move"); }
-ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool) {
+ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool, bool) {
   return NotAvailable("drag");
 }
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
@@ -94,8 +98,33 @@ ActionResult DesignerDriver::Select(const std::vector<ScenarioPath>& paths) {
   return Guarded("select", [&] { Designer().select(raw); });
 }
 
+namespace {
+// What a script's argument is to a factory: a text, a number, or a path (for a factory that reads
+// a path, or the object a path ends at).
+bool FitsFactory(StartArgument::Kind given, KovFactoryArgument taken) {
+  switch (given) {
+    case StartArgument::Kind::None: return true;
+    case StartArgument::Kind::Text: return taken == KovFactoryArgument::Text;
+    case StartArgument::Kind::Int: return taken == KovFactoryArgument::Int;
+    case StartArgument::Kind::Path: return taken == KovFactoryArgument::Path || taken == KovFactoryArgument::Object;
+  }
+  return false;
+}
+
+const char* DescribeGiven(StartArgument::Kind given) {
+  switch (given) {
+    case StartArgument::Kind::None: return "none";
+    case StartArgument::Kind::Text: return "a text";
+    case StartArgument::Kind::Int: return "a number";
+    case StartArgument::Kind::Path: return "a path";
+  }
+  return "an argument";
+}
+}  // namespace
+
 ActionResult DesignerDriver::Start(const std::string& className, const StartArgument& argument) {
-  if (!FindCommandFactory(className.c_str())) return ActionResult::Error("start: unknown command class " + Quote(className));
+  const DictionaryEntry* entry = FindCommandEntry(className.c_str());
+  if (!entry) return ActionResult::Error("start: unknown command class " + Quote(className));
   return Guarded("start", [&] {
     Designer designer;
     switch (argument.kind) {
@@ -105,10 +134,23 @@ ActionResult DesignerDriver::Start(const std::string& className, const StartArgu
       case StartArgument::Kind::Path: {
         auto& kept = HostInstance::Current()->State<StartPaths>().paths;
         kept.push_back(PathOf(argument.path));
-        designer.start(className, static_cast<void*>(kept.back().Get()));
+        KovPathElement* path = kept.back().Get();
+        void* given = entry->argument == KovFactoryArgument::Object ? static_cast<void*>(path->GetLeaf())
+                                                                    : static_cast<void*>(path);
+        designer.start(className, given);
         break;
       }
     }
+  });
+}
+
+ActionResult DesignerDriver::Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments) {
+  return Guarded("construct", [&] {
+    // The arguments' paths live as long as the instance, as those of `start` do.
+    auto& kept = HostInstance::Current()->State<StartPaths>().paths;
+    for (const StartArgument& argument : arguments)
+      if (argument.kind == StartArgument::Kind::Path) kept.push_back(PathOf(argument.path));
+    Designer().construct([&] { return constructor.make(arguments); });
   });
 }
 
@@ -122,9 +164,9 @@ ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
   return Guarded("hover", [&] { Designer().hover(held.Get()); });
 }
 
-ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at) {
+ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl) {
   KovVar<KovPathElement> held = PathOf(path);
-  return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr); });
+  return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl); });
 }
 
 ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
@@ -132,9 +174,9 @@ ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
 }
 
 ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
-                                  bool shift) {
+                                  bool shift, bool ctrl) {
   // No such handle is the system's refusal (an annotation may have no handles): the run goes on.
-  return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift); });
+  return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift, ctrl); });
 }
 
 ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
@@ -233,7 +275,43 @@ std::string Usage(const std::string& verb, const char* usage) { return verb + ":
 
 ScenarioRunner::ScenarioRunner(std::ostream& out, std::ostream& err, ScenarioDriver* driver)
     : _out(out), _err(err), _driver(driver ? driver : &_defaultDriver) {
-  if (HostInstance* instance = HostInstance::Current()) _journalMark = instance->GetJournal().Mark();
+  if (HostInstance* instance = HostInstance::Current()) {
+    _journalMark = instance->GetJournal().Mark();
+    _logMark = instance->Logs().size();
+  }
+}
+
+// ---- constructors of exported commands ---------------------------------------------------------
+
+namespace {
+struct Constructors {
+  std::vector<ScenarioConstructor> table;
+  std::function<void()> loader;
+};
+Constructors& ConstructorTable() {
+  static auto* constructors = new Constructors;
+  return *constructors;
+}
+}  // namespace
+
+void RegisterScenarioConstructor(ScenarioConstructor constructor) {
+  ConstructorTable().table.push_back(std::move(constructor));
+}
+
+const ScenarioConstructor* FindScenarioConstructor(const std::string& signature) {
+  for (const ScenarioConstructor& c : ConstructorTable().table)
+    if (c.signature == signature) return &c;
+  return nullptr;
+}
+
+void SetScenarioConstructorLoader(std::function<void()> loader) { ConstructorTable().loader = std::move(loader); }
+
+const ScenarioConstructor* ScenarioRunner::FindConstructor(const std::string& signature) {
+  if (auto loader = std::move(ConstructorTable().loader)) {
+    ConstructorTable().loader = nullptr;
+    loader();
+  }
+  return FindScenarioConstructor(signature);
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
@@ -322,6 +400,12 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
         argument.text = word.text;
       }
     }
+    // A factory reads its untyped argument as what it was registered with: anything else would
+    // be misread, so the script is wrong.
+    if (const DictionaryEntry* entry = FindCommandEntry(arg(0).c_str());
+        entry && !FitsFactory(argument.kind, entry->argument))
+      return "start: " + arg(0) + " takes " + DescribeFactoryArgument(entry->argument) + " or nothing, not " +
+             DescribeGiven(argument.kind);
     return run(_driver->Start(arg(0), argument));
   }
   if (verb == "edit" || verb == "hover") {
@@ -331,10 +415,14 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
     return run(verb == "edit" ? _driver->Edit(path) : _driver->Hover(path));
   }
   if (verb == "pick") {
-    if (args != 1 && args != 5) return Usage(verb, "PATH [at X Y Z]");
+    // pick PATH [at X Y Z] [ctrl]
+    std::size_t n = args;
+    const bool ctrl = n > 1 && !words[n].quoted && words[n].text == "ctrl";
+    if (ctrl) --n;
+    if (n != 1 && n != 5) return Usage(verb, "PATH [at X Y Z] [ctrl]");
     std::optional<KovMathPoint> at;
-    if (args == 5) {
-      if (words[2].quoted || arg(1) != "at") return Usage(verb, "PATH [at X Y Z]");
+    if (n == 5) {
+      if (words[2].quoted || arg(1) != "at") return Usage(verb, "PATH [at X Y Z] [ctrl]");
       double c[3];
       for (int i = 0; i < 3; ++i)
         if (!ParseNumber(arg(2 + i), c[i])) return MalformedNumber(arg(2 + i));
@@ -342,31 +430,38 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
     }
     ScenarioPath path;
     if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
-    return run(_driver->Pick(path, at));
+    return run(_driver->Pick(path, at, ctrl));
   }
+  // The modifier words "shift" and "ctrl" after the `first` argument, each at most once.
+  auto modifiers = [&](std::size_t first, bool& shift, bool& ctrl) -> std::string {
+    shift = ctrl = false;
+    for (std::size_t i = first; i < args; ++i) {
+      bool& flag = arg(i) == "shift" ? shift : ctrl;
+      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag) return verb + ": unexpected " + Quote(arg(i));
+      flag = true;
+    }
+    return "";
+  };
   if (verb == "move") {
     if (args < 2 || args > 4) return Usage(verb, "U V [shift] [ctrl]");
     double u = 0, v = 0;
     if (!ParseNumber(arg(0), u)) return MalformedNumber(arg(0));
     if (!ParseNumber(arg(1), v)) return MalformedNumber(arg(1));
     bool shift = false, ctrl = false;
-    for (std::size_t i = 2; i < args; ++i) {
-      bool& flag = arg(i) == "shift" ? shift : ctrl;
-      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag) return "move: unexpected " + Quote(arg(i));
-      flag = true;
-    }
+    if (std::string error = modifiers(2, shift, ctrl); !error.empty()) return error;
     return run(_driver->Move(u, v, shift, ctrl));
   }
   if (verb == "drag") {
-    // drag HANDLE from U V to U V [shift]
-    if ((args != 7 && args != 8) || arg(1) != "from" || arg(4) != "to")
-      return Usage(verb, "HANDLE from U V to U V [shift]");
+    // drag HANDLE from U V to U V [shift] [ctrl]
+    if (args < 7 || args > 9 || arg(1) != "from" || arg(4) != "to")
+      return Usage(verb, "HANDLE from U V to U V [shift] [ctrl]");
     double c[4];
     const std::size_t at[4] = {2, 3, 5, 6};
     for (int i = 0; i < 4; ++i)
       if (!ParseNumber(arg(at[i]), c[i])) return MalformedNumber(arg(at[i]));
-    if (args == 8 && arg(7) != "shift") return "drag: unexpected " + Quote(arg(7));
-    return run(_driver->Drag(arg(0), c[0], c[1], c[2], c[3], args == 8));
+    bool shift = false, ctrl = false;
+    if (std::string error = modifiers(7, shift, ctrl); !error.empty()) return error;
+    return run(_driver->Drag(arg(0), c[0], c[1], c[2], c[3], shift, ctrl));
   }
   if (verb == "click-empty") {
     if (args != 6) return Usage(verb, "X Y Z DX DY DZ");
@@ -405,11 +500,64 @@ std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
       _out << DumpModel();
       return "";
     }
-    if (args == 1 && arg(0) == "ui") {
+    if (args == 1 && arg(0) == "ui" && !words[1].quoted) {
       _out << DumpUi();
       return "";
     }
-    return Usage(verb, "nothing or ui");
+    if (args == 1) {
+      // Only the subtree of one object, so that a change elsewhere in a fixture leaves it be.
+      ScenarioPath path;
+      if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
+      _out << DumpModelObject(*path.chain.back());
+      return "";
+    }
+    return Usage(verb, "nothing, ui or PATH");
+  }
+  if (verb == "construct") {
+    // construct SIGNATURE [ARG...]: each argument as the signature's parameter takes it.
+    if (args < 1) return Usage(verb, "SIGNATURE [ARG...]");
+    const ScenarioConstructor* constructor = FindConstructor(arg(0));
+    if (!constructor) return "construct: unknown constructor " + Quote(arg(0));
+    if (args - 1 != constructor->parameters.size())
+      return Usage(verb, (arg(0) + " with " + std::to_string(constructor->parameters.size()) + " arguments").c_str());
+    std::vector<StartArgument> values(constructor->parameters.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Word& word = words[i + 2];
+      StartArgument& value = values[i];
+      switch (constructor->parameters[i]) {
+        case StartArgument::Kind::Path:
+          if (!word.quoted && word.text == "null") break;
+          value.kind = StartArgument::Kind::Path;
+          if (std::string error = ResolvePath(word.text, value.path); !error.empty()) return error;
+          break;
+        case StartArgument::Kind::Int:
+          value.kind = StartArgument::Kind::Int;
+          if (!ParseInt(word.text, value.number)) return MalformedNumber(word.text);
+          break;
+        default:
+          value.kind = StartArgument::Kind::Text;
+          value.text = word.text;
+          break;
+      }
+    }
+    return run(_driver->Construct(*constructor, values));
+  }
+  if (verb == "record") {
+    if (args != 1 || (arg(0) != "on" && arg(0) != "off")) return Usage(verb, "on or off");
+    if (KovScriptManager* manager = GetScriptManager()) manager->SetRecording(arg(0) == "on" ? 1 : 0);
+    return "";
+  }
+  if (verb == "log") {
+    // The host log since the previous `log` line: internal checks, host errors, assertions.
+    if (args != 0) return Usage(verb, "no argument");
+    const std::vector<LogLine>& logs = HostInstance::Current()->Logs();
+    for (std::size_t i = _logMark; i < logs.size(); ++i) {
+      std::string text = logs[i].text;
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      _out << logs[i].level << ": " << text << "\n";
+    }
+    _logMark = logs.size();
+    return "";
   }
   if (verb == "journal") {
     // Optional words filter the lines by interface or operation, as Journal::Lines does.

@@ -42,6 +42,8 @@
 #include "KovModelObject.h"
 #include "KovVar.h"
 
+class KovNotification;
+
 namespace kovhost {
 
 class Annotation;
@@ -71,6 +73,10 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   // For the host and tests: the links of its end and of its other end (null forgets them).
   void LinkEnd(LinkInfo* link) { _end = link; }
   void LinkSecondEnd(LinkInfo* link) { _second = link; }
+
+ protected:
+  // A change of a leader is a change of its annotation.
+  void Changed() override;
 
  private:
   KovVar<LinkInfo> _end;
@@ -129,7 +135,16 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetString(KovUnicodeString& text) override;
   HRESULT Host_SetString(const KovUnicodeString& text) override;
   std::string DumpDetails() const override;
+  // The annotation it is the 2D representation of, while it is attached to it.
   Annotation* OwningAnnotation() const;
+  // The annotation it belongs to: the owning one, or the one it was last attached to while it is
+  // detached (undone, replaced) and that annotation lives. A detached 2D annotation still answers
+  // for that annotation's identity and interfaces, as the real host's does until it is deleted.
+  Annotation* BelongingAnnotation() const;
+  // For the host: the annotation this 2D representation is given to.
+  void BelongTo(Annotation* annotation);
+  // For the host: a change of something it holds (a leader).
+  void NoteChanged() { Changed(); }
 
   // For the host and tests: a new leader ending at (x, y), after the others.
   DraftingLeader* AddLeader(double anchorX, double anchorY);
@@ -137,8 +152,13 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   // For the host and tests: the link that positions it (null forgets it).
   void SetPositionLink(LinkInfo* link) { _positionLink = link; }
 
+ protected:
+  // A change of the 2D representation is a change of its annotation.
+  void Changed() override;
+
  private:
   KovVar<LinkInfo> _positionLink;
+  KovBaseUnknown_WR _belongsTo;
 };
 
 class KOVHOST_API Annotation : public ModelObject,
@@ -214,10 +234,23 @@ class KOVHOST_API Annotation : public ModelObject,
   const std::vector<KovVar<TTRS>>& TTRSItems() const { return _ttrs; }
   void SetTTRSItems(std::vector<KovVar<TTRS>> items);
   std::string DumpDetails() const override;
+  // For the host: its content changed (itself, its 2D representation or a leader). The sender,
+  // once somebody asked for it, publishes one modification notification for all the changes made
+  // before control returns to the host loop.
+  void NoteModified();
+
+ protected:
+  void Changed() override { NoteModified(); }
+  // Leaving its view is the annotation's deletion (KovDelete), coming back its creation
+  // (KovCreate, as a redo brings it back).
+  void OwnerChanged(ModelObject* previous) override;
 
  private:
+  void Publish(KovNotification* notification);
   std::vector<KovVar<TTRS>> _ttrs;
   KovVar<KovBaseUnknown> _sender;
+  bool _deleted = false;
+  bool _modificationPending = false;
   Kov3DBagRep* _visuHolder = nullptr;
   Kov3DBagRep* _visuRep = nullptr;
   IID _typeId{};

@@ -3,6 +3,7 @@
 
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
+#include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
@@ -27,14 +28,26 @@ Annotation* DraftingAnnotation::OwningAnnotation() const {
   return annotation && annotation->Drafting() == this ? annotation : nullptr;
 }
 
+Annotation* DraftingAnnotation::BelongingAnnotation() const {
+  if (Annotation* annotation = OwningAnnotation()) return annotation;
+  if (Owner()) return nullptr;
+  return dynamic_cast<Annotation*>(_belongsTo.Get());
+}
+
 const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
-  if (Annotation* annotation = OwningAnnotation()) return annotation->IdentityObject();
+  if (Annotation* annotation = BelongingAnnotation()) return annotation->IdentityObject();
   return ModelObject::IdentityObject();
+}
+
+void DraftingAnnotation::BelongTo(Annotation* annotation) { _belongsTo = static_cast<ModelObject*>(annotation); }
+
+void DraftingAnnotation::Changed() {
+  if (Annotation* annotation = BelongingAnnotation()) annotation->NoteModified();
 }
 
 HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
   // Before it is attached, the 2D object's own name says what it is.
-  Annotation* owner = OwningAnnotation();
+  Annotation* owner = BelongingAnnotation();
   bool text = owner ? owner->Kind() == "text" : Name().rfind("Text 2D.", 0) == 0;
   bool target = owner ? owner->Kind() == "datum-target" : Name().rfind("Target 2D.", 0) == 0;
   if ((iid == IID_KovIDftComplexText && !text) || (iid == IID_KovIDftDatumTarget && !target)) {
@@ -45,10 +58,16 @@ HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
 }
 
 HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
-  Annotation* annotation = OwningAnnotation();
-  if (!annotation) return KovBaseUnknown::QueryInterface(iid, out);
   // One object: identity, removed interfaces and the 3D family are the annotation's.
-  return annotation->QueryInterface(iid, out);
+  if (Annotation* annotation = OwningAnnotation()) return annotation->QueryInterface(iid, out);
+  Annotation* former = BelongingAnnotation();
+  if (!former) return KovBaseUnknown::QueryInterface(iid, out);
+  // Detached, it is still that annotation's: its own interfaces first, then the annotation's.
+  if (out) *out = nullptr;
+  if (former->IsInterfaceRemoved(iid)) return E_NOINTERFACE;
+  HRESULT hr = QueryOwnInterface(iid, out);
+  if (SUCCEEDED(hr)) return hr;
+  return former->QueryInterface(iid, out);
 }
 
 namespace {
@@ -264,6 +283,35 @@ HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   return HandOut(_sender.Get(), notifier, E_OUTOFMEMORY);
 }
 
+void Annotation::Publish(KovNotification* notification) {
+  KovVar<KovNotification> held;
+  held.Attach(notification);
+  if (auto* sender = dynamic_cast<AnnotationSender*>(_sender.Get()); sender && notification) sender->Publish(notification);
+}
+
+void Annotation::NoteModified() {
+  // Nobody listens before the sender exists; an annotation out of the model is not modified.
+  if (!_sender || _modificationPending || _deleted || !Owner()) return;
+  _modificationPending = true;
+  KovBaseUnknown_WR weak(this);
+  Post([weak] {
+    auto* self = dynamic_cast<Annotation*>(weak.Get());
+    if (!self) return;
+    self->_modificationPending = false;
+    if (!self->_deleted && self->Owner()) self->Publish(new KovModify());
+  });
+}
+
+void Annotation::OwnerChanged(ModelObject* previous) {
+  if (previous && !Owner()) {
+    _deleted = true;
+    Publish(new KovDelete());
+  } else if (!previous && Owner() && _deleted) {
+    _deleted = false;
+    Publish(new KovCreate());
+  }
+}
+
 KovRep* Annotation::Host_GiveRep() {
   if (!_visuRep) {
     _visuHolder = new Kov3DBagRep();
@@ -288,6 +336,7 @@ HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
   }
   auto* drafting = dynamic_cast<DraftingAnnotation*>(annotation);
   if (!drafting) return annotation ? E_INVALIDARG : S_OK;
+  drafting->BelongTo(this);
   AddChild(drafting);
   SetProperty("drafting", drafting->Name());
   return S_OK;

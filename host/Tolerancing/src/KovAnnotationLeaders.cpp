@@ -15,6 +15,10 @@ double Number(const ModelObject& o, const char* key) {
 }
 }  // namespace
 
+void DraftingLeader::Changed() {
+  if (auto* drafting = dynamic_cast<DraftingAnnotation*>(Owner())) drafting->NoteChanged();
+}
+
 DraftingLeader::DraftingLeader(const std::string& name, double anchorX, double anchorY) : ModelObject("leader", name) {
   SetProperty("anchor-x", anchorX);
   SetProperty("anchor-y", anchorY);

@@ -65,9 +65,9 @@ TEST_F(MultiSelectTest, ModifiedActivationsGoToTheOwnerOnceTheFirstHasPassedOrTh
 
 TEST_F(MultiSelectTest, AFirstIdleAfterAnActivationLeavesTheIdleFlagAlone) {
   KovTPSHandleMultiSelect* handle = MakeMultiSelect();
-  EXPECT_EQ(Click(handle, 0), "grab");
   EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 1);
-  kovhost::FireApplicationIdle();
+  EXPECT_EQ(Click(handle, 0), "grab");
+  // The host loop came to rest after the click: that was the first idle.
   EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 0) << "the first idle ends the subscription";
   EXPECT_EQ(handle->GetIdleFlag(), 0);
   EXPECT_EQ(Click(handle, KovMouseEvent::Control), "owner") << "the count alone sends it on";

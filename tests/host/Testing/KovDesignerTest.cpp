@@ -4,13 +4,19 @@
 
 #include <stdexcept>
 
+#include "KovApplication.h"
 #include "KovDesigner.h"
+#include "KovIndicationAgent.h"
 #include "KovFrmEditor.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovModelObject.h"
 
 namespace {
+
+struct Counter : KovBaseUnknown {
+  int count = 0;
+};
 
 class DesignerTest : public kovtest::HostTest {
  protected:
@@ -52,6 +58,27 @@ TEST_F(DesignerTest, ActionsWithoutARunningCommandChangeNothing) {
   EXPECT_FALSE(designer.clickEmpty(KovMathPoint(0, 0, 1), KovMathVector(0, 0, -1)));
   designer.closeWorkbench();
   EXPECT_EQ(designer.activeCommand(), nullptr);
+}
+
+// The keys a pick or a drag holds are the designer's latest keys (what snapping reads); the host
+// loop fires the application's first idle when the action is over.
+TEST_F(DesignerTest, PicksCarryControlAndTheLoopComingToRestFiresTheIdle) {
+  struct Idle {
+    static void Count(KovBaseUnknown* subscriber) { ++static_cast<Counter*>(subscriber)->count; }
+  };
+  KovVar<Counter> counter;
+  counter.Attach(new Counter());
+  KovApplication::MainApplication()->Subscribe(KovApplication::IdleSubscription, counter, &Idle::Count);
+  part.Attach(new kovhost::ModelObject("part", "Bracket"));
+  KovVar<KovPathElement> path;
+  path.Attach(kovhost::MakePath({part.Get()}));
+  designer.pick(path.Get(), nullptr, true);
+  EXPECT_EQ(KovIndicationAgent::GetKeyboardModifier(), KovIndicationAgent::ControlModifier);
+  EXPECT_EQ(counter->count, 1) << "one idle when the pick is over";
+  designer.pick(path.Get());
+  EXPECT_EQ(KovIndicationAgent::GetKeyboardModifier(), 0);
+  EXPECT_EQ(counter->count, 2);
+  KovApplication::MainApplication()->RemoveSubscribe(KovApplication::IdleSubscription, counter);
 }
 
 }  // namespace

@@ -6,12 +6,20 @@
 
 #include <sstream>
 
+#include "KovFillDictionary.h"
 #include "KovHostTest.h"
 #include "KovScenario.h"
 
 namespace {
 
 using kovhost::ScenarioRunner;
+
+// Commands of the dictionary whose factories read a text, a number and a path: a script may hand
+// each only what it reads.
+KovBaseUnknown* fctCreateNothing(void*) { return nullptr; }
+KovFillDictionary textCommand("KovTestTextArgumentCommand", &fctCreateNothing);
+KovFillDictionary intCommand("KovTestIntArgumentCommand", &fctCreateNothing, KovFactoryArgument::Int);
+KovFillDictionary pathCommand("KovTestPathArgumentCommand", &fctCreateNothing, KovFactoryArgument::Path);
 
 class ScenarioBadInput : public kovtest::HostTest {
  protected:
@@ -63,16 +71,28 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"\"\"", "unknown verb \"\""},
       {nul, "unknown verb \"sel\\0ect\""},
       {"move 1 2 shift shift", "move: unexpected \"shift\""},
-      {"pick Bracket/Face.Top at 1 2", "pick: wrong argument count, expected PATH [at X Y Z]"},
+      {"pick Bracket/Face.Top at 1 2", "pick: wrong argument count, expected PATH [at X Y Z] [ctrl]"},
       {"part default extra", "part: wrong argument count, expected default, assembly or bare"},
-      {"dump ui extra", "dump: wrong argument count, expected nothing or ui"},
+      {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},
       {"type", "type: wrong argument count, expected TEXT"},
       {std::string(100000, 'x'), "unknown verb \"" + std::string(100000, 'x') + "\""},
+      // Arguments of a kind the command's factory does not read.
+      {"start KovTestTextArgumentCommand int 16", "start: KovTestTextArgumentCommand takes a text or nothing, not a number"},
+      {"start KovTestTextArgumentCommand @Bracket/Face.Top",
+       "start: KovTestTextArgumentCommand takes a text or nothing, not a path"},
+      {"start KovTestIntArgumentCommand Delete", "start: KovTestIntArgumentCommand takes a number or nothing, not a text"},
+      {"start KovTestIntArgumentCommand @Bracket", "start: KovTestIntArgumentCommand takes a number or nothing, not a path"},
+      {"start KovTestPathArgumentCommand int 1", "start: KovTestPathArgumentCommand takes a path or nothing, not a number"},
+      {"start KovTestPathArgumentCommand \"@Bracket\"",
+       "start: KovTestPathArgumentCommand takes a path or nothing, not a text"},
       // Lines the reader takes: the driver has the last word.
       {"move -0 +1.5e-3\r", "move: not available"},
       {"move 1e308 -1e308", "move: not available"},
       {"click-empty 0 0 0 1e-160 0 0", "click-empty: not available"},
       {"start X @", "start: not available"},
+      {"start KovTestIntArgumentCommand int 16", "start: not available"},
+      {"start KovTestPathArgumentCommand @Bracket/Face.Top", "start: not available"},
+      {"start KovTestTextArgumentCommand", "start: not available"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.line), 2) << c.line.substr(0, 60);

@@ -17,7 +17,9 @@
 #include "KovHostTest.h"
 #include "KovModel.h"
 #include "KovPathElementAgent.h"
+#include "KovScriptManager.h"
 #include "KovSettingRepository.h"
+#include "KovSysLog.h"
 
 // A host service of the test's own, so that the journal has something to say.
 #define KovITestScenarioService_OPS(X) X(HRESULT, Touch, (int))
@@ -59,19 +61,32 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     }
     return Note(line);
   }
+  ActionResult Construct(const kovhost::ScenarioConstructor& c, const std::vector<StartArgument>& args) override {
+    std::string line = "construct " + c.signature;
+    for (const StartArgument& a : args) {
+      switch (a.kind) {
+        case StartArgument::Kind::None: line += " null"; break;
+        case StartArgument::Kind::Text: line += " text " + a.text; break;
+        case StartArgument::Kind::Path: line += " path [" + Chain(a.path) + "]"; break;
+        case StartArgument::Kind::Int: line += " int " + std::to_string(a.number); break;
+      }
+    }
+    return Note(line);
+  }
   ActionResult Edit(const ScenarioPath& p) override { return Note("edit [" + Chain(p) + "]"); }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
-  ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at) override {
+  ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
     if (at) line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " + kovhost::Num(at->GetZ());
-    return Note(line);
+    return Note(line + (ctrl ? " ctrl" : ""));
   }
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
     return Note("move " + kovhost::Num(u) + " " + kovhost::Num(v) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
   }
-  ActionResult Drag(const std::string& handle, double fu, double fv, double tu, double tv, bool shift) override {
+  ActionResult Drag(const std::string& handle, double fu, double fv, double tu, double tv, bool shift,
+                    bool ctrl) override {
     return Note("drag " + handle + " " + kovhost::Num(fu) + " " + kovhost::Num(fv) + " " + kovhost::Num(tu) + " " +
-                kovhost::Num(tv) + (shift ? " shift" : ""));
+                kovhost::Num(tv) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
   }
   ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
     return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " + kovhost::Num(d.GetZ()));
@@ -123,6 +138,14 @@ TEST(ScenarioWords, QuotesGroupAndCommentsEndTheLine) {
   EXPECT_EQ(error, "unterminated quote");
 }
 
+// A constructor a host application would offer; the recording driver never calls it.
+const bool kTestConstructor = [] {
+  kovhost::RegisterScenarioConstructor({"TestCommand(KovIThing*,int,text)",
+                                        {StartArgument::Kind::Path, StartArgument::Kind::Int, StartArgument::Kind::Text},
+                                        [](const std::vector<StartArgument>&) -> KovCommand* { return nullptr; }});
+  return true;
+}();
+
 TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
   const char* script =
       "part default\n"
@@ -138,10 +161,16 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "hover Bracket/Hole.2\n"
       "pick Bracket/Face.Top\n"
       "pick Bracket/Face.Top at 10 20.5 -3\n"
+      "pick Bracket/Face.Top ctrl\n"
+      "pick Bracket/Face.Top at 1 2 3 ctrl\n"
       "move 1.5 -2\n"
       "move 3 4 ctrl shift\n"
       "drag RepTranslator from 70 30 to 83.5 -4\n"
       "drag DbcScaleHandle from 0 0 to 1 1 shift\n"
+      "drag DbcScaleHandle from 0 0 to 1 1 ctrl shift\n"
+      "construct \"TestCommand(KovIThing*,int,text)\" Bracket/Face.Top 7 \"a word\"\n"
+      "construct \"TestCommand(KovIThing*,int,text)\" null -1 null\n"
+      "record on\nrecord off\nlog\n"
       "click-empty 1 2 3 0 0 -1\n"
       "cancel\nundo\nredo\nclose-workbench\n";
   ASSERT_EQ(Run(script), 0) << err.str();
@@ -159,10 +188,15 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "hover [Bracket/Hole.2]",
       "pick [Bracket/Face.Top]",
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
+      "pick [Bracket/Face.Top] ctrl",
+      "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 ctrl",
       "move 1.5000 -2.0000",
       "move 3.0000 4.0000 shift ctrl",
       "drag RepTranslator 70.0000 30.0000 83.5000 -4.0000",
       "drag DbcScaleHandle 0.0000 0.0000 1.0000 1.0000 shift",
+      "drag DbcScaleHandle 0.0000 0.0000 1.0000 1.0000 shift ctrl",
+      "construct TestCommand(KovIThing*,int,text) path [Bracket/Face.Top] int 7 text a word",
+      "construct TestCommand(KovIThing*,int,text) null int -1 text null",
       "click-empty 1.0000 3.0000 -1.0000",
       "cancel", "undo", "redo", "close-workbench"};
   EXPECT_EQ(driver.actions, expected);
@@ -187,14 +221,23 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
       {"part", "test.scn:2: part: wrong argument count, expected default, assembly or bare\n"},
       {"part gearbox", "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
-      {"pick Bracket/Face.Top near 1 2 3", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z]\n"},
+      {"pick Bracket/Face.Top near 1 2 3", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+      {"pick Bracket/Face.Top ctrl ctrl", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
-      {"drag RepTranslator from 1 2 to 3", "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift]\n"},
-      {"drag RepTranslator 1 2 to 3 4 x", "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift]\n"},
+      {"drag RepTranslator from 1 2 to 3",
+       "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
+      {"drag RepTranslator 1 2 to 3 4 x",
+       "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
       {"drag RepTranslator from 1 2 to 3 y", "test.scn:2: malformed number \"y\"\n"},
-      {"drag RepTranslator from 1 2 to 3 4 ctrl", "test.scn:2: drag: unexpected \"ctrl\"\n"},
+      {"drag RepTranslator from 1 2 to 3 4 alt", "test.scn:2: drag: unexpected \"alt\"\n"},
+      {"drag RepTranslator from 1 2 to 3 4 ctrl ctrl", "test.scn:2: drag: unexpected \"ctrl\"\n"},
+      {"record maybe", "test.scn:2: record: wrong argument count, expected on or off\n"},
+      {"log now", "test.scn:2: log: wrong argument count, expected no argument\n"},
+      {"construct", "test.scn:2: construct: wrong argument count, expected SIGNATURE [ARG...]\n"},
+      {"construct \"Nope(int)\" 1", "test.scn:2: construct: unknown constructor \"Nope(int)\"\n"},
       {"undo now", "test.scn:2: undo: wrong argument count, expected no argument\n"},
-      {"dump all", "test.scn:2: dump: wrong argument count, expected nothing or ui\n"},
+      {"dump all", "test.scn:2: unknown element \"all\" in path \"all\"\n"},
+      {"dump ui Bracket", "test.scn:2: dump: wrong argument count, expected nothing, ui or PATH\n"},
       {"start", "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
       {"env", "test.scn:2: env: wrong argument count, expected NAME\n"},
       {"select \"Bracket/Face.Top", "test.scn:2: unterminated quote\n"},
@@ -268,6 +311,29 @@ TEST_F(ScenarioTest, JournalPrintsTheLinesSinceTheLastJournalLine) {
             "KovITestScenarioService::Touch(2)\n"
             "KovITestScenarioService::Touch(3)\n"
             "KovITestScenarioService::Touch(4)\n");
+}
+
+TEST_F(ScenarioTest, LogPrintsTheLogSinceTheLastLogLineAndRecordSwitchesTheScriptManager) {
+  KovSysLogError("before the runner: not printed");
+  ScenarioRunner runner(out, err, &driver);
+  KovSysLogError(">> ASSERTION FAILED ON POINTER : NULL handler [File: X.cpp:  12].<<\n");
+  ASSERT_EQ(runner.RunText("l.scn", "log\nrecord on\n"), 0) << err.str();
+  EXPECT_EQ(GetScriptManager()->IsRecording(), 1);
+  KovHostAssert(0, "Y.cpp", 7);
+  ASSERT_EQ(runner.RunText("l.scn", "log\nlog\nrecord off\n"), 0) << err.str();
+  EXPECT_EQ(GetScriptManager()->IsRecording(), 0);
+  EXPECT_EQ(out.str(),
+            "error: >> ASSERTION FAILED ON POINTER : NULL handler [File: X.cpp:  12].<<\n"
+            "assert: Y.cpp:7\n");
+  EXPECT_EQ(Host().FailedCheckCount(), 2u);
+}
+
+TEST_F(ScenarioTest, DumpOfAPathPrintsThatSubtreeOnly) {
+  ASSERT_EQ(Run("part default\ndump \"Bracket/Annotation Set.1\"\n"), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "annotation-set \"Annotation Set.1\" active-view=\"Front View.1\"\n"
+            "  view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, 1.0000) scale=1.0000 "
+            "type=1\n");
 }
 
 // ---- the designer driver: what kovrun runs --------------------------------------------------

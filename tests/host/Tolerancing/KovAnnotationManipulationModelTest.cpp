@@ -8,6 +8,7 @@
 #include "KovFixtures.h"
 #include "KovFrontView.h"
 #include "KovIDrwLinkInfo.h"
+#include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovView.h"
@@ -160,6 +161,67 @@ TEST_F(ManipulationModelTest, TheAnnotationOffersWhatItsManipulationReads) {
   EXPECT_EQ(text->Host_SetDoubleValue(KovUnicodeString("TPSExtLineLength"), 2.5), S_OK);
   EXPECT_EQ(text->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), length), S_OK);
   EXPECT_EQ(length, 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts what an annotation's sender publishes, by notification class.
+class SenderListener : public KovEventSubscriber {
+ public:
+  std::vector<std::string> heard;
+  void OnNotification(KovCallbackEvent, void*, KovNotification* notification, KovSubscriberData, KovCallback) {
+    heard.push_back(notification ? notification->IsA() : "null");
+  }
+};
+
+// The sender publishes the annotation's life as the manipulation agent relies on: one
+// modification for all the changes made before the loop comes to rest (to the annotation, its 2D
+// representation or a leader), a deletion when it leaves its view, a creation when it comes back;
+// nothing before anybody asked for the sender. Detached, its 2D representation still answers for
+// it, so that its listeners find the sender again to end their subscription.
+TEST_F(ManipulationModelTest, TheSenderPublishesChangesDeletionAndReturnAndThe2DStillAnswersForItsAnnotation) {
+  KovVar<kovhost::Annotation> keep(text);
+  KovVar<kovhost::DraftingAnnotation> keep2D(drafting);
+  drafting->SetProperty("x", 1.0);  // no sender yet: nothing to publish
+  kovhost::RunLoop();
+  KovVar<KovBaseUnknown> senderObject;
+  {
+    KovBaseUnknown* notifier = nullptr;
+    ASSERT_EQ(text->Host_GetNotifier(&notifier), S_OK);
+    senderObject.Attach(notifier);
+  }
+  auto* sender = dynamic_cast<kovhost::AnnotationSender*>(senderObject.Get());
+  ASSERT_NE(sender, nullptr);
+  KovVar<SenderListener> listener;
+  listener.Attach(new SenderListener());
+  listener->AddCallback(sender, "KovNotification", &SenderListener::OnNotification);
+
+  drafting->SetProperty("x", 2.0);
+  drafting->SetProperty("y", 3.0);
+  drafting->AddLeader(0.0, 0.0)->SetProperty("anchor-x", 4.0);
+  text->SetProperty("z", 5.0);
+  kovhost::RunLoop();
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"KovModify"}) << "one modification for the batch";
+
+  listener->heard.clear();
+  view->RemoveChild(text);
+  drafting->SetProperty("x", 6.0);  // out of the model: no modification
+  kovhost::RunLoop();
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"KovDelete"});
+  text->Host_SetDftAnnotation(nullptr);
+  EXPECT_EQ(drafting->Owner(), nullptr);
+  EXPECT_TRUE(KovComCmp(static_cast<kovhost::ModelObject*>(drafting), static_cast<kovhost::ModelObject*>(text)));
+  KovITPSVisuUpdate_var visuUpdate(static_cast<kovhost::ModelObject*>(drafting));
+  EXPECT_FALSE(!visuUpdate) << "the detached 2D answers its annotation's interfaces";
+  EXPECT_FALSE(!KovIDrwAnnotation_var(static_cast<kovhost::ModelObject*>(drafting))) << "and its own";
+
+  listener->heard.clear();
+  view->AddChild(text);
+  kovhost::RunLoop();
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"KovCreate"});
+  listener->RemoveSubscriberCallbacks();
 }
 
 }  // namespace
