@@ -224,6 +224,7 @@ class RandomDesigner {
     if (r < 24) {
       std::string line = "pick " + Word(SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      if (Chance(10)) line += " ctrl";
       return line;
     }
     if (r < 34) return "hover " + Word(SomePath());
@@ -259,7 +260,7 @@ class RandomDesigner {
                                       KovExtAnnotManipAgent::kAnchorName, KovExtAnnotManipAgent::kLeaderName,
                                       "NoSuchHandle"};
       return std::string("drag ") + handles[Below(9)] + " from " + Number(-40, 140) + " " + Number(-40, 100) + " to " +
-             Number(-40, 140) + " " + Number(-40, 100) + (Chance(30) ? " shift" : "");
+             Number(-40, 140) + " " + Number(-40, 100) + (Chance(30) ? " shift" : "") + (Chance(15) ? " ctrl" : "");
     }
     return "close-workbench";
   }
