@@ -20,7 +20,7 @@ function(kov_fuzz_target name)
   endif()
   set(out ${CMAKE_BINARY_DIR}/fuzz/${name})
   set(includes "")
-  foreach(dir ${KOVHOST_INCLUDE_DIRS} ${KOV_LIB_ROOT}/PublicInterfaces ${KOV_LIB_MODULE_DIRS})
+  foreach(dir ${KOVHOST_INCLUDE_DIRS} ${KOVHOST_SIDE_INCLUDE_DIR} ${KOV_LIB_ROOT}/PublicInterfaces ${KOV_LIB_MODULE_DIRS})
     list(APPEND includes -I${dir})
   endforeach()
   set(sources ${CMAKE_SOURCE_DIR}/fuzz/${name}.cpp)
@@ -30,7 +30,7 @@ function(kov_fuzz_target name)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz
     COMMAND ${KOV_CLANGXX} -std=c++20 -g -O1 -Wall -Wextra -Werror -fsanitize=fuzzer,address
-            -DDRAFTINGPYXCOMMANDS2_BUILDING -DKOV_MODULE_NAME="DraftingPyxCommands2"
+            -DDRAFTINGPYXCOMMANDS2_BUILDING -DKOV_MODULE_NAME="DraftingPyxCommands2" -DKOVHOST_HOST_SIDE
             ${includes} ${sources} -o ${out}
             -L$<TARGET_FILE_DIR:KovHost> -lKovHost -Wl,-rpath,$<TARGET_FILE_DIR:KovHost> -ldl
     DEPENDS ${sources} KovHost

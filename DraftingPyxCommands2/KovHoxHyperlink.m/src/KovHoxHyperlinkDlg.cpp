@@ -450,7 +450,7 @@ void KovHoxHyperlinkDlg::Store() {
   _manager->SetComment(_pEnterField->GetText());
   KovISpecObject_var spec(_manager.Get());
   if (!KOV_CHECK_PTR(spec)) return;
-  kovhost::RunInErrorFrame([&] { spec->RefreshSpec(KovBaseUnknown_var()); });
+  KovRunInErrorFrame([&] { spec->RefreshSpec(KovBaseUnknown_var()); });
 }
 
 long KovHoxHyperlinkDlg::AcceptOnPushOKButton(KovDialogAgent* agent) {

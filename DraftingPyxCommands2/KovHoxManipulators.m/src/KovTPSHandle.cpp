@@ -18,26 +18,9 @@
 
 KOV_IMPLEMENT_CLASS_EX(KovTPSHandle, Kov3DVisuHandle, 1, "Kovnull")
 
-namespace {
 // The handle implements both interfaces itself (it is no extension): the TIE wraps the handle.
-template <class Tie>
-KovBaseUnknown* CreateHandleTie(KovBaseUnknown* object) {
-  auto* handle = dynamic_cast<KovTPSHandle*>(object);
-  if (!handle) return nullptr;
-  if (KovBaseUnknown* tie = kovhost::FindTie(handle, Tie::InterfaceType::ClassId())) {
-    tie->AddRef();
-    return tie;
-  }
-  return new Tie(handle);
-}
-}  // namespace
-
-KovBaseUnknown* CreateTIEKovIDbcHandleListenerKovTPSHandle(KovBaseUnknown* object) {
-  return CreateHandleTie<TIEKovIDbcHandleListener<KovTPSHandle>>(object);
-}
-KovBaseUnknown* CreateTIEKovIDbcHandleKovTPSHandle(KovBaseUnknown* object) {
-  return CreateHandleTie<TIEKovIDbcHandle<KovTPSHandle>>(object);
-}
+KOV_TIE_CREATOR(KovIDbcHandleListener, KovTPSHandle)
+KOV_TIE_CREATOR(KovIDbcHandle, KovTPSHandle)
 KOV_INTERFACE_ENTRY(HandleListener, KovTPSHandle::MetaObject(), KovIDbcHandleListener,
                     CreateTIEKovIDbcHandleListenerKovTPSHandle);
 KOV_INTERFACE_ENTRY(HandleHandle, KovTPSHandle::MetaObject(), KovIDbcHandle, CreateTIEKovIDbcHandleKovTPSHandle);

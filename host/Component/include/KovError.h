@@ -40,21 +40,18 @@ class KOVHOST_API KovNullHandleError : public KovError {
   const char* IsA() const override { return "KovNullHandleError"; }
 };
 
-namespace kovhost {
-// The error frame: runs `body`; a KovError it raises is reported (journaled as
-// "KovError::Report(msgId, catalog)") and its status answered; other errors pass on.
-template <class Body>
-HRESULT RunInErrorFrame(Body&& body);
-KOVHOST_API void ReportError(const KovError& error);
-}  // namespace kovhost
+// Reports a caught host error (journaled as "KovError::Report(msgId, catalog)").
+KOVHOST_API void KovReportError(const KovError& error);
 
+// The host's error frame: runs `body`; a KovError it raises is reported and its status answered;
+// other errors pass on.
 template <class Body>
-HRESULT kovhost::RunInErrorFrame(Body&& body) {
+HRESULT KovRunInErrorFrame(Body&& body) {
   try {
     body();
     return S_OK;
   } catch (const KovError& error) {
-    ReportError(error);
+    KovReportError(error);
     return error.GetReturn();
   }
 }

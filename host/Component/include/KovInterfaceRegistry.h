@@ -2,6 +2,7 @@
 // object and the interface. QueryInterface, the journal and scripted outputs find interfaces here.
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -17,10 +18,16 @@ struct KOVHOST_API InterfaceInfo {
   const std::type_info* type;                     // typeid of a pointer to the interface class
   KovBaseUnknown* (*toObject)(void*);             // a pointer to the interface, as an object
 };
+// `operations` lists the interface's operations ("Op1,Op2,"): they become keys scripts may answer.
 KOVHOST_API const InterfaceInfo* RegisterInterface(const char* name, const IID& iid,
                                                   void* (*cast)(KovBaseUnknown*), const KovMetaClass* base,
                                                   const std::type_info* type = nullptr,
-                                                  KovBaseUnknown* (*toObject)(void*) = nullptr);
+                                                  KovBaseUnknown* (*toObject)(void*) = nullptr,
+                                                  const char* operations = nullptr);
+// The keys of declared host operations ("Owner::Operation"), which scripts may answer: an
+// interface's, a concrete class's or a toolbox's list ("Op1,Op2,"), or one key at a time.
+KOVHOST_API bool RegisterOperationKeys(const char* owner, const char* operations);
+KOVHOST_API bool IsOperationKey(const std::string& key);
 // Interfaces by their C++ type, for arguments whose type is only declared where they are printed.
 KOVHOST_API const InterfaceInfo* FindInterfaceByType(const std::type_info& type);
 KOVHOST_API const InterfaceInfo* FindInterface(const IID& iid);

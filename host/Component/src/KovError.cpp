@@ -18,10 +18,11 @@ namespace kovhost {
 
 void ThrowNullHandle(const char* typeName) { throw KovNullHandleError(typeName); }
 
-void ReportError(const KovError& error) {
-  if (!HostInstance::Current()) return;
-  HostCall call(nullptr, "KovError", "Report", std::string(error.GetMsgId()), std::string(error.GetMsgCatalog()));
-  HostInstance::Current()->Log("error", error.what());
-}
-
 }  // namespace kovhost
+
+void KovReportError(const KovError& error) {
+  if (!kovhost::HostInstance::Current()) return;
+  kovhost::HostCall call(nullptr, "KovError", "Report", std::string(error.GetMsgId()),
+                         std::string(error.GetMsgCatalog()));
+  kovhost::HostInstance::Current()->Log("error", error.what());
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "KovHostInterface.h"
 
@@ -105,10 +106,32 @@ KovBaseUnknown* CreateByName(const char* className, void* argument) {
   return factory(argument);
 }
 
+namespace {
+std::set<std::string>& OperationKeys() {
+  static auto* keys = new std::set<std::string>;
+  return *keys;
+}
+}  // namespace
+
+bool RegisterOperationKeys(const char* owner, const char* operations) {
+  if (!owner || !operations) return false;
+  std::string list = operations;
+  for (std::size_t from = 0; from < list.size();) {
+    std::size_t comma = list.find(',', from);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > from) OperationKeys().insert(std::string(owner) + "::" + list.substr(from, comma - from));
+    from = comma + 1;
+  }
+  return true;
+}
+
+bool IsOperationKey(const std::string& key) { return OperationKeys().count(key) != 0; }
+
 const InterfaceInfo* RegisterInterface(const char* name, const IID& iid, void* (*cast)(KovBaseUnknown*),
                                        const KovMetaClass* base, const std::type_info* type,
-                                       KovBaseUnknown* (*toObject)(void*)) {
+                                       KovBaseUnknown* (*toObject)(void*), const char* operations) {
   auto& tables = Interfaces();
+  RegisterOperationKeys(name, operations);
   auto it = tables.byName.find(name);
   if (it != tables.byName.end()) return it->second;
   KovMetaClass* meta = fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);

@@ -18,7 +18,7 @@
   X(HRESULT, BeginManipulate, (KovBaseUnknown*))                \
   X(HRESULT, Manipulate, (KovBaseUnknown*))                     \
   X(HRESULT, EndManipulate, (KovBaseUnknown*, KovMathPoint2D*))
-KOV_HOST_INTERFACE(KovIDbcHandleObservable, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovIDbcHandleObservable, KovBaseUnknown)
 
 namespace kovhost {
 

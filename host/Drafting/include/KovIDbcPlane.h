@@ -5,4 +5,4 @@
 #include "KovMathPlane.h"
 
 #define KovIDbcPlane_OPS(X) X(HRESULT, GetPlane, (KovMathPlane&))
-KOV_HOST_INTERFACE(KovIDbcPlane, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovIDbcPlane, KovBaseUnknown)

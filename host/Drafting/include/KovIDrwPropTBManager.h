@@ -9,4 +9,4 @@
 #define KovIDrwPropTBManager_OPS(X)                                                      \
   X(HRESULT, SetStyleTypes, (const KovListValKovUnicodeString&, const KovUnicodeString&, int)) \
   X(HRESULT, GetCurrentStyle, (KovUnicodeString&, KovUnicodeString&))
-KOV_HOST_INTERFACE(KovIDrwPropTBManager, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovIDrwPropTBManager, KovBaseUnknown)

@@ -5,6 +5,12 @@
 #include "Kov2DCustomRep.h"
 #include "KovHostInterface.h"
 
+// The default implementation of KovI2DGeoVisu, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovI2DGeoVisu>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovI2DGeoVisu)
+#undef KOV_BASE_HOST
+
+
 KOV_IMPLEMENT_CLASS_EX(KovDbcModelForISO, KovBaseUnknown, 1, "KovDbcModelForISO")
 
 KovDbcModelForISO::KovDbcModelForISO() = default;

@@ -51,3 +51,9 @@ HRESULT HandleObservable::Host_EndManipulate(KovBaseUnknown* handle, KovMathPoin
 // Interfaces of the drafting base without a model class yet.
 #include "KovIDbcPlane.h"
 #include "KovIDrwAnnotationComponent.h"
+
+// The default implementation of KovIDbcHandleObservable, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovIDbcHandleObservable>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIDbcHandleObservable)
+#undef KOV_BASE_HOST
+

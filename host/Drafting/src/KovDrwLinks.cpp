@@ -1,5 +1,6 @@
 // Links of leader ends and of annotation positions, with real state.
 #include "KovIDrwLinkInfo.h"
+#include "KovLinkInfo.h"
 
 namespace kovhost {
 

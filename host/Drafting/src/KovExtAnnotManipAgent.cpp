@@ -10,6 +10,12 @@
 #include "KovIDbcHandle.h"
 #include "KovIDrwAnnotation.h"
 
+// The default implementation of KovIDbcPlane, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovIDbcPlane>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIDbcPlane)
+#undef KOV_BASE_HOST
+
+
 KOV_IMPLEMENT_CLASS(KovExtAnnotManipAgent, KovManipulatorAgent)
 KOV_IMPLEMENT_CLASS(KovDbcPlane, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipAgentNotification, KovNotification)

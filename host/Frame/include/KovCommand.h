@@ -6,6 +6,7 @@
 
 #include "KovEventSubscriber.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovString.h"
 #include "KovVar.h"
 
@@ -25,9 +26,27 @@ enum KovCommandMode {
 using KovStatusChangeRC = int;
 enum { KovStatusChangeRCCompleted = 0, KovStatusChangeRCAborted = 1 };
 
+// RequestDelayedDestruction asks the host to destroy this command (give its creation reference
+// back) when control returns to the loop; a second request is ignored; a running state command is
+// ended first. SendNotification sends a notification to a command (usually the father),
+// delivered after the current callback returns: the callbacks registered on this sender for the
+// notification's class run, then the target and its fathers offer it to the agents that accept it
+// (KovDialogAgent::AcceptOnNotify). AddAnalyseNotificationCB registers a command's callback on a
+// publisher's notifications of a class (deferred delivery). SetResourceID sets the identifier
+// under which prompts and texts are looked up.
+#define KovCommand_METHODS(X, C)                                                                    \
+  X(C, VIRTUAL, void, RequestDelayedDestruction, ())                                               \
+  X(C, PLAIN, void, SendNotification, (KovCommand*, KovNotification*))                              \
+  X(C, PLAIN, void, SetFather, (KovCommand*))                                                       \
+  X(C, PLAIN, KovCallback, AddAnalyseNotificationCB,                                                \
+    (KovEventSubscriber*, const char*, KovCommandMethod, KovCommandClientData))                     \
+  X(C, PLAIN, void, RemoveAnalyseNotificationCB, (KovCallback))                                     \
+  X(C, PLAIN, void, SetResourceID, (const KovString&))
+
 class KOVHOST_API KovCommand : public KovEventSubscriber {
   KOV_DECLARE_CLASS(KovCommand)
  public:
+  KOV_HOST_METHODS(KovCommand)
   explicit KovCommand(const KovString& identifier = "", KovCommandMode mode = KovCommandModeUndefined);
   ~KovCommand() override;
 
@@ -37,27 +56,20 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
   // The end of a state command; a plain command is never cancelled by the host.
   virtual KovStatusChangeRC Cancel(KovCommand* from, KovNotification* notification);
 
-  // Asks the host to destroy this command (give its creation reference back) when control
-  // returns to the loop. A second request is ignored. A running state command is ended first.
-  virtual void RequestDelayedDestruction();
   bool IsDestructionRequested() const { return _destructionRequested; }
   // True once the host has carried the delayed destruction out (references may still hold the
   // memory; the object no longer takes part in anything).
   bool IsDestroyed() const { return _destroyed; }
 
-  // Sends a notification to a command (usually the father). Delivered after the current callback
-  // returns: the callbacks registered on this sender for the notification's class run, then the
-  // target and its fathers offer it to the agents that accept it (KovDialogAgent::AcceptOnNotify).
-  void SendNotification(KovCommand* target, KovNotification* notification);
   // An object a command offers on request, by class name (the host's own answer: null).
   virtual void* SendCommandSpecificObject(const char* className, KovNotification* notification);
 
-  void SetFather(KovCommand* father);
   KovCommand* GetFather() const;
 
-  // A command's callback on a publisher's notifications of a class (deferred delivery).
-  KovCallback AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className, KovCommandMethod method,
-                                       KovCommandClientData data = nullptr);
+  KovCallback AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
+                                       KovCommandMethod method) {
+    return AddAnalyseNotificationCB(publisher, className, method, nullptr);
+  }
   template <class C>
     requires(!std::is_same_v<C, KovCommand>)
   KovCallback AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
@@ -65,10 +77,6 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
                                        KovCommandClientData data = nullptr) {
     return AddAnalyseNotificationCB(publisher, className, static_cast<KovCommandMethod>(method), data);
   }
-  void RemoveAnalyseNotificationCB(KovCallback callback);
-
-  // Resources: the identifier under which prompts and texts are looked up.
-  void SetResourceID(const KovString& id);
   const KovString& GetResourceID() const { return _resourceId; }
   // The host's dialog-agent answers for a resource level: "HostResourceClass<level>",
   // "HostResourceFile<level>" and 0. Library classes answer their own levels and lower the level

@@ -11,19 +11,3 @@
   X(HRESULT, ExtractPathElement, (KovPathElement*, KovPathElement**), E_FAIL) \
   X(HRESULT, BuildPath, (KovPathElement*, KovPathElement**), E_FAIL)
 KOV_HOST_INTERFACE(KovIBuildPath, KovBaseUnknown)
-
-namespace kovhost {
-class ModelObject;
-// The real answer for model objects: the father path followed by the owners of `object` that
-// lie below the father path's leaf, down to the object. Fails (null) when the father path's leaf
-// is not an owner of the object, or the father path is null or empty.
-KOVHOST_API KovPathElement* BuildPathBelow(ModelObject* object, const KovPathElement* father);
-
-// A model object that answers KovIBuildPath through its owner chain (derive from it beside
-// ModelObject).
-class KOVHOST_API BuildPathByOwner : public Host<KovIBuildPath> {
- public:
-  HRESULT Host_ExtractPathElement(KovPathElement* father, KovPathElement** path) override;
-  HRESULT Host_BuildPath(KovPathElement* father, KovPathElement** path) override;
-};
-}  // namespace kovhost

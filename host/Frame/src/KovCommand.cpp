@@ -19,44 +19,40 @@ KovStatusChangeRC KovCommand::Activate(KovCommand*, KovNotification*) { return K
 KovStatusChangeRC KovCommand::Desactivate(KovCommand*, KovNotification*) { return KovStatusChangeRCCompleted; }
 KovStatusChangeRC KovCommand::Cancel(KovCommand*, KovNotification*) { return KovStatusChangeRCCompleted; }
 
-void KovCommand::RequestDelayedDestruction() {
-  kovhost::HostCall call(this, "KovCommand", "RequestDelayedDestruction");
+KOV_HOST_METHODS_DEFINE(KovCommand)
+
+void KovCommand::Host_RequestDelayedDestruction() {
   if (_destructionRequested || _destroyed) return;
   _destructionRequested = true;
   kovhost::PostDestruction(this);
 }
 
-void KovCommand::SendNotification(KovCommand* target, KovNotification* notification) {
-  kovhost::HostCall call(this, "KovCommand", "SendNotification", target, notification);
+void KovCommand::Host_SendNotification(KovCommand* target, KovNotification* notification) {
   if (!notification) return;
   kovhost::PostSend(this, target, notification);
 }
 
 void* KovCommand::SendCommandSpecificObject(const char*, KovNotification*) { return nullptr; }
 
-void KovCommand::SetFather(KovCommand* father) {
-  kovhost::HostCall call(this, "KovCommand", "SetFather", father);
+void KovCommand::Host_SetFather(KovCommand* father) {
   _father = father;
 }
 
 KovCommand* KovCommand::GetFather() const { return dynamic_cast<KovCommand*>(_father.Get()); }
 
-KovCallback KovCommand::AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
-                                                 KovCommandMethod method, KovCommandClientData data) {
-  kovhost::HostCall call(this, "KovCommand", "AddAnalyseNotificationCB", publisher, className);
+KovCallback KovCommand::Host_AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
+                                                      KovCommandMethod method, KovCommandClientData data) {
   if (!publisher) return 0;
   return kovhost::Register(publisher->GetCallbackManager(), this, className, nullptr, method, data);
 }
 
-void KovCommand::RemoveAnalyseNotificationCB(KovCallback callback) {
-  kovhost::HostCall call(this, "KovCommand", "RemoveAnalyseNotificationCB", callback);
+void KovCommand::Host_RemoveAnalyseNotificationCB(KovCallback callback) {
   if (kovhost::FrameState* f = kovhost::FindFrame())
     for (auto& entry : f->callbacks)
       if (entry.id == callback && entry.subscriber == this) entry.alive = false;
 }
 
-void KovCommand::SetResourceID(const KovString& id) {
-  kovhost::HostCall call(this, "KovCommand", "SetResourceID", id);
+void KovCommand::Host_SetResourceID(const KovString& id) {
   _resourceId = id;
 }
 

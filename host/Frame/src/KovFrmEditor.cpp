@@ -4,6 +4,12 @@
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
 
+// The default implementation of KovIDrwPropTBManager, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovIDrwPropTBManager>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIDrwPropTBManager)
+#undef KOV_BASE_HOST
+
+
 KOV_IMPLEMENT_CLASS(KovFrmEditor, KovBaseUnknown)
 
 namespace {

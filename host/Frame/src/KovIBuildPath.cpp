@@ -1,5 +1,6 @@
 // Paths of model objects below a father path, through their owner chain.
 #include "KovIBuildPath.h"
+#include "KovBuildPathByOwner.h"
 
 #include <vector>
 

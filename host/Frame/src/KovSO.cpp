@@ -5,6 +5,12 @@
 #include "KovHostInterface.h"
 #include "KovPathElement.h"
 
+// The default implementation of KovIModelEvents, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovIModelEvents>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIModelEvents)
+#undef KOV_BASE_HOST
+
+
 KOV_IMPLEMENT_CLASS(KovSO, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovCSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovHSO, KovSO)

@@ -17,23 +17,3 @@
   X(HRESULT, GetDisplayName, (KovUnicodeString&))      \
   X(HRESULT, GetFather, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovISpecObject, KovBaseUnknown)
-
-namespace kovhost {
-
-// The feature state most model objects share, mixed into a ModelObject subclass: an up-to-date
-// flag kept in the property map (so that it is undone with the rest), name and father from the
-// model object.
-class KOVHOST_API SpecObject : public Host<KovISpecObject> {
- public:
-  HRESULT Host_SetUpToDate(int upToDate) override;
-  int Host_IsUpToDate() override;
-  HRESULT Host_GetName(KovUnicodeString& name) override;
-  HRESULT Host_SetName(const KovUnicodeString& name) override;
-  HRESULT Host_GetDisplayName(KovUnicodeString& name) override;
-  HRESULT Host_GetFather(KovBaseUnknown** father) override;
-
- private:
-  ModelObject& Self();
-};
-
-}  // namespace kovhost

@@ -1,5 +1,6 @@
 // The shared feature behaviour of model objects.
 #include "KovISpecObject.h"
+#include "KovSpecObject.h"
 
 namespace kovhost {
 

@@ -7,4 +7,4 @@
 #define KovINuqTooltipItemLink_OPS(X)      \
   X(bool, IsLinkSelectable, (), true)      \
   X(HRESULT, OpenLink, ())
-KOV_HOST_INTERFACE(KovINuqTooltipItemLink, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovINuqTooltipItemLink, KovBaseUnknown)

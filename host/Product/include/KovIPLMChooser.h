@@ -11,7 +11,6 @@
 
 class KovDlgDialog;
 
-KOVHOST_API std::string KovDescribeValue(const KovRawCollint& values);
 
 #define KovIPLMChooser_OPS(X)                                              \
   X(HRESULT, SetTypes, (const KovListValKovBaseUnknown_var&))              \

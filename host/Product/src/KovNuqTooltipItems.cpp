@@ -5,6 +5,12 @@
 #include "KovNuqTooltipItemRequirement.h"
 #include "KovNuqTooltipItemURL.h"
 
+// The default implementation of KovINuqTooltipItemLink, a base of classes the library sees.
+#define KOV_BASE_HOST kovhost::Host<KovINuqTooltipItemLink>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovINuqTooltipItemLink)
+#undef KOV_BASE_HOST
+
+
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItem, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItemURL, KovNuqTooltipItem)
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItemDmtDoc, KovNuqTooltipItem)

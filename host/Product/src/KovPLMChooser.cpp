@@ -8,12 +8,6 @@ std::string KovDescribeValue(const KovBrnNavOpenParameters& parameters) {
   return "KovBrnNavOpenParameters(" + std::to_string(parameters.GetMode()) + ")";
 }
 
-std::string KovDescribeValue(const KovRawCollint& values) {
-  std::string out = "(";
-  for (int i = 1; i <= values.Size(); ++i) out += (i > 1 ? ", " : "") + std::to_string(values[i]);
-  return out + ")";
-}
-
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(PLMChooserWindow, KovDlgDialog)

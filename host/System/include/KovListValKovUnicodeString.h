@@ -2,6 +2,8 @@
 // message parameters.
 #pragma once
 
+#include <string>
+
 #include "KovHostExport.h"
 #include "KovIndexedList.h"
 #include "KovUnicodeString.h"
@@ -10,3 +12,6 @@ class KOVHOST_API KovListValKovUnicodeString : public kovhost::IndexedList<KovUn
  public:
   using IndexedList::IndexedList;
 };
+
+// How the journal prints it: ("a", "b") or (1, 2).
+KOVHOST_API std::string KovDescribeValue(const KovListValKovUnicodeString& list);

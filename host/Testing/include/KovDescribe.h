@@ -62,6 +62,8 @@ std::string DescribeArg(const T& v) {
     return Quote(v);
   } else if constexpr (std::is_same_v<U, std::nullptr_t>) {
     return "null";
+  } else if constexpr (std::is_member_function_pointer_v<U>) {
+    return v ? "method" : "null";
   } else if constexpr (std::is_pointer_v<U>) {
     using P = std::remove_cv_t<std::remove_pointer_t<U>>;
     if constexpr (std::is_class_v<P> && !HasValueDescription<P>) {

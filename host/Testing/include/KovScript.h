@@ -26,6 +26,8 @@ struct KOVHOST_API ScriptedAnswer {
   std::any value;                   // the return value, empty for the default
   std::vector<std::any> outputs;    // assigned to the output parameters in order
   int times = -1;                   // calls left; -1 for every call
+  int used = 0;                     // calls answered
+  bool optional = false;            // not reported when never used
 };
 
 enum class ComponentFamily { TPS, Pyx, PyxBase };
@@ -44,13 +46,20 @@ class KOVHOST_API Script {
     }
     Builder& On(const KovBaseUnknown* receiver);
     Builder& Times(int n) { _answer.times = n; return *this; }
+    // An answer the test does not require to be used (a path that may or may not call it).
+    Builder& Optional() { _answer.optional = true; return *this; }
 
    private:
     ScriptedAnswer& _answer;
   };
 
-  // Scripts "Interface::Operation". The latest matching answer wins.
+  // Scripts "Interface::Operation" (or "Class::Operation"): a key of a declared host operation,
+  // else std::invalid_argument, so that a misspelt key fails the test at once. The latest
+  // matching answer wins. An answer never used is reported when the instance closes, unless it
+  // is marked Optional().
   Builder Answer(const std::string& key);
+  // The answers never used and not optional, as "KEY" (for the close report).
+  std::vector<std::string> UnusedAnswers() const;
   // The answer for a call, consuming one use of it; null when none applies.
   const ScriptedAnswer* Take(const KovBaseUnknown* receiver, const char* iface, const char* op);
   void ClearAnswers(const std::string& key);

@@ -5,11 +5,27 @@
 #include <map>
 
 #include "KovHostInterface.h"
+#include "KovListValKovString.h"
+#include "KovListValKovUnicodeString.h"
+#include "KovRawCollint.h"
 
 std::string KovDescribeValue(const KovString& text) {
   return kovhost::Quote(std::string(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInChar())));
 }
 std::string KovDescribeValue(const KovUnicodeString& text) { return kovhost::Quote(kovhost::Utf8Of(text)); }
+
+namespace {
+template <class List>
+std::string DescribeList(const List& list) {
+  std::string out = "(";
+  for (int i = 1; i <= list.Size(); ++i) out += (i > 1 ? ", " : "") + kovhost::DescribeArg(list[i]);
+  return out + ")";
+}
+}  // namespace
+
+std::string KovDescribeValue(const KovListValKovUnicodeString& list) { return DescribeList(list); }
+std::string KovDescribeValue(const KovListValKovString& list) { return DescribeList(list); }
+std::string KovDescribeValue(const KovRawCollint& list) { return DescribeList(list); }
 
 namespace kovhost {
 

@@ -72,6 +72,8 @@ CloseReport HostInstance::Close() {
   report.errors = instance->_accounting->Errors();
   report.failedChecks = instance->FailedCheckCount();
   for (auto& m : instance->_script->Misuse()) report.errors.push_back("script: " + m);
+  for (auto& key : instance->_script->UnusedAnswers())
+    report.errors.push_back("script: the answer to " + key + " was never used");
 
   // Objects still alive must not report into a dead instance.
   g_current = nullptr;

@@ -6,8 +6,6 @@
 namespace kovhost {
 
 namespace {
-thread_local int g_depth = 0;
-
 bool Keep(const JournalEntry& e, const std::vector<std::string>& filter) {
   if (filter.empty()) return true;
   for (auto& f : filter)
@@ -83,11 +81,5 @@ int Journal::Count(const std::string& pattern) const {
     if (GlobMatch(pattern, e.Line())) ++n;
   return n;
 }
-
-CallScope::CallScope() : _outermost(g_depth == 0) { ++g_depth; }
-CallScope::~CallScope() { --g_depth; }
-
-IntoLibrary::IntoLibrary() : _saved(g_depth) { g_depth = 0; }
-IntoLibrary::~IntoLibrary() { g_depth = _saved; }
 
 }  // namespace kovhost

@@ -1,7 +1,10 @@
 // Scripted answers and the other scripts of an instance.
 #include "KovScript.h"
 
+#include <stdexcept>
+
 #include "KovBaseUnknown.h"
+#include "KovInterfaceRegistry.h"
 
 namespace kovhost {
 
@@ -11,6 +14,7 @@ Script::Builder& Script::Builder::On(const KovBaseUnknown* receiver) {
 }
 
 Script::Builder Script::Answer(const std::string& key) {
+  if (!IsOperationKey(key)) throw std::invalid_argument("Script::Answer: no host operation is named \"" + key + "\"");
   ScriptedAnswer answer;
   answer.key = key;
   _answers.push_back(std::move(answer));
@@ -25,6 +29,7 @@ const ScriptedAnswer* Script::Take(const KovBaseUnknown* receiver, const char* i
     if (it->key != key || it->times == 0) continue;
     if (it->receiver && it->receiver != identity) continue;
     if (it->times > 0) --it->times;
+    ++it->used;
     return &*it;
   }
   return nullptr;
@@ -32,7 +37,17 @@ const ScriptedAnswer* Script::Take(const KovBaseUnknown* receiver, const char* i
 
 void Script::ClearAnswers(const std::string& key) {
   for (auto& a : _answers)
-    if (a.key == key) a.times = 0;
+    if (a.key == key) {
+      a.times = 0;
+      a.optional = true;
+    }
+}
+
+std::vector<std::string> Script::UnusedAnswers() const {
+  std::vector<std::string> unused;
+  for (auto& a : _answers)
+    if (a.used == 0 && !a.optional) unused.push_back(a.key);
+  return unused;
 }
 
 void Script::MakeComponentMissing(ComponentFamily family, int number, bool missing) {

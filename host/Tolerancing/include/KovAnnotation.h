@@ -5,6 +5,9 @@
 #pragma once
 
 #include "KovIBuildPath.h"
+#include "KovSpecObject.h"
+#include "KovLinkInfo.h"
+#include "KovBuildPathByOwner.h"
 
 #include "KovIAnnLockAccess.h"
 #include "KovIDftAnnotation.h"

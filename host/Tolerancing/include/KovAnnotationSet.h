@@ -3,6 +3,8 @@
 #pragma once
 
 #include "KovIBuildPath.h"
+#include "KovSpecObject.h"
+#include "KovBuildPathByOwner.h"
 
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"

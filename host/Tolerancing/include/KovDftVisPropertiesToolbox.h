@@ -2,11 +2,14 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
 class KovBaseUnknown;
 
+#define KovDftVisPropertiesToolbox_STATICS(X, C) X(C, HRESULT, SetPickMode, (KovBaseUnknown*, int, int), S_OK)
+
 class KOVHOST_API KovDftVisPropertiesToolbox {
  public:
-  static HRESULT SetPickMode(KovBaseUnknown* object, int pickable, int recursive);
+  KOV_HOST_STATICS(KovDftVisPropertiesToolbox)
 };

@@ -22,14 +22,3 @@ class KOVHOST_API KovModify : public KovNotification {
 class KOVHOST_API KovDrwSubStringSelectionChange : public KovNotification {
   KOV_DECLARE_CLASS(KovDrwSubStringSelectionChange)
 };
-
-namespace kovhost {
-// The sender of one annotation: a publisher that answers the notifier interface itself.
-class KOVHOST_API AnnotationSender : public KovEventSubscriber, public Host<KovITPSNotifier> {
-  KOV_DECLARE_CLASS(AnnotationSender)
- public:
-  KovEventSubscriber* Host_GetSender() override { return this; }
-  // Publishes a notification to the sender's subscribers (deferred, as every publication).
-  void Publish(KovNotification* notification);
-};
-}  // namespace kovhost

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
 class KovError;
 
+#define KovTPSDisplayError_STATICS(X, C) X(C, HRESULT, Display, (KovError*, unsigned int), S_OK)
+
 class KOVHOST_API KovTPSDisplayError {
  public:
-  static HRESULT Display(KovError* error, unsigned int flags);
+  KOV_HOST_STATICS(KovTPSDisplayError)
 };

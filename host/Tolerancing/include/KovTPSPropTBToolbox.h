@@ -3,18 +3,22 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovListValKovUnicodeString.h"
 #include "KovTypes.h"
 
 class KovFrmEditor;
 class KovBaseUnknown;
 
+// UpdateTBDescriptions refreshes the toolbar's descriptions (after a new annotation set appeared).
+#define KovTPSPropTBToolbox_STATICS(X, C)                                                                \
+  X(C, HRESULT, ActivateCmdUpdateTB, (KovFrmEditor*, const KovListValKovUnicodeString&, int), S_OK)     \
+  X(C, HRESULT, CancelCmdUpdateTB, (KovFrmEditor*), S_OK)                                               \
+  X(C, HRESULT, ApplyTBOnObject, (KovFrmEditor*, KovBaseUnknown*, int), S_OK)                           \
+  X(C, HRESULT, RemoveFromTB, (KovBaseUnknown*), S_OK)                                                  \
+  X(C, HRESULT, UpdateTBDescriptions, (KovFrmEditor*), S_OK)
+
 class KOVHOST_API KovTPSPropTBToolbox {
  public:
-  static HRESULT ActivateCmdUpdateTB(KovFrmEditor* editor, const KovListValKovUnicodeString& styles, int mode);
-  static HRESULT CancelCmdUpdateTB(KovFrmEditor* editor);
-  static HRESULT ApplyTBOnObject(KovFrmEditor* editor, KovBaseUnknown* object, int mode);
-  static HRESULT RemoveFromTB(KovBaseUnknown* object);
-  // Refreshes the toolbar's descriptions (after a new annotation set appeared).
-  static HRESULT UpdateTBDescriptions(KovFrmEditor* editor);
+  KOV_HOST_STATICS(KovTPSPropTBToolbox)
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "KovIBuildPath.h"
+#include "KovSpecObject.h"
+#include "KovBuildPathByOwner.h"
 
 #include "KovIAnnFactory.h"
 #include "KovIDftView.h"

@@ -1,5 +1,6 @@
 // Annotations as composite objects: the 3D feature and its 2D drafting representation.
 #include "KovAnnotation.h"
+#include "KovAnnotationSender.h"
 
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"

@@ -10,4 +10,4 @@
   X(HRESULT, ModifyRep, (KovBaseUnknown*))      \
   X(KovRep*, GiveRep, ())                       \
   X(void, UnreferenceRep, ())
-KOV_HOST_INTERFACE(KovI2DGeoVisu, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovI2DGeoVisu, KovBaseUnknown)

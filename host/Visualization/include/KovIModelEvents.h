@@ -8,4 +8,4 @@
   X(HRESULT, DispatchCreate, (KovBaseUnknown*)) \
   X(HRESULT, DispatchModify, (KovBaseUnknown*)) \
   X(HRESULT, DispatchDelete, (KovBaseUnknown*))
-KOV_HOST_INTERFACE(KovIModelEvents, KovBaseUnknown)
+KOV_HOST_INTERFACE_BASE(KovIModelEvents, KovBaseUnknown)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "KovHyperlinksManager.h"
+#include "KovSpecObject.h"
 #include "KovISpecObject.h"
 #include "KovPLMObjects.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Kov2DCustomRep.h"
+#include "KovBuildPathByOwner.h"
 #include "Kov2DTo3DRep.h"
 #include "KovEDbc2DBoxManipulatableProxy3DGeoVisu.h"
 #include "KovFillDictionary.h"

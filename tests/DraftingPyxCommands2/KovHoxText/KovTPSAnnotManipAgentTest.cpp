@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Kov3DViewer.h"
+#include "KovAnnotationSender.h"
+#include "KovLinkInfo.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovDbc2DBoxManipAgentNotification.h"
@@ -338,7 +340,8 @@ TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
   for (const Case& c : cases) {
     annotation->RemoveProperty("Status");
     Script().Answer("KovITPSSemanticStatus::GetRuleStatus").Outputs(c.rule);
-    Script().Answer("KovITPSSemanticStatus::GetTPSStatus").Outputs(3);
+    // Read only when the rule status is 6.
+    if (c.stored) Script().Answer("KovITPSSemanticStatus::GetTPSStatus").Outputs(3).Times(1);
     MakeAgent();
     std::size_t mark = Journal().Mark();
     ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 7.0));

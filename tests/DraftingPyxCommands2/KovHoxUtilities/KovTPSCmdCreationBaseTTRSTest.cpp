@@ -142,7 +142,7 @@ TEST_F(TransferTest, AFailedTransferGoesToTheErrorDisplay) {
   Script().Answer("KovITPSViewGeometryServices::TransferAnnotationsToView").Status(E_FAIL);
   designer.pick("Bracket/Annotation Set.1/View.2");
   EXPECT_EQ(Created(command)->GetOwningView(), FrontView());
-  JournalHas({"KovTPSDisplayError::Display(\"null\", 268435456)"});
+  JournalHas({"KovTPSDisplayError::Display(null, 268435456)"});
   EXPECT_EQ(designer.activeCommand(), command);
 }
 

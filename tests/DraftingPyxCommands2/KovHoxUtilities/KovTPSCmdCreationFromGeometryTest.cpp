@@ -55,7 +55,7 @@ TEST_F(CreationFromGeometryTest, APickOnTheTopFaceCreatesATextInTheActiveSet) {
               "KovITPSZOffsetComputer::SetInitialOffset(20.0000)",
               "KovITPSZOffsetComputer::GetOffset(*",
               "Text.1: KovIPyxDrawable::SetZ(20.0000)",
-              "KovTPSPropTBToolbox::ApplyTBOnObject(\"editor\", Text.1, 5)",
+              "KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor#*, Text.1, 5)",
               "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, null, TTRS:Face.Top, null, 0, 1)",
               "KovITPSPositionLinkServices::SetMaster(Text.1)",
               "Text.1: KovITPSAnnotationGenerator::Generate()",
@@ -296,7 +296,7 @@ TEST_F(CreationFromGeometryTest, NoAnnotationSetEndsWithTheErrorDisplay) {
   // The context has no set for the creation (the graph's own request may make one: not this one).
   Script().Answer("KovIPyxSetServices::GetActiveSet").Status(E_FAIL);
   designer.pick("Bracket/Face.Top");
-  JournalHas({"KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)", "KovTPSDisplayError::Display(\"null\", 268435456)",
+  JournalHas({"KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)", "KovTPSDisplayError::Display(null, 268435456)",
               "KovCommand::RequestDelayedDestruction()"},
              {"GetActiveSet", "KovTPSDisplayError", "RequestDelayedDestruction"});
   EXPECT_EQ(Journal().Count("*CreateText*"), 0);

@@ -247,7 +247,7 @@ TEST_F(BareViewTest, UndoRemovesTheViewAndTheSetItMadeAndRedoBringsThemBack) {
   std::string after = Dump();
   ASSERT_NE(Set(), nullptr);
   EXPECT_EQ(NewViews().size(), 1u);
-  EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::UpdateTBDescriptions(\"editor\")"), 1);
+  EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::UpdateTBDescriptions(KovFrmEditor#*)"), 1);
   EXPECT_TRUE(designer.undo());
   EXPECT_EQ(Dump(), before);
   EXPECT_TRUE(designer.redo());

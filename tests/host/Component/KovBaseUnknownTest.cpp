@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                    E_FAIL, 42},
         ScriptCase{"ExhaustedAnswer",
                    [](kovhost::Script& s, KovBaseUnknown*) {
-                     s.Answer("KovITestGreeter::Greet").Status(E_FAIL).Times(0);
+                     s.Answer("KovITestGreeter::Greet").Status(E_FAIL).Times(0).Optional();
                    },
                    S_OK, 6}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -52,11 +52,11 @@ TEST_F(HostTest, AnObjectWhoseImplementationIsGoneAnswersIsNull) {
 }
 
 TEST_F(HostTest, TheErrorFrameReportsAHostErrorAndPassesOthersOn) {
-  HRESULT hr = kovhost::RunInErrorFrame([] { throw KovInternalError("KovTPSUI.TPSInvalidGeometric", "KovTPSCmdCreation"); });
+  HRESULT hr = KovRunInErrorFrame([] { throw KovInternalError("KovTPSUI.TPSInvalidGeometric", "KovTPSCmdCreation"); });
   EXPECT_EQ(hr, E_FAIL);
   EXPECT_EQ(Journal().Lines({"KovError"}),
             std::vector<std::string>{"KovError::Report(\"KovTPSUI.TPSInvalidGeometric\", \"KovTPSCmdCreation\")"});
-  EXPECT_THROW(kovhost::RunInErrorFrame([] { throw std::runtime_error("other"); }), std::runtime_error);
+  EXPECT_THROW(KovRunInErrorFrame([] { throw std::runtime_error("other"); }), std::runtime_error);
 }
 
 }  // namespace

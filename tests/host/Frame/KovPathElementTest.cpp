@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "KovFrmEditor.h"
+#include "KovBuildPathByOwner.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIBuildPath.h"

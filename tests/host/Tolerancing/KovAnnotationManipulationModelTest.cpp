@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "KovAnnotation.h"
+#include "KovAnnotationSender.h"
+#include "KovLinkInfo.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"

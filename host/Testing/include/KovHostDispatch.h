@@ -1,0 +1,307 @@
+// The host's side of every declared operation (KovHostInterface.h): the journal line, the
+// scripted answer (status and outputs), then the real body. Host code only: the host library, its
+// tests and its applications include it (through KovHostInterface.h with KOVHOST_HOST_SIDE); the
+// library never sees it.
+#pragma once
+
+#include <any>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "KovAccounting.h"
+#include "KovDescribe.h"
+#include "KovHostInstance.h"
+#include "KovHostInterface.h"
+#include "KovJournal.h"
+#include "KovScript.h"
+
+namespace kovhost {
+
+// A zero of the return type, or the value the interface's list gives.
+template <class R>
+R PickDefault() {
+  if constexpr (std::is_void_v<R>) {
+    return;
+  } else {
+    return R{};
+  }
+}
+template <class R, class V>
+R PickDefault(V value) {
+  return static_cast<R>(value);
+}
+
+// Records the call in the journal when it comes from the library, and answers where its line is
+// so that its arguments can be described again once the call has returned (NoJournalLine when
+// none was recorded). Shared by generated interfaces and hand-written host classes.
+inline constexpr std::size_t NoJournalLine = static_cast<std::size_t>(-1);
+KOVHOST_API std::size_t RecordCall(const KovBaseUnknown* self, const char* iface, const char* op,
+                                   const std::string& args);
+// Replaces the arguments of a recorded line: out-parameters are printed as the call left them.
+KOVHOST_API void RecordCallArgs(std::size_t line, const std::string& args);
+// The scripted answer for the call, or null.
+KOVHOST_API const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op);
+KOVHOST_API void ReportScriptMisuse(const char* iface, const char* op, const char* what);
+
+template <class P>
+constexpr bool IsOutputParameter() {
+  if constexpr (std::is_lvalue_reference_v<P>) {
+    using V = std::remove_reference_t<P>;
+    if constexpr (std::is_class_v<V>) {
+      if constexpr (IsComplete<V>) return !std::is_const_v<V> && !std::is_base_of_v<IUnknown, V>;
+      else return false;
+    }
+    return !std::is_const_v<V>;
+  } else if constexpr (std::is_pointer_v<P>) {
+    using V = std::remove_pointer_t<P>;
+    return !std::is_const_v<V> && (std::is_arithmetic_v<V> || std::is_pointer_v<V>);
+  } else {
+    return false;
+  }
+}
+
+template <class P, class A>
+void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const char* iface, const char* op) {
+  if constexpr (IsOutputParameter<P>()) {
+    if (next >= answer.outputs.size()) return;
+    const std::any& value = answer.outputs[next++];
+    if constexpr (std::is_pointer_v<P>) {
+      using V = std::remove_pointer_t<P>;
+      if (!arg) return;
+      if constexpr (std::is_pointer_v<V>) {
+        using I = std::remove_cv_t<std::remove_pointer_t<V>>;
+        if (IsObjectType<I>()) {
+          KovBaseUnknown* object = nullptr;
+          if (auto* p = std::any_cast<KovBaseUnknown*>(&value)) object = *p;
+          else if (auto* q = std::any_cast<I*>(&value)) object = AsObject<I>(*q);
+          else if (value.has_value() && !std::any_cast<std::nullptr_t>(&value))
+            return ReportScriptMisuse(iface, op, "output is not an object");
+          I* typed = ObjectAs<I>(object);
+          if (typed) object->AddRef();
+          *arg = typed;
+        } else if (auto* p = std::any_cast<V>(&value)) {
+          *arg = *p;
+        } else {
+          ReportScriptMisuse(iface, op, "output of the wrong type");
+        }
+      } else if (auto* p = std::any_cast<V>(&value)) {
+        *arg = *p;
+      } else {
+        ReportScriptMisuse(iface, op, "output of the wrong type");
+      }
+    } else {
+      using V = std::remove_reference_t<P>;
+      if (auto* p = std::any_cast<V>(&value)) arg = *p;
+      else ReportScriptMisuse(iface, op, "output of the wrong type");
+    }
+  }
+}
+
+// What an out-pointer held on the way in (only pointers to pointers: their value may be anything
+// before the call, so it is never read as an object).
+template <class P, class A>
+const void* PointeeOnEntry(A& arg) {
+  if constexpr (std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>>) {
+    return arg ? static_cast<const void*>(*arg) : nullptr;
+  } else {
+    return nullptr;
+  }
+}
+
+// An argument as the call left it. A pointer to a pointer is described by what it points to
+// once the call wrote it; "&" when the call did not touch it.
+template <class P, class A>
+std::string DescribeOnReturn(A& arg, const void* onEntry) {
+  if constexpr (std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>>) {
+    if (!arg || static_cast<const void*>(*arg) == onEntry) return "&";
+    using V = std::remove_cv_t<std::remove_pointer_t<std::remove_pointer_t<P>>>;
+    if (!*arg) return "&null";
+    if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
+      return "&" + KovDescribeValue(**arg);
+    } else if constexpr (std::is_class_v<V>) {
+      if (IsObjectType<V>())
+        if (KovBaseUnknown* object = AsObject<V>(*arg)) return "&" + DescribeObject(object);
+      return "&ptr";
+    } else {
+      return "&ptr";
+    }
+  } else {
+    return DescribeArg(arg);
+  }
+}
+
+// The arguments as the call left them: its output parameters described again, the others as
+// they were on entry (an input object may be gone once the call returned).
+template <class... P, class... A, std::size_t... I>
+std::string DescribeArgsOnReturn(std::array<std::string, sizeof...(P)>& parts,
+                                 const std::array<const void*, sizeof...(P)>& onEntry, std::index_sequence<I...>,
+                                 A&... args) {
+  ((IsOutputParameter<P>() ? void(parts[I] = DescribeOnReturn<P>(args, onEntry[I])) : void()), ...);
+  std::string out;
+  for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
+  return out;
+}
+
+template <class R>
+R ScriptedReturn(const ScriptedAnswer& answer, const char* iface, const char* op) {
+  if constexpr (std::is_void_v<R>) {
+    return;
+  } else {
+    if (!answer.value.has_value()) return R{};
+    if (auto* p = std::any_cast<R>(&answer.value)) return *p;
+    if constexpr (std::is_integral_v<R> || std::is_enum_v<R>) {
+      if (auto* i = std::any_cast<int>(&answer.value)) return static_cast<R>(*i);
+      if (auto* b = std::any_cast<bool>(&answer.value)) return static_cast<R>(*b);
+      if (auto* l = std::any_cast<long>(&answer.value)) return static_cast<R>(*l);
+    }
+    if constexpr (std::is_floating_point_v<R>) {
+      if (auto* i = std::any_cast<int>(&answer.value)) return static_cast<R>(*i);
+      if (auto* d = std::any_cast<double>(&answer.value)) return static_cast<R>(*d);
+    }
+    if constexpr (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) {
+      if (auto* o = std::any_cast<KovBaseUnknown*>(&answer.value))
+        return ObjectAs<std::remove_cv_t<std::remove_pointer_t<R>>>(*o);
+    }
+    ReportScriptMisuse(iface, op, "return value of the wrong type");
+    return R{};
+  }
+}
+
+// One journaled, scriptable host operation. P are the declared parameter types.
+template <class R, class... P, class Fn>
+R Dispatch(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& real,
+           std::add_lvalue_reference_t<P>... args) {
+  CallScope scope;
+  if (!scope.Outermost()) return real();
+  const std::array<const void*, sizeof...(P)> onEntry{PointeeOnEntry<P>(args)...};
+  std::array<std::string, sizeof...(P)> parts{DescribeArg(args)...};
+  std::string described;
+  for (std::size_t k = 0; k < parts.size(); ++k) described += (k ? ", " : "") + parts[k];
+  const std::size_t line = RecordCall(self, iface, op, described);
+  // The line is written before the call (what the call makes the host do comes after it) and
+  // its output parameters again when the call returns, however it returns.
+  auto describe = [&] {
+    if constexpr ((IsOutputParameter<P>() || ...))
+      RecordCallArgs(line, DescribeArgsOnReturn<P...>(parts, onEntry, std::index_sequence_for<P...>{}, args...));
+  };
+  struct OnReturn {
+    decltype(describe)& run;
+    ~OnReturn() { run(); }
+  } onReturn{describe};
+  if (const ScriptedAnswer* answer = FindAnswer(self, iface, op)) {
+    [[maybe_unused]] std::size_t next = 0;
+    (AssignOutput<P>(*answer, next, args, iface, op), ...);
+    return ScriptedReturn<R>(*answer, iface, op);
+  }
+  return real();
+}
+
+// For hand-written host classes: journals the call and tells whether a script answers it. The
+// arguments are the host function's own parameters; those it may write (non-const lvalues) are
+// described again when the HostCall goes, at the end of the function.
+class KOVHOST_API HostCall {
+ public:
+  template <class... A>
+  HostCall(const KovBaseUnknown* self, const char* cls, const char* op, A&&... args) : _cls(cls), _op(op) {
+    if (!_scope.Outermost()) return;
+    _line = RecordCall(self, cls, op, DescribeArgs(args...));
+    _answer = FindAnswer(self, cls, op);
+    if constexpr ((IsWritten<A>() || ...)) {
+      _onReturn = [parts = std::vector<std::string>{DescribeArgs(args)...}, &args...]() mutable {
+        std::size_t at = 0;
+        ((IsWritten<A>() ? void(parts[at] = DescribeArg(args)) : void(), ++at), ...);
+        std::string out;
+        for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
+        return out;
+      };
+    }
+  }
+  ~HostCall() {
+    if (_onReturn) RecordCallArgs(_line, _onReturn());
+  }
+  HostCall(const HostCall&) = delete;
+  HostCall& operator=(const HostCall&) = delete;
+  const ScriptedAnswer* Answer() const { return _answer; }
+  template <class R>
+  R Return() const { return ScriptedReturn<R>(*_answer, _cls, _op); }
+
+ private:
+  // A parameter the function may write: a non-const lvalue of a value type (not an object,
+  // whose description is its name).
+  template <class A>
+  static constexpr bool IsWritten() {
+    if constexpr (!std::is_lvalue_reference_v<A>) {
+      return false;
+    } else {
+      using V = std::remove_reference_t<A>;
+      if constexpr (std::is_const_v<V> || std::is_pointer_v<V>) return false;
+      else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) return true;
+      else return HasValueDescription<V>;
+    }
+  }
+  CallScope _scope;
+  const char* _cls;
+  const char* _op;
+  const ScriptedAnswer* _answer = nullptr;
+  std::size_t _line = NoJournalLine;
+  std::function<std::string()> _onReturn;
+};
+
+}  // namespace kovhost
+
+#define KOV_OP_HOST(R, Op, Params, ...)                                                           \
+  R Op(KOV_PARAMS Params) override {                                                              \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                           \
+        this, kovInterfaceName(), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }    \
+        KOV_COMMA_ARGS Params);                                                                   \
+  }                                                                                               \
+  virtual R Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); }
+
+// kovhost::Host<Name>: an interface's default implementation (see KovHostInterface.h).
+#define KOV_HOST_SIDE_OF(Name)                                                                 \
+  namespace kovhost {                                                                          \
+  template <>                                                                                  \
+  class KOVHOST_API Host<Name> : public virtual Name {                                         \
+   public:                                                                                     \
+    using Name::kovInterfaceName;                                                              \
+    Name##_OPS(KOV_OP_HOST)                                                                    \
+  };                                                                                           \
+  }
+
+// The operations of an interface declared with KOV_HOST_INTERFACE_BASE, in the host source that
+// #defines KOV_BASE_HOST as its kovhost::Host<Name>.
+#define KOV_OP_BASE_DEF(R, Op, Params, ...)                                                             \
+  R KOV_BASE_HOST::Op(KOV_PARAMS Params) {                                                             \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                                \
+        this, kovInterfaceName(), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }         \
+        KOV_COMMA_ARGS Params);                                                                        \
+  }                                                                                                    \
+  R KOV_BASE_HOST::Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); }
+#define KOV_HOST_INTERFACE_BASE_DEFINE(Name) Name##_OPS(KOV_OP_BASE_DEF)
+
+// The definitions of a concrete class's or a toolbox's listed operations, and the registration of
+// their keys ("Class::Operation") with the scripts.
+#define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                                  \
+  R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                                  \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                              \
+        this, #C, #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); } KOV_COMMA_ARGS Params); \
+  }                                                                                                  \
+  __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec {                                 \
+    return kovhost::PickDefault<R>(__VA_ARGS__);                                                     \
+  })
+#define KOV_STATIC_DEF(C, R, Op, Params, ...)                                                        \
+  R C::Op(KOV_PARAMS Params) {                                                                       \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                              \
+        nullptr, #C, #Op, [&]() -> R { return C::Host_##Op(KOV_ARGS Params); } KOV_COMMA_ARGS Params); \
+  }                                                                                                  \
+  __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); })
+#define KOV_METHOD_KEY(C, Spec, R, Op, Params, ...) #Op ","
+#define KOV_STATIC_KEY(C, R, Op, Params, ...) #Op ","
+#define KOV_HOST_METHODS_DEFINE(Class)                                                    \
+  Class##_METHODS(KOV_METHOD_DEF, Class) static const bool kovKeysOf##Class [[maybe_unused]] = \
+      ::kovhost::RegisterOperationKeys(#Class, "" Class##_METHODS(KOV_METHOD_KEY, Class));
+#define KOV_HOST_STATICS_DEFINE(Class)                                                    \
+  Class##_STATICS(KOV_STATIC_DEF, Class) static const bool kovStaticKeysOf##Class [[maybe_unused]] = \
+      ::kovhost::RegisterOperationKeys(#Class, "" Class##_STATICS(KOV_STATIC_KEY, Class));
