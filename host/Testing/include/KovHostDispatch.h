@@ -160,6 +160,10 @@ R ScriptedReturn(const ScriptedAnswer& answer, const char* iface, const char* op
       if (auto* i = std::any_cast<int>(&answer.value)) return static_cast<R>(*i);
       if (auto* d = std::any_cast<double>(&answer.value)) return static_cast<R>(*d);
     }
+    if constexpr (std::is_pointer_v<R>) {
+      // Returns(nullptr): a null of whatever pointer the operation answers.
+      if (std::any_cast<std::nullptr_t>(&answer.value)) return nullptr;
+    }
     if constexpr (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) {
       if (auto* o = std::any_cast<KovBaseUnknown*>(&answer.value))
         return ObjectAs<std::remove_cv_t<std::remove_pointer_t<R>>>(*o);
