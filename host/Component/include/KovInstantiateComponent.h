@@ -50,6 +50,11 @@ namespace kovhost {
 enum class ComponentFamily;
 // A maker answers a new component with one reference.
 using ComponentMaker = KovBaseUnknown* (*)();
+// The maker of a component that is a new T, for the frameworks' registrations.
+template <class T>
+KovBaseUnknown* MakeComponent() {
+  return new T();
+}
 // The host's frameworks register their services here (process-wide, at load).
 KOVHOST_API void RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker);
 KOVHOST_API void RegisterNamedComponent(const char* name, ComponentMaker maker);

@@ -233,7 +233,7 @@ class ClassicWindowsDump : public UiDumpSource {
  public:
   void DumpUi(std::string& out) const override { DumpClassicWindows(out); }
 };
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool dumpSourceRegistered = [] {
   static ClassicWindowsDump source;
   RegisterUiDumpSource(&source);
   return true;

@@ -10,10 +10,6 @@
 
 namespace {
 
-int Sign(int value) {
-  return (value > 0) - (value < 0);
-}
-
 template <char32_t (*Map)(char32_t)>
 std::string MapCase(const std::string& bytes) {
   std::string mapped;
@@ -44,7 +40,7 @@ KovString::KovString(const KovUnicodeString& text)
     : _text(text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte())) {}
 
 int KovString::Compare(const KovString& other) const {
-  return Sign(_text.compare(other._text));
+  return kovhost::Sign(_text.compare(other._text));
 }
 
 KovString& KovString::Append(const KovString& tail) {

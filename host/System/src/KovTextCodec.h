@@ -36,6 +36,12 @@ constexpr bool IsWhiteSpace(char32_t code) {
          code == '\v';
 }
 
+// -1, 0 or 1 for a negative, zero or positive std::string or std::wstring compare(): what both
+// string classes' Compare answers.
+constexpr int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
 // printf-formats one number under the rules of KovString::BuildFromNum; false, with `out`
 // untouched, for a format that does not fit the number.
 bool FormatNumber(const char* format, const NumberArgument& number, std::string& out);

@@ -10,10 +10,6 @@
 
 namespace {
 
-int Sign(int value) {
-  return (value > 0) - (value < 0);
-}
-
 std::wstring MapCase(std::wstring text, char32_t (*map)(char32_t)) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(map(static_cast<char32_t>(c)));
   return text;
@@ -90,7 +86,7 @@ int KovUnicodeString::GetLengthInByte() const {
 }
 
 int KovUnicodeString::Compare(const KovUnicodeString& other) const {
-  return Sign(_text.compare(other._text));
+  return kovhost::Sign(_text.compare(other._text));
 }
 
 KovUnicodeString& KovUnicodeString::Append(const KovUnicodeString& tail) {

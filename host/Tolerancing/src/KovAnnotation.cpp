@@ -9,6 +9,7 @@
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovObjectList.h"
+#include "KovPropertyNumber.h"
 #include "KovTTRS.h"
 #include "KovView.h"
 
@@ -71,17 +72,9 @@ HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   return former->QueryInterface(iid, out);
 }
 
-namespace {
-double Number(const ModelObject& o, const char* key) {
-  const PropertyValue* v = o.GetProperty(key);
-  const double* d = v ? std::get_if<double>(v) : nullptr;
-  return d ? *d : 0.0;
-}
-}  // namespace
-
 HRESULT DraftingAnnotation::Host_GetPosition(double& x, double& y) {
-  x = Number(*this, "x");
-  y = Number(*this, "y");
+  x = NumberProperty(*this, "x");
+  y = NumberProperty(*this, "y");
   return S_OK;
 }
 
@@ -92,7 +85,7 @@ HRESULT DraftingAnnotation::Host_SetPosition(double x, double y) {
 }
 
 HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {
-  return Host_SetPosition(Number(*this, "x") + dx, Number(*this, "y") + dy);
+  return Host_SetPosition(NumberProperty(*this, "x") + dx, NumberProperty(*this, "y") + dy);
 }
 
 HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
@@ -105,7 +98,7 @@ HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
-  degrees = Number(*this, "angle");
+  degrees = NumberProperty(*this, "angle");
   return S_OK;
 }
 
@@ -115,7 +108,8 @@ HRESULT DraftingAnnotation::Host_SetAngle(double degrees) {
 }
 
 std::string DraftingAnnotation::DumpDetails() const {
-  std::string out = " position=(" + Num(Number(*this, "x")) + ", " + Num(Number(*this, "y")) + ")";
+  std::string out = " position=(" + Num(NumberProperty(*this, "x")) + ", " +
+                    Num(NumberProperty(*this, "y")) + ")";
   for (auto& [key, value] : Properties())
     if (key != "x" && key != "y") out += " " + key + "=" + DescribeProperty(value);
   return out;

@@ -2,18 +2,11 @@
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
 #include "KovAnnotation.h"
+#include "KovPropertyNumber.h"
 
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(DraftingLeader, ModelObject)
-
-namespace {
-double Number(const ModelObject& o, const char* key) {
-  const PropertyValue* v = o.GetProperty(key);
-  const double* d = v ? std::get_if<double>(v) : nullptr;
-  return d ? *d : 0.0;
-}
-}  // namespace
 
 void DraftingLeader::Changed() {
   if (auto* drafting = dynamic_cast<DraftingAnnotation*>(Owner())) drafting->NoteChanged();
@@ -28,12 +21,12 @@ HRESULT DraftingLeader::Host_GetPoints(KovMathPoint2D& start, KovMathPoint2D& an
   double x = 0.0, y = 0.0;
   if (auto* annotation = dynamic_cast<DraftingAnnotation*>(Owner())) annotation->Host_GetPosition(x, y);
   start = KovMathPoint2D(x, y);
-  anchor = KovMathPoint2D(Number(*this, "anchor-x"), Number(*this, "anchor-y"));
+  anchor = KovMathPoint2D(NumberProperty(*this, "anchor-x"), NumberProperty(*this, "anchor-y"));
   return S_OK;
 }
 
 HRESULT DraftingLeader::Host_GetAnchorPoint(KovMathPoint2D& anchor) {
-  anchor = KovMathPoint2D(Number(*this, "anchor-x"), Number(*this, "anchor-y"));
+  anchor = KovMathPoint2D(NumberProperty(*this, "anchor-x"), NumberProperty(*this, "anchor-y"));
   return S_OK;
 }
 
@@ -124,14 +117,14 @@ HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
 // Code 5 is the extension-line length.
 HRESULT DraftingAnnotation::Host_GetDoubleValue(int code, double& value) {
   if (code != 5) return E_INVALIDARG;
-  value = Number(*this, "extension-line-length");
+  value = NumberProperty(*this, "extension-line-length");
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_ModifyLeaders(double dx, double dy) {
   for (DraftingLeader* leader : Leaders()) {
-    leader->SetProperty("anchor-x", Number(*leader, "anchor-x") + dx);
-    leader->SetProperty("anchor-y", Number(*leader, "anchor-y") + dy);
+    leader->SetProperty("anchor-x", NumberProperty(*leader, "anchor-x") + dx);
+    leader->SetProperty("anchor-y", NumberProperty(*leader, "anchor-y") + dy);
   }
   return S_OK;
 }
@@ -140,8 +133,8 @@ HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMa
                                                KovMathPoint2D& topLeft, KovMathPoint2D& topRight) {
   double x = 0.0, y = 0.0;
   Host_GetPosition(x, y);
-  const double w = GetProperty("width") ? Number(*this, "width") : 10.0;
-  const double h = GetProperty("height") ? Number(*this, "height") : 5.0;
+  const double w = GetProperty("width") ? NumberProperty(*this, "width") : 10.0;
+  const double h = GetProperty("height") ? NumberProperty(*this, "height") : 5.0;
   bottomLeft = KovMathPoint2D(x, y);
   bottomRight = KovMathPoint2D(x + w, y);
   topLeft = KovMathPoint2D(x, y + h);
@@ -154,7 +147,7 @@ HRESULT DraftingAnnotation::Host_Translate(const KovMathVector2D& vector) {
 }
 
 HRESULT DraftingAnnotation::Host_GetScale(double& scale) {
-  scale = GetProperty("scale") ? Number(*this, "scale") : 1.0;
+  scale = GetProperty("scale") ? NumberProperty(*this, "scale") : 1.0;
   return S_OK;
 }
 

@@ -103,7 +103,7 @@ KOV_IMPLEMENT_CLASS_EX(AnnotationHyperlinks, KovBaseUnknown, KovMetaClass::DataE
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool extensionRegistered = [] {
   KovMetaClass* meta = AnnotationHyperlinks::MetaObject();
   for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSFlagNote", "KovTPSNoa",
                            "KovTPSNonSemanticDatum", "KovTPSNonSemanticDimension", "KovTPSNonSemanticGDT",

@@ -100,11 +100,12 @@ class PropagationServices : public virtual KovBaseUnknown, public Host<KovIPyxPr
   }
 };
 
-KovBaseUnknown* Make() { return new PropagationServices(); }
-
-struct Registration {
-  Registration() { RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_Propagation, &Make); }
-} registration;
+struct PropagationServicesRegistration {
+  PropagationServicesRegistration() {
+    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_Propagation,
+                              &MakeComponent<PropagationServices>);
+  }
+} propagationServicesRegistration;
 
 }  // namespace
 }  // namespace kovhost

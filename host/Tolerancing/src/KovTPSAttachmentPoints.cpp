@@ -65,13 +65,12 @@ class AttachmentPointsBuilder : public virtual KovBaseUnknown, public Host<KovIT
   bool _computed = false;
 };
 
-KovBaseUnknown* MakeBuilder() { return new AttachmentPointsBuilder(); }
-
-struct Registration {
-  Registration() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AttachmentPointsBuilder, &MakeBuilder);
+struct AttachmentPointsRegistration {
+  AttachmentPointsRegistration() {
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AttachmentPointsBuilder,
+                              &MakeComponent<AttachmentPointsBuilder>);
   }
-} registration;
+} attachmentPointsRegistration;
 
 }  // namespace
 }  // namespace kovhost

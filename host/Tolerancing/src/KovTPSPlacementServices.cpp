@@ -300,21 +300,20 @@ class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSV
   }
 };
 
-template <class T>
-KovBaseUnknown* Make() {
-  return new T();
-}
-
-struct Registrations {
-  Registrations() {
+struct PlacementServicesRegistration {
+  PlacementServicesRegistration() {
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnnotationPlaneOperator,
-                              &Make<AnnotationPlaneOperator>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnchorVectorService, &Make<AnchorVectorService>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ZOffsetComputer, &Make<ZOffsetComputer>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PlaneChecker, &Make<PlaneChecker>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ViewGeometry, &Make<ViewGeometryServices>);
+                              &MakeComponent<AnnotationPlaneOperator>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnchorVectorService,
+                              &MakeComponent<AnchorVectorService>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ZOffsetComputer,
+                              &MakeComponent<ZOffsetComputer>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PlaneChecker,
+                              &MakeComponent<PlaneChecker>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ViewGeometry,
+                              &MakeComponent<ViewGeometryServices>);
   }
-} registrations;
+} placementServicesRegistration;
 
 }  // namespace
 }  // namespace kovhost

@@ -182,26 +182,27 @@ class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJourna
   }
 };
 
-template <class T>
-KovBaseUnknown* Make() {
-  return new T();
-}
-
-struct Registrations {
-  Registrations() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices, &Make<TTRSServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15, &Make<CreationServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices, &Make<UpdateServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices, &Make<ContextServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder, &Make<LeaderBuilder>);
+struct ServicesRegistration {
+  ServicesRegistration() {
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices,
+                              &MakeComponent<TTRSServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15,
+                              &MakeComponent<CreationServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices,
+                              &MakeComponent<UpdateServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices,
+                              &MakeComponent<ContextServices>);
+    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder,
+                              &MakeComponent<LeaderBuilder>);
     RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PositionLinkServices,
-                              &Make<PositionLinkServices>);
-    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices, &Make<SetServices>);
-    RegisterNamedComponent(InfraSettingController::kName, &Make<InfraSettingController>);
-    RegisterNamedComponent(SettingController::kName, &Make<SettingController>);
-    RegisterNamedComponent(JournalingTools::kName, &Make<JournalingTools>);
+                              &MakeComponent<PositionLinkServices>);
+    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices,
+                              &MakeComponent<SetServices>);
+    RegisterNamedComponent(InfraSettingController::kName, &MakeComponent<InfraSettingController>);
+    RegisterNamedComponent(SettingController::kName, &MakeComponent<SettingController>);
+    RegisterNamedComponent(JournalingTools::kName, &MakeComponent<JournalingTools>);
   }
-} registrations;
+} servicesRegistration;
 
 }  // namespace
 }  // namespace kovhost

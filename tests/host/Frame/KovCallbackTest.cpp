@@ -20,9 +20,9 @@ class PingNotification : public KovNotification {
 };
 KOV_IMPLEMENT_CLASS(PingNotification, KovNotification)
 
-class Listener : public KovCommand {
+class PingListener : public KovCommand {
  public:
-  explicit Listener(std::vector<std::string>& log, const char* name) : KovCommand(name), _log(log) {}
+  explicit PingListener(std::vector<std::string>& log, const char* name) : KovCommand(name), _log(log) {}
   void OnPing(KovCommand* from, KovNotification* n, void* data) {
     _log.push_back(std::string(GetIdentifier().CastToCharPtr()) + " got " + n->IsA() + " from " +
                    (from ? from->GetIdentifier().CastToCharPtr() : "null") + (data ? " with data" : ""));
@@ -48,20 +48,20 @@ class CallbackTest : public HostTest {
   }
   void Make() {
     publisher.Attach(new KovCommand("Panel"));
-    first.Attach(new Listener(log, "First"));
-    second.Attach(new Listener(log, "Second"));
+    first.Attach(new PingListener(log, "First"));
+    second.Attach(new PingListener(log, "Second"));
   }
   std::vector<std::string> log;
   KovVar<KovCommand> publisher;
-  KovVar<Listener> first, second;
+  KovVar<PingListener> first, second;
   kovhost::Designer designer;
 };
 
 TEST_F(CallbackTest, APublishedNotificationIsDeliveredLaterInRegistrationOrderFirstInFirstOut) {
   Make();
   int dataWord = 0;
-  first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &Listener::OnPing, &dataWord);
-  second->AddAnalyseNotificationCB(publisher.Get(), "KovNotification", &Listener::OnPing);
+  first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing, &dataWord);
+  second->AddAnalyseNotificationCB(publisher.Get(), "KovNotification", &PingListener::OnPing);
   KovVar<KovNotification> ping;
   ping.Attach(new PingNotification());
   first->onPing = [&] {
@@ -80,8 +80,8 @@ TEST_F(CallbackTest, APublishedNotificationIsDeliveredLaterInRegistrationOrderFi
 TEST_F(CallbackTest, ACallbackRemovedDuringDispatchIsNotCalledAndRemovingItselfIsSafe) {
   Make();
   KovCallback secondId = 0, firstId = 0;
-  firstId = first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &Listener::OnPing);
-  secondId = second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &Listener::OnPing);
+  firstId = first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
+  secondId = second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
   first->onPing = [&] {
     first->RemoveAnalyseNotificationCB(firstId);
     publisher->GetCallbackManager()->RemoveCallback(secondId);
@@ -97,7 +97,7 @@ TEST_F(CallbackTest, ACallbackRemovedDuringDispatchIsNotCalledAndRemovingItselfI
 
 TEST_F(CallbackTest, ASubscriberThatDiesBeforeDeliveryIsNotCalled) {
   Make();
-  second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &Listener::OnPing);
+  second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
   KovVar<KovNotification> ping;
   ping.Attach(new PingNotification());
   publisher->GetCallbackManager()->DispatchCallbacks(ping.Get(), nullptr);
@@ -109,8 +109,8 @@ TEST_F(CallbackTest, ASubscriberThatDiesBeforeDeliveryIsNotCalled) {
 TEST_F(CallbackTest, LayoutEventsReachSubscriberCallbacksWithTheirIdentifier) {
   Make();
   KovCallback id = first->AddCallback(KovFrmLayout::GetCurrentLayout(), KovFrmWindow::WINDOW_DEACTIVATED,
-                                      &Listener::OnEvent);
-  second->AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif", &Listener::OnEvent);
+                                      &PingListener::OnEvent);
+  second->AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif", &PingListener::OnEvent);
   kovhost::PublishLayoutEvent(KovFrmWindow::WINDOW_DEACTIVATED);
   designer.closeWorkbench();
   EXPECT_THAT(log, ElementsAre("First event KovFrmWindow::WINDOW_DEACTIVATED #" + std::to_string(id),

@@ -13,8 +13,8 @@ namespace {
 using kovtest::HostTest;
 
 // Hears the handle's notifications as an agent does, with the modifier of each.
-class Listener : public KovCommand {
-  KOV_DECLARE_CLASS(Listener)
+class HandleListener : public KovCommand {
+  KOV_DECLARE_CLASS(HandleListener)
  public:
   std::vector<std::string> heard;
   void OnNotification(KovCommand* from, KovNotification* notification, KovCommandClientData) {
@@ -23,7 +23,7 @@ class Listener : public KovCommand {
     heard.push_back(std::string(notification->IsA()) + (mouse ? " " + std::to_string(mouse->GetModifier()) : ""));
   }
 };
-KOV_IMPLEMENT_CLASS(Listener, KovCommand)
+KOV_IMPLEMENT_CLASS(HandleListener, KovCommand)
 
 TEST_F(HostTest, AVisuHandleShowsItsRepresentationAndDragsWithItsManipulator) {
   auto* rep = new Kov3DBagRep();
@@ -41,9 +41,9 @@ TEST_F(HostTest, AVisuHandleShowsItsRepresentationAndDragsWithItsManipulator) {
   EXPECT_DOUBLE_EQ(manipulator->GetPosition().GetOrigin().GetZ(), 3.0);
   EXPECT_DOUBLE_EQ(manipulator->GetRotationLine().GetDirection().GetZ(), 1.0);
 
-  auto* listener = new Listener();
+  auto* listener = new HandleListener();
   for (const char* name : {"KovPreactivate", "KovActivate", "KovManipulate", "KovEndManipulate"})
-    listener->AddAnalyseNotificationCB(handle, name, &Listener::OnNotification);
+    listener->AddAnalyseNotificationCB(handle, name, &HandleListener::OnNotification);
   kovhost::DragHandle(handle, 2, KovMouseEvent::Shift);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"KovPreactivate 1", "KovActivate 1", "KovManipulate 1",
                                                        "KovManipulate 1", "KovEndManipulate 1"}))
