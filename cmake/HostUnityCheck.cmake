@@ -11,11 +11,11 @@ endforeach()
 file(CONFIGURE OUTPUT ${kov_unity_check_source} CONTENT "${kov_unity_check_content}" @ONLY)
 
 set(kov_unity_check_includes "")
-foreach(dir ${KOVHOST_INCLUDE_DIRS})
+foreach(dir ${KOVHOST_INCLUDE_DIRS} ${KOVHOST_SIDE_INCLUDE_DIR})
   list(APPEND kov_unity_check_includes -I${dir})
 endforeach()
 add_custom_command(OUTPUT ${kov_unity_check_stamp}
-  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DKOVHOST_BUILDING
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DKOVHOST_BUILDING -DKOVHOST_HOST_SIDE
           ${kov_unity_check_includes} -MD -MT ${kov_unity_check_stamp} -MF ${kov_unity_check_stamp}.d
           ${kov_unity_check_source}
   COMMAND ${CMAKE_COMMAND} -E touch ${kov_unity_check_stamp}
