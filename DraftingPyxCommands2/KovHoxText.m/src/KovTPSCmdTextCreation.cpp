@@ -14,6 +14,7 @@
 #include "KovHoxAddLeaderCmd.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDftComplexText.h"
@@ -111,17 +112,7 @@ void KovTPSCmdTextCreation::EndAttrLinkCmd() {
   _attrLinkCmd = nullptr;
 }
 
-KovString KovTPSCmdTextCreation::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdTextCreation";
-  if (level == 1) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovDialogAgent::GetResourceClass(level - 2);
-}
-
-KovString KovTPSCmdTextCreation::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdTextCreation";
-  if (level == 1) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovDialogAgent::GetResourceFilename(level - 2);
-}
+KOV_RESOURCE_NAMES(KovTPSCmdTextCreation, "KovTPSCmdCreationBaseForPropagationSel")
 
 KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdTextCreation::GetHotPointBehavior() {
   return HotPointOnAttachmentPoints;

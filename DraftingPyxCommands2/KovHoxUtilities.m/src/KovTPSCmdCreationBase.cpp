@@ -8,6 +8,7 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIAnnLockAccess.h"
 #include "KovIBuildPath.h"
 #include "KovIDftElementWithStandard.h"
@@ -198,20 +199,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
 
 // ---- resources ---------------------------------------------------------------------------------
 
-KovString KovTPSCmdCreationBase::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBase";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdCreationBase::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBase";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdCreationBase::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdCreationBase)
 
 // ---- virtual operations: the base's answers ----------------------------------------------------
 

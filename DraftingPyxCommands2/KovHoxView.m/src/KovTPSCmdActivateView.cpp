@@ -2,6 +2,7 @@
 #include "KovTPSCmdActivateView.h"
 
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovPathElementAgent.h"
 #include "KovTPSCheck.h"
 #include "KovZuhViewCreationToolbox.h"
@@ -27,20 +28,7 @@ void KovTPSCmdActivateView::DestroyAgents() {
   _notOneViewAgent = nullptr;
 }
 
-KovString KovTPSCmdActivateView::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdActivateView";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdActivateView::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdActivateView";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdActivateView::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdActivateView)
 
 void KovTPSCmdActivateView::BuildGraph() {
   DestroyAgents();

@@ -6,6 +6,7 @@
 #include "KovGetEnv.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIBRepAccess.h"
 #include "KovIDrwConnectorFeatureAccess.h"
 #include "KovIMf3DAxisSystem.h"
@@ -68,20 +69,7 @@ KovTPSCmdCreateView::~KovTPSCmdCreateView() {
   _set = nullptr;
 }
 
-KovString KovTPSCmdCreateView::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdCreateView";
-  return KovTPSCmdCreationBase::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdCreateView::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdCreateView";
-  return KovTPSCmdCreationBase::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdCreateView::IsOtherResourceFile(int level) {
-  if (level <= 1) return 0;
-  return KovTPSCmdCreationBase::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdCreateView, "KovTPSCmdCreationBase")
 
 void KovTPSCmdCreateView::BuildGraph() {
   _dModeAgent = new KovPathElementAgent("DModeAgent", "KovIPLMNavRepOccurrence", kDModeBehavior);

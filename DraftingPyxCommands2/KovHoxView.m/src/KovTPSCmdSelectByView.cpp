@@ -3,6 +3,7 @@
 
 #include "KovFrmEditor.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIBuildPath.h"
 #include "KovIPyxDrawable.h"
 #include "KovITPS.h"
@@ -71,18 +72,7 @@ KovTPSCmdSelectViewAnnot::~KovTPSCmdSelectViewAnnot() {
   _agent = nullptr;
 }
 
-KovString KovTPSCmdSelectViewAnnot::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-KovString KovTPSCmdSelectViewAnnot::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-int KovTPSCmdSelectViewAnnot::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdSelectViewAnnot)
 
 void KovTPSCmdSelectViewAnnot::BuildGraph() {
   KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentView", "KovITPSView",
@@ -129,18 +119,7 @@ KovTPSCmdSelectViews::~KovTPSCmdSelectViews() {
   _agent = nullptr;
 }
 
-KovString KovTPSCmdSelectViews::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViews";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-KovString KovTPSCmdSelectViews::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViews";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-int KovTPSCmdSelectViews::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdSelectViews)
 
 void KovTPSCmdSelectViews::BuildGraph() {
   KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentTPS", "KovITPSDrawable",
