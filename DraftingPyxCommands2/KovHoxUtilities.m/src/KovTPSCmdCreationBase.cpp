@@ -134,18 +134,8 @@ HRESULT KovTPSCmdCreationBase::InitCommand(KovTPSCmdModeUtilisation mode, unsign
 
 KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   // Agents end by delayed destruction; the engine still holds them in their states until then.
-  for (KovDialogAgent* agent : {static_cast<KovDialogAgent*>(_clickInEmptySpaceAgent),
-                                static_cast<KovDialogAgent*>(_dModeAgent), static_cast<KovDialogAgent*>(_ttrsAgent),
-                                static_cast<KovDialogAgent*>(_selectTPSAgent),
-                                static_cast<KovDialogAgent*>(_selectBodyAgent),
-                                static_cast<KovDialogAgent*>(_selectViewAgent),
-                                static_cast<KovDialogAgent*>(_indicationAgent)})
-    if (agent) agent->RequestDelayedDestruction();  // gives the creation reference back
-  _clickInEmptySpaceAgent = nullptr;
-  _dModeAgent = _selectViewAgent = nullptr;
-  _ttrsAgent = nullptr;
-  _selectTPSAgent = _selectBodyAgent = nullptr;
-  _indicationAgent = nullptr;
+  kovlib::DestroyAgents(_clickInEmptySpaceAgent, _dModeAgent, _ttrsAgent, _selectTPSAgent, _selectBodyAgent,
+                        _selectViewAgent, _indicationAgent);
 
   ReleaseAndClear(_prsModeFilter);
   ReleaseAndClear(_tps);
@@ -184,8 +174,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   _editorUIServices = nullptr;
   if (_clickIndicator) {
     _clickIndicator->SetFather(nullptr);
-    _clickIndicator->RequestDelayedDestruction();
-    _clickIndicator = nullptr;
+    kovlib::DestroyAgent(_clickIndicator);
   }
   if (_clashVisu) _clashVisu->Update();
   if (_assocVisu) _assocVisu->Update();

@@ -195,8 +195,7 @@ void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
     if (_clickInEmptySpaceTransition) RemoveTransition(_clickInEmptySpaceTransition);
     _clickInEmptySpaceTransition = nullptr;
     if (KovDialogState* owner = state) owner->RemoveDialogAgent(_clickInEmptySpaceAgent);
-    _clickInEmptySpaceAgent->RequestDelayedDestruction();
-    _clickInEmptySpaceAgent = nullptr;
+    kovlib::DestroyAgent(_clickInEmptySpaceAgent);
   }
   _clickInEmptySpaceAgent = new KovDialogAgent("TPSClickVide", kClickBehavior);
   if (!_clickInEmptySpaceAgent) return;
@@ -235,8 +234,7 @@ void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotificati
       viewer->SetIndicator(_previousIndicator);
       _previousIndicator = nullptr;
       _clickIndicator->SetFather(nullptr);
-      _clickIndicator->RequestDelayedDestruction();
-      _clickIndicator = nullptr;
+      kovlib::DestroyAgent(_clickIndicator);
     }
   }
   if (layout && (_windowDeactivatedCB || _workbenchCloseCB)) {

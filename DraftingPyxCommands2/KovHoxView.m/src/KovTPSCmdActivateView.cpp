@@ -1,6 +1,7 @@
 // The activate-view command: the selected view, through the view toolbox.
 #include "KovTPSCmdActivateView.h"
 
+#include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
 #include "KovHoxResources.h"
 #include "KovPathElementAgent.h"
@@ -21,12 +22,7 @@ KovTPSCmdActivateView::KovTPSCmdActivateView() : KovStateCommand("ActivateView",
 
 KovTPSCmdActivateView::~KovTPSCmdActivateView() { DestroyAgents(); }
 
-void KovTPSCmdActivateView::DestroyAgents() {
-  if (_viewAgent) _viewAgent->RequestDelayedDestruction();
-  if (_notOneViewAgent) _notOneViewAgent->RequestDelayedDestruction();
-  _viewAgent = nullptr;
-  _notOneViewAgent = nullptr;
-}
+void KovTPSCmdActivateView::DestroyAgents() { kovlib::DestroyAgents(_viewAgent, _notOneViewAgent); }
 
 KOV_RESOURCE_CHAIN(KovTPSCmdActivateView)
 

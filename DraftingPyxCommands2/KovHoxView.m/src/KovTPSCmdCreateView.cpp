@@ -43,6 +43,7 @@ KovBaseUnknown* fctCreateKovTPSCmdCreateView(void* argument) {
 }
 KOV_COMMAND_ENTRY(CmdCreateView, KovTPSCmdCreateView);
 
+using kovlib::DestroyAgent;
 using kovlib::ReleaseAndClear;
 
 namespace {
@@ -61,11 +62,9 @@ KovTPSCmdCreateView::KovTPSCmdCreateView(const KovString* argument)
 
 KovTPSCmdCreateView::~KovTPSCmdCreateView() {
   ReleaseAndClear(_createdView);
-  if (_geometryAgent) _geometryAgent->RequestDelayedDestruction();
-  _geometryAgent = nullptr;
+  DestroyAgent(_geometryAgent);
   ReleaseAndClear(_ttrsList);
-  if (_viewpointAgent) _viewpointAgent->RequestDelayedDestruction();
-  _viewpointAgent = nullptr;
+  DestroyAgent(_viewpointAgent);
   _set = nullptr;
 }
 

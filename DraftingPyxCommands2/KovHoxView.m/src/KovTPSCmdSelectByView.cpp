@@ -2,6 +2,7 @@
 #include "KovTPSCmdSelectByView.h"
 
 #include "KovFrmEditor.h"
+#include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
 #include "KovHoxResources.h"
 #include "KovIBuildPath.h"
@@ -29,7 +30,7 @@ constexpr KovDlgEngBehavior kListBehavior = 0x840800;
 template <class C>
 KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, const char* name, const char* type,
                                     unsigned char (C::*action)(void*)) {
-  if (agent) agent->RequestDelayedDestruction();
+  kovlib::DestroyAgent(agent);
   agent = new KovPathElementAgent(name, type, kListBehavior);
   if (!agent) return nullptr;
   command->AddCSOClient(agent);
@@ -68,8 +69,7 @@ KovCSO* CurrentSelection() {
 KovTPSCmdSelectViewAnnot::KovTPSCmdSelectViewAnnot() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViewAnnot::~KovTPSCmdSelectViewAnnot() {
-  if (_agent) _agent->RequestDelayedDestruction();
-  _agent = nullptr;
+  kovlib::DestroyAgent(_agent);
 }
 
 KOV_RESOURCE_CHAIN(KovTPSCmdSelectViewAnnot)
@@ -115,8 +115,7 @@ unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
 KovTPSCmdSelectViews::KovTPSCmdSelectViews() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViews::~KovTPSCmdSelectViews() {
-  if (_agent) _agent->RequestDelayedDestruction();
-  _agent = nullptr;
+  kovlib::DestroyAgent(_agent);
 }
 
 KOV_RESOURCE_CHAIN(KovTPSCmdSelectViews)
