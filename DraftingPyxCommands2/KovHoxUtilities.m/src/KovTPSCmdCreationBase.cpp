@@ -45,6 +45,7 @@
 #include "KovMathTransformation.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
@@ -357,12 +358,9 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
       if (!_assocPositionDone) {
         KovITTRSList* list = nullptr;
         if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
-          KovITTRS* first = nullptr;
-          int count = 0;
-          list->GetCount(&count);
-          if (count > 0 && SUCCEEDED(list->GetItem(0, &first))) {
+          if (KovVar<KovITTRS> first = kovlib::FirstItem(list)) {
             ReleaseAndClear(_ttrs);
-            _ttrs = first;
+            _ttrs = first.Detach();
           }
           list->Release();
         }

@@ -2,6 +2,7 @@
 #include "KovTPSCmdSelectByView.h"
 
 #include "KovFrmEditor.h"
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
 #include "KovHoxResources.h"
@@ -91,13 +92,7 @@ unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
     view->GetAnnotations(&list);
     KovVar<KovITPSList> annotations;
     annotations.Attach(list);
-    int count = 0;
-    if (list) list->GetCount(&count);
-    for (int k = 0; k < count; ++k) {
-      KovITPS* item = nullptr;
-      list->GetItem(k, &item);
-      KovVar<KovITPS> annotation;
-      annotation.Attach(item);
+    for (KovVar<KovITPS> annotation : kovlib::Items(list)) {
       KovIBuildPath_var build(annotation);
       if (!build) continue;
       KovPathElement* built = nullptr;
