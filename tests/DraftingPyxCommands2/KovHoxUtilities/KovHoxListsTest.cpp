@@ -14,23 +14,22 @@
 
 namespace {
 
-class ListItemsTest : public kovtest::HostTest {
+class ListItemsTest : public kovtest::FrontViewTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-    ASSERT_NE(kovtest::FrontView(), nullptr);
+    FrontViewTest::SetUp();
+    if (HasFatalFailure()) return;
     section = new kovhost::View("Section View.1", KovMathPlane(), kovhost::View::Section);
-    kovtest::FrontView()->Owner()->AddChild(section);
+    view->Owner()->AddChild(section);
     section->Release();
     ASSERT_TRUE(SUCCEEDED(KovCreateKovITPSViewList(nullptr, views.Out())));
-    views->Add(0, kovtest::FrontView());
+    views->Add(0, view);
     views->Add(1, section);
     mark = Journal().Mark();
   }
   void TearDown() override {
     views = nullptr;
-    HostTest::TearDown();
+    FrontViewTest::TearDown();
   }
   // The list's calls since the set-up, each with its first argument only, as a value.
   std::vector<std::string> Asked() {
@@ -41,8 +40,8 @@ class ListItemsTest : public kovtest::HostTest {
     }
     return calls;
   }
-  static std::string NameOf(KovITPSView* view) {
-    auto* object = dynamic_cast<kovhost::ModelObject*>(view);
+  static std::string NameOf(KovITPSView* item) {
+    auto* object = dynamic_cast<kovhost::ModelObject*>(item);
     return object ? object->Name() : "null";
   }
 
@@ -53,36 +52,36 @@ class ListItemsTest : public kovtest::HostTest {
 
 TEST_F(ListItemsTest, AsksTheCountOnceThenEachItemInTurn) {
   std::vector<std::string> seen;
-  for (KovVar<KovITPSView> view : kovlib::Items(views)) seen.push_back(NameOf(view));
+  for (KovVar<KovITPSView> item : kovlib::Items(views)) seen.push_back(NameOf(item));
   EXPECT_EQ(seen, (std::vector<std::string>{"Front View.1", "Section View.1"}));
   EXPECT_EQ(Asked(), (std::vector<std::string>{"KovITPSViewList::GetCount(2)", "KovITPSViewList::GetItem(0)",
                                                "KovITPSViewList::GetItem(1)"}));
 }
 
 TEST_F(ListItemsTest, ALoopLeftEarlyAsksNoFurther) {
-  for (KovVar<KovITPSView> view : kovlib::Items(views))
-    if (view) break;
+  for (KovVar<KovITPSView> item : kovlib::Items(views))
+    if (item) break;
   EXPECT_EQ(Asked().size(), 2u);
-  EXPECT_EQ(kovlib::FirstItem(views).Get(), static_cast<KovITPSView*>(kovtest::FrontView()));
+  EXPECT_EQ(kovlib::FirstItem(views).Get(), static_cast<KovITPSView*>(view));
   EXPECT_EQ(Asked().size(), 4u);
 }
 
 TEST_F(ListItemsTest, AnItemOfAFailedCallIsNotTaken) {
   Script().Answer("KovITPSViewList::GetItem").Status(E_FAIL).Outputs(static_cast<KovBaseUnknown*>(section)).Times(1);
   std::vector<std::string> seen;
-  for (KovVar<KovITPSView> view : kovlib::Items(views)) seen.push_back(NameOf(view));
+  for (KovVar<KovITPSView> item : kovlib::Items(views)) seen.push_back(NameOf(item));
   EXPECT_EQ(seen, (std::vector<std::string>{"null", "Section View.1"}));
 }
 
 TEST_F(ListItemsTest, ANullOrEmptyListIsAnEmptyRange) {
   int turns = 0;
-  for (KovVar<KovITPSView> view : kovlib::Items(static_cast<KovITPSViewList*>(nullptr))) ++turns;
+  for (KovVar<KovITPSView> item : kovlib::Items(static_cast<KovITPSViewList*>(nullptr))) ++turns;
   EXPECT_TRUE(kovlib::FirstItem(static_cast<KovITPSViewList*>(nullptr)).IsNull());
   EXPECT_TRUE(Asked().empty());
 
   KovVar<KovITPSViewList> empty;
   ASSERT_TRUE(SUCCEEDED(KovCreateKovITPSViewList(nullptr, empty.Out())));
-  for (KovVar<KovITPSView> view : kovlib::Items(empty)) ++turns;
+  for (KovVar<KovITPSView> item : kovlib::Items(empty)) ++turns;
   EXPECT_TRUE(kovlib::FirstItem(empty).IsNull());
   EXPECT_EQ(turns, 0);
   EXPECT_EQ(Asked(), (std::vector<std::string>{"KovITPSViewList::GetCount(0)", "KovITPSViewList::GetCount(0)"}));
