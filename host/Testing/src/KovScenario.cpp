@@ -390,7 +390,8 @@ struct ScenarioRunner::Line {
     shift = ctrl = false;
     for (std::size_t i = first; i < args(); ++i) {
       bool& flag = arg(i) == "shift" ? shift : ctrl;
-      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag) return std::string(verb.name) + ": unexpected " + Quote(arg(i));
+      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag)
+        return std::string(verb.name) + ": unexpected " + Quote(arg(i));
       flag = true;
     }
     return "";
@@ -581,7 +582,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          std::vector<std::string> filter;
          for (std::size_t i = 0; i < l.args(); ++i) filter.push_back(l.arg(i));
          Journal& journal = CurrentJournal();
-         for (const std::string& line : journal.LinesSince(l.runner._journalMark, filter)) l.runner._out << line << "\n";
+         for (const std::string& line : journal.LinesSince(l.runner._journalMark, filter))
+           l.runner._out << line << "\n";
          l.runner._journalMark = journal.Mark();
          return "";
        }},
