@@ -15,6 +15,7 @@
 #include "KovDlgStdFile.h"
 #include "KovError.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovILinkableObject.h"
 #include "KovIPLMChooser.h"
 #include "KovIPLMComponent.h"
@@ -76,10 +77,7 @@ KovHoxHyperlinkDlg::~KovHoxHyperlinkDlg() {
   _ownComponent = nullptr;
 }
 
-KovString KovHoxHyperlinkDlg::GetResourceFilename(int level) {
-  if (level <= 0) return "KovHoxHyperlinkDlg";
-  return KovDlgDialog::GetResourceFilename(level - 1);
-}
+KOV_WINDOW_RESOURCE_FILE(KovHoxHyperlinkDlg, KovDlgDialog)
 
 void KovHoxHyperlinkDlg::ReleaseHyperlinks() {
   for (KovIPyxHyperlink* hyperlink : _hyperlinks)

@@ -14,6 +14,7 @@
 #include "KovHoxAddLeaderCmd.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDftComplexText.h"
@@ -100,10 +101,7 @@ KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITPSText* text)
 KovTPSCmdTextCreation::~KovTPSCmdTextCreation() {
   EndAttrLinkCmd();
   DeletePanel();
-  if (_panelAgent) _panelAgent->RequestDelayedDestruction();
-  _panelAgent = nullptr;
-  if (_menuAgent) _menuAgent->RequestDelayedDestruction();
-  _menuAgent = nullptr;
+  kovlib::DestroyAgents(_panelAgent, _menuAgent);
 }
 
 void KovTPSCmdTextCreation::EndAttrLinkCmd() {
@@ -111,17 +109,7 @@ void KovTPSCmdTextCreation::EndAttrLinkCmd() {
   _attrLinkCmd = nullptr;
 }
 
-KovString KovTPSCmdTextCreation::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdTextCreation";
-  if (level == 1) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovDialogAgent::GetResourceClass(level - 2);
-}
-
-KovString KovTPSCmdTextCreation::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdTextCreation";
-  if (level == 1) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovDialogAgent::GetResourceFilename(level - 2);
-}
+KOV_RESOURCE_NAMES(KovTPSCmdTextCreation, "KovTPSCmdCreationBaseForPropagationSel")
 
 KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdTextCreation::GetHotPointBehavior() {
   return HotPointOnAttachmentPoints;
@@ -206,8 +194,7 @@ HRESULT KovTPSCmdTextCreation::CreatePanel() {
   if (_textEditor) {
     RemoveCallback(_textEditor, _panelCloseCB);
     RemoveCallback(_textEditor, _textInputCB);
-    _textEditor->RequestDelayedDestruction();
-    _textEditor = nullptr;
+    kovlib::DestroyAgent(_textEditor);
   }
   // The stand-in's windows are not dialogs: the editor is a window of its own.
   _textEditor = new KovDrwTextEditDlg(nullptr, text.Get(), kEditorInPlace);
@@ -225,8 +212,7 @@ HRESULT KovTPSCmdTextCreation::DeletePanel() {
     RemoveCallback(_textEditor, _textInputCB);
     _panelCloseCB = _textInputCB = 0;
     _textEditor->SetVisibility(KovDlgHide);
-    _textEditor->RequestDelayedDestruction();
-    _textEditor = nullptr;
+    kovlib::DestroyAgent(_textEditor);
   }
   return S_OK;
 }

@@ -1,4 +1,4 @@
-// Small helpers for the interface pointers the library's commands hold.
+// Small helpers for the interface pointers, agents and panels the library's commands hold.
 #pragma once
 
 #include "KovInstantiateComponent.h"
@@ -10,6 +10,19 @@ template <class T>
 void ReleaseAndClear(T*& p) {
   if (p) p->Release();
   p = nullptr;
+}
+
+// Ends agents and panels a command made and holds by their creation reference, in argument order:
+// delayed destruction gives that reference back when control returns to the host (the engine may
+// still hold an agent in a state until then), and the member forgets it at once.
+template <class T>
+void DestroyAgent(T*& agent) {
+  if (agent) agent->RequestDelayedDestruction();
+  agent = nullptr;
+}
+template <class... T>
+void DestroyAgents(T*&... agents) {
+  (DestroyAgent(agents), ...);
 }
 
 // A numbered service of the tolerancing product as the interface I, or null when it cannot be had.

@@ -8,6 +8,7 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIAnnLockAccess.h"
 #include "KovIBuildPath.h"
 #include "KovIDftElementWithStandard.h"
@@ -44,6 +45,7 @@
 #include "KovMathTransformation.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
@@ -133,18 +135,8 @@ HRESULT KovTPSCmdCreationBase::InitCommand(KovTPSCmdModeUtilisation mode, unsign
 
 KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   // Agents end by delayed destruction; the engine still holds them in their states until then.
-  for (KovDialogAgent* agent : {static_cast<KovDialogAgent*>(_clickInEmptySpaceAgent),
-                                static_cast<KovDialogAgent*>(_dModeAgent), static_cast<KovDialogAgent*>(_ttrsAgent),
-                                static_cast<KovDialogAgent*>(_selectTPSAgent),
-                                static_cast<KovDialogAgent*>(_selectBodyAgent),
-                                static_cast<KovDialogAgent*>(_selectViewAgent),
-                                static_cast<KovDialogAgent*>(_indicationAgent)})
-    if (agent) agent->RequestDelayedDestruction();  // gives the creation reference back
-  _clickInEmptySpaceAgent = nullptr;
-  _dModeAgent = _selectViewAgent = nullptr;
-  _ttrsAgent = nullptr;
-  _selectTPSAgent = _selectBodyAgent = nullptr;
-  _indicationAgent = nullptr;
+  kovlib::DestroyAgents(_clickInEmptySpaceAgent, _dModeAgent, _ttrsAgent, _selectTPSAgent, _selectBodyAgent,
+                        _selectViewAgent, _indicationAgent);
 
   ReleaseAndClear(_prsModeFilter);
   ReleaseAndClear(_tps);
@@ -183,8 +175,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   _editorUIServices = nullptr;
   if (_clickIndicator) {
     _clickIndicator->SetFather(nullptr);
-    _clickIndicator->RequestDelayedDestruction();
-    _clickIndicator = nullptr;
+    kovlib::DestroyAgent(_clickIndicator);
   }
   if (_clashVisu) _clashVisu->Update();
   if (_assocVisu) _assocVisu->Update();
@@ -198,20 +189,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
 
 // ---- resources ---------------------------------------------------------------------------------
 
-KovString KovTPSCmdCreationBase::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBase";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdCreationBase::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBase";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdCreationBase::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdCreationBase)
 
 // ---- virtual operations: the base's answers ----------------------------------------------------
 
@@ -380,12 +358,9 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
       if (!_assocPositionDone) {
         KovITTRSList* list = nullptr;
         if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
-          KovITTRS* first = nullptr;
-          int count = 0;
-          list->GetCount(&count);
-          if (count > 0 && SUCCEEDED(list->GetItem(0, &first))) {
+          if (KovVar<KovITTRS> first = kovlib::FirstItem(list)) {
             ReleaseAndClear(_ttrs);
-            _ttrs = first;
+            _ttrs = first.Detach();
           }
           list->Release();
         }

@@ -2,6 +2,7 @@
 // the active set, with its toleranced surface, its anchor, the view the host's plane operator
 // chooses or creates, its 2D representation at the default distance, its Z offset, its links to
 // the geometry and its panel; a second pick re-valuates the annotation instead.
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include <algorithm>
 #include <cmath>
@@ -350,11 +351,9 @@ HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(const KovITPS* tps, const K
   KovITPSCaptureList* captures = nullptr;
   KovZuhCaptureCreationToolbox::GetCapturesFromView(created, &captures);
   created->Release();
-  int count = 0;
-  if (captures) captures->GetCount(&count);
-  if (KOV_CHECK_D(count <= 1, "one capture per new view") && count == 1) {
-    KovITPSCapture* capture = nullptr;
-    captures->GetItem(0, &capture);
+  const auto items = kovlib::Items(captures);
+  if (KOV_CHECK_D(items.size() <= 1, "one capture per new view") && items.size() == 1) {
+    KovVar<KovITPSCapture> capture = items.Item(0);
     if (capture && capture->IsCurrent()) {
       KovIUnknownList* components = nullptr;
       KovITPSComponent_var component(annotation);
@@ -366,7 +365,6 @@ HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(const KovITPS* tps, const K
       }
       ReleaseAndClear(components);
     }
-    ReleaseAndClear(capture);
   }
   ReleaseAndClear(captures);
   return hr;

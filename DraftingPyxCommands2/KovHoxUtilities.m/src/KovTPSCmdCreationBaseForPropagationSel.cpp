@@ -5,6 +5,7 @@
 
 #include "KovFrmEditor.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIPyxPropagationServices.h"
 #include "KovIPyxSet.h"
 #include "KovITPSView.h"
@@ -61,15 +62,7 @@ KovTPSCmdCreationBaseForPropagationSel::~KovTPSCmdCreationBaseForPropagationSel(
   _propagationSO.Empty();
 }
 
-KovString KovTPSCmdCreationBaseForPropagationSel::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdCreationBaseForPropagationSel::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdCreationBaseForPropagationSel";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
+KOV_RESOURCE_NAMES(KovTPSCmdCreationBaseForPropagationSel)
 
 void KovTPSCmdCreationBaseForPropagationSel::BuildGraph() {
   if (IsAbandoned()) return;

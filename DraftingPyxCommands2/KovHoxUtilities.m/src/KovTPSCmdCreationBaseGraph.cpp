@@ -26,6 +26,7 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovSettingRepository.h"
 #include "KovTPSAssemblyToolbox.h"
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSCmdCreationBase.h"
@@ -195,8 +196,7 @@ void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
     if (_clickInEmptySpaceTransition) RemoveTransition(_clickInEmptySpaceTransition);
     _clickInEmptySpaceTransition = nullptr;
     if (KovDialogState* owner = state) owner->RemoveDialogAgent(_clickInEmptySpaceAgent);
-    _clickInEmptySpaceAgent->RequestDelayedDestruction();
-    _clickInEmptySpaceAgent = nullptr;
+    kovlib::DestroyAgent(_clickInEmptySpaceAgent);
   }
   _clickInEmptySpaceAgent = new KovDialogAgent("TPSClickVide", kClickBehavior);
   if (!_clickInEmptySpaceAgent) return;
@@ -235,8 +235,7 @@ void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotificati
       viewer->SetIndicator(_previousIndicator);
       _previousIndicator = nullptr;
       _clickIndicator->SetFather(nullptr);
-      _clickIndicator->RequestDelayedDestruction();
-      _clickIndicator = nullptr;
+      kovlib::DestroyAgent(_clickIndicator);
     }
   }
   if (layout && (_windowDeactivatedCB || _workbenchCloseCB)) {
@@ -282,20 +281,13 @@ unsigned char KovTPSCmdCreationBase::FilterTPS(KovDialogAgent* agent, void*) {
 
   KovITTRSList* list = nullptr;
   if (FAILED(annotation->GetTTRS(&list)) || !list) return 1;
-  int count = 0;
-  list->GetCount(&count);
-  KovITTRS* ttrs = nullptr;
-  if (count > 0) list->GetItem(0, &ttrs);
+  KovVar<KovITTRS> ttrs = kovlib::FirstItem(list);
   list->Release();
   if (!ttrs) return 1;
   unsigned char accept = 1;
   KovIUnknownList* rges = nullptr;
   if (_ttrsServices && SUCCEEDED(_ttrsServices->GetRGEsOfTTRS(ttrs, 3, &rges, 0)) && rges) {
-    int n = 0;
-    rges->GetCount(&n);
-    for (int i = 0; i < n && accept; ++i) {
-      IUnknown* item = nullptr;
-      rges->GetItem(i, &item);
+    for (KovVar<IUnknown> item : kovlib::Items(rges)) {
       KovIRGE* rge = nullptr;
       if (item) item->QueryInterface(IID_KovIRGE, reinterpret_cast<void**>(&rge));
       if (KOV_CHECK_PTR(rge)) {
@@ -306,11 +298,10 @@ unsigned char KovTPSCmdCreationBase::FilterTPS(KovDialogAgent* agent, void*) {
         }
       }
       ReleaseAndClear(rge);
-      ReleaseAndClear(item);
+      if (!accept) break;
     }
     rges->Release();
   }
-  ttrs->Release();
   return accept;
 }
 
@@ -333,24 +324,18 @@ unsigned char KovTPSCmdCreationBase::Filter_BodySelection(KovDialogAgent*, void*
   ReleaseAndClear(pickedView);
   if (!views || !sameView) return 0;
 
-  auto firstTTRS = [](KovITPS* annotation, bool& ok) -> KovITTRS* {
+  auto firstTTRS = [](KovITPS* annotation, bool& ok) -> KovVar<KovITTRS> {
     KovITTRSList* list = nullptr;
     ok = SUCCEEDED(annotation->GetTTRS(&list)) && list;
     if (!KOV_CHECK_PTR(list)) return nullptr;
-    int count = 0;
-    list->GetCount(&count);
-    KovITTRS* first = nullptr;
-    if (count > 0) list->GetItem(0, &first);
+    KovVar<KovITTRS> first = kovlib::FirstItem(list);
     list->Release();
     return first;
   };
   bool okMine = false, okPicked = false;
-  KovITTRS* a = firstTTRS(_tps, okMine);
-  KovITTRS* b = firstTTRS(pickedTPS, okPicked);
-  unsigned char accept = okMine && okPicked && ((!a && !b) || (a && b && KovComCmp(a, b))) ? 1 : 0;
-  ReleaseAndClear(a);
-  ReleaseAndClear(b);
-  return accept;
+  KovVar<KovITTRS> a = firstTTRS(_tps, okMine);
+  KovVar<KovITTRS> b = firstTTRS(pickedTPS, okPicked);
+  return okMine && okPicked && ((!a && !b) || (a && b && KovComCmp(a, b))) ? 1 : 0;
 }
 
 unsigned char KovTPSCmdCreationBase::FilterSameTPSSet(KovDialogAgent* agent, void* data) {

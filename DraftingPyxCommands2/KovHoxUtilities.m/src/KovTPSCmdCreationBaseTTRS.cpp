@@ -1,6 +1,7 @@
 // The annotation and its toleranced surface (TTRS) kept together: the surface read from the pick
 // agent, given to the annotation and linked to it, taken away from the set's default annotations
 // of the same kind, and highlighted when an annotation is edited.
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovFrmEditor.h"
 #include "KovITPS.h"
@@ -102,11 +103,8 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
     ReleaseAndClear(components);
     return E_FAIL;
   }
-  int count = 0;
-  components->GetCount(&count);
-  for (int i = 0; i < count; ++i) {
-    KovITPS* item = nullptr;
-    if (FAILED(components->GetItem(i, &item)) || !item) continue;
+  for (KovVar<KovITPS> item : kovlib::Items(components)) {
+    if (!item) continue;
     KovITPSDefaultAnnotation_var defaultAnnotation(item);
     int mode = -1;
     if (defaultAnnotation) defaultAnnotation->GetMode(mode);
@@ -120,14 +118,8 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
         SameIdentifier(itemSubType, subTypeId)) {
       KovITTRSList* surfaces = nullptr;
       if (SUCCEEDED(item->GetTTRS(&surfaces)) && surfaces) {
-        int n = 0;
-        surfaces->GetCount(&n);
-        for (int j = 0; j < n; ++j) {
-          KovITTRS* surface = nullptr;
-          surfaces->GetItem(j, &surface);
-          const bool same = surface && KovComCmp(surface, _ttrs);
-          ReleaseAndClear(surface);
-          if (!same) continue;
+        for (KovVar<KovITTRS> surface : kovlib::Items(surfaces)) {
+          if (!surface || !KovComCmp(surface, _ttrs)) continue;
           surfaces->Remove(_ttrs);
           item->SetTTRS(surfaces);
           break;
@@ -135,7 +127,6 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
         surfaces->Release();
       }
     }
-    item->Release();
   }
   components->Release();
   set->Release();
@@ -145,11 +136,9 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
 HRESULT KovTPSCmdCreationBase::InsertTTRSInHSOForEditContext() {
   if (!_tps) return E_FAIL;
   KovITTRSList* list = nullptr;
-  KovITTRS* ttrs = nullptr;
+  KovVar<KovITTRS> ttrs;
   if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
-    int count = 0;
-    list->GetCount(&count);
-    if (count > 0) list->GetItem(0, &ttrs);
+    ttrs = kovlib::FirstItem(list);
     list->Release();
   }
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
@@ -162,6 +151,5 @@ HRESULT KovTPSCmdCreationBase::InsertTTRSInHSOForEditContext() {
       ReleaseAndClear(parent);
     }
   }
-  ReleaseAndClear(ttrs);
   return S_OK;
 }

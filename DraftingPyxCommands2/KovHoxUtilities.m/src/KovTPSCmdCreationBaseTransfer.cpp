@@ -1,6 +1,7 @@
 // Moving the annotation between views: into a view the designer picks (or the view pointing to a
 // drafting view), into a view whose plane contains the direction of a toleranced surface, and the
 // reconnection of a picked text onto the annotation that replaced it at the end.
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
@@ -45,14 +46,8 @@ KovITPSView* ViewPointingTo(KovBaseUnknown* draftingView) {
   KovIUnknownList* pointing = access->ListPointingObjects(IID_KovITPSView, 0, 0);
   if (!pointing) return nullptr;
   KovITPSView* target = nullptr;
-  int count = 0;
-  pointing->GetCount(&count);
-  if (count > 0) {
-    IUnknown* first = nullptr;
-    pointing->GetItem(0, &first);
-    if (first) first->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&target));
-    ReleaseAndClear(first);
-  }
+  if (KovVar<IUnknown> first = kovlib::FirstItem(pointing))
+    first->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&target));
   pointing->Release();
   return target;
 }
@@ -140,11 +135,8 @@ HRESULT KovTPSCmdCreationBase::TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs
   bool fromOperator = false;
   KovMathPoint2D operatorAnchor;
   if (SUCCEEDED(_tps->GetSet(&set)) && set && SUCCEEDED(set->GetViews(&views)) && views) {
-    int count = 0;
-    views->GetCount(&count);
-    for (int i = 0; i < count && !chosen; ++i) {
-      KovITPSView* view = nullptr;
-      if (FAILED(views->GetItem(i, &view)) || !view) continue;
+    for (KovVar<KovITPSView> view : kovlib::Items(views)) {
+      if (!view) continue;
       KovBaseUnknown* access = nullptr;
       KovMathPlane plane;
       bool ok = SUCCEEDED(view->GetViewTypeAccess(&access)) && access;
@@ -165,7 +157,7 @@ HRESULT KovTPSCmdCreationBase::TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs
         ReleaseAndClear(checker);
       }
       ReleaseAndClear(access);
-      view->Release();
+      if (chosen) break;
     }
   }
   ReleaseAndClear(views);

@@ -1,7 +1,9 @@
 // The activate-view command: the selected view, through the view toolbox.
 #include "KovTPSCmdActivateView.h"
 
+#include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovPathElementAgent.h"
 #include "KovTPSCheck.h"
 #include "KovZuhViewCreationToolbox.h"
@@ -20,27 +22,9 @@ KovTPSCmdActivateView::KovTPSCmdActivateView() : KovStateCommand("ActivateView",
 
 KovTPSCmdActivateView::~KovTPSCmdActivateView() { DestroyAgents(); }
 
-void KovTPSCmdActivateView::DestroyAgents() {
-  if (_viewAgent) _viewAgent->RequestDelayedDestruction();
-  if (_notOneViewAgent) _notOneViewAgent->RequestDelayedDestruction();
-  _viewAgent = nullptr;
-  _notOneViewAgent = nullptr;
-}
+void KovTPSCmdActivateView::DestroyAgents() { kovlib::DestroyAgents(_viewAgent, _notOneViewAgent); }
 
-KovString KovTPSCmdActivateView::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdActivateView";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdActivateView::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdActivateView";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdActivateView::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdActivateView)
 
 void KovTPSCmdActivateView::BuildGraph() {
   DestroyAgents();

@@ -4,8 +4,10 @@
 #include "KovDbcDisplayAreaToolbox.h"
 #include "KovFrmEditor.h"
 #include "KovGetEnv.h"
+#include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIBRepAccess.h"
 #include "KovIDrwConnectorFeatureAccess.h"
 #include "KovIMf3DAxisSystem.h"
@@ -42,6 +44,7 @@ KovBaseUnknown* fctCreateKovTPSCmdCreateView(void* argument) {
 }
 KOV_COMMAND_ENTRY(CmdCreateView, KovTPSCmdCreateView);
 
+using kovlib::DestroyAgent;
 using kovlib::ReleaseAndClear;
 
 namespace {
@@ -60,28 +63,13 @@ KovTPSCmdCreateView::KovTPSCmdCreateView(const KovString* argument)
 
 KovTPSCmdCreateView::~KovTPSCmdCreateView() {
   ReleaseAndClear(_createdView);
-  if (_geometryAgent) _geometryAgent->RequestDelayedDestruction();
-  _geometryAgent = nullptr;
+  DestroyAgent(_geometryAgent);
   ReleaseAndClear(_ttrsList);
-  if (_viewpointAgent) _viewpointAgent->RequestDelayedDestruction();
-  _viewpointAgent = nullptr;
+  DestroyAgent(_viewpointAgent);
   _set = nullptr;
 }
 
-KovString KovTPSCmdCreateView::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdCreateView";
-  return KovTPSCmdCreationBase::GetResourceClass(level - 1);
-}
-
-KovString KovTPSCmdCreateView::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdCreateView";
-  return KovTPSCmdCreationBase::GetResourceFilename(level - 1);
-}
-
-int KovTPSCmdCreateView::IsOtherResourceFile(int level) {
-  if (level <= 1) return 0;
-  return KovTPSCmdCreationBase::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdCreateView, "KovTPSCmdCreationBase")
 
 void KovTPSCmdCreateView::BuildGraph() {
   _dModeAgent = new KovPathElementAgent("DModeAgent", "KovIPLMNavRepOccurrence", kDModeBehavior);
@@ -191,15 +179,9 @@ bool KovTPSCmdCreateView::PlaneFromPick(KovMathPlane& plane, bool& fromGeometry)
     _ttrsServices->GetRGEsOfTTRS(ttrs.Get(), 1, &elements, 0);
     KovVar<KovIUnknownList> heldElements;
     heldElements.Attach(elements);
-    int count = 0;
-    if (elements) elements->GetCount(&count);
-    if (count > 0) {
-      IUnknown* first = nullptr;
-      elements->GetItem(0, &first);
-      KovVar<IUnknown> element;
-      element.Attach(first);
+    if (KovVar<IUnknown> element = kovlib::FirstItem(elements)) {
       // The element itself or, behind a drafting connector, its target.
-      KovVar<KovBaseUnknown> geometry(dynamic_cast<KovBaseUnknown*>(first));
+      KovVar<KovBaseUnknown> geometry(dynamic_cast<KovBaseUnknown*>(element.Get()));
       KovBaseUnknown_var rgeGeometry;
       if (KovIRGE_var rge{geometry}) {
         rge->GetGeometry(rgeGeometry.Out());
@@ -270,15 +252,11 @@ unsigned char KovTPSCmdCreateView::CreateViewFromGeometry(void*) {
     settings->Release();
   }
   if (!keep && _ttrsList) {
-    int count = 0;
-    _ttrsList->GetCount(&count);
-    for (int i = 0; i < count && _ttrsServices; ++i) {
-      KovITTRS* item = nullptr;
-      _ttrsList->GetItem(i, &item);
-      KovVar<KovITTRS> ttrs;
-      ttrs.Attach(item);
-      if (item) _ttrsServices->ReleaseTTRS(item);
-    }
+    // Counted whether or not the services are there to release them.
+    const auto surfaces = kovlib::Items(_ttrsList);
+    if (_ttrsServices)
+      for (KovVar<KovITTRS> ttrs : surfaces)
+        if (ttrs) _ttrsServices->ReleaseTTRS(ttrs);
     ReleaseAndClear(_ttrsList);
   }
   KOV_CHECK(SUCCEEDED(CreateView(plane, created)));

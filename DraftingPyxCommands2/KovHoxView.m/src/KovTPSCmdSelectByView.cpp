@@ -1,8 +1,12 @@
-// The two selection-by-view commands.
+// The two selection-by-view commands: one graph, one action over the selected paths; each adds
+// its own kind of object for a path.
 #include "KovTPSCmdSelectByView.h"
 
 #include "KovFrmEditor.h"
+#include "KovHoxLists.h"
+#include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
+#include "KovHoxResources.h"
 #include "KovIBuildPath.h"
 #include "KovIPyxDrawable.h"
 #include "KovITPS.h"
@@ -28,7 +32,7 @@ constexpr KovDlgEngBehavior kListBehavior = 0x840800;
 template <class C>
 KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, const char* name, const char* type,
                                     unsigned char (C::*action)(void*)) {
-  if (agent) agent->RequestDelayedDestruction();
+  kovlib::DestroyAgent(agent);
   agent = new KovPathElementAgent(name, type, kListBehavior);
   if (!agent) return nullptr;
   command->AddCSOClient(agent);
@@ -60,6 +64,53 @@ KovCSO* CurrentSelection() {
   return editor ? editor->GetCSO() : nullptr;
 }
 
+// The action of both commands: what `add` finds for each path the agent holds joins the current
+// selection (never emptied first), whose listeners are then told once. Without agent, values,
+// editor or selection it does nothing; it always reports success.
+unsigned char AddForEachValue(KovPathElementAgent* agent, void (*add)(KovPathElement& path, KovCSO& cso)) {
+  KovSO* values = agent ? agent->GetListOfValues() : nullptr;
+  KovCSO* cso = CurrentSelection();
+  if (!values || !cso) return 1;
+  for (int i = 0; i < values->GetSize(); ++i)
+    if (auto* path = dynamic_cast<KovPathElement*>((*values)[i])) add(*path, *cso);
+  cso->DispatchChange();
+  return 1;
+}
+
+// Every annotation of a selected view, its path built below the view's.
+void AddAnnotationsOfView(KovPathElement& path, KovCSO& cso) {
+  KovITPSView_var view(path.GetLeaf());
+  if (!view) return;
+  KovITPSList* list = nullptr;
+  view->GetAnnotations(&list);
+  KovVar<KovITPSList> annotations;
+  annotations.Attach(list);
+  for (KovVar<KovITPS> annotation : kovlib::Items(list)) {
+    KovIBuildPath_var build(annotation);
+    if (!build) continue;
+    KovPathElement* built = nullptr;
+    if (FAILED(build->BuildPath(&path, &built)) || !built) continue;
+    cso.AddElement(built, 0);
+    built->Release();
+  }
+}
+
+// The view of a selected annotation. The view lies above the annotation: its path is built under
+// the part of the annotation's path that leads to it.
+void AddViewOfAnnotation(KovPathElement& path, KovCSO& cso) {
+  if (!KovITPS_var(path.GetLeaf())) return;
+  KovIPyxDrawable_var drawable(path.GetLeaf());
+  if (!drawable) return;
+  KovITPSView* raw = nullptr;
+  drawable->GetView(&raw);
+  KovVar<KovITPSView> view;
+  view.Attach(raw);
+  KovIBuildPath_var build(view);
+  if (!build) return;
+  KovPathElement_var built = PathBelow(build.Get(), path);
+  if (built) cso.AddElement(built.Get(), 0);
+}
+
 }  // namespace
 
 // ---- annotations of the selected views ---------------------------------------------------------
@@ -67,22 +118,10 @@ KovCSO* CurrentSelection() {
 KovTPSCmdSelectViewAnnot::KovTPSCmdSelectViewAnnot() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViewAnnot::~KovTPSCmdSelectViewAnnot() {
-  if (_agent) _agent->RequestDelayedDestruction();
-  _agent = nullptr;
+  kovlib::DestroyAgent(_agent);
 }
 
-KovString KovTPSCmdSelectViewAnnot::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-KovString KovTPSCmdSelectViewAnnot::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViewAnnot";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-int KovTPSCmdSelectViewAnnot::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdSelectViewAnnot)
 
 void KovTPSCmdSelectViewAnnot::BuildGraph() {
   KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentView", "KovITPSView",
@@ -90,34 +129,7 @@ void KovTPSCmdSelectViewAnnot::BuildGraph() {
 }
 
 unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
-  KovSO* values = _agent ? _agent->GetListOfValues() : nullptr;
-  KovCSO* cso = CurrentSelection();
-  if (!values || !cso) return 1;
-  for (int i = 0; i < values->GetSize(); ++i) {
-    auto* path = dynamic_cast<KovPathElement*>((*values)[i]);
-    KovITPSView_var view(path ? path->GetLeaf() : nullptr);
-    if (!view) continue;
-    KovITPSList* list = nullptr;
-    view->GetAnnotations(&list);
-    KovVar<KovITPSList> annotations;
-    annotations.Attach(list);
-    int count = 0;
-    if (list) list->GetCount(&count);
-    for (int k = 0; k < count; ++k) {
-      KovITPS* item = nullptr;
-      list->GetItem(k, &item);
-      KovVar<KovITPS> annotation;
-      annotation.Attach(item);
-      KovIBuildPath_var build(annotation);
-      if (!build) continue;
-      KovPathElement* built = nullptr;
-      if (FAILED(build->BuildPath(path, &built)) || !built) continue;
-      cso->AddElement(built, 0);
-      built->Release();
-    }
-  }
-  cso->DispatchChange();
-  return 1;
+  return AddForEachValue(_agent, &AddAnnotationsOfView);
 }
 
 // ---- views of the selected annotations ---------------------------------------------------------
@@ -125,22 +137,10 @@ unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
 KovTPSCmdSelectViews::KovTPSCmdSelectViews() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViews::~KovTPSCmdSelectViews() {
-  if (_agent) _agent->RequestDelayedDestruction();
-  _agent = nullptr;
+  kovlib::DestroyAgent(_agent);
 }
 
-KovString KovTPSCmdSelectViews::GetResourceClass(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViews";
-  return KovStateCommand::GetResourceClass(level - 1);
-}
-KovString KovTPSCmdSelectViews::GetResourceFilename(int level) {
-  if (level <= 0) return "KovTPSCmdSelectViews";
-  return KovStateCommand::GetResourceFilename(level - 1);
-}
-int KovTPSCmdSelectViews::IsOtherResourceFile(int level) {
-  if (level <= 0) return 0;
-  return KovStateCommand::IsOtherResourceFile(level - 1);
-}
+KOV_RESOURCE_CHAIN(KovTPSCmdSelectViews)
 
 void KovTPSCmdSelectViews::BuildGraph() {
   KOV_CHECK_PTR(BuildSelection(this, _agent, "AgentTPS", "KovITPSDrawable",
@@ -148,25 +148,5 @@ void KovTPSCmdSelectViews::BuildGraph() {
 }
 
 unsigned char KovTPSCmdSelectViews::SelectAnnotationViews(void*) {
-  KovSO* values = _agent ? _agent->GetListOfValues() : nullptr;
-  KovCSO* cso = CurrentSelection();
-  if (!values || !cso) return 1;
-  for (int i = 0; i < values->GetSize(); ++i) {
-    auto* path = dynamic_cast<KovPathElement*>((*values)[i]);
-    if (!path || !KovITPS_var(path->GetLeaf())) continue;
-    KovIPyxDrawable_var drawable(path->GetLeaf());
-    if (!drawable) continue;
-    KovITPSView* raw = nullptr;
-    drawable->GetView(&raw);
-    KovVar<KovITPSView> view;
-    view.Attach(raw);
-    KovIBuildPath_var build(view);
-    if (!build) continue;
-    // The view lies above the annotation: its path is built under the part of the annotation's
-    // path that leads to it.
-    KovPathElement_var built = PathBelow(build.Get(), *path);
-    if (built) cso->AddElement(built.Get(), 0);
-  }
-  cso->DispatchChange();
-  return 1;
+  return AddForEachValue(_agent, &AddViewOfAnnotation);
 }

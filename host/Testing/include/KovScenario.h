@@ -62,8 +62,8 @@ struct KOVHOST_API ActionResult {
   static ActionResult Error(std::string what) { return {std::move(what)}; }
 };
 
-// The designer's actions, one method per verb. The default answers each with the script error
-// "VERB: not available" (no designer is attached).
+// The designer's actions, one method per designer verb of the reader's table. The default
+// answers each with the script error "VERB: not available" (no designer is attached).
 class KOVHOST_API ScenarioDriver {
  public:
   virtual ~ScenarioDriver();
@@ -127,7 +127,15 @@ class KOVHOST_API ScenarioRunner {
   };
   static bool SplitLine(const std::string& line, std::vector<Word>& words, std::string& error);
 
+  // The verbs the reader knows, in the order of its table.
+  static std::vector<std::string> Verbs();
+
  private:
+  // The verb table (KovScenario.cpp): each verb with its usage and its handler, which reads a
+  // Line (the verb's words in this runner).
+  struct Verb;
+  struct Line;
+  static const std::vector<Verb>& VerbTable();
   std::string RunLine(const std::vector<Word>& words);
   std::string ResolvePath(const std::string& text, ScenarioPath& path) const;
   // The constructor of a signature, loading the host application's table the first time.

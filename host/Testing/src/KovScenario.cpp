@@ -5,6 +5,7 @@
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -266,9 +267,6 @@ bool ParseInt(const std::string& text, int& value) {
 
 std::string MalformedNumber(const std::string& text) { return "malformed number " + Quote(text); }
 
-// "VERB: expects ARGS" for a wrong number of words.
-std::string Usage(const std::string& verb, const char* usage) { return verb + ": wrong argument count, expected " + usage; }
-
 }  // namespace
 
 // ---- running ----------------------------------------------------------------------------------
@@ -353,222 +351,271 @@ std::string ScenarioRunner::ResolvePath(const std::string& text, ScenarioPath& p
   return "";
 }
 
-std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
-  const std::string& verb = words[0].text;
-  const std::size_t args = words.size() - 1;
-  auto arg = [&](std::size_t i) -> const std::string& { return words[i + 1].text; };
-  auto run = [](const ActionResult& result) { return result.error; };
+// ---- the verbs ----------------------------------------------------------------------------------
 
-  if (verb == "part") {
-    if (args != 1) return Usage(verb, "default, assembly or bare");
-    if (!LoadFixture(arg(0))) return "unknown part " + Quote(arg(0)) + ", expected default, assembly or bare";
-    return "";
+// A verb: its name, what it expects (the usage message's text), how many arguments it takes, and
+// what it makes of them: a call of the driver, or the reader's own work. A line with another
+// number of arguments is the usage error before the handler runs.
+struct ScenarioRunner::Verb {
+  static constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+  const char* name;
+  const char* usage;
+  std::size_t minArgs;
+  std::size_t maxArgs;
+  std::string (*run)(const Line& line);
+};
+
+// One line as a verb's handler reads it: its words (the verb first) and the runner it runs in.
+struct ScenarioRunner::Line {
+  ScenarioRunner& runner;
+  const Verb& verb;
+  const std::vector<Word>& words;
+
+  std::size_t args() const { return words.size() - 1; }
+  const std::string& arg(std::size_t i) const { return words[i + 1].text; }
+  // The argument is the bare word (a quoted word is text, never a keyword).
+  bool Keyword(std::size_t i, const char* word) const { return !words[i + 1].quoted && words[i + 1].text == word; }
+  ScenarioDriver& driver() const { return *runner._driver; }
+
+  std::string Usage() const { return Usage(verb.usage); }
+  std::string Usage(const std::string& usage) const {
+    return std::string(verb.name) + ": wrong argument count, expected " + usage;
   }
-  if (verb == "env") {
-    if (args != 1) return Usage(verb, "NAME");
-    CurrentScript().SetEnv(arg(0));
-    return "";
+  std::string Path(std::size_t i, ScenarioPath& path) const { return runner.ResolvePath(arg(i), path); }
+  std::string Number(std::size_t i, double& value) const {
+    return ParseNumber(arg(i), value) ? "" : MalformedNumber(arg(i));
   }
-  if (verb == "setting") {
-    if (args != 3) return Usage(verb, "REPOSITORY NAME VALUE");
-    double value = 0;
-    if (!ParseNumber(arg(2), value)) return MalformedNumber(arg(2));
-    SetSetting(arg(0), arg(1), value);
-    return "";
-  }
-  if (verb == "select") {
-    std::vector<ScenarioPath> paths(args);
-    for (std::size_t i = 0; i < args; ++i)
-      if (std::string error = ResolvePath(arg(i), paths[i]); !error.empty()) return error;
-    return run(_driver->Select(paths));
-  }
-  if (verb == "start") {
-    if (args < 1 || args > 3) return Usage(verb, "CLASS [ARGUMENT | @PATH | int N]");
-    StartArgument argument;
-    if (args == 3) {
-      if (words[2].quoted || arg(1) != "int") return Usage(verb, "CLASS [ARGUMENT | @PATH | int N]");
-      argument.kind = StartArgument::Kind::Int;
-      if (!ParseInt(arg(2), argument.number)) return MalformedNumber(arg(2));
-    } else if (args == 2) {
-      const Word& word = words[2];
-      if (!word.quoted && word.text == "int") return Usage(verb, "CLASS int N");
-      if (!word.quoted && word.text.size() > 1 && word.text[0] == '@') {
-        argument.kind = StartArgument::Kind::Path;
-        if (std::string error = ResolvePath(word.text.substr(1), argument.path); !error.empty()) return error;
-      } else {
-        argument.kind = StartArgument::Kind::Text;
-        argument.text = word.text;
-      }
-    }
-    // A factory reads its untyped argument as what it was registered with: anything else would
-    // be misread, so the script is wrong.
-    if (const DictionaryEntry* entry = FindCommandEntry(arg(0).c_str());
-        entry && !FitsFactory(argument.kind, entry->argument))
-      return "start: " + arg(0) + " takes " + DescribeFactoryArgument(entry->argument) + " or nothing, not " +
-             DescribeGiven(argument.kind);
-    return run(_driver->Start(arg(0), argument));
-  }
-  if (verb == "edit" || verb == "hover") {
-    if (args != 1) return Usage(verb, "PATH");
-    ScenarioPath path;
-    if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
-    return run(verb == "edit" ? _driver->Edit(path) : _driver->Hover(path));
-  }
-  if (verb == "pick") {
-    // pick PATH [at X Y Z] [ctrl]
-    std::size_t n = args;
-    const bool ctrl = n > 1 && !words[n].quoted && words[n].text == "ctrl";
-    if (ctrl) --n;
-    if (n != 1 && n != 5) return Usage(verb, "PATH [at X Y Z] [ctrl]");
-    std::optional<KovMathPoint> at;
-    if (n == 5) {
-      if (words[2].quoted || arg(1) != "at") return Usage(verb, "PATH [at X Y Z] [ctrl]");
-      double c[3];
-      for (int i = 0; i < 3; ++i)
-        if (!ParseNumber(arg(2 + i), c[i])) return MalformedNumber(arg(2 + i));
-      at = KovMathPoint(c[0], c[1], c[2]);
-    }
-    ScenarioPath path;
-    if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
-    return run(_driver->Pick(path, at, ctrl));
-  }
-  // The modifier words "shift" and "ctrl" after the `first` argument, each at most once.
-  auto modifiers = [&](std::size_t first, bool& shift, bool& ctrl) -> std::string {
+  // The modifier words "shift" and "ctrl" from argument `first` on, each at most once.
+  std::string Modifiers(std::size_t first, bool& shift, bool& ctrl) const {
     shift = ctrl = false;
-    for (std::size_t i = first; i < args; ++i) {
+    for (std::size_t i = first; i < args(); ++i) {
       bool& flag = arg(i) == "shift" ? shift : ctrl;
-      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag) return verb + ": unexpected " + Quote(arg(i));
+      if ((arg(i) != "shift" && arg(i) != "ctrl") || flag)
+        return std::string(verb.name) + ": unexpected " + Quote(arg(i));
       flag = true;
     }
     return "";
+  }
+};
+
+// The reader's one table of verbs. A new verb is a row here and, for a designer's action, its
+// method in ScenarioDriver (and DesignerDriver); the README lists every verb.
+const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
+  using L = const Line&;
+  static const std::vector<Verb> verbs = {
+      {"part", "default, assembly or bare", 1, 1,
+       [](L l) -> std::string {
+         if (!LoadFixture(l.arg(0))) return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+         return "";
+       }},
+      {"env", "NAME", 1, 1,
+       [](L l) -> std::string {
+         CurrentScript().SetEnv(l.arg(0));
+         return "";
+       }},
+      {"setting", "REPOSITORY NAME VALUE", 3, 3,
+       [](L l) -> std::string {
+         double value = 0;
+         if (std::string error = l.Number(2, value); !error.empty()) return error;
+         SetSetting(l.arg(0), l.arg(1), value);
+         return "";
+       }},
+      {"record", "on or off", 1, 1,
+       [](L l) -> std::string {
+         if (l.arg(0) != "on" && l.arg(0) != "off") return l.Usage();
+         if (KovScriptManager* manager = GetScriptManager()) manager->SetRecording(l.arg(0) == "on" ? 1 : 0);
+         return "";
+       }},
+      {"select", "PATH...", 0, Verb::kAny,
+       [](L l) -> std::string {
+         std::vector<ScenarioPath> paths(l.args());
+         for (std::size_t i = 0; i < l.args(); ++i)
+           if (std::string error = l.Path(i, paths[i]); !error.empty()) return error;
+         return l.driver().Select(paths).error;
+       }},
+      {"start", "CLASS [ARGUMENT | @PATH | int N]", 1, 3,
+       [](L l) -> std::string {
+         StartArgument argument;
+         if (l.args() == 3) {
+           if (!l.Keyword(1, "int")) return l.Usage();
+           argument.kind = StartArgument::Kind::Int;
+           if (!ParseInt(l.arg(2), argument.number)) return MalformedNumber(l.arg(2));
+         } else if (l.args() == 2) {
+           const Word& word = l.words[2];
+           if (l.Keyword(1, "int")) return l.Usage("CLASS int N");
+           if (!word.quoted && word.text.size() > 1 && word.text[0] == '@') {
+             argument.kind = StartArgument::Kind::Path;
+             if (std::string error = l.runner.ResolvePath(word.text.substr(1), argument.path); !error.empty())
+               return error;
+           } else {
+             argument.kind = StartArgument::Kind::Text;
+             argument.text = word.text;
+           }
+         }
+         // A factory reads its untyped argument as what it was registered with: anything else
+         // would be misread, so the script is wrong.
+         if (const DictionaryEntry* entry = FindCommandEntry(l.arg(0).c_str());
+             entry && !FitsFactory(argument.kind, entry->argument))
+           return "start: " + l.arg(0) + " takes " + DescribeFactoryArgument(entry->argument) + " or nothing, not " +
+                  DescribeGiven(argument.kind);
+         return l.driver().Start(l.arg(0), argument).error;
+       }},
+      {"construct", "SIGNATURE [ARG...]", 1, Verb::kAny,
+       [](L l) -> std::string {
+         // Each argument as the signature's parameter takes it.
+         const ScenarioConstructor* constructor = FindConstructor(l.arg(0));
+         if (!constructor) return "construct: unknown constructor " + Quote(l.arg(0));
+         if (l.args() - 1 != constructor->parameters.size())
+           return l.Usage(l.arg(0) + " with " + std::to_string(constructor->parameters.size()) + " arguments");
+         std::vector<StartArgument> values(constructor->parameters.size());
+         for (std::size_t i = 0; i < values.size(); ++i) {
+           const Word& word = l.words[i + 2];
+           StartArgument& value = values[i];
+           switch (constructor->parameters[i]) {
+             case StartArgument::Kind::Path:
+               if (!word.quoted && word.text == "null") break;
+               value.kind = StartArgument::Kind::Path;
+               if (std::string error = l.runner.ResolvePath(word.text, value.path); !error.empty()) return error;
+               break;
+             case StartArgument::Kind::Int:
+               value.kind = StartArgument::Kind::Int;
+               if (!ParseInt(word.text, value.number)) return MalformedNumber(word.text);
+               break;
+             default:
+               value.kind = StartArgument::Kind::Text;
+               value.text = word.text;
+               break;
+           }
+         }
+         return l.driver().Construct(*constructor, values).error;
+       }},
+      {"edit", "PATH", 1, 1,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Edit(path).error;
+       }},
+      {"hover", "PATH", 1, 1,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Hover(path).error;
+       }},
+      {"pick", "PATH [at X Y Z] [ctrl]", 1, 6,
+       [](L l) -> std::string {
+         std::size_t n = l.args();
+         const bool ctrl = n > 1 && l.Keyword(n - 1, "ctrl");
+         if (ctrl) --n;
+         if (n != 1 && n != 5) return l.Usage();
+         std::optional<KovMathPoint> at;
+         if (n == 5) {
+           if (!l.Keyword(1, "at")) return l.Usage();
+           double c[3];
+           for (std::size_t i = 0; i < 3; ++i)
+             if (std::string error = l.Number(2 + i, c[i]); !error.empty()) return error;
+           at = KovMathPoint(c[0], c[1], c[2]);
+         }
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Pick(path, at, ctrl).error;
+       }},
+      {"move", "U V [shift] [ctrl]", 2, 4,
+       [](L l) -> std::string {
+         double u = 0, v = 0;
+         if (std::string error = l.Number(0, u); !error.empty()) return error;
+         if (std::string error = l.Number(1, v); !error.empty()) return error;
+         bool shift = false, ctrl = false;
+         if (std::string error = l.Modifiers(2, shift, ctrl); !error.empty()) return error;
+         return l.driver().Move(u, v, shift, ctrl).error;
+       }},
+      {"drag", "HANDLE from U V to U V [shift] [ctrl]", 7, 9,
+       [](L l) -> std::string {
+         if (l.arg(1) != "from" || l.arg(4) != "to") return l.Usage();
+         double c[4];
+         const std::size_t at[4] = {2, 3, 5, 6};
+         for (std::size_t i = 0; i < 4; ++i)
+           if (std::string error = l.Number(at[i], c[i]); !error.empty()) return error;
+         bool shift = false, ctrl = false;
+         if (std::string error = l.Modifiers(7, shift, ctrl); !error.empty()) return error;
+         return l.driver().Drag(l.arg(0), c[0], c[1], c[2], c[3], shift, ctrl).error;
+       }},
+      {"click-empty", "X Y Z DX DY DZ", 6, 6,
+       [](L l) -> std::string {
+         double c[6];
+         for (std::size_t i = 0; i < 6; ++i)
+           if (std::string error = l.Number(i, c[i]); !error.empty()) return error;
+         KovMathVector direction(c[3], c[4], c[5]);
+         if (direction.SquareNorm() == 0.0) return "click-empty: the line of sight has no direction";
+         return l.driver().ClickEmpty(KovMathPoint(c[0], c[1], c[2]), direction).error;
+       }},
+      {"ui", "WINDOW/WIDGET... ACTION [ARGS]", 2, Verb::kAny,
+       [](L l) -> std::string {
+         // One action on a widget of an open window.
+         std::vector<std::string> rest;
+         for (std::size_t i = 2; i < l.args(); ++i) rest.push_back(l.arg(i));
+         return PerformUi(l.arg(0), l.arg(1), rest);
+       }},
+      {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
+      // Typed into the focused text editor (the one open drafting text editor).
+      {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
+      {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
+      {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
+      {"close-workbench", "no argument", 0, 0, [](L l) { return l.driver().CloseWorkbench().error; }},
+      {"dump", "nothing, ui or PATH", 0, 1,
+       [](L l) -> std::string {
+         if (l.args() == 0) {
+           l.runner._out << DumpModel();
+         } else if (l.Keyword(0, "ui")) {
+           l.runner._out << DumpUi();
+         } else {
+           // Only the subtree of one object, so that a change elsewhere in a fixture leaves it be.
+           ScenarioPath path;
+           if (std::string error = l.Path(0, path); !error.empty()) return error;
+           l.runner._out << DumpModelObject(*path.chain.back());
+         }
+         return "";
+       }},
+      {"journal", "[FILTER...]", 0, Verb::kAny,
+       [](L l) -> std::string {
+         // Optional words filter the lines by interface or operation, as Journal::Lines does.
+         std::vector<std::string> filter;
+         for (std::size_t i = 0; i < l.args(); ++i) filter.push_back(l.arg(i));
+         Journal& journal = CurrentJournal();
+         for (const std::string& line : journal.LinesSince(l.runner._journalMark, filter))
+           l.runner._out << line << "\n";
+         l.runner._journalMark = journal.Mark();
+         return "";
+       }},
+      {"log", "no argument", 0, 0,
+       [](L l) -> std::string {
+         // The host log since the previous `log` line: internal checks, host errors, assertions.
+         const std::vector<LogLine>& logs = HostInstance::Current()->Logs();
+         for (std::size_t i = l.runner._logMark; i < logs.size(); ++i) {
+           std::string text = logs[i].text;
+           while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+           l.runner._out << logs[i].level << ": " << text << "\n";
+         }
+         l.runner._logMark = logs.size();
+         return "";
+       }},
   };
-  if (verb == "move") {
-    if (args < 2 || args > 4) return Usage(verb, "U V [shift] [ctrl]");
-    double u = 0, v = 0;
-    if (!ParseNumber(arg(0), u)) return MalformedNumber(arg(0));
-    if (!ParseNumber(arg(1), v)) return MalformedNumber(arg(1));
-    bool shift = false, ctrl = false;
-    if (std::string error = modifiers(2, shift, ctrl); !error.empty()) return error;
-    return run(_driver->Move(u, v, shift, ctrl));
-  }
-  if (verb == "drag") {
-    // drag HANDLE from U V to U V [shift] [ctrl]
-    if (args < 7 || args > 9 || arg(1) != "from" || arg(4) != "to")
-      return Usage(verb, "HANDLE from U V to U V [shift] [ctrl]");
-    double c[4];
-    const std::size_t at[4] = {2, 3, 5, 6};
-    for (int i = 0; i < 4; ++i)
-      if (!ParseNumber(arg(at[i]), c[i])) return MalformedNumber(arg(at[i]));
-    bool shift = false, ctrl = false;
-    if (std::string error = modifiers(7, shift, ctrl); !error.empty()) return error;
-    return run(_driver->Drag(arg(0), c[0], c[1], c[2], c[3], shift, ctrl));
-  }
-  if (verb == "click-empty") {
-    if (args != 6) return Usage(verb, "X Y Z DX DY DZ");
-    double c[6];
-    for (int i = 0; i < 6; ++i)
-      if (!ParseNumber(arg(i), c[i])) return MalformedNumber(arg(i));
-    KovMathVector direction(c[3], c[4], c[5]);
-    if (direction.SquareNorm() == 0.0) return "click-empty: the line of sight has no direction";
-    return run(_driver->ClickEmpty(KovMathPoint(c[0], c[1], c[2]), direction));
-  }
-  if (verb == "cancel" || verb == "undo" || verb == "redo" || verb == "close-workbench") {
-    if (args != 0) return Usage(verb, "no argument");
-    if (verb == "cancel") return run(_driver->Cancel());
-    if (verb == "undo") return run(_driver->Undo());
-    if (verb == "redo") return run(_driver->Redo());
-    return run(_driver->CloseWorkbench());
-  }
-  if (verb == "ui") {
-    // ui WINDOW/WIDGET... ACTION [ARGS]: one action on a widget of an open window.
-    if (args < 2) return Usage(verb, "WINDOW/WIDGET... ACTION [ARGS]");
-    std::vector<std::string> rest;
-    for (std::size_t i = 2; i < args; ++i) rest.push_back(arg(i));
-    return PerformUi(arg(0), arg(1), rest);
-  }
-  if (verb == "panel") {
-    if (args != 1) return Usage(verb, "ok, cancel or close");
-    return PerformPanel(arg(0));
-  }
-  if (verb == "type") {
-    // type TEXT: typed into the focused text editor (the one open drafting text editor).
-    if (args != 1) return Usage(verb, "TEXT");
-    return PerformTyping(arg(0));
-  }
-  if (verb == "dump") {
-    if (args == 0) {
-      _out << DumpModel();
-      return "";
-    }
-    if (args == 1 && arg(0) == "ui" && !words[1].quoted) {
-      _out << DumpUi();
-      return "";
-    }
-    if (args == 1) {
-      // Only the subtree of one object, so that a change elsewhere in a fixture leaves it be.
-      ScenarioPath path;
-      if (std::string error = ResolvePath(arg(0), path); !error.empty()) return error;
-      _out << DumpModelObject(*path.chain.back());
-      return "";
-    }
-    return Usage(verb, "nothing, ui or PATH");
-  }
-  if (verb == "construct") {
-    // construct SIGNATURE [ARG...]: each argument as the signature's parameter takes it.
-    if (args < 1) return Usage(verb, "SIGNATURE [ARG...]");
-    const ScenarioConstructor* constructor = FindConstructor(arg(0));
-    if (!constructor) return "construct: unknown constructor " + Quote(arg(0));
-    if (args - 1 != constructor->parameters.size())
-      return Usage(verb, (arg(0) + " with " + std::to_string(constructor->parameters.size()) + " arguments").c_str());
-    std::vector<StartArgument> values(constructor->parameters.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const Word& word = words[i + 2];
-      StartArgument& value = values[i];
-      switch (constructor->parameters[i]) {
-        case StartArgument::Kind::Path:
-          if (!word.quoted && word.text == "null") break;
-          value.kind = StartArgument::Kind::Path;
-          if (std::string error = ResolvePath(word.text, value.path); !error.empty()) return error;
-          break;
-        case StartArgument::Kind::Int:
-          value.kind = StartArgument::Kind::Int;
-          if (!ParseInt(word.text, value.number)) return MalformedNumber(word.text);
-          break;
-        default:
-          value.kind = StartArgument::Kind::Text;
-          value.text = word.text;
-          break;
-      }
-    }
-    return run(_driver->Construct(*constructor, values));
-  }
-  if (verb == "record") {
-    if (args != 1 || (arg(0) != "on" && arg(0) != "off")) return Usage(verb, "on or off");
-    if (KovScriptManager* manager = GetScriptManager()) manager->SetRecording(arg(0) == "on" ? 1 : 0);
-    return "";
-  }
-  if (verb == "log") {
-    // The host log since the previous `log` line: internal checks, host errors, assertions.
-    if (args != 0) return Usage(verb, "no argument");
-    const std::vector<LogLine>& logs = HostInstance::Current()->Logs();
-    for (std::size_t i = _logMark; i < logs.size(); ++i) {
-      std::string text = logs[i].text;
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      _out << logs[i].level << ": " << text << "\n";
-    }
-    _logMark = logs.size();
-    return "";
-  }
-  if (verb == "journal") {
-    // Optional words filter the lines by interface or operation, as Journal::Lines does.
-    std::vector<std::string> filter;
-    for (std::size_t i = 0; i < args; ++i) filter.push_back(arg(i));
-    Journal& journal = CurrentJournal();
-    for (const std::string& line : journal.LinesSince(_journalMark, filter)) _out << line << "\n";
-    _journalMark = journal.Mark();
-    return "";
-  }
-  return "unknown verb " + Quote(verb);
+  return verbs;
+}
+
+std::vector<std::string> ScenarioRunner::Verbs() {
+  std::vector<std::string> names;
+  for (const Verb& verb : VerbTable()) names.push_back(verb.name);
+  return names;
+}
+
+std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
+  const std::vector<Verb>& verbs = VerbTable();
+  auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const Verb& v) { return words[0].text == v.name; });
+  if (verb == verbs.end()) return "unknown verb " + Quote(words[0].text);
+  const Line line{*this, *verb, words};
+  if (line.args() < verb->minArgs || (verb->maxArgs != Verb::kAny && line.args() > verb->maxArgs)) return line.Usage();
+  return verb->run(line);
 }
 
 }  // namespace kovhost

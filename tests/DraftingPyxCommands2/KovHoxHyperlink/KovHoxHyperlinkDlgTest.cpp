@@ -317,9 +317,7 @@ using kovtest::HyperlinkDialogTest;
 // The model's own annotations carry a hyperlinks manager too: the dialog works on a text of the
 // default part as on the small fixture.
 TEST_F(HyperlinkDialogTest, TheModelsAnnotationsHaveHyperlinksAndAComment) {
-  ASSERT_TRUE(kovhost::LoadFixture("default"));
-  kovhost::View* view = kovtest::FrontView();
-  kovhost::Annotation* text = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10, 20);
+  kovhost::Annotation* text = kovtest::LoadTextInFrontView();
   ASSERT_NE(text, nullptr);
   KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
   ASSERT_TRUE(manager);

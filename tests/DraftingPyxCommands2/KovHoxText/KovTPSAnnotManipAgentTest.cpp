@@ -36,8 +36,6 @@
 
 namespace {
 
-using kovtest::HostTest;
-
 // Geometry a leader end can be linked to: an element leaders point at that offers attachment.
 class GeometryElement : public kovhost::ModelObject,
                         public kovhost::Host<KovIDrwMarkupable>,
@@ -52,25 +50,22 @@ class Dimension : public kovhost::ModelObject, public kovhost::Host<KovIDrwDimDi
   Dimension() : ModelObject("dimension", "Dimension.1") {}
 };
 
-class ManipAgentTest : public HostTest {
+class ManipAgentTest : public kovtest::TextInFrontViewTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-    view = kovtest::FrontView();
-    ASSERT_NE(view, nullptr);
-    annotation = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText", 10.0, 20.0);
-    ASSERT_NE(annotation, nullptr);
-    drafting = annotation->Drafting();
+    TextInFrontViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(text, nullptr);
+    drafting = text->Drafting();
     ASSERT_NE(drafting, nullptr);
     drafting->SetProperty("extension-line-length", 4.5);
   }
   void TearDown() override {
     EndAgent();
-    HostTest::TearDown();
+    TextInFrontViewTest::TearDown();
   }
   void MakeAgent() {
-    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(annotation)));
+    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(text)));
     ASSERT_NE(agent, nullptr);
     kovhost::RunLoop();
   }
@@ -105,8 +100,6 @@ class ManipAgentTest : public HostTest {
   }
   Kov3DViewer* Viewer() { return kovhost::DefaultViewer(); }
 
-  kovhost::View* view = nullptr;
-  kovhost::Annotation* annotation = nullptr;
   kovhost::DraftingAnnotation* drafting = nullptr;
   KovTPSAnnotManipAgent* agent = nullptr;
   kovhost::Designer designer;
@@ -130,8 +123,8 @@ TEST_F(ManipAgentTest, AnAnnotationGetsTheHandlesOfItsCase) {
   auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
   ASSERT_NE(set, nullptr);
   for (const Case& c : cases) {
-    if (c.hotPointsDisabled) annotation->SetProperty("hot-points-disabled", true);
-    else annotation->RemoveProperty("hot-points-disabled");
+    if (c.hotPointsDisabled) text->SetProperty("hot-points-disabled", true);
+    else text->RemoveProperty("hot-points-disabled");
     if (c.setDisplayed) set->RemoveProperty("not-displayed");
     else set->SetProperty("not-displayed", true);
     MakeAgent();
@@ -176,7 +169,7 @@ TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessS
   kovhost::Annotation* sideText = kovhost::NewAnnotation(side, "text", "Text.S", "KovTPSText", 10.0, 20.0);
   sideText->Host_SetZ(5.0);
   for (const Case& c : cases) {
-    kovhost::Annotation* subject = c.sideView ? sideText : annotation;
+    kovhost::Annotation* subject = c.sideView ? sideText : text;
     kovhost::DraftingAnnotation* subject2D = subject->Drafting();
     subject2D->SetProperty("extension-line-length", 4.5);
     subject2D->Host_SetPosition(10.0, 20.0);
@@ -286,7 +279,7 @@ TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisatio
   geometry.Attach(new GeometryElement());
   KovVar<kovhost::TTRS> ttrs;
   ttrs.Attach(new kovhost::TTRS("TTRS.Top"));
-  annotation->SetProperty("hot-points-disabled", true);
+  text->SetProperty("hot-points-disabled", true);
   for (const Case& c : cases) {
     kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
     KovBaseUnknown* element = c.onGeometry ? static_cast<kovhost::ModelObject*>(geometry.Get())
@@ -338,7 +331,7 @@ TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
   link.Attach(new kovhost::LinkInfo(static_cast<kovhost::ModelObject*>(other)));
   leader->LinkEnd(link);
   for (const Case& c : cases) {
-    annotation->RemoveProperty("Status");
+    text->RemoveProperty("Status");
     Script().Answer("KovITPSSemanticStatus::GetRuleStatus").Outputs(c.rule);
     // Read only when the rule status is 6.
     if (c.stored) Script().Answer("KovITPSSemanticStatus::GetTPSStatus").Outputs(3).Times(1);
@@ -346,7 +339,7 @@ TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
     std::size_t mark = Journal().Mark();
     ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 7.0));
     int status = 0;
-    EXPECT_EQ(SUCCEEDED(annotation->Host_GetInteger("Status", status)), c.stored) << c.rule;
+    EXPECT_EQ(SUCCEEDED(text->Host_GetInteger("Status", status)), c.stored) << c.rule;
     if (c.stored) {
       EXPECT_EQ(status, 3);
     }
@@ -384,22 +377,22 @@ TEST_F(ManipAgentTest, TheEndChecksTheDepthAndLeavesNothingBehind) {
     int updateFlagCalls;
   };
   double z0 = 0.0;
-  annotation->Host_GetZ(z0);
+  text->Host_GetZ(z0);
   const Case cases[] = {{z0, 0}, {z0 + 5.0, 1}};
   KovVar<KovBaseUnknown> senderObject;
   {
     KovBaseUnknown* notifier = nullptr;
-    ASSERT_EQ(annotation->Host_GetNotifier(&notifier), S_OK);
+    ASSERT_EQ(text->Host_GetNotifier(&notifier), S_OK);
     senderObject.Attach(notifier);
   }
   auto* sender = dynamic_cast<kovhost::AnnotationSender*>(senderObject.Get());
   ASSERT_NE(sender, nullptr);
   const std::size_t repsBefore = Viewer()->GetReps().size();
   for (const Case& c : cases) {
-    annotation->Host_SetZ(z0);
+    text->Host_SetZ(z0);
     MakeAgent();
     EXPECT_EQ(Viewer()->GetReps().size(), repsBefore + 1) << "the base-surface symbol is shown";
-    annotation->Host_SetZ(c.z);
+    text->Host_SetZ(c.z);
     std::size_t mark = Journal().Mark();
     EndAgent();
     std::vector<std::string> flags = Calls(mark, {"SetUpdateFlag"});
@@ -455,7 +448,7 @@ TEST_F(ManipAgentTest, ACreationOrDeletionFromTheSenderEndsTheSubscription) {
   KovVar<KovBaseUnknown> senderObject;
   {
     KovBaseUnknown* notifier = nullptr;
-    ASSERT_EQ(annotation->Host_GetNotifier(&notifier), S_OK);
+    ASSERT_EQ(text->Host_GetNotifier(&notifier), S_OK);
     senderObject.Attach(notifier);
   }
   auto* sender = dynamic_cast<kovhost::AnnotationSender*>(senderObject.Get());
@@ -573,7 +566,7 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   ASSERT_NE(editor, nullptr);
   KovVar<KovPathElement> path;
-  path.Attach(kovhost::Model::NewPath({view, annotation}));
+  path.Attach(kovhost::Model::NewPath({view, text}));
   for (const Case& c : cases) {
     std::size_t mark = Journal().Mark();
     EXPECT_EQ(agent->UpdatePSO(editor, path, c.first, c.second), c.hr) << c.call;
@@ -589,7 +582,7 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
     if (expected) {
       auto* held = dynamic_cast<KovPathElement*>((*pso)[0]);
       ASSERT_NE(held, nullptr);
-      EXPECT_EQ(held->GetLeaf(), static_cast<KovBaseUnknown*>(annotation));
+      EXPECT_EQ(held->GetLeaf(), static_cast<KovBaseUnknown*>(text));
       EXPECT_GT(held->GetSize(), path->GetSize()) << "built from the root, not the given path";
     }
   }
@@ -602,8 +595,8 @@ TEST_F(ManipAgentTest, PreselectionRequestsGoToTheContextServices) {
 TEST_F(ManipAgentTest, TheAgentsPathEndsAtTheSetWithThePlaneOfTheAnnotation) {
   auto* set = view->Owner();
   KovVar<KovPathElement> path;
-  path.Attach(kovhost::Model::NewPath({set, view, annotation}));
-  agent = kovlib::MakeAnnotManipAgent(path, KovITPS_var(static_cast<kovhost::ModelObject*>(annotation)));
+  path.Attach(kovhost::Model::NewPath({set, view, text}));
+  agent = kovlib::MakeAnnotManipAgent(path, KovITPS_var(static_cast<kovhost::ModelObject*>(text)));
   ASSERT_NE(agent, nullptr);
   kovhost::RunLoop();
   KovPathElement* own = agent->GetPath();

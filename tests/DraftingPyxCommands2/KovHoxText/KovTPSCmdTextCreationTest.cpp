@@ -164,7 +164,7 @@ class TextSupportPickTest : public TextCreationTest, public ::testing::WithParam
 
 TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
   const SupportCase& c = GetParam();
-  kovhost::NewAnnotation(FrontView(), c.kind, "Support.1", "KovTPSText");
+  kovhost::NewAnnotation(view, c.kind, "Support.1", "KovTPSText");
   if (c.textFirst) {
     StartOnTop(c.argument);
     Type("Placed");

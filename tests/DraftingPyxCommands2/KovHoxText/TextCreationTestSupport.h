@@ -21,23 +21,16 @@
 
 namespace texttest {
 
-class TextCreationTest : public kovtest::HostTest {
+class TextCreationTest : public kovtest::FrontViewTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-  }
   void TearDown() override {
     if (designer.activeCommand()) designer.cancel();
-    HostTest::TearDown();
-  }
-  kovhost::View* FrontView() {
-    return kovtest::FrontView();
+    FrontViewTest::TearDown();
   }
   // The text annotations of the front view.
   std::vector<kovhost::Annotation*> Texts() {
     std::vector<kovhost::Annotation*> found;
-    if (kovhost::View* view = FrontView())
+    if (view)
       for (kovhost::ModelObject* child : view->Children())
         if (auto* annotation = dynamic_cast<kovhost::Annotation*>(child); annotation && annotation->Kind() == "text")
           found.push_back(annotation);

@@ -66,9 +66,7 @@ class CreationBaseTest : public kovtest::HostTest {
     HostTest::SetUp();
     ASSERT_TRUE(kovhost::LoadFixture(fixture));
   }
-  kovhost::View* FrontView() {
-    return kovtest::FrontView();
-  }
+  kovhost::View* FrontView() { return kovtest::FrontView(); }
   kovhost::Model& Model() { return kovhost::Model::Current(); }
   // A command the test constructs, started by the host loop as the library's commands are.
   TestCreation* Start(TestCreation* command) {

@@ -8,6 +8,7 @@
 #include "KovAnnotationSet.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
+#include "KovFrontView.h"
 #include "KovHostTest.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftAnnotation.h"
@@ -93,7 +94,7 @@ class CreationFlowTest : public kovtest::HostTest {
   T* Find(const std::string& path) {
     return dynamic_cast<T*>(Lookup(path));
   }
-  kovhost::View* FrontView() { return Find<kovhost::View>("Bracket/Annotation Set.1/Front View.1"); }
+  kovhost::View* FrontView() { return kovtest::FrontView(); }
   kovhost::AnnotationSet* Set() { return Find<kovhost::AnnotationSet>("Bracket/Annotation Set.1"); }
   // Constructs a command and lets the host start it.
   TextCreation* Start(KovTPSCmdModeUtilisation mode = KovTPSCmdModeCreateFromGeometry) {

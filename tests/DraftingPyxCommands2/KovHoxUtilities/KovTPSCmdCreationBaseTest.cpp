@@ -308,7 +308,9 @@ TEST(RegistrationTable, TheDictionaryFollowsTheTableOrder) {
     at = position;
     ++found;
   }
-  SUCCEED() << found << " registrations of the table are present";
+  // The six commands and five interface entries built today; an order test over an empty
+  // dictionary would pass as well.
+  EXPECT_GE(found, 11) << "registrations of the table missing from the dictionary";
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ class SelectByViewTest : public ActivateTest {
  protected:
   void SetUp() override {
     ActivateTest::SetUp();
-    kovhost::NewAnnotation(ViewAt("Bracket/Annotation Set.1/Front View.1"), "text", "Text.1", "KovTPSText");
-    kovhost::NewAnnotation(ViewAt("Bracket/Annotation Set.1/Front View.1"), "text", "Text.2", "KovTPSText");
+    kovhost::NewAnnotation(kovtest::FrontView(), "text", "Text.1", "KovTPSText");
+    kovhost::NewAnnotation(kovtest::FrontView(), "text", "Text.2", "KovTPSText");
     kovhost::NewAnnotation(second, "text", "Text.3", "KovTPSText");
     empty = new kovhost::View("Front View.2", KovMathPlane());
     Set()->AddChild(empty);

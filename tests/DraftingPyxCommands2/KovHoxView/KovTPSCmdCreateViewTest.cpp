@@ -223,7 +223,7 @@ TEST_F(ViewTest, ViewTextsAreMadeUnlessSwitchedOff) {
 }
 
 TEST_F(ViewTest, UpdatingAViewTextGoesThroughThePlaneOperator) {
-  kovhost::View* front = ViewAt("Bracket/Annotation Set.1/Front View.1");
+  kovhost::View* front = kovtest::FrontView();
   KovITPSViewTextCreation_var texts(static_cast<kovhost::ModelObject*>(front));
   ASSERT_TRUE(texts);
   EXPECT_EQ(texts->UpdateViewText(), S_OK);  // no text yet: nothing done

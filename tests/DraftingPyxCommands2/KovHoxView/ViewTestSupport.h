@@ -10,6 +10,7 @@
 #include "KovDesigner.h"
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
+#include "KovFrontView.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
 #include "KovModelDump.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../StateCommand/EngineTestSupport.h"
@@ -258,6 +260,37 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
     EXPECT_EQ(out.str(), "") << c.line;
     for (auto& action : driver.actions) EXPECT_EQ(action, "cancel") << c.line;
   }
+}
+
+// The README's list of verbs (the first block under "Writing scenarios", one line per verb or
+// group of verbs "a | b") names every verb of the reader's table.
+TEST(ScenarioVerbs, TheReadmeListsEveryVerb) {
+  const std::string source = __FILE__;
+  const std::string readme = source.substr(0, source.rfind("/tests/")) + "/README.md";
+  std::ifstream in(readme);
+  ASSERT_TRUE(in) << readme;
+  std::set<std::string> listed;
+  std::string line;
+  bool section = false, block = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) section = line == "## Writing scenarios";
+    if (!section) continue;
+    if (line.rfind("```", 0) == 0) {
+      if (block) break;
+      block = true;
+      continue;
+    }
+    if (!block) continue;
+    std::istringstream alternatives(line.substr(0, line.find('#')));
+    for (std::string alternative; std::getline(alternatives, alternative, '|');) {
+      std::istringstream words(alternative);
+      std::string verb;
+      if (words >> verb) listed.insert(verb);
+    }
+  }
+  ASSERT_FALSE(listed.empty()) << "no verb list in " << readme;
+  for (const std::string& verb : ScenarioRunner::Verbs())
+    EXPECT_TRUE(listed.count(verb)) << verb << " is missing from the README's verb list";
 }
 
 TEST_F(HostTest, MissingScriptFileIsAScriptError) {
