@@ -100,11 +100,7 @@ class PropagationServices : public virtual KovBaseUnknown, public Host<KovIPyxPr
   }
 };
 
-KovBaseUnknown* Make() { return new PropagationServices(); }
-
-struct Registration {
-  Registration() { RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_Propagation, &Make); }
-} registration;
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_Propagation, PropagationServices)
 
 }  // namespace
 }  // namespace kovhost

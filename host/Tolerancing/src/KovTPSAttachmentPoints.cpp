@@ -65,13 +65,7 @@ class AttachmentPointsBuilder : public virtual KovBaseUnknown, public Host<KovIT
   bool _computed = false;
 };
 
-KovBaseUnknown* MakeBuilder() { return new AttachmentPointsBuilder(); }
-
-struct Registration {
-  Registration() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AttachmentPointsBuilder, &MakeBuilder);
-  }
-} registration;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AttachmentPointsBuilder, AttachmentPointsBuilder)
 
 }  // namespace
 }  // namespace kovhost

@@ -300,21 +300,11 @@ class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSV
   }
 };
 
-template <class T>
-KovBaseUnknown* Make() {
-  return new T();
-}
-
-struct Registrations {
-  Registrations() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnnotationPlaneOperator,
-                              &Make<AnnotationPlaneOperator>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnchorVectorService, &Make<AnchorVectorService>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ZOffsetComputer, &Make<ZOffsetComputer>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PlaneChecker, &Make<PlaneChecker>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ViewGeometry, &Make<ViewGeometryServices>);
-  }
-} registrations;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnnotationPlaneOperator, AnnotationPlaneOperator)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnchorVectorService, AnchorVectorService)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ZOffsetComputer, ZOffsetComputer)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PlaneChecker, PlaneChecker)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ViewGeometry, ViewGeometryServices)
 
 }  // namespace
 }  // namespace kovhost

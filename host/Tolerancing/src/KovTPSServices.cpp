@@ -182,26 +182,16 @@ class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJourna
   }
 };
 
-template <class T>
-KovBaseUnknown* Make() {
-  return new T();
-}
-
-struct Registrations {
-  Registrations() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices, &Make<TTRSServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15, &Make<CreationServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices, &Make<UpdateServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices, &Make<ContextServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder, &Make<LeaderBuilder>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PositionLinkServices,
-                              &Make<PositionLinkServices>);
-    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices, &Make<SetServices>);
-    RegisterNamedComponent(InfraSettingController::kName, &Make<InfraSettingController>);
-    RegisterNamedComponent(SettingController::kName, &Make<SettingController>);
-    RegisterNamedComponent(JournalingTools::kName, &Make<JournalingTools>);
-  }
-} registrations;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Held15, CreationServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_UpdateServices, UpdateServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
+KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
+KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
 
 }  // namespace
 }  // namespace kovhost
