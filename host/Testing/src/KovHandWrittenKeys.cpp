@@ -10,7 +10,6 @@ const bool kHandWrittenKeys [[maybe_unused]] =
     kovhost::RegisterOperationKeys("KovDbiAssemblyToolbox", "GetMechPartToContextTransfo,") &&
     kovhost::RegisterOperationKeys("KovDlgNotify", "DisplayBlocked,") &&
     kovhost::RegisterOperationKeys("KovExtAnnotManipAgent", "GetNearestLdrAnchorLoc,IsManipulatorVisible,SnapForHotPoints,") &&
-    kovhost::RegisterOperationKeys("KovPLMUIBasicServices", "GetPLMChooserFactory,") &&
     kovhost::RegisterOperationKeys("KovZuhEditorToolbox", "RetrieveOrCreateSet,") &&
     kovhost::RegisterOperationKeys("KovZuhViewCreationToolbox", "ActivateView,CreateView,");
 }  // namespace
