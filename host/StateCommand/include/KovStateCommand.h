@@ -178,7 +178,8 @@ using FilterMethod = std::function<bool(KovDialogAgent*, void*)>;
   X(C, PLAIN, KovDialogState*, GetInitialState, (const KovString&))                                \
   X(C, PLAIN, KovDialogState*, AddDialogState, (const KovString&))                                 \
   X(C, PLAIN, KovDialogState*, GetCancelState, ())                                                 \
-  X(C, PLAIN, KovDialogTransition*, AddTransition, (KovDialogState*, KovDialogState*, KovCondition*, KovAction*)) \
+  X(C, PLAIN, KovDialogTransition*, AddTransition,                                                 \
+    (KovDialogState*, KovDialogState*, KovCondition*, KovAction*))                                 \
   X(C, PLAIN, void, RemoveTransition, (KovDialogTransition*))                                      \
   X(C, PLAIN, KovCondition*, IsOutputSetCondition, (KovDialogAgent*))                              \
   X(C, PLAIN, KovCondition*, IsLastModifiedAgentCondition, (KovDialogAgent*))                      \
@@ -186,7 +187,8 @@ using FilterMethod = std::function<bool(KovDialogAgent*, void*)>;
   X(C, PLAIN, KovCondition*, OrCondition, (KovCondition*, KovCondition*))                          \
   X(C, PLAIN, KovCondition*, NotCondition, (KovCondition*))                                        \
   X(C, PLAIN, KovCondition*, Condition, (kovhost::ConditionMethod, void*))                         \
-  X(C, PLAIN, KovAction*, Action, (kovhost::ConditionMethod, kovhost::UndoMethod, kovhost::UndoMethod, void*)) \
+  X(C, PLAIN, KovAction*, Action,                                                                  \
+    (kovhost::ConditionMethod, kovhost::UndoMethod, kovhost::UndoMethod, void*))                   \
   X(C, PLAIN, KovAction*, AndAction, (KovAction*, KovAction*))                                     \
   X(C, PLAIN, KovAcquisitionFilter*, Filter, (kovhost::FilterMethod, void*))                       \
   X(C, PLAIN, void, AddCSOClient, (KovDialogAgent*))                                               \
@@ -242,9 +244,8 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovAcquisitionFilter* Filter(R (C::*method)(KovDialogAgent*, void*), void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return Filter(
-        kovhost::FilterMethod([self, method](KovDialogAgent* a, void* d) { return (self->*method)(a, d) ? true : false; }),
-        data);
+    auto filter = [self, method](KovDialogAgent* a, void* d) { return (self->*method)(a, d) ? true : false; };
+    return Filter(kovhost::FilterMethod(filter), data);
   }
 
   int IsUndoAtEndRequested() const { return _undoAtEnd ? 1 : 0; }

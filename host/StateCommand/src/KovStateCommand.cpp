@@ -631,8 +631,8 @@ KovDialogState* KovStateCommand::FindState(const KovString& name) const {
   return nullptr;
 }
 
-KovDialogTransition* KovStateCommand::Host_AddTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition,
-                                                    KovAction* action) {
+KovDialogTransition* KovStateCommand::Host_AddTransition(KovDialogState* from, KovDialogState* to,
+                                                         KovCondition* condition, KovAction* action) {
   if (!from) return nullptr;
   auto* transition = new KovDialogTransition(from, to, condition, action);
   if (!transition) return nullptr;

@@ -82,7 +82,8 @@ KovApplication* KovApplication::Host_MainApplication() {
   return state->application;
 }
 
-HRESULT KovApplication::Host_Subscribe(int type, KovBaseUnknown* subscriber, KovApplicationCallback callback) {
+HRESULT KovApplication::Host_Subscribe(int type, KovBaseUnknown* subscriber,
+                                      KovApplicationCallback callback) {
   if (!subscriber || !callback) return E_INVALIDARG;
   _subscriptions.push_back({type, subscriber, callback, false});
   return S_OK;
