@@ -22,7 +22,6 @@
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovModel.h"
-#include "KovMsgCatalog.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
 #include "KovTolerance.h"
@@ -46,7 +45,6 @@ class Session {
  public:
   explicit Session(int annotations) {
     kovhost::ResetPreferences();
-    kovhost::ResetMessageCatalogs();
     kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
     _ready = kovhost::LoadFixture("default") && Fill(annotations);

@@ -12,7 +12,6 @@
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovModelDump.h"
-#include "KovMsgCatalog.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
 #include "KovTolerance.h"
@@ -224,7 +223,6 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
 Episode::Episode() : _impl(std::make_unique<Impl>()) {
   kovhost::ResetPreferences();
-  kovhost::ResetMessageCatalogs();
   kovhost::ResetMathTolerances();
   kovhost::HostInstance::Open();
   _impl->runner = std::make_unique<kovhost::ScenarioRunner>(_impl->out, _impl->err, _impl.get());

@@ -6,7 +6,6 @@
 
 #include "KovHostInstance.h"
 #include "KovJournal.h"
-#include "KovMsgCatalog.h"
 #include "KovTolerance.h"
 #include "KovScript.h"
 #include "KovSettingRepository.h"
@@ -17,7 +16,6 @@ class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kovhost::ResetPreferences();
-    kovhost::ResetMessageCatalogs();
     kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
   }

@@ -54,6 +54,9 @@ KOVHOST_API std::string IIDToString(const IID& iid);
 
 }  // namespace kovhost
 
+// How the journal prints an identifier: the quoted name of its interface, else its digits.
+KOVHOST_API std::string KovDescribeValue(const IID& iid);
+
 // Word-by-word comparison, as the annotation model compares kind identifiers.
 constexpr bool IsEqualIID(const IID& a, const IID& b) {
   for (int i = 0; i < 4; ++i)

@@ -50,12 +50,21 @@ namespace kovhost {
 enum class ComponentFamily;
 // A maker answers a new component with one reference.
 using ComponentMaker = KovBaseUnknown* (*)();
-// The maker of a component that is a new T, for the frameworks' registrations.
-template <class T>
-KovBaseUnknown* MakeComponent() {
-  return new T();
-}
-// The host's frameworks register their services here (process-wide, at load).
-KOVHOST_API void RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker);
-KOVHOST_API void RegisterNamedComponent(const char* name, ComponentMaker maker);
+// The host's frameworks register their services here (process-wide, at load); both answer true.
+KOVHOST_API bool RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker);
+KOVHOST_API bool RegisterNamedComponent(const char* name, ComponentMaker maker);
 }  // namespace kovhost
+
+// One line per component, at file scope beside its class (host sources only, which see
+// kovhost::ComponentFamily):
+//   KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
+//   KOV_NAMED_COMPONENT("KovPLMLinkable", PLMLinkable)
+#define KOV_NUMBERED_COMPONENT(Family, Number, Class)                                          \
+  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) =              \
+      ::kovhost::RegisterNumberedComponent(::kovhost::ComponentFamily::Family, Number,        \
+                                           []() -> KovBaseUnknown* { return new Class(); });
+#define KOV_NAMED_COMPONENT(Name, Class)                                                        \
+  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) =              \
+      ::kovhost::RegisterNamedComponent(Name, []() -> KovBaseUnknown* { return new Class(); });
+#define KOV_COMPONENT_CAT(a, b) KOV_COMPONENT_CAT_(a, b)
+#define KOV_COMPONENT_CAT_(a, b) a##b

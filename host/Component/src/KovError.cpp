@@ -20,9 +20,12 @@ void ThrowNullHandle(const char* typeName) { throw KovNullHandleError(typeName);
 
 }  // namespace kovhost
 
+// A free function, journaled as "KovError::Report(msgId, catalog)".
 void KovReportError(const KovError& error) {
   if (!kovhost::HostInstance::Current()) return;
-  kovhost::HostCall call(nullptr, "KovError", "Report", std::string(error.GetMsgId()),
-                         std::string(error.GetMsgCatalog()));
-  kovhost::HostInstance::Current()->Log("error", error.what());
+  const char* msgId = error.GetMsgId();
+  const char* catalog = error.GetMsgCatalog();
+  kovhost::Dispatch<void, const char*, const char*>(
+      nullptr, "KovError", "Report", [&] { kovhost::HostInstance::Current()->Log("error", error.what()); }, msgId,
+      catalog);
 }

@@ -39,17 +39,21 @@ HRESULT Make(kovhost::ComponentMaker maker, bool missing, const IID& iid, void**
   return hr;
 }
 
+// The entry points are free functions: journaled under their own name with no operation
+// ("KovTPSInstantiateComponent(1, \"KovITPSTTRSServices\")"), the number or name and the interface
+// asked for.
 HRESULT Numbered(kovhost::ComponentFamily family, int number, const IID& iid, void** out) {
-  const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
-  kovhost::HostCall call(nullptr, FamilyFunction(family), "", number,
-                         std::string(info ? info->name : kovhost::IIDToString(iid).c_str()));
-  bool missing = kovhost::HostInstance::Current() &&
-                 kovhost::CurrentScript().IsComponentMissing(family, number);
-  auto it = Numbered().find({static_cast<int>(family), number});
-  // The Pyx services answer through both entry points.
-  if (it == Numbered().end() && family == kovhost::ComponentFamily::PyxBase)
-    it = Numbered().find({static_cast<int>(kovhost::ComponentFamily::Pyx), number});
-  return Make(it == Numbered().end() ? nullptr : it->second, missing, iid, out);
+  return kovhost::Dispatch<HRESULT, int, const IID&>(
+      nullptr, FamilyFunction(family), "",
+      [&] {
+        bool missing = kovhost::HostInstance::Current() && kovhost::CurrentScript().IsComponentMissing(family, number);
+        auto it = Numbered().find({static_cast<int>(family), number});
+        // The Pyx services answer through both entry points.
+        if (it == Numbered().end() && family == kovhost::ComponentFamily::PyxBase)
+          it = Numbered().find({static_cast<int>(kovhost::ComponentFamily::Pyx), number});
+        return Make(it == Numbered().end() ? nullptr : it->second, missing, iid, out);
+      },
+      number, iid);
 }
 
 }  // namespace
@@ -68,20 +72,26 @@ HRESULT KovPyxInstantiateComponentBase(KovPyxComponent number, const IID& iid, v
 
 HRESULT KovInstantiateComponent(const char* name, const IID& iid, void** out) {
   std::string key = name ? name : "";
-  const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
-  kovhost::HostCall call(nullptr, "KovInstantiateComponent", "", key,
-                         std::string(info ? info->name : kovhost::IIDToString(iid).c_str()));
-  bool missing = kovhost::HostInstance::Current() && kovhost::CurrentScript().IsNamedComponentMissing(key);
-  auto it = Named().find(key);
-  return Make(it == Named().end() ? nullptr : it->second, missing, iid, out);
+  return kovhost::Dispatch<HRESULT, const std::string&, const IID&>(
+      nullptr, "KovInstantiateComponent", "",
+      [&] {
+        bool missing = kovhost::HostInstance::Current() && kovhost::CurrentScript().IsNamedComponentMissing(key);
+        auto it = Named().find(key);
+        return Make(it == Named().end() ? nullptr : it->second, missing, iid, out);
+      },
+      key, iid);
 }
 
 namespace kovhost {
 
-void RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker) {
+bool RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker) {
   Numbered()[{static_cast<int>(family), number}] = maker;
+  return true;
 }
 
-void RegisterNamedComponent(const char* name, ComponentMaker maker) { Named()[name ? name : ""] = maker; }
+bool RegisterNamedComponent(const char* name, ComponentMaker maker) {
+  Named()[name ? name : ""] = maker;
+  return true;
+}
 
 }  // namespace kovhost

@@ -1,6 +1,5 @@
 // The application frame: the busy cursor, and the main window that parents dialogs and notices.
-// Either may be missing: scripts make GetFrame answer null, and kovhost::SetMainWindowPresent
-// takes the main window away.
+// Either may be missing: scripts make GetFrame or GetMainWindow answer null.
 #pragma once
 
 #include "KovCommand.h"
@@ -12,13 +11,19 @@ class KOVHOST_API KovFrmMainWindow : public KovCommand {
   KovFrmMainWindow();
 };
 
+class KovApplicationFrame;
+
+#define KovApplicationFrame_STATICS(X, C) X(C, KovApplicationFrame*, GetFrame, ())
+#define KovApplicationFrame_METHODS(X, C)    \
+  X(C, PLAIN, void, SetBusyCursor, ())        \
+  X(C, PLAIN, KovFrmMainWindow*, GetMainWindow, ())
+
 class KOVHOST_API KovApplicationFrame : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovApplicationFrame)
  public:
-  static KovApplicationFrame* GetFrame();
-  void SetBusyCursor();
+  KOV_HOST_STATICS(KovApplicationFrame)
+  KOV_HOST_METHODS(KovApplicationFrame)
   int BusyCursorCount() const { return _busy; }
-  KovFrmMainWindow* GetMainWindow();
   // The application's document window (the parent of document notices); the main window here.
   KovFrmMainWindow* GetDocumentWindow() { return GetMainWindow(); }
 
@@ -28,7 +33,3 @@ class KOVHOST_API KovApplicationFrame : public virtual KovBaseUnknown {
  private:
   int _busy = 0;
 };
-
-namespace kovhost {
-KOVHOST_API void SetMainWindowPresent(bool present);
-}

@@ -9,6 +9,7 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 
 class KovNotification;
 class KovCommand;
@@ -28,44 +29,57 @@ using KovSubscriberMethod = void (KovEventSubscriber::*)(KovCallbackEvent, void*
 // A command's callback: (sending command, notification, the data given at registration).
 using KovCommandMethod = void (KovCommand::*)(KovCommand*, KovNotification*, KovCommandClientData);
 
+// AddCallback registers `method` of this subscriber on the publisher (a callback manager, or any
+// subscriber, which stands for its own manager) for a notification class or event name.
+// RemoveSubscriberCallbacks removes every callback of this subscriber on the publisher, or on all
+// publishers (null).
+#define KovEventSubscriber_METHODS(X, C)                                                           \
+  X(C, PLAIN, KovCallback, AddCallback,                                                            \
+    (KovEventSubscriber*, KovCallbackEvent, KovSubscriberMethod, KovSubscriberData))               \
+  X(C, PLAIN, void, RemoveCallback, (KovEventSubscriber*, KovCallback))                            \
+  X(C, PLAIN, void, RemoveSubscriberCallbacks, (KovEventSubscriber*))
+
 class KOVHOST_API KovEventSubscriber : public virtual KovBaseUnknown {
  public:
+  KOV_HOST_METHODS(KovEventSubscriber)
   KovEventSubscriber();
   ~KovEventSubscriber() override;
 
   // The manager of the callbacks registered on this object as a publisher (made on first use).
   virtual KovCallbackManager* GetCallbackManager();
 
-  // Registers `method` of this subscriber on the publisher (a callback manager, or any
-  // subscriber, which stands for its own manager) for a notification class or event name.
-  KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, KovSubscriberMethod method,
-                          KovSubscriberData data = nullptr);
+  KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, KovSubscriberMethod method) {
+    return AddCallback(publisher, name, method, nullptr);
+  }
   template <class C, class... A>
     requires(!std::is_same_v<C, KovEventSubscriber>)
   KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, void (C::*method)(A...),
                           KovSubscriberData data = nullptr) {
     return AddCallback(publisher, name, static_cast<KovSubscriberMethod>(method), data);
   }
-  void RemoveCallback(KovEventSubscriber* publisher, KovCallback callback);
-  // Removes every callback of this subscriber on the publisher, or on all publishers (null).
-  void RemoveSubscriberCallbacks(KovEventSubscriber* publisher = nullptr);
+  void RemoveSubscriberCallbacks() { RemoveSubscriberCallbacks(nullptr); }
 
  private:
   KovCallbackManager* _manager = nullptr;
 };
 
+// RemoveCallback is the brief form: a callback identified only by its identifier.
+// DispatchCallbacks publishes a notification (and an optional event name) to this manager's
+// subscribers. The delivery is deferred; the manager keeps a reference on the notification until
+// then.
+#define KovCallbackManager_METHODS(X, C)                   \
+  X(C, PLAIN, void, RemoveCallback, (KovCallback))         \
+  X(C, PLAIN, void, DispatchCallbacks, (KovNotification*, KovCallbackEvent))
+
 class KOVHOST_API KovCallbackManager : public KovEventSubscriber {
   KOV_DECLARE_CLASS(KovCallbackManager)
  public:
+  KOV_HOST_METHODS(KovCallbackManager)
   KovCallbackManager();
   ~KovCallbackManager() override;
   KovCallbackManager* GetCallbackManager() override { return this; }
 
-  // The brief form: a callback identified only by its identifier.
-  void RemoveCallback(KovCallback callback);
-  // Publishes a notification (and an optional event name) to this manager's subscribers. The
-  // delivery is deferred; the manager keeps a reference on the notification until then.
-  void DispatchCallbacks(KovNotification* notification, KovCallbackEvent eventName = nullptr);
+  void DispatchCallbacks(KovNotification* notification) { DispatchCallbacks(notification, nullptr); }
   // Callbacks registered here and still alive.
   int CallbackCount() const;
 

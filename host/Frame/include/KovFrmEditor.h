@@ -10,11 +10,22 @@
 #include "KovSO.h"
 #include "KovVar.h"
 
+class KovFrmEditor;
+
+// SetUIActiveObject and SetUIActivePath set the path of the object the designer works in (the
+// root of every picked path); the path's flag is recorded.
+#define KovFrmEditor_STATICS(X, C) X(C, KovFrmEditor*, GetCurrentEditor, ())
+#define KovFrmEditor_METHODS(X, C)                                         \
+  X(C, PLAIN, void, SetUIActiveObject, (const KovPathElement&))            \
+  X(C, PLAIN, void, SetUIActivePath, (const KovPathElement&, int))         \
+  X(C, PLAIN, void, SetActiveObject, (const KovPathElement&))
+
 // The editor also manages the drafting properties toolbar (KovIDrwPropTBManager).
 class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::Host<KovIDrwPropTBManager> {
   KOV_DECLARE_CLASS(KovFrmEditor)
  public:
-  static KovFrmEditor* GetCurrentEditor();
+  KOV_HOST_STATICS(KovFrmEditor)
+  KOV_HOST_METHODS(KovFrmEditor)
 
   KovCSO* GetCSO();
   KovHSO* GetHSO();
@@ -22,12 +33,8 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::
   KovSO* GetSDO();
   KovPSO* GetPSO();
 
-  // The path of the object the designer works in (the root of every picked path).
   KovPathElement& GetUIActiveObject();
-  void SetUIActiveObject(const KovPathElement& path);
-  void SetUIActivePath(const KovPathElement& path, int flag);
   KovPathElement& GetActiveObject();
-  void SetActiveObject(const KovPathElement& path);
 
   KovFrmEditor();
   ~KovFrmEditor() override;

@@ -9,30 +9,31 @@
 
 // The visualisation framework defines the viewers; the layout only hands one over.
 class KovViewer;
+class KovFrmLayout;
+class KovFrmWindow;
+
+// GetViewer answers the window's viewer, the default 3D viewer. Scripts take any of them away
+// ("KovFrmWindow::GetViewer", "KovFrmLayout::GetCurrentWindow" or "KovFrmLayout::GetCurrentLayout"
+// answering nullptr); the host's own calls still find them.
+#define KovFrmWindow_METHODS(X, C) X(C, CONST, KovViewer*, GetViewer, ())
+#define KovFrmLayout_STATICS(X, C) X(C, KovFrmLayout*, GetCurrentLayout, ())
+#define KovFrmLayout_METHODS(X, C) X(C, PLAIN, KovFrmWindow*, GetCurrentWindow, ())
 
 class KOVHOST_API KovFrmWindow : public KovCommand {
   KOV_DECLARE_CLASS(KovFrmWindow)
  public:
+  KOV_HOST_METHODS(KovFrmWindow)
   static const char* WINDOW_DEACTIVATED;
   static const char* WINDOW_ACTIVATED;
   KovFrmWindow();
   ~KovFrmWindow() override;
-  // The window's viewer, or null (kovhost::SetWindowViewer).
-  KovViewer* GetViewer() const;
-  void SetViewer(KovViewer* viewer) { _viewer = viewer; }
-
- private:
-  KovViewer* _viewer = nullptr;
 };
 
 class KOVHOST_API KovFrmLayout : public KovCommand {
   KOV_DECLARE_CLASS(KovFrmLayout)
  public:
-  // Null when scripted ("KovFrmLayout::GetCurrentLayout" answering nullptr).
-  static KovFrmLayout* GetCurrentLayout();
-  // Null when the instance has no window (kovhost::SetCurrentWindowPresent(false)) or scripted.
-  KovFrmWindow* GetCurrentWindow();
-
+  KOV_HOST_STATICS(KovFrmLayout)
+  KOV_HOST_METHODS(KovFrmLayout)
   KovFrmLayout();
   ~KovFrmLayout() override;
 };
@@ -41,9 +42,6 @@ class KOVHOST_API KovFrmLayout : public KovCommand {
 inline constexpr const char* KovTPSWorkbenchCloseEvent = "TPSWorbenchCloseNotif";
 
 namespace kovhost {
-// Configuration of the instance's frame (tests and scenarios).
-KOVHOST_API void SetCurrentWindowPresent(bool present);
-KOVHOST_API void SetWindowViewer(KovViewer* viewer);
 // Publishes a layout event (deferred, as every publication).
 KOVHOST_API void PublishLayoutEvent(const char* eventName);
 }  // namespace kovhost

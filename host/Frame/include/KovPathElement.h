@@ -7,12 +7,29 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovIID.h"
 #include "KovVar.h"
+
+class KovPathElement;
+
+// AddBrotherElement inserts `element` beside `brother`, just after it (as a sibling carried by the
+// path); appended when the brother is not in the path. Search answers the first element from the
+// root that answers the interface, with a reference the caller releases (query it for the
+// interface: KovITTRS_var ttrs(element)), null when none does; FindElement searches from the leaf
+// up. GetSubPath answers a new path cut just after the first element whose class (or a base
+// class, or late type) is `className`, null when no element is one; the caller releases it.
+#define KovPathElement_METHODS(X, C)                                   \
+  X(C, PLAIN, void, AddChildElement, (KovBaseUnknown*))                \
+  X(C, PLAIN, void, AddBrotherElement, (KovBaseUnknown*, KovBaseUnknown*)) \
+  X(C, CONST, KovBaseUnknown*, Search, (const IID&))                  \
+  X(C, CONST, KovBaseUnknown*, FindElement, (const IID&))             \
+  X(C, CONST, KovPathElement*, GetSubPath, (const char*))
 
 class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovPathElement)
  public:
+  KOV_HOST_METHODS(KovPathElement)
   KovPathElement();
   // A path of one element.
   explicit KovPathElement(KovBaseUnknown* element);
@@ -32,19 +49,10 @@ class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
   // The 0-based position of an element (by identity), or -1.
   int Locate(const KovBaseUnknown* element) const;
 
-  void AddChildElement(KovBaseUnknown* element);
-  // Inserts `element` beside `brother`, just after it (as a sibling carried by the path);
-  // appended when the brother is not in the path.
-  void AddBrotherElement(KovBaseUnknown* element, KovBaseUnknown* brother);
   void RemoveLeafElement();
   void Empty();
 
-  // The first element from the root that answers the interface, with a reference the caller
-  // releases (query it for the interface: KovITTRS_var ttrs(element)). Null when none does.
-  KovBaseUnknown* Search(const IID& iid) const;
-  // The same search from the leaf up.
-  KovBaseUnknown* FindElement(const IID& iid) const;
-  // Both as the interface itself.
+  // Search and FindElement as the interface itself.
   template <class I>
   KovVar<I> Search() const {
     KovBaseUnknown_var element;
@@ -57,9 +65,6 @@ class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
     element.Attach(FindElement(I::ClassId()));
     return KovVar<I>(element.Get());
   }
-  // A new path cut just after the first element whose class (or a base class, or late type) is
-  // `className`; null when no element is one. The caller releases it.
-  KovPathElement* GetSubPath(const char* className) const;
 
   // Walking from the leaf up: InitToLeafElement, then each NextFatherElement answers the next
   // element (the first call the leaf itself), null past the root.

@@ -7,36 +7,47 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovIModelEvents.h"
 #include "KovVar.h"
 
 class KovPathElement;
+class KovSO;
+
+// The last argument of AddElement, RemoveElement, Empty and AddSO (dispatch, or "take the
+// reference") is recorded, never read. RemoveElement removes the first occurrence (by identity);
+// AddSO adds every element of another set. DispatchChange tells the set's listeners it changed;
+// the stand-in counts the dispatches.
+#define KovSO_METHODS(X, C)                                \
+  X(C, PLAIN, void, AddElement, (KovBaseUnknown*, int))    \
+  X(C, PLAIN, void, RemoveElement, (KovBaseUnknown*, int)) \
+  X(C, PLAIN, void, Empty, (int))                          \
+  X(C, PLAIN, void, AddSO, (KovSO*, int))                  \
+  X(C, PLAIN, void, DispatchChange, ())
 
 class KOVHOST_API KovSO : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovSO)
  public:
+  KOV_HOST_METHODS(KovSO)
+  // Each set's operations are journaled and scripted under its own class ("KovCSO::AddElement").
+  static constexpr bool kovJournalAsOwnClass = true;
   KovSO();
   KovSO(const KovSO& other);
   ~KovSO() override;
 
-  // The last argument (dispatch, or "take the reference") is recorded, never read.
-  void AddElement(KovBaseUnknown* element, int flag = 0);
-  // Removes the first occurrence (by identity); the flag is recorded.
-  void RemoveElement(KovBaseUnknown* element, int flag = 0);
-  void Empty(int flag = 0);
+  void AddElement(KovBaseUnknown* element) { AddElement(element, 0); }
+  void RemoveElement(KovBaseUnknown* element) { RemoveElement(element, 0); }
+  void Empty() { Empty(0); }
   int GetSize() const { return static_cast<int>(_elements.size()); }
   // 0-based; null outside the set.
   KovBaseUnknown* operator[](int position) const;
   int IsInSO(const KovBaseUnknown* element) const;
-  // Adds every element of another set.
-  void AddSO(KovSO* other, int flag = 0);
+  void AddSO(KovSO* other) { AddSO(other, 0); }
 
   void InitElementList();
   // The next element of the walk started by InitElementList, null at the end.
   KovBaseUnknown* NextElement();
 
-  // Tells the set's listeners it changed; the stand-in counts the dispatches.
-  void DispatchChange();
   int DispatchCount() const { return _dispatches; }
 
   // "KovSO#3{Bracket/Face.Top}".
@@ -55,13 +66,17 @@ class KOVHOST_API KovHSO : public KovSO {
   KOV_DECLARE_CLASS(KovHSO)
 };
 // The pre-selection holds paths. Whoever hands a path over builds it anew each time, so a path is
-// removed by what it leads through, not by its identity.
+// removed by what it leads through, not by its identity: RemovePathElement removes the first path
+// through the same elements. The flags are recorded.
+#define KovPSO_METHODS(X, C)                                      \
+  X(C, PLAIN, void, AddPathElement, (KovPathElement*, int))       \
+  X(C, PLAIN, void, RemovePathElement, (KovPathElement*, int))
 class KOVHOST_API KovPSO : public KovSO {
   KOV_DECLARE_CLASS(KovPSO)
  public:
-  void AddPathElement(KovPathElement* path, int flag = 0);
-  // Removes the first path through the same elements; the flag is recorded.
-  void RemovePathElement(KovPathElement* path, int flag = 0);
+  KOV_HOST_METHODS(KovPSO)
+  void AddPathElement(KovPathElement* path) { AddPathElement(path, 0); }
+  void RemovePathElement(KovPathElement* path) { RemovePathElement(path, 0); }
 };
 // The interactive set answers KovIModelEvents: whoever changes the set then dispatches the
 // change through it, so the viewers learn of it. The dispatches add and remove nothing.

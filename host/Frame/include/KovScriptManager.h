@@ -4,11 +4,14 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
+
+#define KovScriptManager_METHODS(X, C) X(C, CONST, int, IsRecording, ())
 
 class KOVHOST_API KovScriptManager : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovScriptManager)
  public:
-  int IsRecording() const;
+  KOV_HOST_METHODS(KovScriptManager)
   void SetRecording(int on);
   KovScriptManager();
 

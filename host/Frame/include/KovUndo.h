@@ -7,8 +7,11 @@
 // Undoing that step (the designer's undo) reverts only the transaction's changes.
 #pragma once
 
+#include <string>
+
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovString.h"
 
 // Opens a named transaction nested in the current one; model changes go into the innermost open
@@ -26,15 +29,21 @@ class KOVHOST_API OmbUndoRedoContext {
  public:
   OmbUndoRedoContext() = default;
 };
+// The journal prints the context by its class: it carries nothing.
+KOVHOST_API std::string KovDescribeValue(const OmbUndoRedoContext& context);
 class KovCommandGlobalUndo;
+class KovUndoCommand;
+
+// AddTransaction makes the transaction this request's undo step (once; a second one joins it).
+#define KovUndoRequest_METHODS(X, C)                 \
+  X(C, PLAIN, void, SetExclusive, (int))             \
+  X(C, PLAIN, void, AddTransaction, (unsigned int))
 
 class KOVHOST_API KovUndoRequest : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovUndoRequest)
  public:
-  void SetExclusive(int exclusive);
+  KOV_HOST_METHODS(KovUndoRequest)
   int IsExclusive() const { return _exclusive; }
-  // The transaction becomes this request's undo step (once; a second one joins it).
-  void AddTransaction(unsigned int handle);
   const KovString& GetTitle() const { return _title; }
 
  protected:
@@ -45,11 +54,12 @@ class KOVHOST_API KovUndoRequest : public virtual KovBaseUnknown {
 };
 
 // An undo command is owned by the host's undo stack: callers keep a pointer, never a reference.
+#define KovUndoCommand_STATICS(X, C) \
+  X(C, KovUndoCommand*, Create, (const KovString&, KovCommandGlobalUndo*, const OmbUndoRedoContext&, bool))
 class KOVHOST_API KovUndoCommand : public KovUndoRequest {
   KOV_DECLARE_CLASS(KovUndoCommand)
  public:
-  static KovUndoCommand* Create(const KovString& title, KovCommandGlobalUndo* globalUndo,
-                                const OmbUndoRedoContext& context, bool flag);
+  KOV_HOST_STATICS(KovUndoCommand)
 
  private:
   explicit KovUndoCommand(const KovString& title) : KovUndoRequest(title) {}

@@ -12,7 +12,7 @@ KOV_IMPLEMENT_CLASS(KovCommandHeader, KovBaseUnknown)
 KovCommandHeader::KovCommandHeader(const KovString& identifier, const KovString& library, const KovString& className,
                                    void* argument, int flag)
     : _identifier(identifier), _library(library), _className(className), _argument(argument), _flag(flag) {
-  kovhost::HostCall call(this, "KovCommandHeader", "KovCommandHeader", identifier, library, className, flag);
+  kovhost::JournalConstruction(this, "KovCommandHeader", identifier, library, className, argument, flag);
   // The list takes the creation reference: headers live as long as the instance.
   kovhost::Frame().headers.emplace_back(this);
   Release();
@@ -20,20 +20,20 @@ KovCommandHeader::KovCommandHeader(const KovString& identifier, const KovString&
 
 KovCommandHeader::~KovCommandHeader() = default;
 
-KovCommandHeader* KovCommandHeader::GetHeaderFromList(const KovString& identifier, int flag) {
-  kovhost::HostCall call(nullptr, "KovCommandHeader", "GetHeaderFromList", identifier, flag);
+KOV_HOST_STATICS_DEFINE(KovCommandHeader)
+KOV_HOST_METHODS_DEFINE(KovCommandHeader)
+
+KovCommandHeader* KovCommandHeader::Host_GetHeaderFromList(const KovString& identifier, int) {
   for (auto& header : kovhost::Frame().headers)
     if (header->_identifier == identifier) return header.Get();
   return nullptr;
 }
 
-void KovCommandHeader::SetArgument(void* argument) {
-  kovhost::HostCall call(this, "KovCommandHeader", "SetArgument");
+void KovCommandHeader::Host_SetArgument(void* argument) {
   _argument = argument;
 }
 
-void KovCommandHeader::StartCommand() {
-  kovhost::HostCall call(this, "KovCommandHeader", "StartCommand");
+void KovCommandHeader::Host_StartCommand() {
   ++_starts;
   _lastStarted = _argument;
   if (!kovhost::FindCommandFactory(_className.CastToCharPtr())) return;
@@ -56,11 +56,9 @@ void KovCommandHeader::StartCommand() {
   });
 }
 
-void KovCommandHeader::BecomeAvailable() {
-  kovhost::HostCall call(this, "KovCommandHeader", "BecomeAvailable");
+void KovCommandHeader::Host_BecomeAvailable() {
   _available = 1;
 }
-void KovCommandHeader::BecomeUnavailable() {
-  kovhost::HostCall call(this, "KovCommandHeader", "BecomeUnavailable");
+void KovCommandHeader::Host_BecomeUnavailable() {
   _available = 0;
 }

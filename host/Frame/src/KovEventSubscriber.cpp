@@ -151,19 +151,19 @@ KovCallbackManager* KovEventSubscriber::GetCallbackManager() {
   return _manager;
 }
 
-KovCallback KovEventSubscriber::AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name,
-                                            KovSubscriberMethod method, KovSubscriberData data) {
-  kovhost::HostCall call(this, "KovEventSubscriber", "AddCallback", publisher, name);
+KOV_HOST_METHODS_DEFINE(KovEventSubscriber)
+KOV_HOST_METHODS_DEFINE(KovCallbackManager)
+
+KovCallback KovEventSubscriber::Host_AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name,
+                                                 KovSubscriberMethod method, KovSubscriberData data) {
   return kovhost::Register(kovhost::ManagerOf(publisher), this, name, method, nullptr, data);
 }
 
-void KovEventSubscriber::RemoveCallback(KovEventSubscriber* publisher, KovCallback callback) {
-  kovhost::HostCall call(this, "KovEventSubscriber", "RemoveCallback", publisher, callback);
+void KovEventSubscriber::Host_RemoveCallback(KovEventSubscriber* publisher, KovCallback callback) {
   kovhost::Unregister(publisher ? kovhost::ManagerOf(publisher) : nullptr, callback);
 }
 
-void KovEventSubscriber::RemoveSubscriberCallbacks(KovEventSubscriber* publisher) {
-  kovhost::HostCall call(this, "KovEventSubscriber", "RemoveSubscriberCallbacks", publisher);
+void KovEventSubscriber::Host_RemoveSubscriberCallbacks(KovEventSubscriber* publisher) {
   kovhost::FrameState* f = kovhost::FindFrame();
   if (!f) return;
   KovCallbackManager* manager = publisher ? kovhost::ManagerOf(publisher) : nullptr;
@@ -174,13 +174,11 @@ void KovEventSubscriber::RemoveSubscriberCallbacks(KovEventSubscriber* publisher
 KovCallbackManager::KovCallbackManager() = default;
 KovCallbackManager::~KovCallbackManager() { kovhost::ForgetManager(this); }
 
-void KovCallbackManager::RemoveCallback(KovCallback callback) {
-  kovhost::HostCall call(this, "KovCallbackManager", "RemoveCallback", callback);
+void KovCallbackManager::Host_RemoveCallback(KovCallback callback) {
   kovhost::Unregister(this, callback);
 }
 
-void KovCallbackManager::DispatchCallbacks(KovNotification* notification, KovCallbackEvent eventName) {
-  kovhost::HostCall call(this, "KovCallbackManager", "DispatchCallbacks", notification, eventName);
+void KovCallbackManager::Host_DispatchCallbacks(KovNotification* notification, KovCallbackEvent eventName) {
   kovhost::PostPublish(this, notification, eventName);
 }
 

@@ -56,10 +56,6 @@ struct FrameState : InstanceState {
   KovVar<KovApplicationFrame> frame;
   KovVar<KovFrmMainWindow> mainWindow;
   KovVar<KovScriptManager> scriptManager;
-  bool windowPresent = true;
-  bool mainWindowPresent = true;
-  KovViewer* viewer = nullptr;
-  bool viewerSet = false;  // until a test sets one, the window shows the default 3D viewer
   std::vector<KovVar<KovCommandHeader>> headers;
   std::vector<KovBaseUnknown_var> undoCommands;
   TransactionLog log;

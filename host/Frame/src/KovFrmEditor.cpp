@@ -23,9 +23,10 @@ T* Make(KovVar<T>& slot) {
 KovFrmEditor::KovFrmEditor() = default;
 KovFrmEditor::~KovFrmEditor() = default;
 
-KovFrmEditor* KovFrmEditor::GetCurrentEditor() {
-  kovhost::HostCall call(nullptr, "KovFrmEditor", "GetCurrentEditor");
-  if (call.Answer()) return call.Return<KovFrmEditor*>();
+KOV_HOST_STATICS_DEFINE(KovFrmEditor)
+KOV_HOST_METHODS_DEFINE(KovFrmEditor)
+
+KovFrmEditor* KovFrmEditor::Host_GetCurrentEditor() {
   kovhost::FrameState& f = kovhost::Frame();
   if (!f.editor && !f.shuttingDown) f.editor.Attach(new KovFrmEditor());
   return f.editor.Get();
@@ -38,17 +39,14 @@ KovSO* KovFrmEditor::GetSDO() { return Make(_sdo); }
 KovPSO* KovFrmEditor::GetPSO() { return Make(_pso); }
 
 KovPathElement& KovFrmEditor::GetUIActiveObject() { return *Make(_uiActive); }
-void KovFrmEditor::SetUIActiveObject(const KovPathElement& path) {
-  kovhost::HostCall call(this, "KovFrmEditor", "SetUIActiveObject", &path);
+void KovFrmEditor::Host_SetUIActiveObject(const KovPathElement& path) {
   *Make(_uiActive) = path;
 }
-void KovFrmEditor::SetUIActivePath(const KovPathElement& path, int flag) {
-  kovhost::HostCall call(this, "KovFrmEditor", "SetUIActivePath", &path, flag);
+void KovFrmEditor::Host_SetUIActivePath(const KovPathElement& path, int) {
   *Make(_uiActive) = path;
 }
 KovPathElement& KovFrmEditor::GetActiveObject() { return *Make(_active); }
-void KovFrmEditor::SetActiveObject(const KovPathElement& path) {
-  kovhost::HostCall call(this, "KovFrmEditor", "SetActiveObject", &path);
+void KovFrmEditor::Host_SetActiveObject(const KovPathElement& path) {
   *Make(_active) = path;
 }
 

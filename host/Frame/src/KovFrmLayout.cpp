@@ -19,31 +19,31 @@ KOV_IMPLEMENT_CLASS(KovScriptManager, KovBaseUnknown)
 const char* KovFrmWindow::WINDOW_DEACTIVATED = "KovFrmWindow::WINDOW_DEACTIVATED";
 const char* KovFrmWindow::WINDOW_ACTIVATED = "KovFrmWindow::WINDOW_ACTIVATED";
 
+KOV_HOST_METHODS_DEFINE(KovFrmWindow)
+KOV_HOST_STATICS_DEFINE(KovFrmLayout)
+KOV_HOST_METHODS_DEFINE(KovFrmLayout)
+KOV_HOST_STATICS_DEFINE(KovApplicationFrame)
+KOV_HOST_METHODS_DEFINE(KovApplicationFrame)
+KOV_HOST_METHODS_DEFINE(KovScriptManager)
+
 KovFrmWindow::KovFrmWindow() : KovCommand("KovFrmWindow") {}
 KovFrmWindow::~KovFrmWindow() = default;
-KovViewer* KovFrmWindow::GetViewer() const {
-  kovhost::HostCall call(this, "KovFrmWindow", "GetViewer");
-  kovhost::FrameState& f = kovhost::Frame();
-  if (!f.viewerSet && !f.shuttingDown) return kovhost::DefaultViewer();
-  return f.viewer;
+KovViewer* KovFrmWindow::Host_GetViewer() const {
+  return kovhost::Frame().shuttingDown ? nullptr : kovhost::DefaultViewer();
 }
 
 KovFrmLayout::KovFrmLayout() : KovCommand("KovFrmLayout") {}
 KovFrmLayout::~KovFrmLayout() = default;
 
-KovFrmLayout* KovFrmLayout::GetCurrentLayout() {
-  kovhost::HostCall call(nullptr, "KovFrmLayout", "GetCurrentLayout");
-  if (call.Answer()) return call.Return<KovFrmLayout*>();
+KovFrmLayout* KovFrmLayout::Host_GetCurrentLayout() {
   kovhost::FrameState& f = kovhost::Frame();
   if (!f.layout && !f.shuttingDown) f.layout.Attach(new KovFrmLayout());
   return f.layout.Get();
 }
 
-KovFrmWindow* KovFrmLayout::GetCurrentWindow() {
-  kovhost::HostCall call(this, "KovFrmLayout", "GetCurrentWindow");
-  if (call.Answer()) return call.Return<KovFrmWindow*>();
+KovFrmWindow* KovFrmLayout::Host_GetCurrentWindow() {
   kovhost::FrameState& f = kovhost::Frame();
-  if (!f.windowPresent || f.shuttingDown) return nullptr;
+  if (f.shuttingDown) return nullptr;
   if (!f.window) f.window.Attach(new KovFrmWindow());
   return f.window.Get();
 }
@@ -53,59 +53,42 @@ KovFrmMainWindow::KovFrmMainWindow() : KovCommand("KovFrmMainWindow") {}
 KovApplicationFrame::KovApplicationFrame() = default;
 KovApplicationFrame::~KovApplicationFrame() = default;
 
-KovApplicationFrame* KovApplicationFrame::GetFrame() {
-  kovhost::HostCall call(nullptr, "KovApplicationFrame", "GetFrame");
-  if (call.Answer()) return call.Return<KovApplicationFrame*>();
+KovApplicationFrame* KovApplicationFrame::Host_GetFrame() {
   kovhost::FrameState& f = kovhost::Frame();
   if (!f.frame && !f.shuttingDown) f.frame.Attach(new KovApplicationFrame());
   return f.frame.Get();
 }
 
-void KovApplicationFrame::SetBusyCursor() {
-  kovhost::HostCall call(this, "KovApplicationFrame", "SetBusyCursor");
+void KovApplicationFrame::Host_SetBusyCursor() {
   ++_busy;
 }
 
-KovFrmMainWindow* KovApplicationFrame::GetMainWindow() {
-  kovhost::HostCall call(this, "KovApplicationFrame", "GetMainWindow");
-  if (call.Answer()) return call.Return<KovFrmMainWindow*>();
+KovFrmMainWindow* KovApplicationFrame::Host_GetMainWindow() {
   kovhost::FrameState& f = kovhost::Frame();
-  if (!f.mainWindowPresent || f.shuttingDown) return nullptr;
+  if (f.shuttingDown) return nullptr;
   if (!f.mainWindow) f.mainWindow.Attach(new KovFrmMainWindow());
   return f.mainWindow.Get();
 }
 
 KovScriptManager::KovScriptManager() = default;
-int KovScriptManager::IsRecording() const {
-  kovhost::HostCall call(this, "KovScriptManager", "IsRecording");
-  if (call.Answer()) return call.Return<int>();
+int KovScriptManager::Host_IsRecording() const {
   return _recording;
 }
 void KovScriptManager::SetRecording(int on) { _recording = on; }
 
+// A free function: journaled and scripted under its class's name.
+static const bool kovScriptManagerKeys [[maybe_unused]] =
+    kovhost::RegisterOperationKeys("KovScriptManager", "GetScriptManager,");
+
 KovScriptManager* GetScriptManager() {
-  kovhost::HostCall call(nullptr, "KovScriptManager", "GetScriptManager");
-  if (call.Answer()) return call.Return<KovScriptManager*>();
-  kovhost::FrameState& f = kovhost::Frame();
-  if (!f.scriptManager && !f.shuttingDown) f.scriptManager.Attach(new KovScriptManager());
-  return f.scriptManager.Get();
+  return kovhost::Dispatch<KovScriptManager*>(nullptr, "KovScriptManager", "GetScriptManager", [] {
+    kovhost::FrameState& f = kovhost::Frame();
+    if (!f.scriptManager && !f.shuttingDown) f.scriptManager.Attach(new KovScriptManager());
+    return f.scriptManager.Get();
+  });
 }
 
 namespace kovhost {
-void SetCurrentWindowPresent(bool present) {
-  FrameState& f = Frame();
-  f.windowPresent = present;
-  if (!present) f.window = nullptr;
-}
-void SetWindowViewer(KovViewer* viewer) {
-  Frame().viewer = viewer;
-  Frame().viewerSet = true;
-}
-void SetMainWindowPresent(bool present) {
-  FrameState& f = Frame();
-  f.mainWindowPresent = present;
-  if (!present) f.mainWindow = nullptr;
-}
 void PublishLayoutEvent(const char* eventName) {
   CallScope scope;
   KovFrmLayout* layout = KovFrmLayout::GetCurrentLayout();

@@ -36,13 +36,13 @@ KovBaseUnknown* KovPathElement::GetElementRightOf(const KovBaseUnknown* element)
   return at < 0 ? nullptr : (*this)[at + 1];
 }
 
-void KovPathElement::AddChildElement(KovBaseUnknown* element) {
-  kovhost::HostCall call(this, "KovPathElement", "AddChildElement", element);
+KOV_HOST_METHODS_DEFINE(KovPathElement)
+
+void KovPathElement::Host_AddChildElement(KovBaseUnknown* element) {
   if (element) _elements.emplace_back(element);
 }
 
-void KovPathElement::AddBrotherElement(KovBaseUnknown* element, KovBaseUnknown* brother) {
-  kovhost::HostCall call(this, "KovPathElement", "AddBrotherElement", element, brother);
+void KovPathElement::Host_AddBrotherElement(KovBaseUnknown* element, KovBaseUnknown* brother) {
   if (!element) return;
   int at = Locate(brother);
   if (at < 0) {
@@ -58,8 +58,7 @@ void KovPathElement::RemoveLeafElement() {
 
 void KovPathElement::Empty() { _elements.clear(); }
 
-KovBaseUnknown* KovPathElement::Search(const IID& iid) const {
-  kovhost::HostCall call(this, "KovPathElement", "Search", kovhost::IIDToString(iid));
+KovBaseUnknown* KovPathElement::Host_Search(const IID& iid) const {
   for (auto& element : _elements)
     if (kovhost::AnswersInterface(element.Get(), iid)) {
       element->AddRef();
@@ -68,8 +67,7 @@ KovBaseUnknown* KovPathElement::Search(const IID& iid) const {
   return nullptr;
 }
 
-KovBaseUnknown* KovPathElement::FindElement(const IID& iid) const {
-  kovhost::HostCall call(this, "KovPathElement", "FindElement", kovhost::IIDToString(iid));
+KovBaseUnknown* KovPathElement::Host_FindElement(const IID& iid) const {
   for (auto it = _elements.rbegin(); it != _elements.rend(); ++it)
     if (kovhost::AnswersInterface(it->Get(), iid)) {
       (*it)->AddRef();
@@ -78,8 +76,7 @@ KovBaseUnknown* KovPathElement::FindElement(const IID& iid) const {
   return nullptr;
 }
 
-KovPathElement* KovPathElement::GetSubPath(const char* className) const {
-  kovhost::HostCall call(this, "KovPathElement", "GetSubPath", className);
+KovPathElement* KovPathElement::Host_GetSubPath(const char* className) const {
   if (!className) return nullptr;
   for (int i = 0; i < GetSize(); ++i) {
     if (!kovhost::ElementIsOfType((*this)[i], className)) continue;

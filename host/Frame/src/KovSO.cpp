@@ -17,17 +17,24 @@ KOV_IMPLEMENT_CLASS(KovHSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovPSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovISO, KovSO)
 
+KOV_HOST_METHODS_DEFINE(KovSO)
+KOV_HOST_METHODS_DEFINE(KovPSO)
+// The sets answer scripts under their own classes too.
+static const bool kovKeysOfTheSets [[maybe_unused]] =
+    kovhost::RegisterOperationKeys("KovCSO", "" KovSO_METHODS(KOV_METHOD_KEY, KovSO)) &&
+    kovhost::RegisterOperationKeys("KovHSO", "" KovSO_METHODS(KOV_METHOD_KEY, KovSO)) &&
+    kovhost::RegisterOperationKeys("KovISO", "" KovSO_METHODS(KOV_METHOD_KEY, KovSO)) &&
+    kovhost::RegisterOperationKeys("KovPSO", "" KovSO_METHODS(KOV_METHOD_KEY, KovSO));
+
 KovSO::KovSO() = default;
 KovSO::KovSO(const KovSO& other) : KovBaseUnknown(other), _elements(other._elements) {}
 KovSO::~KovSO() = default;
 
-void KovSO::AddElement(KovBaseUnknown* element, int flag) {
-  kovhost::HostCall call(this, IsA(), "AddElement", element, flag);
+void KovSO::Host_AddElement(KovBaseUnknown* element, int) {
   if (element) _elements.emplace_back(element);
 }
 
-void KovSO::RemoveElement(KovBaseUnknown* element, int flag) {
-  kovhost::HostCall call(this, IsA(), "RemoveElement", element, flag);
+void KovSO::Host_RemoveElement(KovBaseUnknown* element, int) {
   for (auto it = _elements.begin(); it != _elements.end(); ++it)
     if (it->Get() == element || KovComCmp(it->Get(), element)) {
       _elements.erase(it);
@@ -35,8 +42,7 @@ void KovSO::RemoveElement(KovBaseUnknown* element, int flag) {
     }
 }
 
-void KovPSO::AddPathElement(KovPathElement* path, int flag) {
-  kovhost::HostCall call(this, "KovPSO", "AddPathElement", path, flag);
+void KovPSO::Host_AddPathElement(KovPathElement* path, int) {
   if (path) _elements.emplace_back(path);
 }
 
@@ -49,8 +55,7 @@ bool SameElements(const KovPathElement& a, const KovPathElement& b) {
 }
 }  // namespace
 
-void KovPSO::RemovePathElement(KovPathElement* path, int flag) {
-  kovhost::HostCall call(this, "KovPSO", "RemovePathElement", path, flag);
+void KovPSO::Host_RemovePathElement(KovPathElement* path, int) {
   if (!path) return;
   for (auto it = _elements.begin(); it != _elements.end(); ++it) {
     auto* held = dynamic_cast<KovPathElement*>(it->Get());
@@ -61,8 +66,7 @@ void KovPSO::RemovePathElement(KovPathElement* path, int flag) {
   }
 }
 
-void KovSO::Empty(int flag) {
-  kovhost::HostCall call(this, IsA(), "Empty", flag);
+void KovSO::Host_Empty(int) {
   _elements.clear();
   _cursor = 0;
 }
@@ -78,8 +82,7 @@ int KovSO::IsInSO(const KovBaseUnknown* element) const {
   return 0;
 }
 
-void KovSO::AddSO(KovSO* other, int flag) {
-  kovhost::HostCall call(this, IsA(), "AddSO", other, flag);
+void KovSO::Host_AddSO(KovSO* other, int) {
   if (!other || other == this) return;
   for (auto& e : other->_elements) _elements.push_back(e);
 }
@@ -91,8 +94,7 @@ KovBaseUnknown* KovSO::NextElement() {
   return _elements[static_cast<std::size_t>(_cursor++)].Get();
 }
 
-void KovSO::DispatchChange() {
-  kovhost::HostCall call(this, IsA(), "DispatchChange");
+void KovSO::Host_DispatchChange() {
   ++_dispatches;
 }
 

@@ -448,39 +448,46 @@ KovCommand* CommandListeningTo(KovEventSubscriber* publisher) {
 KOV_IMPLEMENT_CLASS(KovUndoRequest, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovUndoCommand, KovUndoRequest)
 
+// The entry points are free functions: each journals under "KovAfr" with its own name.
 unsigned int KovAfrNewTransaction(const char* name) {
-  kovhost::HostCall call(nullptr, "KovAfr", "KovAfrNewTransaction", name);
-  return kovhost::TransactionLog::Current().NewTransaction(name ? name : "");
+  return kovhost::Dispatch<unsigned int, const char*>(
+      nullptr, "KovAfr", "KovAfrNewTransaction",
+      [&] { return kovhost::TransactionLog::Current().NewTransaction(name ? name : ""); }, name);
 }
 
 void KovAfrCommitTransaction(unsigned int handle) {
-  kovhost::HostCall call(nullptr, "KovAfr", "KovAfrCommitTransaction", handle);
-  kovhost::TransactionLog::Current().CommitTransaction(handle);
+  kovhost::Dispatch<void, unsigned int>(
+      nullptr, "KovAfr", "KovAfrCommitTransaction",
+      [&] { kovhost::TransactionLog::Current().CommitTransaction(handle); }, handle);
 }
 
 int KovAfrIsEmptyTransaction(unsigned int handle) {
-  kovhost::HostCall call(nullptr, "KovAfr", "KovAfrIsEmptyTransaction", handle);
-  return kovhost::TransactionLog::Current().IsEmptyTransaction(handle) ? 0 : 1;
+  return kovhost::Dispatch<int, unsigned int>(
+      nullptr, "KovAfr", "KovAfrIsEmptyTransaction",
+      [&] { return kovhost::TransactionLog::Current().IsEmptyTransaction(handle) ? 0 : 1; }, handle);
 }
 
 void KovAfrExecuteUndo(int count, int flag) {
-  kovhost::HostCall call(nullptr, "KovAfr", "KovAfrExecuteUndo", count, flag);
-  kovhost::TransactionLog::Current().ExecuteUndo(count);
+  kovhost::Dispatch<void, int, int>(
+      nullptr, "KovAfr", "KovAfrExecuteUndo", [&] { kovhost::TransactionLog::Current().ExecuteUndo(count); },
+      count, flag);
 }
 
-void KovUndoRequest::SetExclusive(int exclusive) {
-  kovhost::HostCall call(this, "KovUndoRequest", "SetExclusive", exclusive);
+std::string KovDescribeValue(const OmbUndoRedoContext&) { return "OmbUndoRedoContext()"; }
+
+KOV_HOST_METHODS_DEFINE(KovUndoRequest)
+KOV_HOST_STATICS_DEFINE(KovUndoCommand)
+
+void KovUndoRequest::Host_SetExclusive(int exclusive) {
   _exclusive = exclusive;
 }
 
-void KovUndoRequest::AddTransaction(unsigned int handle) {
-  kovhost::HostCall call(this, "KovUndoRequest", "AddTransaction", handle);
+void KovUndoRequest::Host_AddTransaction(unsigned int handle) {
   kovhost::TransactionLog::Current().RegisterTransactionStep(handle, _title.CastToCharPtr());
 }
 
-KovUndoCommand* KovUndoCommand::Create(const KovString& title, KovCommandGlobalUndo*, const OmbUndoRedoContext&,
-                                       bool flag) {
-  kovhost::HostCall call(nullptr, "KovUndoCommand", "Create", title, flag);
+KovUndoCommand* KovUndoCommand::Host_Create(const KovString& title, KovCommandGlobalUndo*,
+                                            const OmbUndoRedoContext&, bool) {
   // The undo stack owns it: the frame keeps the creation reference until the instance ends.
   auto* command = new KovUndoCommand(title);
   if (!command) return nullptr;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovIType.h"
 
+// FindTypeByName answers S_OK and the type, or E_FAIL and null when the name does not resolve.
+#define KovKnowledgeTypes_STATICS(X, C) X(C, HRESULT, FindTypeByName, (const KovString&, KovIType**))
 class KOVHOST_API KovKnowledgeTypes {
  public:
-  // S_OK and the type, or E_FAIL and null when the name does not resolve.
-  static HRESULT FindTypeByName(const KovString& name, KovIType** type);
+  KOV_HOST_STATICS(KovKnowledgeTypes)
 };
 
 namespace kovhost {

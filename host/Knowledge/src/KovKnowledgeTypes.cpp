@@ -41,11 +41,11 @@ void MakeKnowledgeTypeUnresolvable(const std::string& name, bool unresolvable) {
 
 }  // namespace kovhost
 
-HRESULT KovKnowledgeTypes::FindTypeByName(const KovString& name, KovIType** type) {
-  kovhost::HostCall call(nullptr, "KovKnowledgeTypes", "FindTypeByName", name);
+KOV_HOST_STATICS_DEFINE(KovKnowledgeTypes)
+
+HRESULT KovKnowledgeTypes::Host_FindTypeByName(const KovString& name, KovIType** type) {
   if (!type) return E_INVALIDARG;
   *type = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   auto* instance = kovhost::HostInstance::Current();
   if (!instance) return E_FAIL;
   auto& state = instance->State<kovhost::KnowledgeTypes>();

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovIPLMChooserFactory.h"
 
+// GetPLMChooserFactory answers the factory (one reference), or a failure and null when the
+// service is missing.
+#define KovPLMUIBasicServices_STATICS(X, C) X(C, HRESULT, GetPLMChooserFactory, (KovIPLMChooserFactory**))
 class KOVHOST_API KovPLMUIBasicServices {
  public:
-  // The factory (one reference), or a failure and null when the service is missing.
-  static HRESULT GetPLMChooserFactory(KovIPLMChooserFactory** factory);
+  KOV_HOST_STATICS(KovPLMUIBasicServices)
 };

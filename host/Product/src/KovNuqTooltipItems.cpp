@@ -26,14 +26,13 @@ KovNuqTooltipItem::~KovNuqTooltipItem() = default;
 KovNuqTooltipItemURL::KovNuqTooltipItemURL(const KovUnicodeString& title, const KovUnicodeString& url,
                                            const KovUnicodeString& text, bool underline)
     : KovNuqTooltipItem(title, url, text, nullptr), _underline(underline) {
-  kovhost::HostCall call(this, "KovNuqTooltipItemURL", "KovNuqTooltipItemURL", title, url, text, underline);
+  kovhost::JournalConstruction(this, "KovNuqTooltipItemURL", title, url, text, underline);
 }
 
 KovNuqTooltipItemDmtDoc::KovNuqTooltipItemDmtDoc(const KovUnicodeString& title, KovIPLMDmtDocument* document,
                                                  const KovUnicodeString& address, const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, document) {
-  kovhost::HostCall call(this, "KovNuqTooltipItemDmtDoc", "KovNuqTooltipItemDmtDoc", title,
-                         static_cast<KovBaseUnknown*>(document), address, text);
+  kovhost::JournalConstruction(this, "KovNuqTooltipItemDmtDoc", title, document, address, text);
 }
 
 KovNuqTooltipItemRequirement::KovNuqTooltipItemRequirement(const KovUnicodeString& title,
@@ -41,13 +40,11 @@ KovNuqTooltipItemRequirement::KovNuqTooltipItemRequirement(const KovUnicodeStrin
                                                            const KovUnicodeString& address,
                                                            const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, requirement) {
-  kovhost::HostCall call(this, "KovNuqTooltipItemRequirement", "KovNuqTooltipItemRequirement", title,
-                         static_cast<KovBaseUnknown*>(requirement), address, text);
+  kovhost::JournalConstruction(this, "KovNuqTooltipItemRequirement", title, requirement, address, text);
 }
 
 KovNuqTooltipItemPLMDoc::KovNuqTooltipItemPLMDoc(const KovUnicodeString& title, KovIPLMComponent* component,
                                                  const KovUnicodeString& address, const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, component) {
-  kovhost::HostCall call(this, "KovNuqTooltipItemPLMDoc", "KovNuqTooltipItemPLMDoc", title,
-                         static_cast<KovBaseUnknown*>(component), address, text);
+  kovhost::JournalConstruction(this, "KovNuqTooltipItemPLMDoc", title, component, address, text);
 }

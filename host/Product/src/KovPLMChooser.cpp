@@ -86,11 +86,11 @@ KOV_IMPLEMENT_CLASS(PLMChooserFactory, KovBaseUnknown)
 }  // namespace
 }  // namespace kovhost
 
-HRESULT KovPLMUIBasicServices::GetPLMChooserFactory(KovIPLMChooserFactory** factory) {
-  kovhost::HostCall call(nullptr, "KovPLMUIBasicServices", "GetPLMChooserFactory");
+KOV_HOST_STATICS_DEFINE(KovPLMUIBasicServices)
+
+HRESULT KovPLMUIBasicServices::Host_GetPLMChooserFactory(KovIPLMChooserFactory** factory) {
   if (!factory) return E_INVALIDARG;
   *factory = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   *factory = new kovhost::PLMChooserFactory;
   return *factory ? S_OK : E_OUTOFMEMORY;
 }

@@ -81,10 +81,7 @@ class PLMLinkable : public Host<KovIPLMLinkable> {
 };
 KOV_IMPLEMENT_CLASS(PLMLinkable, KovBaseUnknown)
 
-[[maybe_unused]] const bool linkableRegistered = [] {
-  RegisterNamedComponent("KovPLMLinkable", []() -> KovBaseUnknown* { return new PLMLinkable; });
-  return true;
-}();
+KOV_NAMED_COMPONENT("KovPLMLinkable", PLMLinkable)
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 
 #include "KovDialogAgent.h"
 
+#define KovSktCheckAgent_METHODS(X, C) X(C, PLAIN, void, SetState, (int))
+
 class KOVHOST_API KovSktCheckAgent : public KovDialogAgent {
   KOV_DECLARE_CLASS(KovSktCheckAgent)
  public:
+  KOV_HOST_METHODS(KovSktCheckAgent)
   KovSktCheckAgent(const KovString& name, KovDlgEngBehavior behaviour = 0, int state = 0);
-  void SetState(int state);
   int GetState() const { return _state; }
   // The designer's click on the toggle: checked, and the agent valued.
   void Check();
@@ -18,8 +20,9 @@ class KOVHOST_API KovSktCheckAgent : public KovDialogAgent {
   int _state;
 };
 
+// DestroyAgent asks for the toggle's delayed destruction, which gives the creation reference back.
+#define KovSktAgentFactory_STATICS(X, C) X(C, void, DestroyAgent, (KovDialogAgent*))
 class KOVHOST_API KovSktAgentFactory {
  public:
-  // Asks for the toggle's delayed destruction, which gives the creation reference back.
-  static void DestroyAgent(KovDialogAgent* agent);
+  KOV_HOST_STATICS(KovSktAgentFactory)
 };

@@ -8,8 +8,10 @@ KOV_IMPLEMENT_CLASS(KovSktCheckAgent, KovDialogAgent)
 KovSktCheckAgent::KovSktCheckAgent(const KovString& name, KovDlgEngBehavior behaviour, int state)
     : KovDialogAgent(name, behaviour), _state(state) {}
 
-void KovSktCheckAgent::SetState(int state) {
-  kovhost::HostCall call(this, "KovSktCheckAgent", "SetState", state);
+KOV_HOST_METHODS_DEFINE(KovSktCheckAgent)
+KOV_HOST_STATICS_DEFINE(KovSktAgentFactory)
+
+void KovSktCheckAgent::Host_SetState(int state) {
   _state = state;
 }
 
@@ -18,8 +20,7 @@ void KovSktCheckAgent::Check() {
   Accept();
 }
 
-void KovSktAgentFactory::DestroyAgent(KovDialogAgent* agent) {
-  kovhost::HostCall call(nullptr, "KovSktAgentFactory", "DestroyAgent", agent);
+void KovSktAgentFactory::Host_DestroyAgent(KovDialogAgent* agent) {
   if (!agent) return;
   // Delayed destruction gives the creation reference back.
   agent->RequestDelayedDestruction();

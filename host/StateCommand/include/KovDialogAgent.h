@@ -53,9 +53,28 @@ struct KOVHOST_API AgentValue {
 };
 }  // namespace kovhost
 
+// Accept values the agent now (programmatically). AcceptOnNotify values the agent when a
+// notification of that class (or a subclass) reaches its command from that sender, or from any
+// sender when null; several calls add several rules. InitializeAcquisition re-arms the agent: no
+// longer valued; its value stays readable until replaced or ResetValue, which forgets it.
+// SetFilter sets the filter that judges designer input before the agent takes it (one reference
+// held). AndFilter answers a filter accepting exactly when both accept (the second is not asked
+// when the first refuses).
+#define KovDialogAgent_METHODS(X, C)                                                       \
+  X(C, VIRTUAL, void, Accept, ())                                                          \
+  X(C, PLAIN, void, AcceptOnNotify, (KovBaseUnknown*, const char*))                        \
+  X(C, VIRTUAL, void, InitializeAcquisition, ())                                           \
+  X(C, VIRTUAL, void, ResetValue, ())                                                      \
+  X(C, PLAIN, void, SetRepeatMode, (int))                                                  \
+  X(C, PLAIN, void, SetBehavior, (KovDlgEngBehavior))                                      \
+  X(C, PLAIN, void, SetFilter, (KovAcquisitionFilter*))                                    \
+  X(C, PLAIN, KovAcquisitionFilter*, AndFilter, (KovAcquisitionFilter*, KovAcquisitionFilter*)) \
+  X(C, PLAIN, KovFrmEditor*, GetEditor, ())
+
 class KOVHOST_API KovDialogAgent : public KovCommand {
   KOV_DECLARE_CLASS(KovDialogAgent)
  public:
+  KOV_HOST_METHODS(KovDialogAgent)
   explicit KovDialogAgent(const KovString& name, KovDlgEngBehavior behaviour = 0,
                           KovCommandMode mode = KovCommandModeUndefined);
   ~KovDialogAgent() override;
@@ -63,32 +82,14 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   const KovString& GetName() const { return GetIdentifier(); }
   const char* GetObjectName() const override { return GetIdentifier().CastToCharPtr(); }
 
-  // Values the agent now (programmatically).
-  virtual void Accept();
-  // Values the agent when a notification of that class (or a subclass) reaches its command from
-  // that sender, or from any sender when null. Several calls add several rules.
-  void AcceptOnNotify(KovBaseUnknown* sender, const char* notificationClassName);
   int IsOutputSet() const { return _valuation == ValuedState ? 1 : 0; }
-  // Re-arms the agent: no longer valued. Its value stays readable until replaced or ResetValue.
-  virtual void InitializeAcquisition();
-  // Forgets the value.
-  virtual void ResetValue();
-  void SetRepeatMode(int on);
   int IsRepeatMode() const { return (_behavior & KovDlgEngRepeat) ? 1 : 0; }
   // The notification that valued the agent (a KovActivate for a pick) or that its filter is
   // judging now; null for a hover, a move and programmatic valuations.
   KovNotification* GetCurrentNotification() const { return _notification.Get(); }
 
-  void SetBehavior(KovDlgEngBehavior behaviour);
   KovDlgEngBehavior GetBehavior() const { return _behavior; }
-
-  // The filter judges designer input before the agent takes it (one reference held).
-  void SetFilter(KovAcquisitionFilter* filter);
   KovAcquisitionFilter* GetFilter() const { return _filter.Get(); }
-  // A filter accepting exactly when both accept (the second is not asked when the first refuses).
-  KovAcquisitionFilter* AndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second);
-
-  KovFrmEditor* GetEditor();
 
   // ---- for the engine ---------------------------------------------------------------------
   enum { ArmedState = 0, ValuedState = 3 };
@@ -122,13 +123,14 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   std::vector<KovVar<KovAcquisitionFilter>> _andFilters;
 };
 
-// The base of agents that acquire a value from the designer (paths, points).
+// The base of agents that acquire a value from the designer (paths, points). SetValuation values
+// the agent with what it holds now (as Accept).
+#define KovAcquisitionAgent_METHODS(X, C) X(C, PLAIN, void, SetValuation, ())
 class KOVHOST_API KovAcquisitionAgent : public KovDialogAgent {
   KOV_DECLARE_CLASS(KovAcquisitionAgent)
  public:
+  KOV_HOST_METHODS(KovAcquisitionAgent)
   using KovDialogAgent::KovDialogAgent;
-  // Values the agent with what it holds now (as Accept).
-  void SetValuation();
 };
 
 // Acquisition filters: GetStatus answers whether the agent (GetCommand) may take the candidate

@@ -4,12 +4,13 @@
 
 #include "KovPathElementAgent.h"
 
+// SetListOfValuesToSelect keeps the paths of the set (the set itself is not kept).
+#define KovFeatureAgent_METHODS(X, C) X(C, PLAIN, void, SetListOfValuesToSelect, (KovSO*))
 class KOVHOST_API KovFeatureAgent : public KovPathElementAgent {
   KOV_DECLARE_CLASS(KovFeatureAgent)
  public:
+  KOV_HOST_METHODS(KovFeatureAgent)
   using KovPathElementAgent::KovPathElementAgent;
-  // The paths of the set are kept (the set itself is not).
-  void SetListOfValuesToSelect(KovSO* values);
   void SetValuation();
 
  protected:

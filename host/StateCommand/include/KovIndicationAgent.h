@@ -7,18 +7,22 @@
 #include "KovMathPlane.h"
 #include "KovMathPoint2D.h"
 
+// SetValue sets the point in the plane's (u, v) coordinates.
+#define KovIndicationAgent_METHODS(X, C)                   \
+  X(C, PLAIN, void, SetMathPlane, (const KovMathPlane&))   \
+  X(C, PLAIN, void, SetValue, (const KovMathPoint2D&))
+
 class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {
   KOV_DECLARE_CLASS(KovIndicationAgent)
  public:
+  KOV_HOST_METHODS(KovIndicationAgent)
   enum { ShiftModifier = 1, ControlModifier = 4 };
   explicit KovIndicationAgent(const KovString& name, KovDlgEngBehavior behaviour = 0);
   ~KovIndicationAgent() override;
 
-  void SetMathPlane(const KovMathPlane& plane);
   const KovMathPlane& GetMathPlane() const { return _plane; }
   // The point in the plane's (u, v) coordinates.
   KovMathPoint2D GetValue() const { return _point; }
-  void SetValue(const KovMathPoint2D& point);
   int GetModifier() const { return _modifier; }
   // The modifier keys of the designer's latest indication in the open instance (0 before any):
   // what the host's snapping reads to know whether Shift is held.

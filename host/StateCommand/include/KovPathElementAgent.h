@@ -9,31 +9,32 @@
 #include "KovDialogAgent.h"
 #include "KovSO.h"
 
+// GetValue answers the picked path (the agent keeps it), or null; GetElementValue the element of
+// the value that is of an accepted type (nearest the leaf), else the leaf. GetListOfValues answers
+// every value, first the one GetValue answers (the agent keeps the set); values removed from the
+// set it handed out are no longer the agent's at the next call. SetValue replaces the value (a
+// filter may do this to hand on another path). SetNoSelectionCursor sets the cursor shown while
+// the mouse is over a refused object.
+#define KovPathElementAgent_METHODS(X, C)                        \
+  X(C, PLAIN, void, AddElementType, (const char*))               \
+  X(C, PLAIN, void, AddElementType, (const IID&))                \
+  X(C, CONST, KovPathElement*, GetValue, ())                     \
+  X(C, CONST, KovBaseUnknown*, GetElementValue, ())              \
+  X(C, PLAIN, KovSO*, GetListOfValues, ())                       \
+  X(C, PLAIN, void, SetValue, (KovPathElement*))                 \
+  X(C, VIRTUAL, void, ResetValue, ())                            \
+  X(C, PLAIN, void, SetNoSelectionCursor, (void*))               \
+  X(C, PLAIN, void, ResetNoSelectionCursor, ())
+
 class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   KOV_DECLARE_CLASS(KovPathElementAgent)
  public:
+  KOV_HOST_METHODS(KovPathElementAgent)
   explicit KovPathElementAgent(const KovString& name, const KovString& typeName = "",
                                KovDlgEngBehavior behaviour = 0);
   ~KovPathElementAgent() override;
 
-  void AddElementType(const char* typeName);
-  void AddElementType(const IID& iid);
   const std::vector<std::string>& GetElementTypes() const { return _types; }
-
-  // The picked path (the agent keeps it), or null.
-  KovPathElement* GetValue() const;
-  // The element of the value that is of an accepted type (nearest the leaf), else the leaf.
-  KovBaseUnknown* GetElementValue() const;
-  // Every value, first the one GetValue answers (the agent keeps the set). Values removed from the
-  // set it handed out are no longer the agent's at the next call.
-  KovSO* GetListOfValues();
-  // Replaces the value (a filter may do this to hand on another path).
-  void SetValue(KovPathElement* path);
-  void ResetValue() override;
-
-  // The cursor shown while the mouse is over a refused object.
-  void SetNoSelectionCursor(void* cursor);
-  void ResetNoSelectionCursor();
   void* GetNoSelectionCursor() const { return _cursor; }
 
   // ---- for the engine ---------------------------------------------------------------------

@@ -98,16 +98,19 @@ class KOVHOST_API KovAction : public virtual KovBaseUnknown {
   virtual bool Run() = 0;
 };
 
+#define KovDialogTransition_METHODS(X, C)             \
+  X(C, PLAIN, void, SetCondition, (KovCondition*))    \
+  X(C, PLAIN, void, SetAction, (KovAction*))
+
 class KOVHOST_API KovDialogTransition : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDialogTransition)
  public:
+  KOV_HOST_METHODS(KovDialogTransition)
   KovDialogState* GetSource() const { return _from; }
   // Null for the end of the command.
   KovDialogState* GetDestination() const { return _to; }
   KovCondition* GetCondition() const { return _condition.Get(); }
   KovAction* GetAction() const { return _action.Get(); }
-  void SetCondition(KovCondition* condition);
-  void SetAction(KovAction* action);
   bool IsRemoved() const { return _removed; }
 
  private:
@@ -120,21 +123,24 @@ class KOVHOST_API KovDialogTransition : public virtual KovBaseUnknown {
   bool _removed = false;
 };
 
+// Agents are held in the order they were added (one reference each). The state's prompt is
+// looked up under its resource ID (its name by default).
+#define KovDialogState_METHODS(X, C)                      \
+  X(C, PLAIN, void, AddDialogAgent, (KovDialogAgent*))    \
+  X(C, PLAIN, void, RemoveDialogAgent, (KovDialogAgent*)) \
+  X(C, PLAIN, void, SetResourceID, (const KovString&))    \
+  X(C, PLAIN, void, SetEnterAction, (KovAction*))         \
+  X(C, PLAIN, void, SetLeaveAction, (KovAction*))
+
 class KOVHOST_API KovDialogState : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDialogState)
  public:
+  KOV_HOST_METHODS(KovDialogState)
   const KovString& GetName() const { return _name; }
   const char* GetObjectName() const override { return _name.CastToCharPtr(); }
-  // Agents in the order they were added (one reference each).
-  void AddDialogAgent(KovDialogAgent* agent);
-  void RemoveDialogAgent(KovDialogAgent* agent);
   std::vector<KovDialogAgent*> GetDialogAgents() const;
   int HasDialogAgent(const KovDialogAgent* agent) const;
-  // The state's prompt is looked up under its resource ID (its name by default).
-  void SetResourceID(const KovString& id);
   const KovString& GetResourceID() const { return _resourceId; }
-  void SetEnterAction(KovAction* action);
-  void SetLeaveAction(KovAction* action);
   KovAction* GetEnterAction() const { return _enter.Get(); }
   KovAction* GetLeaveAction() const { return _leave.Get(); }
   KovStateCommand* GetCommand() const { return _command; }
@@ -150,9 +156,49 @@ class KOVHOST_API KovDialogState : public virtual KovBaseUnknown {
   KovVar<KovAction> _leave;
 };
 
+namespace kovhost {
+// What a member condition, action or filter runs: the library's member function, bound to its
+// command (the templates below bind it).
+using ConditionMethod = std::function<bool(void*)>;
+using UndoMethod = std::function<void(void*)>;
+using FilterMethod = std::function<bool(KovDialogAgent*, void*)>;
+}  // namespace kovhost
+
+// GetInitialState makes the initial state on the first call with that name; later calls answer
+// it. GetCancelState answers the state whose entry cancels the command (Cancel type 1).
+// AddTransition makes a transition from `from` to `to` (null: the end of the command;
+// GetCancelState(): its cancellation), owned by the command. Condition, Action and Filter run a
+// bound member function (see the templates); an action has optional undo and redo methods (empty
+// for none); AndAction runs two actions in sequence, each with its own undo and redo.
+// AddCSOClient values the agent from the editor's current selection when the command starts.
+// ExecuteUndoAtEnd reverts, at the end of the command and after Cancel, every model change it
+// made. InitializeAcquisition re-arms the command as an agent (a nested command runs again from
+// its initial state).
+#define KovStateCommand_METHODS(X, C)                                                              \
+  X(C, PLAIN, KovDialogState*, GetInitialState, (const KovString&))                                \
+  X(C, PLAIN, KovDialogState*, AddDialogState, (const KovString&))                                 \
+  X(C, PLAIN, KovDialogState*, GetCancelState, ())                                                 \
+  X(C, PLAIN, KovDialogTransition*, AddTransition,                                                 \
+    (KovDialogState*, KovDialogState*, KovCondition*, KovAction*))                                 \
+  X(C, PLAIN, void, RemoveTransition, (KovDialogTransition*))                                      \
+  X(C, PLAIN, KovCondition*, IsOutputSetCondition, (KovDialogAgent*))                              \
+  X(C, PLAIN, KovCondition*, IsLastModifiedAgentCondition, (KovDialogAgent*))                      \
+  X(C, PLAIN, KovCondition*, AndCondition, (KovCondition*, KovCondition*))                         \
+  X(C, PLAIN, KovCondition*, OrCondition, (KovCondition*, KovCondition*))                          \
+  X(C, PLAIN, KovCondition*, NotCondition, (KovCondition*))                                        \
+  X(C, PLAIN, KovCondition*, Condition, (kovhost::ConditionMethod, void*))                         \
+  X(C, PLAIN, KovAction*, Action,                                                                  \
+    (kovhost::ConditionMethod, kovhost::UndoMethod, kovhost::UndoMethod, void*))                   \
+  X(C, PLAIN, KovAction*, AndAction, (KovAction*, KovAction*))                                     \
+  X(C, PLAIN, KovAcquisitionFilter*, Filter, (kovhost::FilterMethod, void*))                       \
+  X(C, PLAIN, void, AddCSOClient, (KovDialogAgent*))                                               \
+  X(C, PLAIN, void, ExecuteUndoAtEnd, ())                                                          \
+  X(C, VIRTUAL, void, InitializeAcquisition, ())
+
 class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KOV_DECLARE_CLASS(KovStateCommand)
  public:
+  KOV_HOST_METHODS(KovStateCommand)
   explicit KovStateCommand(const KovString& identifier, KovDlgEngBehavior behaviour = 0,
                            KovCommandMode mode = KovCommandModeExclusive);
   KovStateCommand(const KovString& identifier, KovCommandMode mode);
@@ -161,35 +207,26 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   // Builds the states, agents and transitions; called once by the host before Activate.
   virtual void BuildGraph();
 
-  // The initial state (made on the first call with that name; later calls answer it).
-  KovDialogState* GetInitialState(const KovString& name);
-  KovDialogState* AddDialogState(const KovString& name);
-  // The state whose entry cancels the command (Cancel type 1).
-  KovDialogState* GetCancelState();
   KovDialogState* GetCurrentState() const { return _current; }
   KovDialogState* FindState(const KovString& name) const;
 
-  // A transition from `from` to `to` (null: the end of the command; GetCancelState(): its
-  // cancellation). The command owns it.
-  KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition = nullptr,
-                                     KovAction* action = nullptr);
-  void RemoveTransition(KovDialogTransition* transition);
+  KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to) {
+    return AddTransition(from, to, nullptr, nullptr);
+  }
+  KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition) {
+    return AddTransition(from, to, condition, nullptr);
+  }
 
-  // Conditions.
-  KovCondition* IsOutputSetCondition(KovDialogAgent* agent);
-  KovCondition* IsLastModifiedAgentCondition(KovDialogAgent* agent);
-  KovCondition* AndCondition(KovCondition* first, KovCondition* second);
-  KovCondition* OrCondition(KovCondition* first, KovCondition* second);
-  KovCondition* NotCondition(KovCondition* condition);
   template <class C, class R>
   KovCondition* Condition(R (C::*method)(void*), void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return MakeCondition([self, method](void* d) { return (self->*method)(d) ? true : false; }, data);
+    return Condition(kovhost::ConditionMethod([self, method](void* d) { return (self->*method)(d) ? true : false; }),
+                     data);
   }
 
   // Actions: a member function answering true or false, with optional undo and redo methods
-  // (null for none). AndAction runs two actions in sequence, each with its own undo and redo.
+  // (null for none).
   template <class C, class R>
   KovAction* Action(R (C::*method)(void*), void* data = nullptr) {
     return Action(method, nullptr, nullptr, data);
@@ -198,27 +235,20 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovAction* Action(R (C::*method)(void*), U undo, V redo, void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return MakeAction([self, method](void* d) { return (self->*method)(d) ? true : false; }, Bind(self, undo),
-                      Bind(self, redo), data);
+    return Action(kovhost::ConditionMethod([self, method](void* d) { return (self->*method)(d) ? true : false; }),
+                  Bind(self, undo), Bind(self, redo), data);
   }
-  KovAction* AndAction(KovAction* first, KovAction* second);
 
   // A filter calling a member function (agent, data) → true to accept.
   template <class C, class R>
   KovAcquisitionFilter* Filter(R (C::*method)(KovDialogAgent*, void*), void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return MakeFilter([self, method](KovDialogAgent* a, void* d) { return (self->*method)(a, d) ? true : false; },
-                      data);
+    auto filter = [self, method](KovDialogAgent* a, void* d) { return (self->*method)(a, d) ? true : false; };
+    return Filter(kovhost::FilterMethod(filter), data);
   }
 
-  // The agent is valued from the editor's current selection when the command starts.
-  void AddCSOClient(KovDialogAgent* agent);
-  // At the end of the command, after Cancel, every model change it made is reverted.
-  void ExecuteUndoAtEnd();
   int IsUndoAtEndRequested() const { return _undoAtEnd ? 1 : 0; }
-  // Re-arms the command as an agent (a nested command runs again from its initial state).
-  void InitializeAcquisition() override;
   KovDialogAgent* GetLastModifiedAgent() const;
 
   // ---- for the host ----------------------------------------------------------------------
@@ -240,7 +270,7 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
 
  private:
   template <class C, class U>
-  static std::function<void(void*)> Bind(C* self, U method) {
+  static kovhost::UndoMethod Bind(C* self, U method) {
     if constexpr (std::is_null_pointer_v<U>) {
       return {};
     } else {
@@ -248,10 +278,6 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
       return [self, method](void* d) { (void)(self->*method)(d); };
     }
   }
-  KovCondition* MakeCondition(std::function<bool(void*)> fn, void* data);
-  KovAction* MakeAction(std::function<bool(void*)> fn, std::function<void(void*)> undo,
-                        std::function<void(void*)> redo, void* data);
-  KovAcquisitionFilter* MakeFilter(std::function<bool(KovDialogAgent*, void*)> fn, void* data);
   KovDialogState* MakeState(const KovString& name);
   friend struct StateEngine;
 

@@ -29,18 +29,19 @@ class KovAndFilter : public KovAcquisitionFilter {
 };
 }  // namespace
 
+KOV_HOST_METHODS_DEFINE(KovDialogAgent)
+KOV_HOST_METHODS_DEFINE(KovAcquisitionAgent)
+
 KovDialogAgent::KovDialogAgent(const KovString& name, KovDlgEngBehavior behaviour, KovCommandMode mode)
     : KovCommand(name, mode), _behavior(behaviour) {}
 
 KovDialogAgent::~KovDialogAgent() = default;
 
-void KovDialogAgent::Accept() {
-  kovhost::HostCall call(this, "KovDialogAgent", "Accept");
+void KovDialogAgent::Host_Accept() {
   MarkValued(nullptr);
 }
 
-void KovDialogAgent::AcceptOnNotify(KovBaseUnknown* sender, const char* notificationClassName) {
-  kovhost::HostCall call(this, "KovDialogAgent", "AcceptOnNotify", sender, notificationClassName);
+void KovDialogAgent::Host_AcceptOnNotify(KovBaseUnknown* sender, const char* notificationClassName) {
   if (!notificationClassName) return;
   NotifyRule rule;
   rule.sender = sender;
@@ -49,36 +50,30 @@ void KovDialogAgent::AcceptOnNotify(KovBaseUnknown* sender, const char* notifica
   _rules.push_back(rule);
 }
 
-void KovDialogAgent::InitializeAcquisition() {
-  kovhost::HostCall call(this, "KovDialogAgent", "InitializeAcquisition");
+void KovDialogAgent::Host_InitializeAcquisition() {
   _valuation = ArmedState;
   _notification = nullptr;
 }
 
-void KovDialogAgent::ResetValue() {
-  kovhost::HostCall call(this, "KovDialogAgent", "ResetValue");
+void KovDialogAgent::Host_ResetValue() {
   _valuation = ArmedState;
 }
 
-void KovDialogAgent::SetRepeatMode(int on) {
-  kovhost::HostCall call(this, "KovDialogAgent", "SetRepeatMode", on);
+void KovDialogAgent::Host_SetRepeatMode(int on) {
   if (on) _behavior |= KovDlgEngRepeat;
   else _behavior &= ~KovDlgEngRepeat;
 }
 
-void KovDialogAgent::SetBehavior(KovDlgEngBehavior behaviour) {
-  kovhost::HostCall call(this, "KovDialogAgent", "SetBehavior", behaviour);
+void KovDialogAgent::Host_SetBehavior(KovDlgEngBehavior behaviour) {
   _behavior = behaviour;
 }
 
-void KovDialogAgent::SetFilter(KovAcquisitionFilter* filter) {
-  kovhost::HostCall call(this, "KovDialogAgent", "SetFilter", filter);
+void KovDialogAgent::Host_SetFilter(KovAcquisitionFilter* filter) {
   _filter = filter;
   if (filter) filter->SetCommand(this);
 }
 
-KovAcquisitionFilter* KovDialogAgent::AndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second) {
-  kovhost::HostCall call(this, "KovDialogAgent", "AndFilter", first, second);
+KovAcquisitionFilter* KovDialogAgent::Host_AndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second) {
   auto* filter = new KovAndFilter(first, second);
   if (!filter) return nullptr;
   filter->SetCommand(this);
@@ -88,8 +83,7 @@ KovAcquisitionFilter* KovDialogAgent::AndFilter(KovAcquisitionFilter* first, Kov
   return filter;
 }
 
-KovFrmEditor* KovDialogAgent::GetEditor() {
-  kovhost::HostCall call(this, "KovDialogAgent", "GetEditor");
+KovFrmEditor* KovDialogAgent::Host_GetEditor() {
   return KovFrmEditor::GetCurrentEditor();
 }
 
@@ -135,8 +129,7 @@ void KovDialogAgent::RestoreValue(const kovhost::AgentValue& value) {
 void KovDialogAgent::SetOwnerCommand(KovStateCommand* command) { _owner = command; }
 KovStateCommand* KovDialogAgent::GetOwnerCommand() const { return dynamic_cast<KovStateCommand*>(_owner.Get()); }
 
-void KovAcquisitionAgent::SetValuation() {
-  kovhost::HostCall call(this, "KovAcquisitionAgent", "SetValuation");
+void KovAcquisitionAgent::Host_SetValuation() {
   MarkValued(nullptr);
 }
 

@@ -5,8 +5,9 @@
 
 KOV_IMPLEMENT_CLASS(KovFeatureAgent, KovPathElementAgent)
 
-void KovFeatureAgent::SetListOfValuesToSelect(KovSO* values) {
-  kovhost::HostCall call(this, "KovFeatureAgent", "SetListOfValuesToSelect", values);
+KOV_HOST_METHODS_DEFINE(KovFeatureAgent)
+
+void KovFeatureAgent::Host_SetListOfValuesToSelect(KovSO* values) {
   _toSelect.clear();
   if (!values) return;
   for (int i = 0; i < values->GetSize(); ++i)

@@ -24,18 +24,18 @@ int KovIndicationAgent::GetKeyboardModifier() {
   return keyboard ? keyboard->modifier : 0;
 }
 
+KOV_HOST_METHODS_DEFINE(KovIndicationAgent)
+
 KovIndicationAgent::KovIndicationAgent(const KovString& name, KovDlgEngBehavior behaviour)
     : KovAcquisitionAgent(name, behaviour) {}
 
 KovIndicationAgent::~KovIndicationAgent() = default;
 
-void KovIndicationAgent::SetMathPlane(const KovMathPlane& plane) {
-  kovhost::HostCall call(this, "KovIndicationAgent", "SetMathPlane");
+void KovIndicationAgent::Host_SetMathPlane(const KovMathPlane& plane) {
   _plane = plane;
 }
 
-void KovIndicationAgent::SetValue(const KovMathPoint2D& point) {
-  kovhost::HostCall call(this, "KovIndicationAgent", "SetValue", point.GetX(), point.GetY());
+void KovIndicationAgent::Host_SetValue(const KovMathPoint2D& point) {
   _point = point;
 }
 

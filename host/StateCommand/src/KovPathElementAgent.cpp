@@ -7,6 +7,8 @@
 
 KOV_IMPLEMENT_CLASS(KovPathElementAgent, KovAcquisitionAgent)
 
+KOV_HOST_METHODS_DEFINE(KovPathElementAgent)
+
 KovPathElementAgent::KovPathElementAgent(const KovString& name, const KovString& typeName, KovDlgEngBehavior behaviour)
     : KovAcquisitionAgent(name, behaviour) {
   if (!typeName.IsNull()) _types.emplace_back(typeName.CastToCharPtr());
@@ -14,24 +16,20 @@ KovPathElementAgent::KovPathElementAgent(const KovString& name, const KovString&
 
 KovPathElementAgent::~KovPathElementAgent() = default;
 
-void KovPathElementAgent::AddElementType(const char* typeName) {
-  kovhost::HostCall call(this, "KovPathElementAgent", "AddElementType", typeName);
+void KovPathElementAgent::Host_AddElementType(const char* typeName) {
   if (typeName && *typeName) _types.emplace_back(typeName);
 }
 
-void KovPathElementAgent::AddElementType(const IID& iid) {
+void KovPathElementAgent::Host_AddElementType(const IID& iid) {
   const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
-  kovhost::HostCall call(this, "KovPathElementAgent", "AddElementType", info ? info->name : "?");
   if (info) _types.emplace_back(info->name);
 }
 
-KovPathElement* KovPathElementAgent::GetValue() const {
-  kovhost::HostCall call(this, "KovPathElementAgent", "GetValue");
+KovPathElement* KovPathElementAgent::Host_GetValue() const {
   return _value.Get();
 }
 
-KovBaseUnknown* KovPathElementAgent::GetElementValue() const {
-  kovhost::HostCall call(this, "KovPathElementAgent", "GetElementValue");
+KovBaseUnknown* KovPathElementAgent::Host_GetElementValue() const {
   if (!_value) return nullptr;
   for (int i = _value->GetSize() - 1; i >= 0; --i)
     for (auto& type : _types)
@@ -39,8 +37,7 @@ KovBaseUnknown* KovPathElementAgent::GetElementValue() const {
   return _value->GetLeaf();
 }
 
-KovSO* KovPathElementAgent::GetListOfValues() {
-  kovhost::HostCall call(this, "KovPathElementAgent", "GetListOfValues");
+KovSO* KovPathElementAgent::Host_GetListOfValues() {
   if (!_listSO) _listSO.Attach(new KovSO());
   if (!_listSO) return nullptr;
   {
@@ -61,27 +58,23 @@ KovSO* KovPathElementAgent::GetListOfValues() {
   return _listSO.Get();
 }
 
-void KovPathElementAgent::SetValue(KovPathElement* path) {
-  kovhost::HostCall call(this, "KovPathElementAgent", "SetValue", path);
+void KovPathElementAgent::Host_SetValue(KovPathElement* path) {
   _value = path;
   _list.clear();
   if (path) _list.emplace_back(path);
 }
 
-void KovPathElementAgent::ResetValue() {
-  kovhost::HostCall call(this, "KovPathElementAgent", "ResetValue");
+void KovPathElementAgent::Host_ResetValue() {
   _valuation = ArmedState;
   _value = nullptr;
   _list.clear();
 }
 
-void KovPathElementAgent::SetNoSelectionCursor(void* cursor) {
-  kovhost::HostCall call(this, "KovPathElementAgent", "SetNoSelectionCursor");
+void KovPathElementAgent::Host_SetNoSelectionCursor(void* cursor) {
   _cursor = cursor ? cursor : reinterpret_cast<void*>(1);
 }
 
-void KovPathElementAgent::ResetNoSelectionCursor() {
-  kovhost::HostCall call(this, "KovPathElementAgent", "ResetNoSelectionCursor");
+void KovPathElementAgent::Host_ResetNoSelectionCursor() {
   _cursor = nullptr;
 }
 

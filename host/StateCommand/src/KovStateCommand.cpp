@@ -163,25 +163,26 @@ bool KovCondition::NamesDestroyedAgent() const {
   return false;
 }
 
+KOV_HOST_METHODS_DEFINE(KovDialogTransition)
+KOV_HOST_METHODS_DEFINE(KovDialogState)
+KOV_HOST_METHODS_DEFINE(KovStateCommand)
+
 KovDialogTransition::KovDialogTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition,
                                          KovAction* action)
     : _from(from), _to(to), _condition(condition), _action(action) {}
 
-void KovDialogTransition::SetCondition(KovCondition* condition) {
-  kovhost::HostCall call(this, "KovDialogTransition", "SetCondition", condition);
+void KovDialogTransition::Host_SetCondition(KovCondition* condition) {
   _condition = condition;
 }
 
-void KovDialogTransition::SetAction(KovAction* action) {
-  kovhost::HostCall call(this, "KovDialogTransition", "SetAction", action);
+void KovDialogTransition::Host_SetAction(KovAction* action) {
   _action = action;
 }
 
 KovDialogState::KovDialogState(KovStateCommand* command, const KovString& name)
     : _command(command), _name(name), _resourceId(name) {}
 
-void KovDialogState::AddDialogAgent(KovDialogAgent* agent) {
-  kovhost::HostCall call(this, "KovDialogState", "AddDialogAgent", agent);
+void KovDialogState::Host_AddDialogAgent(KovDialogAgent* agent) {
   if (!agent) return;
   _agents.emplace_back(agent);
   kovhost::CallScope scope;
@@ -196,8 +197,7 @@ void KovDialogState::AddDialogAgent(KovDialogAgent* agent) {
   }
 }
 
-void KovDialogState::RemoveDialogAgent(KovDialogAgent* agent) {
-  kovhost::HostCall call(this, "KovDialogState", "RemoveDialogAgent", agent);
+void KovDialogState::Host_RemoveDialogAgent(KovDialogAgent* agent) {
   for (auto it = _agents.begin(); it != _agents.end(); ++it)
     if (it->Get() == agent) {
       _agents.erase(it);
@@ -217,18 +217,15 @@ int KovDialogState::HasDialogAgent(const KovDialogAgent* agent) const {
   return 0;
 }
 
-void KovDialogState::SetResourceID(const KovString& id) {
-  kovhost::HostCall call(this, "KovDialogState", "SetResourceID", id);
+void KovDialogState::Host_SetResourceID(const KovString& id) {
   _resourceId = id;
 }
 
-void KovDialogState::SetEnterAction(KovAction* action) {
-  kovhost::HostCall call(this, "KovDialogState", "SetEnterAction", action);
+void KovDialogState::Host_SetEnterAction(KovAction* action) {
   _enter = action;
 }
 
-void KovDialogState::SetLeaveAction(KovAction* action) {
-  kovhost::HostCall call(this, "KovDialogState", "SetLeaveAction", action);
+void KovDialogState::Host_SetLeaveAction(KovAction* action) {
   _leave = action;
 }
 
@@ -613,20 +610,17 @@ KovDialogState* KovStateCommand::MakeState(const KovString& name) {
   return state;
 }
 
-KovDialogState* KovStateCommand::GetInitialState(const KovString& name) {
-  kovhost::HostCall call(this, "KovStateCommand", "GetInitialState", name);
+KovDialogState* KovStateCommand::Host_GetInitialState(const KovString& name) {
   if (_initial) return _initial;
   _initial = MakeState(name);
   return _initial;
 }
 
-KovDialogState* KovStateCommand::AddDialogState(const KovString& name) {
-  kovhost::HostCall call(this, "KovStateCommand", "AddDialogState", name);
+KovDialogState* KovStateCommand::Host_AddDialogState(const KovString& name) {
   return MakeState(name);
 }
 
-KovDialogState* KovStateCommand::GetCancelState() {
-  kovhost::HostCall call(this, "KovStateCommand", "GetCancelState");
+KovDialogState* KovStateCommand::Host_GetCancelState() {
   if (!_cancel) _cancel = MakeState("CancelState");
   return _cancel;
 }
@@ -637,9 +631,8 @@ KovDialogState* KovStateCommand::FindState(const KovString& name) const {
   return nullptr;
 }
 
-KovDialogTransition* KovStateCommand::AddTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition,
-                                                    KovAction* action) {
-  kovhost::HostCall call(this, "KovStateCommand", "AddTransition", from, to, condition, action);
+KovDialogTransition* KovStateCommand::Host_AddTransition(KovDialogState* from, KovDialogState* to,
+                                                         KovCondition* condition, KovAction* action) {
   if (!from) return nullptr;
   auto* transition = new KovDialogTransition(from, to, condition, action);
   if (!transition) return nullptr;
@@ -648,8 +641,7 @@ KovDialogTransition* KovStateCommand::AddTransition(KovDialogState* from, KovDia
   return transition;
 }
 
-void KovStateCommand::RemoveTransition(KovDialogTransition* transition) {
-  kovhost::HostCall call(this, "KovStateCommand", "RemoveTransition", transition);
+void KovStateCommand::Host_RemoveTransition(KovDialogTransition* transition) {
   for (auto it = _transitions.begin(); it != _transitions.end(); ++it)
     if (it->Get() == transition) {
       transition->_removed = true;
@@ -668,67 +660,55 @@ T* Own(std::vector<KovBaseUnknown_var>& owned, T* object) {
 }
 }  // namespace
 
-KovCondition* KovStateCommand::IsOutputSetCondition(KovDialogAgent* agent) {
-  kovhost::HostCall call(this, "KovStateCommand", "IsOutputSetCondition", agent);
+KovCondition* KovStateCommand::Host_IsOutputSetCondition(KovDialogAgent* agent) {
   if (!agent) return nullptr;
   return Own<KovCondition>(_owned, new OutputSetCondition(agent));
 }
 
-KovCondition* KovStateCommand::IsLastModifiedAgentCondition(KovDialogAgent* agent) {
-  kovhost::HostCall call(this, "KovStateCommand", "IsLastModifiedAgentCondition", agent);
+KovCondition* KovStateCommand::Host_IsLastModifiedAgentCondition(KovDialogAgent* agent) {
   if (!agent) return nullptr;
   return Own<KovCondition>(_owned, new LastModifiedCondition(this, agent));
 }
 
-KovCondition* KovStateCommand::AndCondition(KovCondition* first, KovCondition* second) {
-  kovhost::HostCall call(this, "KovStateCommand", "AndCondition", first, second);
+KovCondition* KovStateCommand::Host_AndCondition(KovCondition* first, KovCondition* second) {
   return Own<KovCondition>(_owned, new CombinedCondition(CombinedCondition::And, first, second));
 }
 
-KovCondition* KovStateCommand::OrCondition(KovCondition* first, KovCondition* second) {
-  kovhost::HostCall call(this, "KovStateCommand", "OrCondition", first, second);
+KovCondition* KovStateCommand::Host_OrCondition(KovCondition* first, KovCondition* second) {
   return Own<KovCondition>(_owned, new CombinedCondition(CombinedCondition::Or, first, second));
 }
 
-KovCondition* KovStateCommand::NotCondition(KovCondition* condition) {
-  kovhost::HostCall call(this, "KovStateCommand", "NotCondition", condition);
+KovCondition* KovStateCommand::Host_NotCondition(KovCondition* condition) {
   return Own<KovCondition>(_owned, new CombinedCondition(CombinedCondition::Not, condition, nullptr));
 }
 
-KovCondition* KovStateCommand::MakeCondition(std::function<bool(void*)> fn, void* data) {
-  kovhost::HostCall call(this, "KovStateCommand", "Condition");
+KovCondition* KovStateCommand::Host_Condition(kovhost::ConditionMethod fn, void* data) {
   return Own<KovCondition>(_owned, new MemberCondition(this, std::move(fn), data));
 }
 
-KovAction* KovStateCommand::MakeAction(std::function<bool(void*)> fn, std::function<void(void*)> undo,
-                                       std::function<void(void*)> redo, void* data) {
-  kovhost::HostCall call(this, "KovStateCommand", "Action");
+KovAction* KovStateCommand::Host_Action(kovhost::ConditionMethod fn, kovhost::UndoMethod undo, kovhost::UndoMethod redo,
+                                        void* data) {
   return Own<KovAction>(_owned, new MemberAction(this, std::move(fn), std::move(undo), std::move(redo), data));
 }
 
-KovAction* KovStateCommand::AndAction(KovAction* first, KovAction* second) {
-  kovhost::HostCall call(this, "KovStateCommand", "AndAction", first, second);
+KovAction* KovStateCommand::Host_AndAction(KovAction* first, KovAction* second) {
   return Own<KovAction>(_owned, new SequenceAction(first, second));
 }
 
-KovAcquisitionFilter* KovStateCommand::MakeFilter(std::function<bool(KovDialogAgent*, void*)> fn, void* data) {
-  kovhost::HostCall call(this, "KovStateCommand", "Filter");
+KovAcquisitionFilter* KovStateCommand::Host_Filter(kovhost::FilterMethod fn, void* data) {
   return Own<KovAcquisitionFilter>(_owned, new MemberFilter(this, std::move(fn), data));
 }
 
-void KovStateCommand::AddCSOClient(KovDialogAgent* agent) {
-  kovhost::HostCall call(this, "KovStateCommand", "AddCSOClient", agent);
+void KovStateCommand::Host_AddCSOClient(KovDialogAgent* agent) {
   if (agent) _csoClients.emplace_back(agent);
 }
 
-void KovStateCommand::ExecuteUndoAtEnd() {
-  kovhost::HostCall call(this, "KovStateCommand", "ExecuteUndoAtEnd");
+void KovStateCommand::Host_ExecuteUndoAtEnd() {
   if (IsNested()) GetOuterCommand()->_undoAtEnd = true;
   else _undoAtEnd = true;
 }
 
-void KovStateCommand::InitializeAcquisition() {
-  kovhost::HostCall call(this, "KovStateCommand", "InitializeAcquisition");
+void KovStateCommand::Host_InitializeAcquisition() {
   _valuation = ArmedState;
   SetCurrentNotification(nullptr);
   if (IsNested() && !IsRunning()) _nestedEnded = false;

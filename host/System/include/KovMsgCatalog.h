@@ -4,28 +4,22 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovListValKovUnicodeString.h"
 #include "KovString.h"
 #include "KovUnicodeString.h"
 
+// LoadMsgCatalog answers whether the catalog can be loaded: every catalog is there, unless a
+// script makes it absent ("KovMsgCatalog::LoadMsgCatalog" answering false).
+#define KovMsgCatalog_STATICS(X, C) X(C, bool, LoadMsgCatalog, (const KovString&), true)
+
 class KOVHOST_API KovMsgCatalog {
  public:
+  KOV_HOST_STATICS(KovMsgCatalog)
   // "Catalog:Key" without parameters, "Catalog:Key[p1,p2]" with them, in their order. When
-  // the catalog is absent the default text is answered instead (empty if none is given).
+  // the catalog is absent (LoadMsgCatalog) the default text is answered instead (empty if none
+  // is given).
   static KovUnicodeString BuildMessage(const KovString& catalog, const KovString& key,
                                        const KovListValKovUnicodeString& parameters = {},
                                        const KovUnicodeString& defaultText = {});
-
-  // Whether the catalog can be loaded: true unless it was made absent.
-  static bool LoadMsgCatalog(const KovString& catalog);
 };
-
-namespace kovhost {
-
-// Makes a catalog absent (false) or present again (true). Catalogs are process-wide, like
-// the message files they stand for; whoever makes one absent restores it.
-KOVHOST_API void SetCatalogAvailable(const KovString& catalog, bool available);
-// Every catalog present again.
-KOVHOST_API void ResetMessageCatalogs();
-
-}  // namespace kovhost

@@ -7,67 +7,117 @@
 #include <string>
 #include <vector>
 
+#include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
-class KOVHOST_API KovSettingRepository {
- public:
-  // Null when the repository cannot be opened.
-  static KovSettingRepository* GetRepository(const char* name, int = 0, int = 1, void* = nullptr);
+class KovSettingRepository;
+class KovSysSettingRepository;
+class KovSysPreferenceRepository;
 
-  // Each read answers the number of values read (0 when the setting is missing or the read fails)
-  // and leaves `value` alone when it reads nothing. Booleans are read as one byte.
-  long ReadSetting(const char* key, int* value, int count = 1);
-  long ReadSetting(const char* key, short* value, int count = 1);
-  long ReadSetting(const char* key, char* value, int count = 1);
-  long ReadSetting(const char* key, unsigned char* value, int count = 1);
-  long ReadSetting(const char* key, float* value, int count = 1);
-  long ReadSetting(const char* key, double* value, int count = 1);
+// GetRepository answers null when the repository cannot be opened. Each read answers the number of
+// values read (0 when the setting is missing or the read fails) and leaves `value` alone when it
+// reads nothing; booleans are read as one byte. A repository is its name in the journal.
+#define KovSettingRepository_STATICS(X, C) \
+  X(C, KovSettingRepository*, GetRepository, (const char*, int, int, void*))
+#define KovSettingRepository_METHODS(X, C)                         \
+  X(C, PLAIN, long, ReadSetting, (const char*, int*, int))         \
+  X(C, PLAIN, long, ReadSetting, (const char*, short*, int))       \
+  X(C, PLAIN, long, ReadSetting, (const char*, char*, int))        \
+  X(C, PLAIN, long, ReadSetting, (const char*, unsigned char*, int)) \
+  X(C, PLAIN, long, ReadSetting, (const char*, float*, int))       \
+  X(C, PLAIN, long, ReadSetting, (const char*, double*, int))
+
+class KOVHOST_API KovSettingRepository : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovSettingRepository)
+ public:
+  KOV_HOST_STATICS(KovSettingRepository)
+  KOV_HOST_METHODS(KovSettingRepository)
+  static KovSettingRepository* GetRepository(const char* name) { return GetRepository(name, 0, 1, nullptr); }
+  // One value.
+  template <class T>
+  long ReadSetting(const char* key, T* value) {
+    return ReadSetting(key, value, 1);
+  }
   long WriteSetting(const char* key, const int* value, int count = 1);
   long WriteSetting(const char* key, const double* value, int count = 1);
 
   const char* GetName() const { return _name.c_str(); }
-  explicit KovSettingRepository(std::string name) : _name(std::move(name)) {}
-  virtual ~KovSettingRepository() = default;
+  const char* GetObjectName() const override { return _name.c_str(); }
+  explicit KovSettingRepository(std::string name);
 
  protected:
+  ~KovSettingRepository() override;
   template <class T>
-  long Read(const char* op, const char* key, T* value, int count);
+  long Read(const char* key, T* value, int count);
   template <class T>
   long Write(const char* key, const T* value, int count);
   std::string _name;
 };
 
 // The system's setting repositories: the same store, read attribute by attribute.
+#define KovSysSettingRepository_STATICS(X, C) X(C, KovSysSettingRepository*, GetRepository, (const char*))
+#define KovSysSettingRepository_METHODS(X, C)                    \
+  X(C, PLAIN, long, ReadAttr, (const char*, int*, int))          \
+  X(C, PLAIN, long, ReadAttr, (const char*, char*, int))         \
+  X(C, PLAIN, long, ReadAttr, (const char*, unsigned char*, int)) \
+  X(C, PLAIN, long, ReadAttr, (const char*, double*, int))       \
+  X(C, PLAIN, long, ReadAttr, (const char*, float*, int))
+
 class KOVHOST_API KovSysSettingRepository : public KovSettingRepository {
+  KOV_DECLARE_CLASS(KovSysSettingRepository)
  public:
-  static KovSysSettingRepository* GetRepository(const char* name);
-  long ReadAttr(const char* key, int* value, int count = 1);
-  long ReadAttr(const char* key, char* value, int count = 1);
-  long ReadAttr(const char* key, unsigned char* value, int count = 1);
-  long ReadAttr(const char* key, double* value, int count = 1);
-  long ReadAttr(const char* key, float* value, int count = 1);
+  KOV_HOST_STATICS(KovSysSettingRepository)
+  KOV_HOST_METHODS(KovSysSettingRepository)
+  template <class T>
+  long ReadAttr(const char* key, T* value) {
+    return ReadAttr(key, value, 1);
+  }
   long WriteAttr(const char* key, const int* value, int count = 1);
   long WriteAttr(const char* key, const double* value, int count = 1);
   using KovSettingRepository::KovSettingRepository;
 };
 
-class KOVHOST_API KovSysPreferenceRepository {
+// GetPreferenceRepository answers null when the repository cannot be opened. Reads answer the
+// number of values read (0 when absent); the value is left alone then. SaveRepository saves the
+// session's values to the lasting store.
+#define KovSysPreferenceRepository_STATICS(X, C) \
+  X(C, KovSysPreferenceRepository*, GetPreferenceRepository, (const char*))
+#define KovSysPreferenceRepository_METHODS(X, C)                          \
+  X(C, PLAIN, long, ReadPreference, (const char*, int*, int))             \
+  X(C, PLAIN, long, ReadPreference, (const char*, double*, int))          \
+  X(C, PLAIN, HRESULT, WritePreference, (const char*, const int*, int))   \
+  X(C, PLAIN, HRESULT, WritePreference, (const char*, const double*, int)) \
+  X(C, PLAIN, HRESULT, SaveRepository, (const char*))
+
+class KOVHOST_API KovSysPreferenceRepository : public virtual KovBaseUnknown {
+  KOV_DECLARE_CLASS(KovSysPreferenceRepository)
  public:
-  // Null when the repository cannot be opened.
-  static KovSysPreferenceRepository* GetPreferenceRepository(const char* name);
-  // Reads answer the number of values read (0 when absent); the value is left alone then.
-  long ReadPreference(const char* key, int* value, int count = 1);
-  long ReadPreference(const char* key, double* value, int count = 1);
-  HRESULT WritePreference(const char* key, const int* value, int count = 1);
-  HRESULT WritePreference(const char* key, const double* value, int count = 1);
-  // Saves the session's values to the lasting store.
-  HRESULT SaveRepository(const char* name = nullptr);
+  KOV_HOST_STATICS(KovSysPreferenceRepository)
+  KOV_HOST_METHODS(KovSysPreferenceRepository)
+  template <class T>
+  long ReadPreference(const char* key, T* value) {
+    return ReadPreference(key, value, 1);
+  }
+  template <class T>
+  HRESULT WritePreference(const char* key, const T* value) {
+    return WritePreference(key, value, 1);
+  }
+  HRESULT SaveRepository() { return SaveRepository(nullptr); }
 
   const char* GetName() const { return _name.c_str(); }
-  explicit KovSysPreferenceRepository(std::string name) : _name(std::move(name)) {}
+  const char* GetObjectName() const override { return _name.c_str(); }
+  explicit KovSysPreferenceRepository(std::string name);
+
+ protected:
+  ~KovSysPreferenceRepository() override;
 
  private:
+  template <class T>
+  long Read(const char* key, T* value, int count);
+  template <class T>
+  HRESULT Write(const char* key, const T* value, int count);
   std::string _name;
 };
 

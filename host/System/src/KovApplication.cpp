@@ -12,7 +12,6 @@ namespace {
 
 struct ApplicationState : InstanceState {
   KovApplication* application = nullptr;
-  bool present = true;
   // The application goes before the frameworks that may still hold subscribers.
   int TeardownOrder() const override { return -10; }
   ~ApplicationState() override { Shutdown(); }
@@ -28,10 +27,6 @@ ApplicationState* AppState() {
 }
 
 }  // namespace
-
-void SetMainApplicationPresent(bool present) {
-  if (auto* state = AppState()) state->present = present;
-}
 
 }  // namespace kovhost
 
@@ -64,7 +59,12 @@ struct ApplicationAccess {
 
 namespace kovhost {
 int FireApplicationIdle() {
-  KovApplication* application = KovApplication::MainApplication();
+  // The host's own idle: it finds its application whatever the library is told.
+  KovApplication* application = nullptr;
+  {
+    CallScope scope;
+    application = KovApplication::MainApplication();
+  }
   return application ? ApplicationAccess::FireIdle(*application) : 0;
 }
 }  // namespace kovhost
@@ -72,26 +72,24 @@ int FireApplicationIdle() {
 KovApplication::KovApplication() = default;
 KovApplication::~KovApplication() = default;
 
-KovApplication* KovApplication::MainApplication() {
-  kovhost::HostCall call(nullptr, "KovApplication", "MainApplication");
-  if (call.Answer()) return call.Return<KovApplication*>();
+KOV_HOST_STATICS_DEFINE(KovApplication)
+KOV_HOST_METHODS_DEFINE(KovApplication)
+
+KovApplication* KovApplication::Host_MainApplication() {
   auto* state = kovhost::AppState();
-  if (!state || !state->present) return nullptr;
+  if (!state) return nullptr;
   if (!state->application) state->application = new KovApplication();
   return state->application;
 }
 
-HRESULT KovApplication::Subscribe(int type, KovBaseUnknown* subscriber, KovApplicationCallback callback) {
-  kovhost::HostCall call(this, "KovApplication", "Subscribe", type, subscriber);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovApplication::Host_Subscribe(int type, KovBaseUnknown* subscriber,
+                                      KovApplicationCallback callback) {
   if (!subscriber || !callback) return E_INVALIDARG;
   _subscriptions.push_back({type, subscriber, callback, false});
   return S_OK;
 }
 
-HRESULT KovApplication::RemoveSubscribe(int type, KovBaseUnknown* subscriber) {
-  kovhost::HostCall call(this, "KovApplication", "RemoveSubscribe", type, subscriber);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovApplication::Host_RemoveSubscribe(int type, KovBaseUnknown* subscriber) {
   bool found = false;
   for (auto& s : _subscriptions)
     if (!s.removed && s.type == type && s.subscriber == subscriber) {

@@ -1,25 +1,8 @@
-// Message texts are derived from their catalog, key and parameters; the only state is the set
-// of catalogs made absent, kept behind a lock because catalogs are process-wide.
+// Message texts are derived from their catalog, key and parameters; whether a catalog is there is
+// the one thing a script may change.
 #include "KovMsgCatalog.h"
 
-#include <mutex>
-#include <set>
-#include <string>
-
-namespace {
-
-struct AbsentCatalogs {
-  std::mutex lock;
-  std::set<std::string> names;
-};
-
-// Built on first use, so that strings made while libraries load may already ask for messages.
-AbsentCatalogs& Absent() {
-  static AbsentCatalogs absent;
-  return absent;
-}
-
-}  // namespace
+KOV_HOST_STATICS_DEFINE(KovMsgCatalog)
 
 KovUnicodeString KovMsgCatalog::BuildMessage(const KovString& catalog, const KovString& key,
                                              const KovListValKovUnicodeString& parameters,
@@ -34,29 +17,3 @@ KovUnicodeString KovMsgCatalog::BuildMessage(const KovString& catalog, const Kov
   }
   return message += "]";
 }
-
-bool KovMsgCatalog::LoadMsgCatalog(const KovString& catalog) {
-  AbsentCatalogs& absent = Absent();
-  std::lock_guard guard(absent.lock);
-  return absent.names.count(catalog.CastToCharPtr()) == 0;
-}
-
-namespace kovhost {
-
-void SetCatalogAvailable(const KovString& catalog, bool available) {
-  AbsentCatalogs& absent = Absent();
-  std::lock_guard guard(absent.lock);
-  if (available) {
-    absent.names.erase(catalog.CastToCharPtr());
-  } else {
-    absent.names.insert(catalog.CastToCharPtr());
-  }
-}
-
-void ResetMessageCatalogs() {
-  AbsentCatalogs& absent = Absent();
-  std::lock_guard guard(absent.lock);
-  absent.names.clear();
-}
-
-}  // namespace kovhost

@@ -2,7 +2,6 @@
 #include "KovSettingRepository.h"
 
 #include <map>
-#include <memory>
 #include <set>
 
 #include "KovHostInterface.h"
@@ -16,15 +15,15 @@ struct SettingsState : InstanceState {
   std::map<std::string, Values> values;
   std::set<std::string> unavailable;
   std::set<std::pair<std::string, std::string>> failing;
-  std::map<std::string, std::unique_ptr<KovSettingRepository>> repositories;
-  std::map<std::string, std::unique_ptr<KovSysSettingRepository>> sysRepositories;
+  std::map<std::string, KovVar<KovSettingRepository>> repositories;
+  std::map<std::string, KovVar<KovSysSettingRepository>> sysRepositories;
 };
 
 struct PreferenceSession : InstanceState {
   std::map<std::string, Values> values;  // loaded from the lasting store on first open
   std::set<std::string> loaded;
   std::set<std::string> unavailable;
-  std::map<std::string, std::unique_ptr<KovSysPreferenceRepository>> repositories;
+  std::map<std::string, KovVar<KovSysPreferenceRepository>> repositories;
 };
 
 struct LastingPreferences {
@@ -101,22 +100,39 @@ void MakePreferenceRepositoryUnavailable(const std::string& repository, bool una
 
 }  // namespace kovhost
 
-using kovhost::HostCall;
+KOV_IMPLEMENT_CLASS(KovSettingRepository, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(KovSysSettingRepository, KovSettingRepository)
+KOV_IMPLEMENT_CLASS(KovSysPreferenceRepository, KovBaseUnknown)
+KOV_HOST_STATICS_DEFINE(KovSettingRepository)
+KOV_HOST_METHODS_DEFINE(KovSettingRepository)
+KOV_HOST_STATICS_DEFINE(KovSysSettingRepository)
+KOV_HOST_METHODS_DEFINE(KovSysSettingRepository)
+KOV_HOST_STATICS_DEFINE(KovSysPreferenceRepository)
+KOV_HOST_METHODS_DEFINE(KovSysPreferenceRepository)
 
-KovSettingRepository* KovSettingRepository::GetRepository(const char* name, int, int, void*) {
+namespace {
+// The instance's repository of that name, made on first use (held by the instance).
+template <class R>
+R* Open(std::map<std::string, KovVar<R>>& repositories, const std::string& name) {
+  KovVar<R>& slot = repositories[name];
+  if (!slot) slot.Attach(new R(name));
+  return slot.Get();
+}
+}  // namespace
+
+KovSettingRepository::KovSettingRepository(std::string name) : _name(std::move(name)) {}
+KovSettingRepository::~KovSettingRepository() = default;
+
+KovSettingRepository* KovSettingRepository::Host_GetRepository(const char* name, int, int, void*) {
   auto* s = kovhost::Settings();
   std::string repo = name ? name : "";
-  HostCall call(nullptr, "KovSettingRepository", "GetRepository", repo);
   if (!s || s->unavailable.count(repo)) return nullptr;
-  auto& slot = s->repositories[repo];
-  if (!slot) slot = std::make_unique<KovSettingRepository>(repo);
-  return slot.get();
+  return Open(s->repositories, repo);
 }
 
 template <class T>
-long KovSettingRepository::Read(const char* op, const char* key, T* value, int count) {
+long KovSettingRepository::Read(const char* key, T* value, int count) {
   std::string k = key ? key : "";
-  HostCall call(nullptr, "KovSettingRepository", op, _name, k);
   auto* s = kovhost::Settings();
   if (!s || !value || count <= 0 || s->failing.count({_name, k})) return 0;
   auto& values = s->values[_name];
@@ -136,78 +152,74 @@ long KovSettingRepository::Write(const char* key, const T* value, int count) {
   return count;
 }
 
-long KovSettingRepository::ReadSetting(const char* key, int* value, int count) { return Read("ReadSetting", key, value, count); }
-long KovSettingRepository::ReadSetting(const char* key, short* value, int count) { return Read("ReadSetting", key, value, count); }
-long KovSettingRepository::ReadSetting(const char* key, char* value, int count) { return Read("ReadSetting", key, value, count); }
-long KovSettingRepository::ReadSetting(const char* key, unsigned char* value, int count) { return Read("ReadSetting", key, value, count); }
-long KovSettingRepository::ReadSetting(const char* key, float* value, int count) { return Read("ReadSetting", key, value, count); }
-long KovSettingRepository::ReadSetting(const char* key, double* value, int count) { return Read("ReadSetting", key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, int* value, int count) { return Read(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, short* value, int count) { return Read(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, char* value, int count) { return Read(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, unsigned char* value, int count) { return Read(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, float* value, int count) { return Read(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, double* value, int count) { return Read(key, value, count); }
 long KovSettingRepository::WriteSetting(const char* key, const int* value, int count) { return Write(key, value, count); }
 long KovSettingRepository::WriteSetting(const char* key, const double* value, int count) { return Write(key, value, count); }
 
-KovSysSettingRepository* KovSysSettingRepository::GetRepository(const char* name) {
+KovSysSettingRepository* KovSysSettingRepository::Host_GetRepository(const char* name) {
   auto* s = kovhost::Settings();
   std::string repo = name ? name : "";
-  HostCall call(nullptr, "KovSysSettingRepository", "GetRepository", repo);
   if (!s || s->unavailable.count(repo)) return nullptr;
-  auto& slot = s->sysRepositories[repo];
-  if (!slot) slot = std::make_unique<KovSysSettingRepository>(repo);
-  return slot.get();
+  return Open(s->sysRepositories, repo);
 }
 
-long KovSysSettingRepository::ReadAttr(const char* key, int* value, int count) { return Read("ReadAttr", key, value, count); }
-long KovSysSettingRepository::ReadAttr(const char* key, char* value, int count) { return Read("ReadAttr", key, value, count); }
-long KovSysSettingRepository::ReadAttr(const char* key, unsigned char* value, int count) { return Read("ReadAttr", key, value, count); }
-long KovSysSettingRepository::ReadAttr(const char* key, double* value, int count) { return Read("ReadAttr", key, value, count); }
-long KovSysSettingRepository::ReadAttr(const char* key, float* value, int count) { return Read("ReadAttr", key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, int* value, int count) { return Read(key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, char* value, int count) { return Read(key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, unsigned char* value, int count) { return Read(key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, double* value, int count) { return Read(key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, float* value, int count) { return Read(key, value, count); }
 long KovSysSettingRepository::WriteAttr(const char* key, const int* value, int count) { return Write(key, value, count); }
 long KovSysSettingRepository::WriteAttr(const char* key, const double* value, int count) { return Write(key, value, count); }
 
-KovSysPreferenceRepository* KovSysPreferenceRepository::GetPreferenceRepository(const char* name) {
+KovSysPreferenceRepository::KovSysPreferenceRepository(std::string name) : _name(std::move(name)) {}
+KovSysPreferenceRepository::~KovSysPreferenceRepository() = default;
+
+KovSysPreferenceRepository* KovSysPreferenceRepository::Host_GetPreferenceRepository(const char* name) {
   auto* s = kovhost::Session();
   std::string repo = name ? name : "";
-  HostCall call(nullptr, "KovSysPreferenceRepository", "GetPreferenceRepository", repo);
   if (!s || s->unavailable.count(repo)) return nullptr;
   if (!s->loaded.count(repo)) {
     s->values[repo] = kovhost::Lasting().values[repo];
     s->loaded.insert(repo);
   }
-  auto& slot = s->repositories[repo];
-  if (!slot) slot = std::make_unique<KovSysPreferenceRepository>(repo);
-  return slot.get();
+  return Open(s->repositories, repo);
 }
 
-namespace {
 template <class T>
-long ReadPref(const std::string& repo, const char* key, T* value, int count) {
+long KovSysPreferenceRepository::Read(const char* key, T* value, int count) {
   auto* s = kovhost::Session();
-  HostCall call(nullptr, "KovSysPreferenceRepository", "ReadPreference", repo, std::string(key ? key : ""));
   if (!s || !key || !value || count <= 0) return 0;
-  auto& values = s->values[repo];
+  auto& values = s->values[_name];
   auto it = values.find(key);
   if (it == values.end()) return 0;
   long n = 0;
   for (; n < count && n < static_cast<long>(it->second.size()); ++n) value[n] = static_cast<T>(it->second[n]);
   return n;
 }
+
 template <class T>
-HRESULT WritePref(const std::string& repo, const char* key, const T* value, int count) {
+HRESULT KovSysPreferenceRepository::Write(const char* key, const T* value, int count) {
   auto* s = kovhost::Session();
-  HostCall call(nullptr, "KovSysPreferenceRepository", "WritePreference", repo, std::string(key ? key : ""),
-                value && count > 0 ? static_cast<double>(value[0]) : 0.0);
   if (!s || !key || !value || count <= 0) return E_FAIL;
-  s->values[repo][key] = std::vector<double>(value, value + count);
+  s->values[_name][key] = std::vector<double>(value, value + count);
   return S_OK;
 }
-}  // namespace
 
-long KovSysPreferenceRepository::ReadPreference(const char* key, int* value, int count) { return ReadPref(_name, key, value, count); }
-long KovSysPreferenceRepository::ReadPreference(const char* key, double* value, int count) { return ReadPref(_name, key, value, count); }
-HRESULT KovSysPreferenceRepository::WritePreference(const char* key, const int* value, int count) { return WritePref(_name, key, value, count); }
-HRESULT KovSysPreferenceRepository::WritePreference(const char* key, const double* value, int count) { return WritePref(_name, key, value, count); }
+long KovSysPreferenceRepository::Host_ReadPreference(const char* key, int* value, int count) { return Read(key, value, count); }
+long KovSysPreferenceRepository::Host_ReadPreference(const char* key, double* value, int count) { return Read(key, value, count); }
+HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const int* value, int count) {
+  return Write(key, value, count);
+}
+HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const double* value, int count) {
+  return Write(key, value, count);
+}
 
-HRESULT KovSysPreferenceRepository::SaveRepository(const char*) {
-  HostCall call(nullptr, "KovSysPreferenceRepository", "SaveRepository", _name);
+HRESULT KovSysPreferenceRepository::Host_SaveRepository(const char*) {
   auto* s = kovhost::Session();
   if (!s) return E_FAIL;
   kovhost::Lasting().values[_name] = s->values[_name];

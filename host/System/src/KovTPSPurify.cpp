@@ -23,21 +23,25 @@ PurifyState* Purify() {
 
 int KovTPSPurifyEnv() { return KovGetEnv("KovTPSPurifyEnv") ? 1 : 0; }
 
+// Free functions, journaled as "KovTPSPurify::Push()" and "KovTPSPurify::Pop()": the object is
+// an address the journal could only print as "ptr".
 void KovTPSPurifyPush(const void* object) {
-  kovhost::HostCall call(nullptr, "KovTPSPurify", "Push");
-  if (auto* state = Purify()) {
-    state->balance++;
-    state->tracked.push_back(object);
-  }
+  kovhost::Dispatch<void>(nullptr, "KovTPSPurify", "Push", [&] {
+    if (auto* state = Purify()) {
+      state->balance++;
+      state->tracked.push_back(object);
+    }
+  });
 }
 
 void KovTPSPurifyPop(const void* object) {
-  kovhost::HostCall call(nullptr, "KovTPSPurify", "Pop");
-  if (auto* state = Purify()) {
-    state->balance--;
-    auto it = std::find(state->tracked.begin(), state->tracked.end(), object);
-    if (it != state->tracked.end()) state->tracked.erase(it);
-  }
+  kovhost::Dispatch<void>(nullptr, "KovTPSPurify", "Pop", [&] {
+    if (auto* state = Purify()) {
+      state->balance--;
+      auto it = std::find(state->tracked.begin(), state->tracked.end(), object);
+      if (it != state->tracked.end()) state->tracked.erase(it);
+    }
+  });
 }
 
 namespace kovhost {

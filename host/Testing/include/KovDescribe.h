@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -37,6 +38,11 @@ template <class T>
 struct IsKovVar : std::false_type {};
 template <class T>
 struct IsKovVar<KovVar<T>> : std::true_type {};
+// A bound member function of the library (what a state command's Condition or Action holds).
+template <class T>
+struct IsFunction : std::false_type {};
+template <class F>
+struct IsFunction<std::function<F>> : std::true_type {};
 
 // Value types declare `std::string KovDescribeValue(const T&)` beside themselves; it is found by
 // argument-dependent lookup.
@@ -56,17 +62,20 @@ std::string DescribeArg(const T& v) {
     return std::to_string(v);
   } else if constexpr (std::is_floating_point_v<U>) {
     return Num(static_cast<double>(v));
-  } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+  } else if constexpr (std::is_same_v<U, const char*>) {
+    // A writable char* is an out-parameter of one char (a setting read as a byte), never a text.
     return v ? Quote(v) : std::string("null");
   } else if constexpr (std::is_same_v<U, std::string>) {
     return Quote(v);
   } else if constexpr (std::is_same_v<U, std::nullptr_t>) {
     return "null";
-  } else if constexpr (std::is_member_function_pointer_v<U>) {
+  } else if constexpr (std::is_member_function_pointer_v<U> || IsFunction<U>::value) {
     return v ? "method" : "null";
   } else if constexpr (std::is_pointer_v<U>) {
     using P = std::remove_cv_t<std::remove_pointer_t<U>>;
-    if constexpr (std::is_class_v<P> && !HasValueDescription<P>) {
+    if constexpr (std::is_function_v<P>) {
+      return v ? "function" : "null";
+    } else if constexpr (std::is_class_v<P> && !HasValueDescription<P>) {
       if (!v) return "null";
       if (KovBaseUnknown* object = AsObject<P>(v)) return DescribeObject(object);
       return "ptr";
@@ -82,6 +91,10 @@ std::string DescribeArg(const T& v) {
     return DescribeArg(v.Get());
   } else if constexpr (HasValueDescription<U>) {
     return KovDescribeValue(v);
+  } else if constexpr (std::is_class_v<U>) {
+    // An object passed by reference prints as the object.
+    if (KovBaseUnknown* object = AsObject<U>(&v)) return DescribeObject(object);
+    return "?";
   } else {
     return "?";
   }

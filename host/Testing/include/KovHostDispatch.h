@@ -202,6 +202,23 @@ R Dispatch(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& r
   return real();
 }
 
+// The journaled construction of a host object the library builds: "Class::Class(args)", with
+// the new object as the receiver. Nothing is scripted: a constructor answers nothing.
+template <class... A>
+void JournalConstruction(const KovBaseUnknown* self, const char* cls, const A&... args) {
+  CallScope scope;
+  if (scope.Outermost()) RecordCall(self, cls, cls, DescribeArgs(args...));
+}
+
+// The class a listed member operation is journaled and scripted under: the class whose list
+// declares it, or the receiver's own class for classes whose operations are told apart by it
+// (the editor's sets: "KovCSO::AddElement"), which say so with kovJournalAsOwnClass.
+template <class C>
+const char* JournalOwner(const C* self, const char* declared) {
+  if constexpr (requires { C::kovJournalAsOwnClass; }) return self->IsA();
+  else return declared;
+}
+
 // For hand-written host classes: journals the call and tells whether a script answers it. The
 // arguments are the host function's own parameters; those it may write (non-const lvalues) are
 // described again when the HostCall goes, at the end of the function.
@@ -290,7 +307,8 @@ class KOVHOST_API HostCall {
 #define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                                  \
   R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                                  \
     return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                              \
-        this, #C, #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); } KOV_COMMA_ARGS Params); \
+        this, kovhost::JournalOwner(this, #C), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); } \
+        KOV_COMMA_ARGS Params);                                                                      \
   }                                                                                                  \
   __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec {                                 \
     return kovhost::PickDefault<R>(__VA_ARGS__);                                                     \

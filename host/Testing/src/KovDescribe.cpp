@@ -13,6 +13,10 @@ std::string KovDescribeValue(const KovString& text) {
   return kovhost::Quote(std::string(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInChar())));
 }
 std::string KovDescribeValue(const KovUnicodeString& text) { return kovhost::Quote(kovhost::Utf8Of(text)); }
+std::string KovDescribeValue(const IID& iid) {
+  const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
+  return kovhost::Quote(info ? std::string(info->name) : kovhost::IIDToString(iid));
+}
 
 namespace {
 template <class List>

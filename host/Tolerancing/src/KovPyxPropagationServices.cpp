@@ -100,12 +100,7 @@ class PropagationServices : public virtual KovBaseUnknown, public Host<KovIPyxPr
   }
 };
 
-struct PropagationServicesRegistration {
-  PropagationServicesRegistration() {
-    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_Propagation,
-                              &MakeComponent<PropagationServices>);
-  }
-} propagationServicesRegistration;
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_Propagation, PropagationServices)
 
 }  // namespace
 }  // namespace kovhost

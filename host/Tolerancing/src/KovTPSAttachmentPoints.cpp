@@ -65,12 +65,7 @@ class AttachmentPointsBuilder : public virtual KovBaseUnknown, public Host<KovIT
   bool _computed = false;
 };
 
-struct AttachmentPointsRegistration {
-  AttachmentPointsRegistration() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AttachmentPointsBuilder,
-                              &MakeComponent<AttachmentPointsBuilder>);
-  }
-} attachmentPointsRegistration;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AttachmentPointsBuilder, AttachmentPointsBuilder)
 
 }  // namespace
 }  // namespace kovhost

@@ -300,20 +300,11 @@ class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSV
   }
 };
 
-struct PlacementServicesRegistration {
-  PlacementServicesRegistration() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnnotationPlaneOperator,
-                              &MakeComponent<AnnotationPlaneOperator>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_AnchorVectorService,
-                              &MakeComponent<AnchorVectorService>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ZOffsetComputer,
-                              &MakeComponent<ZOffsetComputer>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PlaneChecker,
-                              &MakeComponent<PlaneChecker>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ViewGeometry,
-                              &MakeComponent<ViewGeometryServices>);
-  }
-} placementServicesRegistration;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnnotationPlaneOperator, AnnotationPlaneOperator)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnchorVectorService, AnchorVectorService)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ZOffsetComputer, ZOffsetComputer)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PlaneChecker, PlaneChecker)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ViewGeometry, ViewGeometryServices)
 
 }  // namespace
 }  // namespace kovhost

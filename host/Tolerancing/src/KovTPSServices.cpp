@@ -182,27 +182,16 @@ class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJourna
   }
 };
 
-struct ServicesRegistration {
-  ServicesRegistration() {
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_TTRSServices,
-                              &MakeComponent<TTRSServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_Held15,
-                              &MakeComponent<CreationServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_UpdateServices,
-                              &MakeComponent<UpdateServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_ContextServices,
-                              &MakeComponent<ContextServices>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_LeaderBuilder,
-                              &MakeComponent<LeaderBuilder>);
-    RegisterNumberedComponent(ComponentFamily::TPS, KovTPSComponent_PositionLinkServices,
-                              &MakeComponent<PositionLinkServices>);
-    RegisterNumberedComponent(ComponentFamily::Pyx, KovPyxComponent_SetServices,
-                              &MakeComponent<SetServices>);
-    RegisterNamedComponent(InfraSettingController::kName, &MakeComponent<InfraSettingController>);
-    RegisterNamedComponent(SettingController::kName, &MakeComponent<SettingController>);
-    RegisterNamedComponent(JournalingTools::kName, &MakeComponent<JournalingTools>);
-  }
-} servicesRegistration;
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Held15, CreationServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_UpdateServices, UpdateServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
+KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
+KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
 
 }  // namespace
 }  // namespace kovhost

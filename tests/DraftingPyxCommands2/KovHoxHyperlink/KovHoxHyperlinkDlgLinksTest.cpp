@@ -72,7 +72,7 @@ TEST_F(NewHyperlinks, EachPLMKindConfiguresTheChooserItOpens) {
     EXPECT_EQ(Buttons(), "1111");
   }
   // One chooser for the dialog's life.
-  EXPECT_EQ(Journal().Count("KovPLMUIBasicServices::GetPLMChooserFactory()"), 1);
+  EXPECT_EQ(Journal().Count("KovPLMUIBasicServices::GetPLMChooserFactory(&*)"), 1);
   EXPECT_EQ(Journal().Count("KovIPLMChooserFactory::CreateChooser(URLLinks, \"PLMChooser\", &*)"), 1);
   EXPECT_EQ(Lines(), "");
 }

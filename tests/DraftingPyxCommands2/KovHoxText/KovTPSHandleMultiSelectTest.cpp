@@ -101,7 +101,7 @@ TEST_F(MultiSelectTest, TheAlphaComesFromTheHandleTransparencySetting) {
 }
 
 TEST_F(MultiSelectTest, WithoutAMainApplicationTheHandleWorksWithoutItsSubscription) {
-  kovhost::SetMainApplicationPresent(false);
+  Script().Answer("KovApplication::MainApplication").Returns(nullptr);
   KovTPSHandleMultiSelect* handle = MakeMultiSelect();
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(Logged("error").size(), 1u);

@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"LeaderBuilder", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 27); }, false, true},
         MissingCase{"PositionLinks", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 28); }, false, true},
         MissingCase{"SettingsController", [](kovhost::Script& s) { s.MakeNamedComponentMissing("KovTPSEditorUIPyxInfraSettingCtrl"); }, true, true},
-        MissingCase{"Window", [](kovhost::Script&) { kovhost::SetCurrentWindowPresent(false); }, false, false},
-        MissingCase{"Viewer", [](kovhost::Script&) { kovhost::SetWindowViewer(nullptr); }, false, false},
-        MissingCase{"Editor", [](kovhost::Script& s) { s.Answer("KovFrmEditor::GetCurrentEditor").Returns(static_cast<KovBaseUnknown*>(nullptr)); }, false, true}),
+        MissingCase{"Window", [](kovhost::Script& s) { s.Answer("KovFrmLayout::GetCurrentWindow").Returns(nullptr); }, false, false},
+        MissingCase{"Viewer", [](kovhost::Script& s) { s.Answer("KovFrmWindow::GetViewer").Returns(nullptr); }, false, false},
+        MissingCase{"Editor", [](kovhost::Script& s) { s.Answer("KovFrmEditor::GetCurrentEditor").Returns(nullptr); }, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreationBaseTest, WithoutPositionLinkServicesCancelStopsBeforeGivingTheToolbarBack) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "KovApplicationFrame.h"
+#include "KovCallDepth.h"
 #include "KovCommand.h"
 #include "KovCommandHeader.h"
 #include "KovDesigner.h"
@@ -70,18 +71,25 @@ TEST_F(FrameTest, TheResourceProtocolAnswersARecognisableTextPerLevel) {
 TEST_F(FrameTest, TheFramesOptionalPartsCanBeMissing) {
   ASSERT_NE(KovApplicationFrame::GetFrame(), nullptr);
   EXPECT_NE(KovApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
-  kovhost::SetMainWindowPresent(false);
+  Script().Answer("KovApplicationFrame::GetMainWindow").Returns(nullptr);
   EXPECT_EQ(KovApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
   ASSERT_NE(KovFrmLayout::GetCurrentLayout(), nullptr);
   EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);
   EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr) << "the default 3D viewer";
-  kovhost::SetWindowViewer(nullptr);
+  Script().Answer("KovFrmWindow::GetViewer").Returns(nullptr);
   EXPECT_EQ(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr);
-  kovhost::SetCurrentWindowPresent(false);
+  Script().Answer("KovFrmLayout::GetCurrentWindow").Returns(nullptr);
   EXPECT_EQ(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);
-  Script().Answer("KovApplicationFrame::GetFrame").Returns(static_cast<KovBaseUnknown*>(nullptr));
+  Script().Answer("KovApplicationFrame::GetFrame").Returns(nullptr);
   EXPECT_EQ(KovApplicationFrame::GetFrame(), nullptr);
-  KovApplicationFrame::GetFrame();
+  {
+    // The host's own calls are not the library's: they still find every part.
+    kovhost::CallScope host;
+    ASSERT_NE(KovApplicationFrame::GetFrame(), nullptr);
+    EXPECT_NE(KovApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
+    ASSERT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);
+    EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr);
+  }
 }
 
 TEST_F(FrameTest, TheScriptManagerRecordsOnlyWhenSwitchedOn) {

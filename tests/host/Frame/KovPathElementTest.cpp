@@ -78,6 +78,10 @@ TEST_F(PathTest, SearchFromTheRootFindFromTheLeafAndSubPaths) {
   ASSERT_FALSE(!sub);
   EXPECT_EQ(sub->Describe(), "Bracket");
   EXPECT_EQ(path->GetSubPath("NoSuchType"), nullptr);
+  EXPECT_TRUE(Journal().HasSubsequence({"KovPathElement::Search(\"KovITestMarker\")",
+                                        "KovPathElement::FindElement(\"KovITestMarker\")",
+                                        "KovPathElement::GetSubPath(\"TestPart\")"}))
+      << "the interface searched for by its name" << ::testing::PrintToString(Journal().Lines());
 }
 
 TEST_F(PathTest, AnObjectBuildsItsPathBelowAFatherPathThroughItsOwners) {
@@ -122,6 +126,18 @@ TEST_F(PathTest, TheEditorsSetsKeepOrderAndDuplicatesAndDescribeTheirElements) {
   EXPECT_EQ(editor->GetSDO()->GetSize(), 1);
   editor->SetUIActiveObject(KovPathElement(part.Get()));
   EXPECT_EQ(editor->GetUIActiveObject().Describe(), "Bracket");
+  EXPECT_EQ(Journal().Count("KovFrmEditor::SetUIActiveObject(Bracket)"), 1) << "the path passed by reference";
+}
+
+TEST_F(PathTest, EachSetIsJournaledAndScriptedUnderItsOwnClass) {
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  Script().Answer("KovHSO::AddElement").Times(1);
+  editor->GetHSO()->AddElement(text.Get());
+  editor->GetCSO()->AddElement(text.Get());
+  EXPECT_EQ(editor->GetHSO()->GetSize(), 0) << "the scripted answer stands for the call";
+  EXPECT_EQ(editor->GetCSO()->GetSize(), 1) << "another set's key";
+  EXPECT_THAT(Journal().Lines({"AddElement"}),
+              ::testing::ElementsAre("KovHSO::AddElement(Text.1, 0)", "KovCSO::AddElement(Text.1, 0)"));
 }
 
 TEST_F(PathTest, ScriptsCanTakeTheEditorAway) {

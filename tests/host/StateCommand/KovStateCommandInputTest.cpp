@@ -282,11 +282,11 @@ TEST_F(EngineTest, TheJournalHoldsTheCommandsCallsButNotTheEnginesOwn) {
   std::vector<std::string> lines = Journal().Lines({"KovStateCommand", "KovDialogState", "KovPathElementAgent",
                                                     "KovCommand", "KovDialogAgent"});
   // The filter asks the value twice and the action once; the engine's own reads are not there.
-  EXPECT_THAT(lines, ::testing::ElementsAre("TraceCommand: KovStateCommand::Filter()",
+  EXPECT_THAT(lines, ::testing::ElementsAre("TraceCommand: KovStateCommand::Filter(method, ptr)",
                                             "Pick: KovDialogAgent::SetFilter(KovAcquisitionFilter#1)",
                                             "TraceCommand: KovStateCommand::GetInitialState(\"S\")",
                                             "S: KovDialogState::AddDialogAgent(KovPathElementAgent#1)",
-                                            "TraceCommand: KovStateCommand::Action()",
+                                            "TraceCommand: KovStateCommand::Action(method, null, null, ptr)",
                                             "TraceCommand: KovStateCommand::IsOutputSetCondition(KovPathElementAgent#1)",
                                             "TraceCommand: KovStateCommand::AddTransition(KovDialogState#1, null, "
                                             "KovCondition#1, KovAction#1)",

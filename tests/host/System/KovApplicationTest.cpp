@@ -43,15 +43,23 @@ TEST_F(HostTest, IdleCallbacksRunInOrderAndMayRemoveThemselves) {
   EXPECT_EQ(app->RemoveSubscribe(2, second), S_OK);
   EXPECT_EQ(app->RemoveSubscribe(2, second), S_FALSE);
   EXPECT_EQ(app->SubscriptionCount(2), 0);
-  EXPECT_TRUE(Journal().HasSubsequence({"KovApplication::Subscribe(2, Subscriber#1)",
+  EXPECT_TRUE(Journal().HasSubsequence({"KovApplication::Subscribe(2, Subscriber#1, function)",
                                         "KovApplication::RemoveSubscribe(2, Subscriber#1)"}))
       << testing::PrintToString(Journal().Lines());
 }
 
 TEST_F(HostTest, WithoutAMainApplicationNothingFires) {
-  kovhost::SetMainApplicationPresent(false);
-  EXPECT_EQ(KovApplication::MainApplication(), nullptr);
+  KovVar<Subscriber> subscriber;
+  subscriber.Attach(new Subscriber());
+  Script().Answer("KovApplication::MainApplication").Returns(nullptr).Times(1);
+  // The library finds no application to subscribe to; the host's own idle still runs, empty.
+  KovApplication* app = KovApplication::MainApplication();
+  EXPECT_EQ(app, nullptr);
+  if (app) app->Subscribe(2, subscriber, &Subscriber::OnIdle);
   EXPECT_EQ(kovhost::FireApplicationIdle(), 0);
+  EXPECT_EQ(subscriber->calls, 0);
+  ASSERT_NE(KovApplication::MainApplication(), nullptr) << "only the one call was answered";
+  EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 0);
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
-// Message catalogs: the text names its catalog, key and parameters in order; an absent
-// catalog answers the caller's default text and refuses to load.
+// Message catalogs: the text names its catalog, key and parameters in order; a catalog a script
+// makes absent answers the caller's default text and refuses to load.
 #include <gtest/gtest.h>
 
+#include "KovCallDepth.h"
+#include "KovHostTest.h"
 #include "KovMsgCatalog.h"
 
 namespace {
 
-class KovMsgCatalogTest : public testing::Test {
- protected:
-  // Catalogs are process-wide: every test starts and ends with all of them present.
-  void SetUp() override { kovhost::ResetMessageCatalogs(); }
-  void TearDown() override { kovhost::ResetMessageCatalogs(); }
-};
+using kovtest::HostTest;
 
-TEST_F(KovMsgCatalogTest, TheTextNamesCatalogKeyAndParametersInOrder) {
+// Catalogs need no host instance: strings are made while libraries load.
+TEST(KovMsgCatalogTest, TheTextNamesCatalogKeyAndParametersInOrder) {
   struct Case {
     const char* catalog;
     const char* key;
@@ -53,24 +51,33 @@ TEST_F(KovMsgCatalogTest, TheTextNamesCatalogKeyAndParametersInOrder) {
   EXPECT_EQ(KovMsgCatalog::BuildMessage("General", "EDIT.Title"), "General:EDIT.Title");
 }
 
-TEST_F(KovMsgCatalogTest, AnAbsentCatalogAnswersTheDefaultTextAndDoesNotLoad) {
-  kovhost::SetCatalogAvailable("KovTPSNoaWnd", false);
+TEST_F(HostTest, AnAbsentCatalogAnswersTheDefaultTextAndDoesNotLoad) {
+  Script().Answer("KovMsgCatalog::LoadMsgCatalog").Returns(false).Times(3);
   EXPECT_FALSE(KovMsgCatalog::LoadMsgCatalog("KovTPSNoaWnd"));
   EXPECT_TRUE(KovMsgCatalog::BuildMessage("KovTPSNoaWnd", "NoaFrameReference").IsNull());
   EXPECT_EQ(KovMsgCatalog::BuildMessage("KovTPSNoaWnd", "NoaFrameReference", {"p"}, L"Défaut"),
             L"Défaut");
-  // Only that catalog is gone.
+  // Only those three lookups were answered: the next catalog is there.
   EXPECT_TRUE(KovMsgCatalog::LoadMsgCatalog("KovTPSCommand"));
   EXPECT_EQ(KovMsgCatalog::BuildMessage("KovTPSCommand", "K"), "KovTPSCommand:K");
+  EXPECT_TRUE(Journal().HasSubsequence({"KovMsgCatalog::LoadMsgCatalog(\"KovTPSNoaWnd\")",
+                                        "KovMsgCatalog::LoadMsgCatalog(\"KovTPSNoaWnd\")",
+                                        "KovMsgCatalog::LoadMsgCatalog(\"KovTPSNoaWnd\")",
+                                        "KovMsgCatalog::LoadMsgCatalog(\"KovTPSCommand\")"}))
+      << testing::PrintToString(Journal().Lines());
 }
 
-TEST_F(KovMsgCatalogTest, CatalogsComeBackOneByOneOrAllAtOnce) {
-  kovhost::SetCatalogAvailable("KovTPSNoaWnd", false);
-  kovhost::SetCatalogAvailable("KovTPSCmdTolSchema", false);
-  kovhost::SetCatalogAvailable("KovTPSNoaWnd", true);
-  EXPECT_TRUE(KovMsgCatalog::LoadMsgCatalog("KovTPSNoaWnd"));
-  EXPECT_FALSE(KovMsgCatalog::LoadMsgCatalog("KovTPSCmdTolSchema"));
-  kovhost::ResetMessageCatalogs();
+TEST_F(HostTest, CatalogsAreAbsentOnlyToTheLibraryOfTheInstanceThatScriptedIt) {
+  Script().Answer("KovMsgCatalog::LoadMsgCatalog").Returns(false);
+  EXPECT_TRUE(KovMsgCatalog::BuildMessage("KovTPSCmdTolSchema", "KovTPSUpgradeUdf").IsNull());
+  {
+    // The host's own messages still find their catalog.
+    kovhost::CallScope host;
+    EXPECT_EQ(KovMsgCatalog::BuildMessage("KovTPSCmdTolSchema", "KovTPSUpgradeUdf"),
+              "KovTPSCmdTolSchema:KovTPSUpgradeUdf");
+  }
+  ASSERT_TRUE(kovhost::HostInstance::Close().Clean());
+  kovhost::HostInstance::Open();
   EXPECT_TRUE(KovMsgCatalog::LoadMsgCatalog("KovTPSCmdTolSchema"));
   EXPECT_EQ(KovMsgCatalog::BuildMessage("KovTPSCmdTolSchema", "KovTPSUpgradeUdf"),
             "KovTPSCmdTolSchema:KovTPSUpgradeUdf");

@@ -2,7 +2,7 @@
 // the caller's preset; booleans read as one byte; preferences outlive a host restart once saved.
 #include "KovSettingRepository.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "KovHostTest.h"
 #include "KovSysLog.h"
@@ -45,6 +45,13 @@ TEST_F(HostTest, BooleanSettingsReadAsOneByte) {
   int missing = 4;
   EXPECT_EQ(repo->ReadSetting("noSuchSetting", &missing, 1), 0);
   EXPECT_EQ(missing, 4);
+  char byte = 0;
+  EXPECT_EQ(repo->ReadSetting("autoSwitchMode", &byte, 1), 1);
+  // The repository is the receiver; what a read leaves in its value is journaled, a byte as a number.
+  EXPECT_THAT(Journal().Lines({"ReadSetting"}),
+              ::testing::ElementsAre("Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)",
+                                     "Assembly: KovSettingRepository::ReadSetting(\"noSuchSetting\", 4, 1)",
+                                     "Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)"));
 }
 
 TEST_F(HostTest, SavedPreferencesOutliveARestartAndUnsavedOnesDoNot) {
