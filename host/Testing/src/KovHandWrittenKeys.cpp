@@ -9,7 +9,6 @@ const bool kHandWrittenKeys [[maybe_unused]] =
     kovhost::RegisterOperationKeys("KovDbcAnnotPositionMng", "GetResult,Run,") &&
     kovhost::RegisterOperationKeys("KovDbcSettingsToolbox", "ReadHandleTransparency,") &&
     kovhost::RegisterOperationKeys("KovDbiAssemblyToolbox", "GetMechPartToContextTransfo,") &&
-    kovhost::RegisterOperationKeys("KovDlgNotify", "DisplayBlocked,") &&
     kovhost::RegisterOperationKeys("KovExtAnnotManipAgent", "GetNearestLdrAnchorLoc,IsManipulatorVisible,SnapForHotPoints,") &&
     kovhost::RegisterOperationKeys("KovFrmEditor", "GetCurrentEditor,") &&
     kovhost::RegisterOperationKeys("KovPLMUIBasicServices", "GetPLMChooserFactory,") &&
