@@ -5,11 +5,6 @@
 namespace {
 const bool kHandWrittenKeys [[maybe_unused]] =
     kovhost::RegisterOperationKeys("KovApplicationFrame", "GetFrame,") &&
-    kovhost::RegisterOperationKeys("KovDbc2DBoxManipulatableProxyVisuExt", "Build2DRep,") &&
-    kovhost::RegisterOperationKeys("KovDbcAnnotPositionMng", "GetResult,Run,") &&
-    kovhost::RegisterOperationKeys("KovDbcSettingsToolbox", "ReadHandleTransparency,") &&
-    kovhost::RegisterOperationKeys("KovDbiAssemblyToolbox", "GetMechPartToContextTransfo,") &&
-    kovhost::RegisterOperationKeys("KovExtAnnotManipAgent", "GetNearestLdrAnchorLoc,IsManipulatorVisible,SnapForHotPoints,") &&
     kovhost::RegisterOperationKeys("KovFrmEditor", "GetCurrentEditor,") &&
     kovhost::RegisterOperationKeys("KovPLMUIBasicServices", "GetPLMChooserFactory,") &&
     kovhost::RegisterOperationKeys("KovZuhEditorToolbox", "RetrieveOrCreateSet,") &&
