@@ -13,9 +13,11 @@
 #include "KovMathVector2D.h"
 #include "KovTypes.h"
 
-// Translate and Rotate move nothing in the base: heirs move their object.
+// GetCorners answers the four corners; the base answers the unit square. Translate and Rotate
+// move nothing in the base: heirs move their object (they give their own Host_ bodies).
 #define KovDbc2DBoxManipulatableProxy_METHODS(X, C)                                                 \
   X(C, PLAIN, void, SetRootToManipulatedObjectPlaneTransformation, (const KovMathTransformation&)) \
+  X(C, VIRTUAL, HRESULT, GetCorners, (KovMathPoint2D*))                                            \
   X(C, VIRTUAL, HRESULT, Translate, (const KovMathVector2D&), S_OK)                                \
   X(C, VIRTUAL, HRESULT, Rotate, (double), S_OK)                                                   \
   X(C, VIRTUAL, HRESULT, BeginManipulation, ())                                                    \
@@ -29,9 +31,6 @@ class KOVHOST_API KovDbc2DBoxManipulatableProxy : public virtual KovBaseUnknown 
   ~KovDbc2DBoxManipulatableProxy() override;
 
   const KovMathTransformation& GetRootToManipulatedObjectPlaneTransformation() const { return _rootToPlane; }
-
-  // The four corners; the base answers the unit square.
-  virtual HRESULT GetCorners(KovMathPoint2D corners[4]);
   // True while a manipulation draws a phantom of the box instead of moving the object.
   virtual int UsePhantom() { return 0; }
   int IsManipulating() const { return _manipulating; }

@@ -7,16 +7,9 @@
 #include "KovIDrwAnnotationComponent.h"
 #include "KovPathElement.h"
 
-// The box of the annotation (the base's without one); moves and turns go to the annotation.
-#define KovDbcAnnot2DBoxManipulatableProxy_METHODS(X, C)       \
-  X(C, VIRTUAL, HRESULT, GetCorners, (KovMathPoint2D*))       \
-  X(C, VIRTUAL, HRESULT, Translate, (const KovMathVector2D&)) \
-  X(C, VIRTUAL, HRESULT, Rotate, (double))
-
 class KOVHOST_API KovDbcAnnot2DBoxManipulatableProxy : public KovDbc2DBoxManipulatableProxy {
   KOV_DECLARE_CLASS(KovDbcAnnot2DBoxManipulatableProxy)
  public:
-  KOV_HOST_METHODS(KovDbcAnnot2DBoxManipulatableProxy)
   // Both pointers may be null.
   KovDbcAnnot2DBoxManipulatableProxy(KovPathElement* path, KovIDrwAnnotationComponent_var* annotation,
                                      unsigned char flag);
@@ -29,6 +22,12 @@ class KOVHOST_API KovDbcAnnot2DBoxManipulatableProxy : public KovDbc2DBoxManipul
   KovPathElement* GetPath() const { return _path; }
   const KovIDrwAnnotationComponent_var& GetAnnotation() const { return _annotation; }
   unsigned char GetFlag() const { return _flag; }
+
+ protected:
+  // The box of the annotation (the base's without one); moves and turns go to the annotation.
+  HRESULT Host_GetCorners(KovMathPoint2D* corners) override;
+  HRESULT Host_Translate(const KovMathVector2D& vector) override;
+  HRESULT Host_Rotate(double degrees) override;
 
  private:
   KovPathElement_var _path;

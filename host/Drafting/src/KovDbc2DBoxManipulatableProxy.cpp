@@ -9,7 +9,6 @@
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipulatableProxy, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbcAnnot2DBoxManipulatableProxy, KovDbc2DBoxManipulatableProxy)
 KOV_HOST_METHODS_DEFINE(KovDbc2DBoxManipulatableProxy)
-KOV_HOST_METHODS_DEFINE(KovDbcAnnot2DBoxManipulatableProxy)
 
 KovDbc2DBoxManipulatableProxy::KovDbc2DBoxManipulatableProxy() = default;
 KovDbc2DBoxManipulatableProxy::~KovDbc2DBoxManipulatableProxy() = default;
@@ -19,7 +18,7 @@ void KovDbc2DBoxManipulatableProxy::Host_SetRootToManipulatedObjectPlaneTransfor
   _rootToPlane = transformation;
 }
 
-HRESULT KovDbc2DBoxManipulatableProxy::GetCorners(KovMathPoint2D corners[4]) {
+HRESULT KovDbc2DBoxManipulatableProxy::Host_GetCorners(KovMathPoint2D* corners) {
   if (!corners) return E_INVALIDARG;
   corners[0] = {0.0, 0.0};
   corners[1] = {1.0, 0.0};
@@ -61,9 +60,9 @@ KovPathElement* KovDbcAnnot2DBoxManipulatableProxy::BuildAnnotationPath(KovPathE
   return path;
 }
 
-HRESULT KovDbcAnnot2DBoxManipulatableProxy::Host_GetCorners(KovMathPoint2D corners[4]) {
+HRESULT KovDbcAnnot2DBoxManipulatableProxy::Host_GetCorners(KovMathPoint2D* corners) {
   if (!corners) return E_INVALIDARG;
-  if (!_annotation) return KovDbc2DBoxManipulatableProxy::GetCorners(corners);
+  if (!_annotation) return KovDbc2DBoxManipulatableProxy::Host_GetCorners(corners);
   return _annotation->GetBoxCorners(corners[0], corners[1], corners[2], corners[3]);
 }
 

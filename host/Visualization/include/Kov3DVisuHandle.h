@@ -38,7 +38,7 @@ class KOVHOST_API Kov3DVisuHandle : public KovCommand {
   int GetFlag(int index) const { return index >= 1 && index <= 3 ? _flags[index - 1] : 0; }
 
   // KovCommand's delayed destruction, made overridable for handles that must unregister first.
-  virtual void RequestDelayedDestruction() { KovCommand::RequestDelayedDestruction(); }
+  void RequestDelayedDestruction() override { KovCommand::RequestDelayedDestruction(); }
 
   // The manipulator's answer: the mouse event a notification came with.
   void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
