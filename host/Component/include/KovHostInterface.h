@@ -13,7 +13,9 @@
 // optional fourth element of the entry, else a zero of the return type).
 //
 // A concrete host class or toolbox the library calls lists its operations the same way, each
-// entry with its class and its kind (PLAIN, VIRTUAL, CONST, VIRTUAL_CONST; statics have none):
+// entry with its class and its kind (PLAIN, VIRTUAL, CONST, VIRTUAL_CONST; statics have none;
+// BODY_ANSWERS for a plain operation whose body runs also when a script answers it, and asks the
+// script what to answer: see KovHostDispatch.h):
 //
 //   #define KovCommand_METHODS(X, C)                            (a backslash ends each line)
 //     X(C, VIRTUAL, void, RequestDelayedDestruction, ())
@@ -243,6 +245,8 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 #define KOV_SPEC_TAIL_VIRTUAL
 #define KOV_SPEC_TAIL_CONST const
 #define KOV_SPEC_TAIL_VIRTUAL_CONST const
+#define KOV_SPEC_LEAD_BODY_ANSWERS
+#define KOV_SPEC_TAIL_BODY_ANSWERS
 
 #define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                 \
   KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec; \

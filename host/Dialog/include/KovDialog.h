@@ -12,6 +12,7 @@
 
 #include "KovCommand.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovString.h"
 #include "KovUnicodeString.h"
 #include "KovVar.h"
@@ -43,9 +44,38 @@ struct KOVHOST_API KovDlgPlacement {
   KovString beside;  // the neighbour it is attached beside, by name
 };
 
+// What `journal` prints of a placement.
+KOVHOST_API std::string KovDescribeValue(const KovDlgPlacement& placement);
+
+// SetVisibility takes KovDlgShow or KovDlgHide, SetSensitivity KovDlgEnable or KovDlgDisable
+// (other values are ignored). SetTitle's title wins over the widget's resource title. SetFocus
+// gives the keyboard focus to the widget in its window. The layout is recorded: a grid cell, or
+// attachments to the parent's sides (KovDlgAttach... bits), optionally beside a sibling; rows and
+// columns of a grid may be made resizable (resizable 0 takes that back).
+#define KovDialog_METHODS(X, C)                                                \
+  X(C, PLAIN, void, SetVisibility, (int))                                      \
+  X(C, PLAIN, void, SetSensitivity, (int))                                     \
+  X(C, PLAIN, void, SetTitle, (const KovUnicodeString&))                       \
+  X(C, PLAIN, void, SetIconName, (const KovString&))                           \
+  X(C, PLAIN, void, SetFocus, ())                                              \
+  X(C, PLAIN, void, SetGridConstraints, (int, int, int, int, int))             \
+  X(C, PLAIN, void, SetAttachment, (int, KovDialog*))                          \
+  X(C, PLAIN, void, SetPlacement, (const KovDlgPlacement&))                    \
+  X(C, PLAIN, void, SetGridRowResizable, (int, int))                           \
+  X(C, PLAIN, void, SetGridColumnResizable, (int, int))
+
+// Cursors: defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot
+// spot, and freed by their definer. DefineCursor answers null when the picture does not have
+// `height` rows of `width` characters.
+#define KovDialog_STATICS(X, C)                                                \
+  X(C, void*, DefineCursor, (int, int, int, int, const char* const*))          \
+  X(C, void, FreeCursor, (void*))
+
 class KOVHOST_API KovDialog : public KovCommand {
   KOV_DECLARE_CLASS(KovDialog)
  public:
+  KOV_HOST_METHODS(KovDialog)
+  KOV_HOST_STATICS(KovDialog)
   KovDialog(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
   ~KovDialog() override;
 
@@ -59,44 +89,30 @@ class KOVHOST_API KovDialog : public KovCommand {
   // A direct child by name, or null.
   KovDialog* FindChild(const KovString& name) const;
 
-  void SetVisibility(int visibility);
   int GetVisibility() const { return _visibility; }
   // Shown itself and all its parents up to its window.
   bool IsShown() const;
 
-  void SetSensitivity(int sensitivity);
   int GetSensitivity() const { return _sensitivity; }
   // Enabled itself and all its parents (a disabled frame disables what it holds).
   bool IsEnabled() const;
 
-  void SetTitle(const KovUnicodeString& title);
   // The title set, else the text of the widget's resource key ("<name>.Title") in the resources
   // of its window.
   KovUnicodeString GetTitle();
-  void SetIconName(const KovString& icon);
   const KovString& GetIconName() const { return _icon; }
 
-  // Gives the keyboard focus to this widget in its window.
-  void SetFocus();
   bool HasFocus();
 
-  // Layout, recorded.
-  void SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int flags);
-  // Attaches to the parent's sides (KovDlgAttach... bits), optionally beside a sibling.
-  void SetAttachment(int sides, KovDialog* beside = nullptr);
+  // Attached to the parent's sides only.
+  void SetAttachment(int sides) { SetAttachment(sides, nullptr); }
   const KovDlgPlacement& GetPlacement() const { return _placement; }
-  void SetPlacement(const KovDlgPlacement& placement);
-  void SetGridRowResizable(int row, int resizable = 1);
-  void SetGridColumnResizable(int column, int resizable = 1);
+  void SetGridRowResizable(int row) { SetGridRowResizable(row, 1); }
+  void SetGridColumnResizable(int column) { SetGridColumnResizable(column, 1); }
   const std::vector<int>& GetResizableRows() const { return _resizableRows; }
   const std::vector<int>& GetResizableColumns() const { return _resizableColumns; }
 
-  // Cursors: defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot
-  // spot, and freed by their definer.
   using Cursor = void*;
-  // Null when the picture does not have `height` rows of `width` characters.
-  static Cursor DefineCursor(int width, int height, int hotX, int hotY, const char* const* picture);
-  static void FreeCursor(Cursor cursor);
   // Cursors defined and not yet freed in the open instance (reported when it closes).
   static int DefinedCursorCount();
 

@@ -10,13 +10,16 @@ class KOVHOST_API KovDlgCheckButtonModifyNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgCheckButtonModifyNotification)
 };
 
+// SetState takes KovDlgCheck or KovDlgUncheck; with `notify` the modify notification is sent.
+#define KovDlgCheckButton_METHODS(X, C) X(C, PLAIN, void, SetState, (int, int))
+
 class KOVHOST_API KovDlgCheckButton : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgCheckButton)
  public:
+  KOV_HOST_METHODS(KovDlgCheckButton)
   KovDlgCheckButton(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // KovDlgCheck or KovDlgUncheck.
-  void SetState(int state, int notify = 0);
+  void SetState(int state) { SetState(state, 0); }
   int GetState() const { return _state; }
   KovNotification* GetChkBModifyNotification();
 

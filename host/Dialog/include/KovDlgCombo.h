@@ -11,20 +11,26 @@ class KOVHOST_API KovDlgComboSelectNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgComboSelectNotification)
 };
 
+// SetLine with KovDlgDataAdd inserts at `line` (-1 appends; line 0 puts it first); with
+// KovDlgDataModify it replaces the line (appends past the end). SetSelect selects a line (-1 for
+// none); with `notify` as the designer's choice does.
+#define KovDlgCombo_METHODS(X, C)                                \
+  X(C, PLAIN, void, SetLine, (const KovUnicodeString&, int, int)) \
+  X(C, PLAIN, void, ClearLine, ())                               \
+  X(C, PLAIN, void, SetVisibleTextWidth, (int))                  \
+  X(C, PLAIN, void, SetSelect, (int, int))
+
 class KOVHOST_API KovDlgCombo : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgCombo)
  public:
+  KOV_HOST_METHODS(KovDlgCombo)
   KovDlgCombo(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // KovDlgDataAdd inserts at `line` (-1 appends; line 0 puts it first); KovDlgDataModify
-  // replaces it (appends past the end).
-  void SetLine(const KovUnicodeString& text, int line = -1, int modifier = KovDlgDataAdd);
+  // Appended, or inserted at `line`.
+  void SetLine(const KovUnicodeString& text, int line = -1) { SetLine(text, line, KovDlgDataAdd); }
   HRESULT GetLine(KovUnicodeString& text, int line);
   int GetLineCount() const { return static_cast<int>(_lines.size()); }
-  void ClearLine();
-  void SetVisibleTextWidth(int characters);
-  // Selects a line (-1 for none); with `notify` as the designer's choice does.
-  void SetSelect(int line, int notify = 0);
+  void SetSelect(int line) { SetSelect(line, 0); }
   int GetSelect() const { return _selected; }
   KovNotification* GetComboSelectNotification();
 

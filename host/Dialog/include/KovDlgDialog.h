@@ -19,9 +19,18 @@ class KOVHOST_API KovDlgWindCloseNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgWindCloseNotification)
 };
 
+// The sensitivity of the standard buttons (KovDlgEnable, KovDlgDisable). ValidateDialog sends the
+// window's own OK notification, as its OK button does.
+#define KovDlgDialog_METHODS(X, C)                    \
+  X(C, PLAIN, void, SetOKSensitivity, (int))         \
+  X(C, PLAIN, void, SetCANCELSensitivity, (int))     \
+  X(C, PLAIN, void, SetAPPLYSensitivity, (int))      \
+  X(C, PLAIN, void, ValidateDialog, ())
+
 class KOVHOST_API KovDlgDialog : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgDialog)
  public:
+  KOV_HOST_METHODS(KovDlgDialog)
   KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
   ~KovDlgDialog() override;
 
@@ -36,15 +45,9 @@ class KOVHOST_API KovDlgDialog : public KovDialog {
   KovNotification* GetDiaAPPLYNotification();
   KovNotification* GetWindCloseNotification();
 
-  void SetOKSensitivity(int sensitivity);
-  void SetCANCELSensitivity(int sensitivity);
-  void SetAPPLYSensitivity(int sensitivity);
   int GetOKSensitivity() const { return _ok; }
   int GetCANCELSensitivity() const { return _cancel; }
   int GetAPPLYSensitivity() const { return _apply; }
-
-  // Sends the window's own OK notification, as its OK button does.
-  void ValidateDialog();
 
   // ---- for the host ----------------------------------------------------------------------
   // The designer's buttons: false when the window is not open or the button is disabled.

@@ -13,18 +13,22 @@ class KOVHOST_API KovDlgEditorModifyNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgEditorModifyNotification)
 };
 
+// SetText puts the caret at the end. SetSelection selects the characters [start, end); the caret
+// goes to `end` (clipped to the text).
+#define KovDlgEditor_METHODS(X, C)                      \
+  X(C, PLAIN, void, SetText, (const KovUnicodeString&)) \
+  X(C, PLAIN, void, SetSelection, (int, int))           \
+  X(C, PLAIN, void, SetVisibleTextWidth, (int))         \
+  X(C, PLAIN, void, SetVisibleTextHeight, (int))
+
 class KOVHOST_API KovDlgEditor : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgEditor)
  public:
+  KOV_HOST_METHODS(KovDlgEditor)
   KovDlgEditor(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  void SetText(const KovUnicodeString& text);
   KovUnicodeString GetText();
-  // Selects the characters [start, end); the caret goes to `end` (clipped to the text).
-  void SetSelection(int start, int end);
   int GetCaret() const { return _selectionEnd; }
-  void SetVisibleTextWidth(int characters);
-  void SetVisibleTextHeight(int lines);
   int GetVisibleTextWidth() const { return _width; }
   int GetVisibleTextHeight() const { return _height; }
   KovNotification* GetEditModifyNotification();

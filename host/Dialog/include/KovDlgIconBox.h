@@ -11,13 +11,16 @@ class KOVHOST_API KovDlgIconBoxSelectNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgIconBoxSelectNotification)
 };
 
+// SetSelect selects a position (-1 for none); with `notify` as the designer's click does.
+#define KovDlgIconBox_METHODS(X, C) X(C, PLAIN, void, SetSelect, (int, int))
+
 class KOVHOST_API KovDlgIconBox : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgIconBox)
  public:
+  KOV_HOST_METHODS(KovDlgIconBox)
   KovDlgIconBox(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // Selects a position (-1 for none); with `notify` as the designer's click does.
-  void SetSelect(int position, int notify = 0);
+  void SetSelect(int position) { SetSelect(position, 0); }
   int GetSelect() const { return _selected; }
   KovNotification* GetIconBoxSelectNotification();
   // The button at a position, or null.

@@ -9,38 +9,46 @@
 #include "KovDialog.h"
 #include "KovDlgListNotifications.h"
 
+// SetColumnItem writes a cell's text (and clears its icon): KovDlgDataModify replaces line `line`
+// (appends when it is -1 or past the end); KovDlgDataAdd inserts a cell there (-1 appends).
+// SetColumnImage sets the icon of an existing cell; an empty name removes it. RemoveLine removes
+// a line from every column; a selected line leaves the selection. SetSelect selects the `count`
+// lines given (others are deselected); with `notify` the select notification is sent as for the
+// designer's click, with no column clicked.
+#define KovDlgMultiList_METHODS(X, C)                                         \
+  X(C, PLAIN, void, SetVisibleColumnCount, (int))                             \
+  X(C, PLAIN, void, SetVisibleLineCount, (int))                               \
+  X(C, PLAIN, void, SetColumnTitles, (int, const KovUnicodeString*))          \
+  X(C, PLAIN, void, SetColumnTextWidth, (int, int), 0)                        \
+  X(C, PLAIN, void, SetColumnPixelWidth, (int, int), 0)                       \
+  X(C, PLAIN, void, SetColumnItem, (int, const KovUnicodeString&, int, int))  \
+  X(C, PLAIN, void, SetColumnImage, (int, int, const KovString&))             \
+  X(C, PLAIN, void, RemoveLine, (int))                                        \
+  X(C, PLAIN, void, ClearLine, ())                                            \
+  X(C, PLAIN, void, SetSelect, (const int*, int, int))                        \
+  X(C, PLAIN, void, ClearSelect, ())
+
 class KOVHOST_API KovDlgMultiList : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgMultiList)
  public:
+  KOV_HOST_METHODS(KovDlgMultiList)
   KovDlgMultiList(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  void SetVisibleColumnCount(int count);
-  void SetVisibleLineCount(int count);
-  void SetColumnTitles(int count, const KovUnicodeString* titles);
-  void SetColumnTextWidth(int column, int characters);
-  void SetColumnPixelWidth(int column, int pixels);
   int GetVisibleColumnCount() const { return _visibleColumns; }
   int GetVisibleLineCount() const { return _visibleLines; }
 
-  // Writes a cell's text (and clears its icon): KovDlgDataModify replaces line `line` (appends
-  // when it is -1 or past the end); KovDlgDataAdd inserts a cell there (-1 appends).
-  void SetColumnItem(int column, const KovUnicodeString& text, int line = -1, int modifier = KovDlgDataModify);
+  // Replaces line `line` of the column, or appends.
+  void SetColumnItem(int column, const KovUnicodeString& text, int line = -1) {
+    SetColumnItem(column, text, line, KovDlgDataModify);
+  }
   HRESULT GetColumnItem(int column, KovUnicodeString& text, int line);
-  // The icon of an existing cell; an empty name removes it.
-  void SetColumnImage(int column, int line, const KovString& icon);
   KovString GetColumnImage(int column, int line) const;
   int GetLineCount() const;
-  // Removes a line from every column; a selected line leaves the selection.
-  void RemoveLine(int line);
-  void ClearLine();
 
   int GetSelectCount() const { return static_cast<int>(_selection.size()); }
   // Writes up to `size` selected lines, in increasing order; answers how many.
   int GetSelect(int* lines, int size) const;
-  // Selects the lines given (others are deselected); with `notify` the select notification is
-  // sent as for the designer's click, with no column clicked.
-  void SetSelect(const int* lines, int count, int notify = 0);
-  void ClearSelect();
+  void SetSelect(const int* lines, int count) { SetSelect(lines, count, 0); }
   // The column of the designer's last click, -1 after a selection by the program.
   int GetClickedColumn() const { return _clickedColumn; }
 

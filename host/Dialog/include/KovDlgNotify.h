@@ -9,13 +9,17 @@
 
 #include "KovDlgDialog.h"
 
+// DisplayBlocked shows the message and answers the reply: the box is shown (and recorded)
+// whatever the script answers.
+#define KovDlgNotify_METHODS(X, C)                                                                  \
+  X(C, BODY_ANSWERS, int, DisplayBlocked, (const KovUnicodeString&, const KovUnicodeString&)) \
+  X(C, PLAIN, void, SetText, (const KovUnicodeString&))
+
 class KOVHOST_API KovDlgNotify : public KovDlgDialog {
   KOV_DECLARE_CLASS(KovDlgNotify)
  public:
+  KOV_HOST_METHODS(KovDlgNotify)
   KovDlgNotify(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
-  // Shows the message and answers the reply.
-  int DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title);
-  void SetText(const KovUnicodeString& text);
   const KovUnicodeString& GetText() const { return _text; }
   const char* HostKind() const override { return "notice"; }
 

@@ -13,13 +13,16 @@ class KOVHOST_API KovDlgRadioButtonModifyNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgRadioButtonModifyNotification)
 };
 
+// SetState takes KovDlgCheck or KovDlgUncheck; with `notify` the modify notification is sent.
+#define KovDlgRadioButton_METHODS(X, C) X(C, PLAIN, void, SetState, (int, int))
+
 class KOVHOST_API KovDlgRadioButton : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgRadioButton)
  public:
+  KOV_HOST_METHODS(KovDlgRadioButton)
   KovDlgRadioButton(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // KovDlgCheck or KovDlgUncheck; with `notify` the modify notification is sent.
-  void SetState(int state, int notify = 0);
+  void SetState(int state) { SetState(state, 0); }
   int GetState() const { return _state; }
   KovNotification* GetRadBModifyNotification();
 

@@ -7,24 +7,31 @@
 #include "KovDialog.h"
 #include "KovDlgListNotifications.h"
 
+// SetLine with KovDlgDataAdd inserts at `line` (-1 appends); with KovDlgDataModify it replaces the
+// line. SetSelect selects the `count` lines given; with `notify` as the designer's click does.
+#define KovDlgSelectorList_METHODS(X, C)                          \
+  X(C, PLAIN, void, SetLine, (const KovUnicodeString&, int, int)) \
+  X(C, PLAIN, void, RemoveLine, (int))                            \
+  X(C, PLAIN, void, ClearLine, ())                                \
+  X(C, PLAIN, void, SetVisibleTextWidth, (int))                   \
+  X(C, PLAIN, void, SetVisibleTextHeight, (int))                  \
+  X(C, PLAIN, void, SetSelect, (const int*, int, int))            \
+  X(C, PLAIN, void, ClearSelect, ())
+
 class KOVHOST_API KovDlgSelectorList : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgSelectorList)
  public:
+  KOV_HOST_METHODS(KovDlgSelectorList)
   KovDlgSelectorList(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // KovDlgDataAdd inserts at `line` (-1 appends); KovDlgDataModify replaces it.
-  void SetLine(const KovUnicodeString& text, int line = -1, int modifier = KovDlgDataAdd);
+  // Appended, or inserted at `line`.
+  void SetLine(const KovUnicodeString& text, int line = -1) { SetLine(text, line, KovDlgDataAdd); }
   HRESULT GetLine(KovUnicodeString& text, int line);
   int GetLineCount() const { return static_cast<int>(_lines.size()); }
-  void RemoveLine(int line);
-  void ClearLine();
-  void SetVisibleTextWidth(int characters);
-  void SetVisibleTextHeight(int lines);
 
   int GetSelectCount() const { return static_cast<int>(_selection.size()); }
   int GetSelect(int* lines, int size) const;
-  void SetSelect(const int* lines, int count, int notify = 0);
-  void ClearSelect();
+  void SetSelect(const int* lines, int count) { SetSelect(lines, count, 0); }
   KovNotification* GetListSelectNotification();
   KovNotification* GetListActivateNotification();
 

@@ -9,21 +9,26 @@ class KOVHOST_API KovDlgSpinnerModifyNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgSpinnerModifyNotification)
 };
 
+// SetRange gives the range and the number of steps across it (0 for free values); SetValue keeps
+// the value within it (with `notify` as the designer's entry does). SetUnit gives the unit the
+// value is shown in (the host's unit code; the value itself is in meters).
+#define KovDlgSpinner_METHODS(X, C)                      \
+  X(C, PLAIN, void, SetRange, (double, double, int))    \
+  X(C, PLAIN, void, SetValue, (double, int))            \
+  X(C, PLAIN, void, SetUnit, (int))                     \
+  X(C, PLAIN, void, SetVisibleTextWidth, (int))
+
 class KOVHOST_API KovDlgSpinner : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgSpinner)
  public:
+  KOV_HOST_METHODS(KovDlgSpinner)
   KovDlgSpinner(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
 
-  // The range and the number of steps across it (0 for free values).
-  void SetRange(double minimum, double maximum, int steps);
-  void SetValue(double value, int notify = 0);
+  void SetValue(double value) { SetValue(value, 0); }
   double GetValue() const { return _value; }
   double GetMinimum() const { return _minimum; }
   double GetMaximum() const { return _maximum; }
-  // The unit the value is shown in (the host's unit code; the value itself is in meters).
-  void SetUnit(int unit);
   int GetUnit() const { return _unit; }
-  void SetVisibleTextWidth(int characters);
   KovNotification* GetSpinnerModifyNotification();
 
   // ---- for the host ----------------------------------------------------------------------

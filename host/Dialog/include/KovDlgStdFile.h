@@ -7,15 +7,18 @@
 
 #include "KovDlgDialog.h"
 
+// SetFilterStrings gives `count` filters, each a name shown to the designer and a pattern.
+// GetSelection answers the chosen path (wide, as the designer typed it).
+#define KovDlgStdFile_METHODS(X, C)                                                              \
+  X(C, PLAIN, void, SetFilterStrings, (const KovUnicodeString*, const KovUnicodeString*, int)) \
+  X(C, PLAIN, void, GetSelection, (KovUnicodeString&))
+
 class KOVHOST_API KovDlgStdFile : public KovDlgDialog {
   KOV_DECLARE_CLASS(KovDlgStdFile)
  public:
+  KOV_HOST_METHODS(KovDlgStdFile)
   KovDlgStdFile(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
-  // `count` filters, each a name shown to the designer and a pattern.
-  void SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count);
   int GetFilterCount() const { return static_cast<int>(_filters.size()); }
-  // The chosen path (wide, as the designer typed it).
-  void GetSelection(KovUnicodeString& path);
 
   // ---- for the host ----------------------------------------------------------------------
   void HostChoose(const KovUnicodeString& path) { _selection = path; }

@@ -16,6 +16,15 @@
 #include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovDialog, KovCommand)
+KOV_HOST_METHODS_DEFINE(KovDialog)
+KOV_HOST_STATICS_DEFINE(KovDialog)
+
+std::string KovDescribeValue(const KovDlgPlacement& placement) {
+  return "(row " + std::to_string(placement.row) + ", column " + std::to_string(placement.column) + ", span " +
+         std::to_string(placement.rowSpan) + "x" + std::to_string(placement.columnSpan) + ", flags " +
+         std::to_string(placement.flags) + ", sides " + std::to_string(placement.attachedSides) + ", beside " +
+         KovDescribeValue(placement.beside) + ")";
+}
 
 namespace kovhost {
 
@@ -97,8 +106,7 @@ KovDialog* KovDialog::FindChild(const KovString& name) const {
   return nullptr;
 }
 
-void KovDialog::SetVisibility(int visibility) {
-  kovhost::HostCall call(this, "KovDialog", "SetVisibility", visibility);
+void KovDialog::Host_SetVisibility(int visibility) {
   if (visibility == KovDlgShow || visibility == KovDlgHide) _visibility = visibility;
 }
 
@@ -110,8 +118,7 @@ bool KovDialog::IsShown() const {
   return true;
 }
 
-void KovDialog::SetSensitivity(int sensitivity) {
-  kovhost::HostCall call(this, "KovDialog", "SetSensitivity", sensitivity);
+void KovDialog::Host_SetSensitivity(int sensitivity) {
   if (sensitivity == KovDlgEnable || sensitivity == KovDlgDisable) _sensitivity = sensitivity;
 }
 
@@ -123,8 +130,7 @@ bool KovDialog::IsEnabled() const {
   return true;
 }
 
-void KovDialog::SetTitle(const KovUnicodeString& title) {
-  kovhost::HostCall call(this, "KovDialog", "SetTitle", title);
+void KovDialog::Host_SetTitle(const KovUnicodeString& title) {
   _title = title;
   _hasTitle = true;
 }
@@ -140,13 +146,11 @@ KovUnicodeString KovDialog::GetTitle() {
   return KovMsgCatalog::BuildMessage(resources, _name + ".Title");
 }
 
-void KovDialog::SetIconName(const KovString& icon) {
-  kovhost::HostCall call(this, "KovDialog", "SetIconName", icon);
+void KovDialog::Host_SetIconName(const KovString& icon) {
   _icon = icon;
 }
 
-void KovDialog::SetFocus() {
-  kovhost::HostCall call(this, "KovDialog", "SetFocus");
+void KovDialog::Host_SetFocus() {
   if (KovDlgDialog* window = GetWindow()) window->HostSetFocused(this);
 }
 
@@ -159,8 +163,7 @@ bool KovDialog::HasFocus() {
   return window && window->HostFocused() == this;
 }
 
-void KovDialog::SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int flags) {
-  kovhost::HostCall call(this, "KovDialog", "SetGridConstraints", row, column, rowSpan, columnSpan, flags);
+void KovDialog::Host_SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int flags) {
   _placement.row = row;
   _placement.column = column;
   _placement.rowSpan = rowSpan;
@@ -168,25 +171,21 @@ void KovDialog::SetGridConstraints(int row, int column, int rowSpan, int columnS
   _placement.flags = flags;
 }
 
-void KovDialog::SetAttachment(int sides, KovDialog* beside) {
-  kovhost::HostCall call(this, "KovDialog", "SetAttachment", sides, static_cast<KovBaseUnknown*>(beside));
+void KovDialog::Host_SetAttachment(int sides, KovDialog* beside) {
   _placement.attachedSides = sides;
   _placement.beside = beside ? beside->GetName() : KovString();
 }
 
-void KovDialog::SetPlacement(const KovDlgPlacement& placement) {
-  kovhost::HostCall call(this, "KovDialog", "SetPlacement");
+void KovDialog::Host_SetPlacement(const KovDlgPlacement& placement) {
   _placement = placement;
 }
 
-void KovDialog::SetGridRowResizable(int row, int resizable) {
-  kovhost::HostCall call(this, "KovDialog", "SetGridRowResizable", row, resizable);
+void KovDialog::Host_SetGridRowResizable(int row, int resizable) {
   std::erase(_resizableRows, row);
   if (resizable) _resizableRows.push_back(row);
 }
 
-void KovDialog::SetGridColumnResizable(int column, int resizable) {
-  kovhost::HostCall call(this, "KovDialog", "SetGridColumnResizable", column, resizable);
+void KovDialog::Host_SetGridColumnResizable(int column, int resizable) {
   std::erase(_resizableColumns, column);
   if (resizable) _resizableColumns.push_back(column);
 }
@@ -236,8 +235,7 @@ CursorState* Cursors() {
 }
 }  // namespace
 
-KovDialog::Cursor KovDialog::DefineCursor(int width, int height, int hotX, int hotY, const char* const* picture) {
-  kovhost::HostCall call(nullptr, "KovDialog", "DefineCursor", width, height, hotX, hotY);
+void* KovDialog::Host_DefineCursor(int width, int height, int, int, const char* const* picture) {
   CursorState* state = Cursors();
   if (!state || !picture || width <= 0 || height <= 0) return nullptr;
   for (int row = 0; row < height; ++row)
@@ -248,8 +246,7 @@ KovDialog::Cursor KovDialog::DefineCursor(int width, int height, int hotX, int h
   return cursor;
 }
 
-void KovDialog::FreeCursor(Cursor cursor) {
-  kovhost::HostCall call(nullptr, "KovDialog", "FreeCursor");
+void KovDialog::Host_FreeCursor(void* cursor) {
   if (CursorState* state = Cursors()) state->cursors.erase(cursor);
 }
 

@@ -15,14 +15,19 @@
 
 KOV_IMPLEMENT_CLASS(KovDlgIconBoxSelectNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgIconBox, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgIconBox)
 KOV_IMPLEMENT_CLASS(KovDlgComboSelectNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgCombo, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgCombo)
 KOV_IMPLEMENT_CLASS(KovDlgSpinnerModifyNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgSpinner, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgSpinner)
 KOV_IMPLEMENT_CLASS(KovDlgRadioButtonModifyNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgRadioButton, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgRadioButton)
 KOV_IMPLEMENT_CLASS(KovDlgCheckButtonModifyNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgCheckButton, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgCheckButton)
 
 namespace {
 std::string OneInteger(const std::string& verb, const std::vector<std::string>& args, int& value) {
@@ -38,11 +43,10 @@ std::string NoArguments(const std::string& verb, const std::vector<std::string>&
 
 KovDlgIconBox::KovDlgIconBox(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgIconBox", "KovDlgIconBox", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgIconBox", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgIconBox::SetSelect(int position, int notify) {
-  kovhost::HostCall call(this, "KovDlgIconBox", "SetSelect", position, notify);
+void KovDlgIconBox::Host_SetSelect(int position, int notify) {
   if (position < -1 || position >= GetButtonCount()) return;
   _selected = position;
   if (notify) HostNotify(GetIconBoxSelectNotification());
@@ -89,11 +93,10 @@ std::string KovDlgIconBox::HostPerform(const std::string& action, const std::vec
 // ---- combos ----------------------------------------------------------------------------------
 
 KovDlgCombo::KovDlgCombo(KovDialog* parent, const KovString& name, KovDlgStyle style) : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgCombo", "KovDlgCombo", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgCombo", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgCombo::SetLine(const KovUnicodeString& text, int line, int modifier) {
-  kovhost::HostCall call(this, "KovDlgCombo", "SetLine", text, line, modifier);
+void KovDlgCombo::Host_SetLine(const KovUnicodeString& text, int line, int modifier) {
   int size = GetLineCount();
   if (modifier == KovDlgDataAdd) {
     int at = line < 0 || line > size ? size : line;
@@ -112,19 +115,16 @@ HRESULT KovDlgCombo::GetLine(KovUnicodeString& text, int line) {
   return S_OK;
 }
 
-void KovDlgCombo::ClearLine() {
-  kovhost::HostCall call(this, "KovDlgCombo", "ClearLine");
+void KovDlgCombo::Host_ClearLine() {
   _lines.clear();
   _selected = -1;
 }
 
-void KovDlgCombo::SetVisibleTextWidth(int characters) {
-  kovhost::HostCall call(this, "KovDlgCombo", "SetVisibleTextWidth", characters);
+void KovDlgCombo::Host_SetVisibleTextWidth(int characters) {
   _width = characters;
 }
 
-void KovDlgCombo::SetSelect(int line, int notify) {
-  kovhost::HostCall call(this, "KovDlgCombo", "SetSelect", line, notify);
+void KovDlgCombo::Host_SetSelect(int line, int notify) {
   if (line < -1 || line >= GetLineCount()) return;
   _selected = line;
   if (notify) HostNotify(GetComboSelectNotification());
@@ -160,11 +160,10 @@ std::string KovDlgCombo::HostPerform(const std::string& action, const std::vecto
 
 KovDlgSpinner::KovDlgSpinner(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgSpinner", "KovDlgSpinner", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgSpinner", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgSpinner::SetRange(double minimum, double maximum, int steps) {
-  kovhost::HostCall call(this, "KovDlgSpinner", "SetRange", minimum, maximum, steps);
+void KovDlgSpinner::Host_SetRange(double minimum, double maximum, int steps) {
   if (minimum > maximum) return;
   _minimum = minimum;
   _maximum = maximum;
@@ -174,20 +173,17 @@ void KovDlgSpinner::SetRange(double minimum, double maximum, int steps) {
 
 double KovDlgSpinner::Clamp(double value) const { return std::clamp(value, _minimum, _maximum); }
 
-void KovDlgSpinner::SetValue(double value, int notify) {
-  kovhost::HostCall call(this, "KovDlgSpinner", "SetValue", value, notify);
+void KovDlgSpinner::Host_SetValue(double value, int notify) {
   if (!std::isfinite(value)) return;
   _value = Clamp(value);
   if (notify) HostNotify(GetSpinnerModifyNotification());
 }
 
-void KovDlgSpinner::SetUnit(int unit) {
-  kovhost::HostCall call(this, "KovDlgSpinner", "SetUnit", unit);
+void KovDlgSpinner::Host_SetUnit(int unit) {
   _unit = unit;
 }
 
-void KovDlgSpinner::SetVisibleTextWidth(int characters) {
-  kovhost::HostCall call(this, "KovDlgSpinner", "SetVisibleTextWidth", characters);
+void KovDlgSpinner::Host_SetVisibleTextWidth(int characters) {
   _width = characters;
 }
 
@@ -219,12 +215,10 @@ std::string KovDlgSpinner::HostPerform(const std::string& action, const std::vec
 
 KovDlgRadioButton::KovDlgRadioButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgRadioButton", "KovDlgRadioButton", static_cast<KovBaseUnknown*>(parent), name,
-                         style);
+  kovhost::JournalConstruction(this, "KovDlgRadioButton", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgRadioButton::SetState(int state, int notify) {
-  kovhost::HostCall call(this, "KovDlgRadioButton", "SetState", state, notify);
+void KovDlgRadioButton::Host_SetState(int state, int notify) {
   if (state != KovDlgCheck && state != KovDlgUncheck) return;
   _state = state;
   if (notify) HostNotify(GetRadBModifyNotification());
@@ -261,12 +255,10 @@ std::string KovDlgRadioButton::HostPerform(const std::string& action, const std:
 
 KovDlgCheckButton::KovDlgCheckButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgCheckButton", "KovDlgCheckButton", static_cast<KovBaseUnknown*>(parent), name,
-                         style);
+  kovhost::JournalConstruction(this, "KovDlgCheckButton", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgCheckButton::SetState(int state, int notify) {
-  kovhost::HostCall call(this, "KovDlgCheckButton", "SetState", state, notify);
+void KovDlgCheckButton::Host_SetState(int state, int notify) {
   if (state != KovDlgCheck && state != KovDlgUncheck) return;
   _state = state;
   if (notify) HostNotify(GetChkBModifyNotification());

@@ -13,7 +13,7 @@ KovDlgContextualMenu::KovDlgContextualMenu(KovDialog* parent, const KovString& n
 
 KovDlgPushItem::KovDlgPushItem(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgPushItem", "KovDlgPushItem", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgPushItem", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
 KovNotification* KovDlgPushItem::GetMenuIActivateNotification() {

@@ -14,6 +14,7 @@ KOV_IMPLEMENT_CLASS(KovDlgDiaCANCELNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgDiaAPPLYNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgWindCloseNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgDialog, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgDialog)
 
 namespace kovhost {
 
@@ -32,7 +33,7 @@ KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle
 
 KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle style, const char* hostClass)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, hostClass, hostClass, static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, hostClass, static_cast<KovBaseUnknown*>(parent), name, style);
   InitVisibility(KovDlgHide);
   if (kovhost::DialogState* state = kovhost::Dialogs()) state->windows.emplace_back(this);
 }
@@ -57,21 +58,17 @@ KovNotification* KovDlgDialog::GetWindCloseNotification() {
   return Notification(_closeNotification, []() -> KovNotification* { return new KovDlgWindCloseNotification; });
 }
 
-void KovDlgDialog::SetOKSensitivity(int sensitivity) {
-  kovhost::HostCall call(this, "KovDlgDialog", "SetOKSensitivity", sensitivity);
+void KovDlgDialog::Host_SetOKSensitivity(int sensitivity) {
   _ok = sensitivity;
 }
-void KovDlgDialog::SetCANCELSensitivity(int sensitivity) {
-  kovhost::HostCall call(this, "KovDlgDialog", "SetCANCELSensitivity", sensitivity);
+void KovDlgDialog::Host_SetCANCELSensitivity(int sensitivity) {
   _cancel = sensitivity;
 }
-void KovDlgDialog::SetAPPLYSensitivity(int sensitivity) {
-  kovhost::HostCall call(this, "KovDlgDialog", "SetAPPLYSensitivity", sensitivity);
+void KovDlgDialog::Host_SetAPPLYSensitivity(int sensitivity) {
   _apply = sensitivity;
 }
 
-void KovDlgDialog::ValidateDialog() {
-  kovhost::HostCall call(this, "KovDlgDialog", "ValidateDialog");
+void KovDlgDialog::Host_ValidateDialog() {
   HostNotify(GetDiaOKNotification());
 }
 

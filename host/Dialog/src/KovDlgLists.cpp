@@ -10,7 +10,9 @@
 KOV_IMPLEMENT_CLASS(KovDlgListSelectNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgListActivateNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgMultiList, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgMultiList)
 KOV_IMPLEMENT_CLASS(KovDlgSelectorList, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgSelectorList)
 
 namespace kovhost {
 namespace {
@@ -65,8 +67,7 @@ std::string SelectionText(const std::vector<int>& selection) {
 
 KovDlgMultiList::KovDlgMultiList(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "KovDlgMultiList", static_cast<KovBaseUnknown*>(parent), name,
-                         style);
+  kovhost::JournalConstruction(this, "KovDlgMultiList", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
 std::vector<KovDlgMultiList::Cell>& KovDlgMultiList::Column(int column) {
@@ -74,32 +75,20 @@ std::vector<KovDlgMultiList::Cell>& KovDlgMultiList::Column(int column) {
   return _columns[static_cast<std::size_t>(column)];
 }
 
-void KovDlgMultiList::SetVisibleColumnCount(int count) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetVisibleColumnCount", count);
+void KovDlgMultiList::Host_SetVisibleColumnCount(int count) {
   _visibleColumns = count;
   if (count > 0) Column(count - 1);
 }
 
-void KovDlgMultiList::SetVisibleLineCount(int count) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetVisibleLineCount", count);
+void KovDlgMultiList::Host_SetVisibleLineCount(int count) {
   _visibleLines = count;
 }
 
-void KovDlgMultiList::SetColumnTitles(int count, const KovUnicodeString* titles) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetColumnTitles", count);
+void KovDlgMultiList::Host_SetColumnTitles(int count, const KovUnicodeString* titles) {
   if (count > 0 && titles) Column(count - 1);
 }
 
-void KovDlgMultiList::SetColumnTextWidth(int column, int characters) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetColumnTextWidth", column, characters);
-}
-
-void KovDlgMultiList::SetColumnPixelWidth(int column, int pixels) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetColumnPixelWidth", column, pixels);
-}
-
-void KovDlgMultiList::SetColumnItem(int column, const KovUnicodeString& text, int line, int modifier) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetColumnItem", column, text, line, modifier);
+void KovDlgMultiList::Host_SetColumnItem(int column, const KovUnicodeString& text, int line, int modifier) {
   if (column < 0) return;
   auto& cells = Column(column);
   int size = static_cast<int>(cells.size());
@@ -121,8 +110,7 @@ HRESULT KovDlgMultiList::GetColumnItem(int column, KovUnicodeString& text, int l
   return S_OK;
 }
 
-void KovDlgMultiList::SetColumnImage(int column, int line, const KovString& icon) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetColumnImage", column, line, icon);
+void KovDlgMultiList::Host_SetColumnImage(int column, int line, const KovString& icon) {
   if (column < 0 || column >= static_cast<int>(_columns.size())) return;
   auto& cells = _columns[static_cast<std::size_t>(column)];
   if (line >= 0 && line < static_cast<int>(cells.size())) cells[static_cast<std::size_t>(line)].icon = icon;
@@ -140,16 +128,14 @@ int KovDlgMultiList::GetLineCount() const {
   return static_cast<int>(count);
 }
 
-void KovDlgMultiList::RemoveLine(int line) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "RemoveLine", line);
+void KovDlgMultiList::Host_RemoveLine(int line) {
   if (line < 0 || line >= GetLineCount()) return;
   for (auto& cells : _columns)
     if (line < static_cast<int>(cells.size())) cells.erase(cells.begin() + line);
   kovhost::RemoveFromSelection(_selection, line);
 }
 
-void KovDlgMultiList::ClearLine() {
-  kovhost::HostCall call(this, "KovDlgMultiList", "ClearLine");
+void KovDlgMultiList::Host_ClearLine() {
   for (auto& cells : _columns) cells.clear();
   _selection.clear();
 }
@@ -160,16 +146,14 @@ int KovDlgMultiList::GetSelect(int* lines, int size) const {
   return n;
 }
 
-void KovDlgMultiList::SetSelect(const int* lines, int count, int notify) {
-  kovhost::HostCall call(this, "KovDlgMultiList", "SetSelect", count > 0 && lines ? lines[0] : -1, count, notify);
+void KovDlgMultiList::Host_SetSelect(const int* lines, int count, int notify) {
   std::vector<int> wanted(lines, lines + (lines && count > 0 ? count : 0));
   _selection = kovhost::Selection(wanted, GetLineCount());
   _clickedColumn = -1;
   if (notify) HostNotify(GetListSelectNotification());
 }
 
-void KovDlgMultiList::ClearSelect() {
-  kovhost::HostCall call(this, "KovDlgMultiList", "ClearSelect");
+void KovDlgMultiList::Host_ClearSelect() {
   _selection.clear();
 }
 
@@ -236,12 +220,10 @@ std::string KovDlgMultiList::HostPerform(const std::string& action, const std::v
 
 KovDlgSelectorList::KovDlgSelectorList(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "KovDlgSelectorList", static_cast<KovBaseUnknown*>(parent),
-                         name, style);
+  kovhost::JournalConstruction(this, "KovDlgSelectorList", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgSelectorList::SetLine(const KovUnicodeString& text, int line, int modifier) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "SetLine", text, line, modifier);
+void KovDlgSelectorList::Host_SetLine(const KovUnicodeString& text, int line, int modifier) {
   int size = GetLineCount();
   if (modifier == KovDlgDataAdd) _lines.insert(_lines.begin() + (line < 0 || line > size ? size : line), text);
   else if (line < 0 || line >= size) _lines.push_back(text);
@@ -254,26 +236,22 @@ HRESULT KovDlgSelectorList::GetLine(KovUnicodeString& text, int line) {
   return S_OK;
 }
 
-void KovDlgSelectorList::RemoveLine(int line) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "RemoveLine", line);
+void KovDlgSelectorList::Host_RemoveLine(int line) {
   if (line < 0 || line >= GetLineCount()) return;
   _lines.erase(_lines.begin() + line);
   kovhost::RemoveFromSelection(_selection, line);
 }
 
-void KovDlgSelectorList::ClearLine() {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "ClearLine");
+void KovDlgSelectorList::Host_ClearLine() {
   _lines.clear();
   _selection.clear();
 }
 
-void KovDlgSelectorList::SetVisibleTextWidth(int characters) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "SetVisibleTextWidth", characters);
+void KovDlgSelectorList::Host_SetVisibleTextWidth(int characters) {
   _width = characters;
 }
 
-void KovDlgSelectorList::SetVisibleTextHeight(int lines) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "SetVisibleTextHeight", lines);
+void KovDlgSelectorList::Host_SetVisibleTextHeight(int lines) {
   _height = lines;
 }
 
@@ -283,15 +261,13 @@ int KovDlgSelectorList::GetSelect(int* lines, int size) const {
   return n;
 }
 
-void KovDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "SetSelect", count > 0 && lines ? lines[0] : -1, count, notify);
+void KovDlgSelectorList::Host_SetSelect(const int* lines, int count, int notify) {
   std::vector<int> wanted(lines, lines + (lines && count > 0 ? count : 0));
   _selection = kovhost::Selection(wanted, GetLineCount());
   if (notify) HostNotify(GetListSelectNotification());
 }
 
-void KovDlgSelectorList::ClearSelect() {
-  kovhost::HostCall call(this, "KovDlgSelectorList", "ClearSelect");
+void KovDlgSelectorList::Host_ClearSelect() {
   _selection.clear();
 }
 

@@ -14,23 +14,23 @@ KOV_IMPLEMENT_CLASS(KovDlgButtonActivateNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgPushButton, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgEditorModifyNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgEditor, KovDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgEditor)
 
 KovDlgFrame::KovDlgFrame(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgFrame", "KovDlgFrame", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgFrame", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
 KovDlgLabel::KovDlgLabel(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgLabel", "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
 // ---- push buttons ----------------------------------------------------------------------------
 
 KovDlgPushButton::KovDlgPushButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgPushButton", "KovDlgPushButton", static_cast<KovBaseUnknown*>(parent), name,
-                         style);
+  kovhost::JournalConstruction(this, "KovDlgPushButton", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
 KovNotification* KovDlgPushButton::GetPushBActivateNotification() {
@@ -60,31 +60,27 @@ std::string KovDlgPushButton::HostPerform(const std::string& action, const std::
 
 KovDlgEditor::KovDlgEditor(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::HostCall call(this, "KovDlgEditor", "KovDlgEditor", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgEditor", static_cast<KovBaseUnknown*>(parent), name, style);
 }
 
-void KovDlgEditor::SetText(const KovUnicodeString& text) {
-  kovhost::HostCall call(this, "KovDlgEditor", "SetText", text);
+void KovDlgEditor::Host_SetText(const KovUnicodeString& text) {
   _text = text;
   _selectionStart = _selectionEnd = text.GetLengthInChar();
 }
 
 KovUnicodeString KovDlgEditor::GetText() { return _text; }
 
-void KovDlgEditor::SetSelection(int start, int end) {
-  kovhost::HostCall call(this, "KovDlgEditor", "SetSelection", start, end);
+void KovDlgEditor::Host_SetSelection(int start, int end) {
   int length = _text.GetLengthInChar();
   _selectionStart = std::clamp(start, 0, length);
   _selectionEnd = std::clamp(end, _selectionStart, length);
 }
 
-void KovDlgEditor::SetVisibleTextWidth(int characters) {
-  kovhost::HostCall call(this, "KovDlgEditor", "SetVisibleTextWidth", characters);
+void KovDlgEditor::Host_SetVisibleTextWidth(int characters) {
   _width = characters;
 }
 
-void KovDlgEditor::SetVisibleTextHeight(int lines) {
-  kovhost::HostCall call(this, "KovDlgEditor", "SetVisibleTextHeight", lines);
+void KovDlgEditor::Host_SetVisibleTextHeight(int lines) {
   _height = lines;
 }
 

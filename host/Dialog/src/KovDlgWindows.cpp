@@ -6,19 +6,19 @@
 
 KOV_IMPLEMENT_CLASS(KovDlgNotify, KovDlgDialog)
 KOV_IMPLEMENT_CLASS(KovDlgStdFile, KovDlgDialog)
+KOV_HOST_METHODS_DEFINE(KovDlgNotify)
+KOV_HOST_METHODS_DEFINE(KovDlgStdFile)
 
 // ---- message boxes ---------------------------------------------------------------------------
 
 KovDlgNotify::KovDlgNotify(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDlgDialog(parent, name, style, "KovDlgNotify") {}
 
-void KovDlgNotify::SetText(const KovUnicodeString& text) {
-  kovhost::HostCall call(this, "KovDlgNotify", "SetText", text);
+void KovDlgNotify::Host_SetText(const KovUnicodeString& text) {
   _text = text;
 }
 
-int KovDlgNotify::DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title) {
-  kovhost::HostCall call(this, "KovDlgNotify", "DisplayBlocked", message, title);
+int KovDlgNotify::Host_DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title) {
   _text = message;
   {
     kovhost::CallScope hostOnly;
@@ -29,7 +29,7 @@ int KovDlgNotify::DisplayBlocked(const KovUnicodeString& message, const KovUnico
     state->notices.push_back({GetName().CastToCharPtr(), title.ConvertToChar(), message.ConvertToChar(), GetStyle(),
                               parent ? parent->GetName().CastToCharPtr() : ""});
   }
-  return call.Answer() ? call.Return<int>() : 1;
+  return kovhost::ScriptedOr(1);
 }
 
 namespace kovhost {
@@ -44,14 +44,12 @@ std::vector<ShownNotice> ShownNotices() {
 KovDlgStdFile::KovDlgStdFile(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDlgDialog(parent, name, style, "KovDlgStdFile") {}
 
-void KovDlgStdFile::SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count) {
-  kovhost::HostCall call(this, "KovDlgStdFile", "SetFilterStrings", count);
+void KovDlgStdFile::Host_SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count) {
   _filters.clear();
   for (int i = 0; names && patterns && i < count; ++i) _filters.emplace_back(names[i], patterns[i]);
 }
 
-void KovDlgStdFile::GetSelection(KovUnicodeString& path) {
-  kovhost::HostCall call(this, "KovDlgStdFile", "GetSelection");
+void KovDlgStdFile::Host_GetSelection(KovUnicodeString& path) {
   path = _selection;
 }
 

@@ -7,26 +7,30 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation.h"
 #include "KovMathVector2D.h"
 #include "KovTypes.h"
 
+// GetCorners answers the four corners; the base answers the unit square. Translate and Rotate
+// move nothing in the base: heirs move their object (they give their own Host_ bodies).
+#define KovDbc2DBoxManipulatableProxy_METHODS(X, C)                                                 \
+  X(C, PLAIN, void, SetRootToManipulatedObjectPlaneTransformation, (const KovMathTransformation&)) \
+  X(C, VIRTUAL, HRESULT, GetCorners, (KovMathPoint2D*))                                            \
+  X(C, VIRTUAL, HRESULT, Translate, (const KovMathVector2D&), S_OK)                                \
+  X(C, VIRTUAL, HRESULT, Rotate, (double), S_OK)                                                   \
+  X(C, VIRTUAL, HRESULT, BeginManipulation, ())                                                    \
+  X(C, VIRTUAL, HRESULT, EndManipulation, ())
+
 class KOVHOST_API KovDbc2DBoxManipulatableProxy : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDbc2DBoxManipulatableProxy)
  public:
+  KOV_HOST_METHODS(KovDbc2DBoxManipulatableProxy)
   KovDbc2DBoxManipulatableProxy();
   ~KovDbc2DBoxManipulatableProxy() override;
 
-  void SetRootToManipulatedObjectPlaneTransformation(const KovMathTransformation& transformation);
   const KovMathTransformation& GetRootToManipulatedObjectPlaneTransformation() const { return _rootToPlane; }
-
-  // The four corners; the base answers the unit square.
-  virtual HRESULT GetCorners(KovMathPoint2D corners[4]);
-  virtual HRESULT Translate(const KovMathVector2D& vector);
-  virtual HRESULT Rotate(double degrees);
-  virtual HRESULT BeginManipulation();
-  virtual HRESULT EndManipulation();
   // True while a manipulation draws a phantom of the box instead of moving the object.
   virtual int UsePhantom() { return 0; }
   int IsManipulating() const { return _manipulating; }

@@ -7,13 +7,15 @@
 #include "KovExtIVisu.h"
 #include "KovI2DGeoVisu.h"
 
+// Build2DRep answers null when the extended object is no proxy or has no box.
+#define KovDbc2DBoxManipulatableProxyVisuExt_METHODS(X, C) X(C, VIRTUAL, Kov2DRep*, Build2DRep, ())
+
 class KOVHOST_API KovDbc2DBoxManipulatableProxyVisuExt : public KovExtIVisu {
   KOV_DECLARE_CLASS(KovDbc2DBoxManipulatableProxyVisuExt)
  public:
+  KOV_HOST_METHODS(KovDbc2DBoxManipulatableProxyVisuExt)
   explicit KovDbc2DBoxManipulatableProxyVisuExt(const IID& iid = IID_KovI2DGeoVisu);
   ~KovDbc2DBoxManipulatableProxyVisuExt() override;
 
-  // Null when the extended object is no proxy or has no box.
-  virtual Kov2DRep* Build2DRep();
   KovRep* BuildRep() override;
 };

@@ -23,9 +23,11 @@ class KOVHOST_API KovDbcAnnot2DBoxManipulatableProxy : public KovDbc2DBoxManipul
   const KovIDrwAnnotationComponent_var& GetAnnotation() const { return _annotation; }
   unsigned char GetFlag() const { return _flag; }
 
-  HRESULT GetCorners(KovMathPoint2D corners[4]) override;
-  HRESULT Translate(const KovMathVector2D& vector) override;
-  HRESULT Rotate(double degrees) override;
+ protected:
+  // The box of the annotation (the base's without one); moves and turns go to the annotation.
+  HRESULT Host_GetCorners(KovMathPoint2D* corners) override;
+  HRESULT Host_Translate(const KovMathVector2D& vector) override;
+  HRESULT Host_Rotate(double degrees) override;
 
  private:
   KovPathElement_var _path;

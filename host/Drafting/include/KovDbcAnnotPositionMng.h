@@ -9,6 +9,7 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathLine2D.h"
 #include "KovMathPoint2D.h"
 #include "KovMetaClass.h"
@@ -67,6 +68,8 @@ class KOVHOST_API KovDbcAnnotPositionLeaderInfos : public virtual KovBaseUnknown
 };
 
 using KovDbcAnnotPositionLeaderInfosList = std::vector<KovVar<KovDbcAnnotPositionLeaderInfos>>;
+// What `journal` prints of the snaps: the list of them.
+KOVHOST_API std::string KovDescribeValue(const KovDbcAnnotPositionLeaderInfosList& infos);
 
 // The result of a positioning; the manager's results of annotations with leaders are
 // KovDbcAnnotPositionLeaderResult.
@@ -74,39 +77,44 @@ class KOVHOST_API KovDbcAnnotPositionResult : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDbcAnnotPositionResult)
 };
 
+#define KovDbcAnnotPositionLeaderResult_METHODS(X, C) \
+  X(C, CONST, bool, IsSnapForced, ())                 \
+  X(C, CONST, KovDbcAnnotPositionLeaderInfosList, GetSnapInfos, ())
+
 class KOVHOST_API KovDbcAnnotPositionLeaderResult : public KovDbcAnnotPositionResult {
   KOV_DECLARE_CLASS(KovDbcAnnotPositionLeaderResult)
  public:
+  KOV_HOST_METHODS(KovDbcAnnotPositionLeaderResult)
   KovDbcAnnotPositionLeaderResult() = default;
   KovDbcAnnotPositionLeaderResult(bool forced, KovDbcAnnotPositionLeaderInfosList infos)
       : _forced(forced), _infos(std::move(infos)) {}
-  bool IsSnapForced() const;
-  const KovDbcAnnotPositionLeaderInfosList& GetSnapInfos() const;
 
  private:
   bool _forced = false;
   KovDbcAnnotPositionLeaderInfosList _infos;
 };
 
+// AddReferenceElement gives the path of the annotation to place (the manager keeps a copy);
+// AddAssociativeInfos the infos of the next Run (one reference held until the next call). Run
+// answers 0 on success: without a script it puts the annotation's 2D representation at the mouse
+// point of the infos and keeps an unforced result without snaps; it fails (1) without a
+// reference element or infos. GetResult answers the result of the last Run (or the one a script
+// names), with a reference the caller releases; null before any. ResetToDefaultValue forgets the
+// infos and the result; 0 on success.
+#define KovDbcAnnotPositionMng_METHODS(X, C)                         \
+  X(C, PLAIN, HRESULT, AddReferenceElement, (KovPathElement*))       \
+  X(C, PLAIN, HRESULT, AddAssociativeInfos, (KovBaseUnknown*))       \
+  X(C, PLAIN, int, Run, ())                                          \
+  X(C, BODY_ANSWERS, KovDbcAnnotPositionResult*, GetResult, ())      \
+  X(C, PLAIN, int, ResetToDefaultValue, ())
+
 class KOVHOST_API KovDbcAnnotPositionMng {
  public:
+  KOV_HOST_METHODS(KovDbcAnnotPositionMng)
   KovDbcAnnotPositionMng();
   virtual ~KovDbcAnnotPositionMng();
   KovDbcAnnotPositionMng(const KovDbcAnnotPositionMng&) = delete;
   KovDbcAnnotPositionMng& operator=(const KovDbcAnnotPositionMng&) = delete;
-
-  // The path of the annotation to place (the manager keeps a copy).
-  HRESULT AddReferenceElement(KovPathElement* path);
-  // The infos of the next Run (one reference held until the next call).
-  HRESULT AddAssociativeInfos(KovBaseUnknown* infos);
-  // 0 on success. Without a script it puts the annotation's 2D representation at the mouse
-  // point of the infos and keeps an unforced result without snaps; it fails (1) without a
-  // reference element or infos.
-  int Run();
-  // The result of the last Run, with a reference the caller releases; null before any.
-  KovDbcAnnotPositionResult* GetResult();
-  // Forgets the infos and the result; 0 on success.
-  int ResetToDefaultValue();
 
   // For tests.
   KovPathElement* GetReferenceElement() const { return _reference.Get(); }

@@ -5,10 +5,13 @@
 #include "KovBaseUnknown.h"
 #include "KovVar.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathPoint.h"
+
+#define KovDbcDisplayAreaToolbox_STATICS(X, C) \
+  X(C, int, SetReframeAreaFromTwoPoints, (const KovBaseUnknown_var&, const KovMathPoint&, const KovMathPoint&))
 
 class KOVHOST_API KovDbcDisplayAreaToolbox {
  public:
-  static int SetReframeAreaFromTwoPoints(const KovBaseUnknown_var& view, const KovMathPoint& corner1,
-                                         const KovMathPoint& corner2);
+  KOV_HOST_STATICS(KovDbcDisplayAreaToolbox)
 };

@@ -7,16 +7,19 @@
 #include "KovI2DGeoVisu.h"
 #include "KovPathElement.h"
 
+// GetTransfoPath answers the placing path (kept by the model), or null.
+#define KovDbcModelForISO_METHODS(X, C)       \
+  X(C, PLAIN, int, GetVisuContext, ())        \
+  X(C, PLAIN, KovPathElement*, GetTransfoPath, ())
+
 class KOVHOST_API KovDbcModelForISO : public kovhost::Host<KovI2DGeoVisu> {
   KOV_DECLARE_CLASS(KovDbcModelForISO)
  public:
+  KOV_HOST_METHODS(KovDbcModelForISO)
   enum { VisuIn3D = 4 };
   KovDbcModelForISO();
   ~KovDbcModelForISO() override;
 
-  int GetVisuContext();
-  // The placing path (kept by the model), or null.
-  KovPathElement* GetTransfoPath();
 
   // For tests.
   void SetVisuContext(int context) { _context = context; }

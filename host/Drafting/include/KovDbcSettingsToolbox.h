@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
 enum KovDbcSettingsLocation : int {
@@ -13,11 +14,14 @@ enum KovDbcSettingsLocation : int {
   KovDbcSettingsLocation_3DAnnotation = 2,
 };
 
+#define KovDbcSettingsToolbox_STATICS(X, C)                               \
+  X(C, HRESULT, ReadHandleZoom, (KovDbcSettingsLocation, int&))          \
+  X(C, HRESULT, ReadHandleRefSize, (KovDbcSettingsLocation, double&))    \
+  X(C, HRESULT, ReadHandleTransparency, (KovDbcSettingsLocation, int&))
+
 class KOVHOST_API KovDbcSettingsToolbox {
  public:
-  static HRESULT ReadHandleZoom(KovDbcSettingsLocation location, int& zoom);
-  static HRESULT ReadHandleRefSize(KovDbcSettingsLocation location, double& size);
-  static HRESULT ReadHandleTransparency(KovDbcSettingsLocation location, int& percentage);
+  KOV_HOST_STATICS(KovDbcSettingsToolbox)
 
   // The repository a location reads; null for an unknown location.
   static const char* RepositoryOf(KovDbcSettingsLocation location);

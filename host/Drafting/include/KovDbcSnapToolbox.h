@@ -5,17 +5,21 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
 #include "KovTypes.h"
 
 class KovPathElement;
 
+// SnapOnGridIfNeeded snaps `point` in place when the grid asks for it. `mode` 3 snaps both
+// coordinates (1 only u, 2 only v); `flag` is recorded. The grid is the one of the first view in
+// `path`, else the default grid. S_OK when the point snapped, S_FALSE when it was left alone.
+#define KovDbcSnapToolbox_STATICS(X, C) \
+  X(C, HRESULT, SnapOnGridIfNeeded, (KovMathPoint2D&, int, int, KovPathElement*))
+
 class KOVHOST_API KovDbcSnapToolbox {
  public:
-  // Snaps `point` in place when the grid asks for it. `mode` 3 snaps both coordinates (1 only
-  // u, 2 only v); `flag` is recorded. The grid is the one of the first view in `path`, else the
-  // default grid. S_OK when the point snapped, S_FALSE when it was left alone.
-  static HRESULT SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int flag, KovPathElement* path);
+  KOV_HOST_STATICS(KovDbcSnapToolbox)
   // The grid step for a path (as SnapOnGridIfNeeded finds it).
   static double GridStep(KovPathElement* path);
 };

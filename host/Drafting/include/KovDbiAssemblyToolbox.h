@@ -4,12 +4,17 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathTransformation.h"
 #include "KovPathElement.h"
 #include "KovTypes.h"
 
+// GetMechPartToContextTransfo: E_INVALIDARG without a path (the transformation is then left
+// alone).
+#define KovDbiAssemblyToolbox_STATICS(X, C) \
+  X(C, HRESULT, GetMechPartToContextTransfo, (KovPathElement*, KovMathTransformation&))
+
 class KOVHOST_API KovDbiAssemblyToolbox {
  public:
-  // E_INVALIDARG without a path (the transformation is then left alone).
-  static HRESULT GetMechPartToContextTransfo(KovPathElement* path, KovMathTransformation& transformation);
+  KOV_HOST_STATICS(KovDbiAssemblyToolbox)
 };

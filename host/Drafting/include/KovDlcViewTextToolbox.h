@@ -5,12 +5,16 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovPathElement.h"
 #include "KovTypes.h"
 #include "KovVar.h"
 
+#define KovDlcViewTextToolbox_STATICS(X, C) \
+  X(C, HRESULT, CreateAndPositionViewText,  \
+    (const KovBaseUnknown_var&, const KovPathElement&, unsigned char, unsigned char))
+
 class KOVHOST_API KovDlcViewTextToolbox {
  public:
-  static HRESULT CreateAndPositionViewText(const KovBaseUnknown_var& view, const KovPathElement& uiActive,
-                                           unsigned char first, unsigned char second);
+  KOV_HOST_STATICS(KovDlcViewTextToolbox)
 };

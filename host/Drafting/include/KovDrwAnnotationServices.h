@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 #include "KovUnicodeString.h"
 
@@ -13,24 +14,29 @@ class KovIAnnLockAccess;
 class KovBaseUnknown;
 class KovIDftStyle;
 
+// IsAnnotationLocked: no annotation is locked unless a script says so
+// ("KovDrwAnnotationServices::IsAnnotationLocked"). GetCurrentStyle answers the current style of
+// a style type, one reference for the caller; E_FAIL when the standard has no style of that type.
+// GetSymbolTypeFromStandardEnum answers the symbol number of a leader end symbol name of the
+// drafting standard ("None" 0, "Arrow" 1, "FilledArrow" 2, "Dot" 3, "Cross" 4, "Slash" 5,
+// "Circle" 6); E_FAIL, the symbol untouched, for another name.
+#define KovDrwAnnotationServices_STATICS(X, C)                                        \
+  X(C, bool, IsAnnotationLocked, (KovIAnnLockAccess*), false)                       \
+  X(C, HRESULT, GetCurrentStyle, (const KovUnicodeString&, KovIDftStyle*&))         \
+  X(C, HRESULT, GetSymbolTypeFromStandardEnum, (const KovUnicodeString&, int&))
+
 class KOVHOST_API KovDrwAnnotationServices {
  public:
-  // True when the annotation is locked (a test locks one with kovhost::SetAnnotationLocked).
-  static bool IsAnnotationLocked(KovIAnnLockAccess* annotation);
-  // The current style of a style type, one reference for the caller; E_FAIL when the standard
-  // has no style of that type.
-  static HRESULT GetCurrentStyle(const KovUnicodeString& styleType, KovIDftStyle*& style);
+  KOV_HOST_STATICS(KovDrwAnnotationServices)
 };
 
-// The symbol number of a leader end symbol name of the drafting standard ("None" 0, "Arrow" 1,
-// "FilledArrow" 2, "Dot" 3, "Cross" 4, "Slash" 5, "Circle" 6); E_FAIL, the symbol untouched, for
-// another name.
-KOVHOST_API HRESULT GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol);
+// The drafting base offers the conversion as a function of its own.
+inline HRESULT GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol) {
+  return KovDrwAnnotationServices::GetSymbolTypeFromStandardEnum(value, symbol);
+}
 
 namespace kovhost {
-KOVHOST_API void SetAnnotationLocked(KovBaseUnknown* annotation, bool locked = true);
 // The styles of the open instance: "Text" starts with "Leader.Symbol" = "Arrow". A test replaces
-// a style type's attributes or takes the style type away.
+// a style type's attributes.
 KOVHOST_API void SetCurrentStyle(const std::string& styleType, const std::map<std::string, std::string>& attributes);
-KOVHOST_API void RemoveCurrentStyle(const std::string& styleType);
 }

@@ -27,14 +27,17 @@ class KOVHOST_API KovDrwTextInputNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDrwTextInputNotification)
 };
 
+// Build makes the editor ready for the designer's typing.
+#define KovDrwTextEditDlg_METHODS(X, C) X(C, PLAIN, void, Build, ())
+
 class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
   KOV_DECLARE_CLASS(KovDrwTextEditDlg)
  public:
+  KOV_HOST_METHODS(KovDrwTextEditDlg)
   // `mode` 2 edits the text in place (the only mode of this stand-in).
   KovDrwTextEditDlg(KovDialog* parent, KovIDrwText* text, int mode);
   ~KovDrwTextEditDlg() override;
 
-  void Build();
   int GetMode() const { return _mode; }
   KovIDrwText* GetText() const { return _text; }
 

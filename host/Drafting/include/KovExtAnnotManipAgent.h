@@ -59,9 +59,70 @@ class KOVHOST_API KovDbcPlane : public virtual KovBaseUnknown, public kovhost::H
   KovMathPlane _plane;
 };
 
+// The operations of the agent the library calls, and the virtual ones its heirs override: the
+// host calls those itself during drags (an heir's override is what runs; the host's own answer,
+// below, is journaled when it runs, called by the host or by the heir). Build connects the
+// manipulators made so far to their drags and places them. RemoveHandles deletes every
+// manipulator (twice is harmless). IsManipulatorVisible says whether a manipulator may be
+// offered, by its settings key: true unless scripted. MoveWithLeader moves the annotation's
+// leader point (kind: the grabbed point kind) to the point; E_FAIL unless scripted when there is
+// no leader to move. SnapForHotPoints answers 0 when hot-point snapping placed the annotation
+// itself, 1 (no hot point near) unless scripted; GetNearestLdrAnchorLoc the anchor location (1 to
+// 16) nearest a point, 1 unless scripted. SetMoveWithMouseCursor and ResetCursor are callback
+// methods the heirs connect to their handles.
+#define KovExtAnnotManipAgent_METHODS(X, C)                                                        \
+  X(C, PLAIN, HRESULT, Build, ())                                                                  \
+  X(C, PLAIN, void, RemoveHandles, ())                                                             \
+  X(C, PLAIN, int, IsManipulatorVisible, (const char*), 1)                                         \
+  X(C, VIRTUAL, void, BeforeDeletion, (), 0)                                                       \
+  X(C, VIRTUAL, void, BeginMoveManipulators, (), 0)                                                \
+  X(C, VIRTUAL, void, EndMoveManipulators, (), 0)                                                  \
+  X(C, VIRTUAL, void, TranslateBeginManipulate, (KovCommand*, KovNotification*))                   \
+  X(C, VIRTUAL, void, TranslateManipulate, (KovMathTransformation&, KovCommand*, KovNotification*, void*)) \
+  X(C, VIRTUAL, void, TranslateEndManipulate, (KovCommand*, KovNotification*), 0)                  \
+  X(C, VIRTUAL, HRESULT, EndManipulateModel, (), S_OK)                                             \
+  X(C, VIRTUAL, void, OnTransformationNotification, (KovCommand*, KovNotification*), 0)            \
+  X(C, VIRTUAL, HRESULT, AddTranslationManipulator, (KovCommand*))                                 \
+  X(C, VIRTUAL, HRESULT, RemoveTranslationManipulator, (KovCommand*))                              \
+  X(C, VIRTUAL, void, InitializeManipulation, (KovCommand*, KovBaseUnknown*), 0)                   \
+  X(C, VIRTUAL, void, ManipulateScaleModel, (), 0)                                                 \
+  X(C, VIRTUAL, void, Scale_BeginDragCB, (KovCommand*, KovNotification*), 0)                       \
+  X(C, VIRTUAL, void, Scale_DragCB, (KovCommand*, KovNotification*))                               \
+  X(C, VIRTUAL, void, Scale_EndDragCB, (KovCommand*, KovNotification*))                            \
+  X(C, VIRTUAL, void, Leader_BeginDragCB, (KovCommand*, KovNotification*))                         \
+  X(C, VIRTUAL, void, Leader_DragCB, (KovCommand*, KovNotification*), 0)                           \
+  X(C, VIRTUAL, void, Leader_EndDragCB, (KovCommand*, KovNotification*))                           \
+  X(C, VIRTUAL, void, EndManipulateLeaderModel, (), 0)                                             \
+  X(C, VIRTUAL, HRESULT, MoveWithLeader,                                                           \
+    (KovCommand*, KovNotification*, const KovMathPoint2D&, KovIDrwLeader*, int))                   \
+  X(C, VIRTUAL, void, On2DBoxManipAgentNotification, (KovCommand*, KovNotification*, void*), 0)    \
+  X(C, PLAIN, void, Add2DBoxManipulator, ())                                                       \
+  X(C, PLAIN, void, AddScaleManipulators, ())                                                      \
+  X(C, PLAIN, void, AddMovableDatumManipulator, ())                                                \
+  X(C, PLAIN, void, AddDblArwManipulator, ())                                                      \
+  X(C, PLAIN, void, AddLdrTailManipulators, ())                                                    \
+  X(C, PLAIN, void, AddLdrAnchorManipulators, ())                                                  \
+  X(C, PLAIN, void, AddLeaderManipulatorsOnElement, (KovIDrwEltWithLeader*))                       \
+  X(C, PLAIN, void, Update2DBoxManipulator, (), 0)                                                 \
+  X(C, PLAIN, void, UpdateScaleManipulators, (), 0)                                                \
+  X(C, PLAIN, void, RefreshLeadersRelatedManipulators, (), 0)                                      \
+  X(C, PLAIN, void, RefreshLeadersManipulators, (), 0)                                             \
+  X(C, PLAIN, void, UpdateLeaderManipulators, (), 0)                                               \
+  X(C, PLAIN, void, UpdateDblArwManipulator, (), 0)                                                \
+  X(C, PLAIN, void, UpdateLdrTailManipulators, (), 0)                                              \
+  X(C, PLAIN, void, UpdateLdrAnchorManipulators, (), 0)                                            \
+  X(C, PLAIN, void, UpdateMovableDatumManipulator, (), 0)                                          \
+  X(C, PLAIN, int, SnapForHotPoints, (KovCommand*, KovNotification*, KovBaseUnknown*), 1)          \
+  X(C, PLAIN, int, GetNearestLdrAnchorLoc, (const KovMathPoint2D&), 1)                             \
+  X(C, PLAIN, void, ScalingRectUpdate, (int, const KovMathPoint2D&), 0)                            \
+  X(C, PLAIN, void, UsePreview, (int), 0)                                                          \
+  X(C, PLAIN, void, SetMoveWithMouseCursor, (KovCommand*, KovNotification*, KovCommandClientData), 0) \
+  X(C, PLAIN, void, ResetCursor, (KovCommand*, KovNotification*, KovCommandClientData), 0)
+
 class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kovhost::HandleObservable {
   KOV_DECLARE_CLASS(KovExtAnnotManipAgent)
  public:
+  KOV_HOST_METHODS(KovExtAnnotManipAgent)
   enum ManipulationMode : int { ManipCreation = 0, ManipEdition = 1, ManipModification = 2 };
   enum UndoMode : int { UndoNone = 0, UndoByStep = 1 };
   enum ManipulationContext : int { Context2D = 0, Context3D = 1 };
@@ -78,46 +139,16 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
                         ManipulationContext context);
   ~KovExtAnnotManipAgent() override;
 
-  // Connects the manipulators made so far to their drags and places them.
-  HRESULT Build();
   // Handles hold their observable (this agent): they are deleted before the agent's own end.
   void RequestDelayedDestruction() override;
-  // Deletes every manipulator (twice is harmless).
-  void RemoveHandles();
-  // Whether a manipulator may be offered, by its settings key; true unless scripted.
-  int IsManipulatorVisible(const char* key);
 
-  // ---- the virtual operations the heirs answer (host defaults below) ----------------------
-  virtual void BeforeDeletion();
+  // ---- the virtual operations the heirs answer that the host does not journal ---------------
   virtual HRESULT RemoveAnnotationCallback();
-  virtual void BeginMoveManipulators();
-  virtual void EndMoveManipulators();
-  virtual void TranslateBeginManipulate(KovCommand* command, KovNotification* notification);
-  virtual void TranslateManipulate(KovMathTransformation& transformation, KovCommand* command,
-                                   KovNotification* notification, void* client);
-  virtual void TranslateEndManipulate(KovCommand* command, KovNotification* notification);
   virtual void ComputeAnnotationPosition3D();
-  virtual HRESULT EndManipulateModel();
-  virtual void OnTransformationNotification(KovCommand* handle, KovNotification* notification);
-  virtual HRESULT AddTranslationManipulator(KovCommand* manipulator);
-  virtual HRESULT RemoveTranslationManipulator(KovCommand* manipulator);
   virtual void ComputeLeaderPointPosition3D();
   virtual HRESULT Create2DBoxManipulatable(unsigned char flag);
   virtual void SetRootToManipulatedObjectPlaneTransformation();
-  virtual void InitializeManipulation(KovCommand* handle, KovBaseUnknown* object);
-  virtual void ManipulateScaleModel();
-  virtual void Scale_BeginDragCB(KovCommand* handle, KovNotification* event);
-  virtual void Scale_DragCB(KovCommand* handle, KovNotification* event);
-  virtual void Scale_EndDragCB(KovCommand* handle, KovNotification* event);
   virtual void AnalyseLeaderHandle(KovCommand* handle);
-  virtual void Leader_BeginDragCB(KovCommand* handle, KovNotification* event);
-  virtual void Leader_DragCB(KovCommand* handle, KovNotification* event);
-  virtual void Leader_EndDragCB(KovCommand* handle, KovNotification* event);
-  virtual void EndManipulateLeaderModel();
-  // Moves the annotation's leader point (kind: the grabbed point kind) to P; E_FAIL unless scripted
-  // when there is no leader to move.
-  virtual HRESULT MoveWithLeader(KovCommand* command, KovNotification* notification, const KovMathPoint2D& point,
-                                 KovIDrwLeader* leader, int kind);
   virtual void MoveWithLeaderHandle(KovCommand* handle, KovNotification* notification);
   virtual void MoveToNearestLeaderAnchor(KovCommand* handle, KovNotification* notification);
   virtual HRESULT ApplyLeaderModification(double x, double y, KovMathPoint2D* point);
@@ -129,7 +160,6 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
   virtual void SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point);
   virtual void SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis);
   virtual KovCommand* CreateMenuHandle(KovDlgContextualMenu* menu, const KovIDrwLeader_var& leader, int index);
-  virtual void On2DBoxManipAgentNotification(KovCommand* command, KovNotification* notification, void* data);
   virtual void UpdateAllManipulators();
   virtual HRESULT ComputePointOnAnnotationPlane(KovCommand* command, KovNotification* notification,
                                                 KovMathPoint2D& point);
@@ -142,39 +172,15 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
   virtual KovMathTransformation GetLocalTransfoForConversion();
 
   // ---- services of the base ------------------------------------------------------------------
-  void Add2DBoxManipulator();
-  void AddScaleManipulators();
-  void AddMovableDatumManipulator();
-  void AddDblArwManipulator();
-  void AddLdrTailManipulators();
-  void AddLdrAnchorManipulators();
-  void AddLeaderManipulatorsOnElement(KovIDrwEltWithLeader* element);
-  void Update2DBoxManipulator();
-  void UpdateScaleManipulators();
-  void RefreshLeadersRelatedManipulators();
-  void RefreshLeadersManipulators();
-  void UpdateLeaderManipulators();
-  void UpdateDblArwManipulator();
-  void UpdateLdrTailManipulators();
-  void UpdateLdrAnchorManipulators();
-  void UpdateMovableDatumManipulator();
   bool IsTranslation() const { return _isTranslation; }
   bool IsScaling() const { return _isScaling; }
   bool IsLeaderManip() const { return _isLeaderManip; }
   bool Is2DBoxManipulation() const { return _is2DBox; }
-  // 0 when hot-point snapping placed the annotation itself; 1 (no hot point near) unless scripted.
-  int SnapForHotPoints(KovCommand* command, KovNotification* notification, KovBaseUnknown* annotation);
-  // The anchor location (1 to 16) nearest a point; 1 unless scripted.
-  int GetNearestLdrAnchorLoc(const KovMathPoint2D& point);
-  void ScalingRectUpdate(int identifier, const KovMathPoint2D& point);
-  void UsePreview(int on);
   KovMathTransformation* GetCurMove() const { return _curMove; }
   void SetCurMove(const KovMathTransformation& move);
   const std::vector<KovCommand*>& GetTranslationManipulatorList() const { return _translationManipulators; }
   int GetGrabbedManipIndex() const { return _grabbedIndex; }
-  // Callback methods the heirs connect to their handles.
-  void SetMoveWithMouseCursor(KovCommand* from, KovNotification* notification, KovCommandClientData data);
-  void ResetCursor(KovCommand* from, KovNotification* notification, KovCommandClientData data);
+  // A callback method that does nothing, for handles whose notifications need no answer.
   void EmptyMethodCB(KovCommand* from, KovNotification* notification, KovCommandClientData data);
 
   ManipulationMode GetManipulationMode() const { return _manipMode; }

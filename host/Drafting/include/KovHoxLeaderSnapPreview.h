@@ -6,20 +6,24 @@
 #include "KovBaseUnknown.h"
 #include "KovDbcAnnotPositionMng.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathTransformation.h"
 #include "KovMetaClass.h"
 #include "KovVar.h"
 
 #include "KovPathElement.h"
 
+#define KovDbcLeaderSnapPreview_METHODS(X, C) \
+  X(C, PLAIN, void, SetSnapFlag, (bool))      \
+  X(C, PLAIN, void, SetSnapInfos, (const KovDbcAnnotPositionLeaderInfosList&))
+
 class KOVHOST_API KovDbcLeaderSnapPreview : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDbcLeaderSnapPreview)
  public:
+  KOV_HOST_METHODS(KovDbcLeaderSnapPreview)
   KovDbcLeaderSnapPreview() = default;
   KovDbcLeaderSnapPreview(KovPathElement* path, const KovMathTransformation& placement);
-  void SetSnapFlag(bool on);
   bool GetSnapFlag() const { return _snap; }
-  void SetSnapInfos(const KovDbcAnnotPositionLeaderInfosList& infos);
   const KovDbcAnnotPositionLeaderInfosList& GetSnapInfos() const { return _infos; }
   const KovMathTransformation& GetPlacement() const { return _placement; }
   KovPathElement* GetPath() const { return _path.Get(); }

@@ -9,19 +9,23 @@
 #include "KovCommand.h"
 #include "KovVar.h"
 
+// AddManipulator: the agent keeps a reference on the manipulator until it deletes it; `kind` is
+// the agent's. DeleteManipulator forgets the manipulator and asks for its delayed destruction.
+// UpdateManipulators redraws every manipulator in place.
+#define KovManipulatorAgent_METHODS(X, C)                        \
+  X(C, PLAIN, void, AddManipulator, (KovCommand*, int))          \
+  X(C, PLAIN, void, DeleteManipulator, (KovCommand*))            \
+  X(C, PLAIN, void, UpdateManipulators, (), 0)
+
 class KOVHOST_API KovManipulatorAgent : public KovCommand {
   KOV_DECLARE_CLASS(KovManipulatorAgent)
  public:
+  KOV_HOST_METHODS(KovManipulatorAgent)
   explicit KovManipulatorAgent(const KovString& name = "ManipulatorAgent");
   ~KovManipulatorAgent() override;
 
-  // The agent keeps a reference on the manipulator until it deletes it. `kind` is the agent's.
-  void AddManipulator(KovCommand* manipulator, int kind = 1);
-  // Forgets the manipulator and asks for its delayed destruction.
-  void DeleteManipulator(KovCommand* manipulator);
+  void AddManipulator(KovCommand* manipulator) { AddManipulator(manipulator, 1); }
   void DeleteAllManipulators();
-  // Redraws every manipulator in place.
-  void UpdateManipulators();
   const std::vector<KovVar<KovCommand>>& GetManipulators() const { return _manipulators; }
   KovCommand* FindManipulator(const char* name) const;
   // The element manipulated (the agent's own answer: null).

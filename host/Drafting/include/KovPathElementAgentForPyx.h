@@ -6,17 +6,20 @@
 
 #include "KovPathElementAgent.h"
 
+#define Kov2DBasePathElementAgent_METHODS(X, C)         \
+  X(C, PLAIN, void, SetAssocRefType, (int))             \
+  X(C, PLAIN, void, SetDbcEngBehavior, (unsigned int))
+
 class KOVHOST_API Kov2DBasePathElementAgent : public KovPathElementAgent {
   KOV_DECLARE_CLASS(Kov2DBasePathElementAgent)
  public:
+  KOV_HOST_METHODS(Kov2DBasePathElementAgent)
   explicit Kov2DBasePathElementAgent(const KovString& name, const KovString& typeName = "",
                                      unsigned int dbcBehavior = 0, KovDlgEngBehavior behaviour = 0);
   ~Kov2DBasePathElementAgent() override;
 
-  void SetAssocRefType(int type);
   int GetAssocRefType() const { return _assocRefType; }
   unsigned int GetDbcEngBehavior() const { return _dbcBehavior; }
-  void SetDbcEngBehavior(unsigned int behavior);
   // The associativity information of the last pick, or null (the agent keeps it).
   KovBaseUnknown* GetAssociativityInfos() const { return _assocInfos.Get(); }
   void SetAssociativityInfos(KovBaseUnknown* infos) { _assocInfos = infos; }

@@ -8,18 +8,17 @@
 
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipulatableProxy, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbcAnnot2DBoxManipulatableProxy, KovDbc2DBoxManipulatableProxy)
+KOV_HOST_METHODS_DEFINE(KovDbc2DBoxManipulatableProxy)
 
 KovDbc2DBoxManipulatableProxy::KovDbc2DBoxManipulatableProxy() = default;
 KovDbc2DBoxManipulatableProxy::~KovDbc2DBoxManipulatableProxy() = default;
 
-void KovDbc2DBoxManipulatableProxy::SetRootToManipulatedObjectPlaneTransformation(
+void KovDbc2DBoxManipulatableProxy::Host_SetRootToManipulatedObjectPlaneTransformation(
     const KovMathTransformation& transformation) {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxy", "SetRootToManipulatedObjectPlaneTransformation",
-                         transformation);
   _rootToPlane = transformation;
 }
 
-HRESULT KovDbc2DBoxManipulatableProxy::GetCorners(KovMathPoint2D corners[4]) {
+HRESULT KovDbc2DBoxManipulatableProxy::Host_GetCorners(KovMathPoint2D* corners) {
   if (!corners) return E_INVALIDARG;
   corners[0] = {0.0, 0.0};
   corners[1] = {1.0, 0.0};
@@ -28,24 +27,12 @@ HRESULT KovDbc2DBoxManipulatableProxy::GetCorners(KovMathPoint2D corners[4]) {
   return S_OK;
 }
 
-HRESULT KovDbc2DBoxManipulatableProxy::Translate(const KovMathVector2D& vector) {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxy", "Translate", vector);
-  return S_OK;
-}
-
-HRESULT KovDbc2DBoxManipulatableProxy::Rotate(double degrees) {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxy", "Rotate", degrees);
-  return S_OK;
-}
-
-HRESULT KovDbc2DBoxManipulatableProxy::BeginManipulation() {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxy", "BeginManipulation");
+HRESULT KovDbc2DBoxManipulatableProxy::Host_BeginManipulation() {
   _manipulating = 1;
   return S_OK;
 }
 
-HRESULT KovDbc2DBoxManipulatableProxy::EndManipulation() {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxy", "EndManipulation");
+HRESULT KovDbc2DBoxManipulatableProxy::Host_EndManipulation() {
   _manipulating = 0;
   return S_OK;
 }
@@ -73,20 +60,17 @@ KovPathElement* KovDbcAnnot2DBoxManipulatableProxy::BuildAnnotationPath(KovPathE
   return path;
 }
 
-HRESULT KovDbcAnnot2DBoxManipulatableProxy::GetCorners(KovMathPoint2D corners[4]) {
-  kovhost::HostCall call(this, "KovDbcAnnot2DBoxManipulatableProxy", "GetCorners");
+HRESULT KovDbcAnnot2DBoxManipulatableProxy::Host_GetCorners(KovMathPoint2D* corners) {
   if (!corners) return E_INVALIDARG;
-  if (!_annotation) return KovDbc2DBoxManipulatableProxy::GetCorners(corners);
+  if (!_annotation) return KovDbc2DBoxManipulatableProxy::Host_GetCorners(corners);
   return _annotation->GetBoxCorners(corners[0], corners[1], corners[2], corners[3]);
 }
 
-HRESULT KovDbcAnnot2DBoxManipulatableProxy::Translate(const KovMathVector2D& vector) {
-  kovhost::HostCall call(this, "KovDbcAnnot2DBoxManipulatableProxy", "Translate", vector);
+HRESULT KovDbcAnnot2DBoxManipulatableProxy::Host_Translate(const KovMathVector2D& vector) {
   return _annotation ? _annotation->Translate(vector) : S_OK;
 }
 
-HRESULT KovDbcAnnot2DBoxManipulatableProxy::Rotate(double degrees) {
-  kovhost::HostCall call(this, "KovDbcAnnot2DBoxManipulatableProxy", "Rotate", degrees);
+HRESULT KovDbcAnnot2DBoxManipulatableProxy::Host_Rotate(double degrees) {
   if (!_annotation) return S_OK;
   double angle = 0.0;
   _annotation->GetAngle(angle);

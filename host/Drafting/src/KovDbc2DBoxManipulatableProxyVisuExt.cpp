@@ -5,13 +5,12 @@
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipulatableProxyVisuExt, KovExtIVisu)
+KOV_HOST_METHODS_DEFINE(KovDbc2DBoxManipulatableProxyVisuExt)
 
 KovDbc2DBoxManipulatableProxyVisuExt::KovDbc2DBoxManipulatableProxyVisuExt(const IID& iid) : KovExtIVisu(iid) {}
 KovDbc2DBoxManipulatableProxyVisuExt::~KovDbc2DBoxManipulatableProxyVisuExt() = default;
 
-Kov2DRep* KovDbc2DBoxManipulatableProxyVisuExt::Build2DRep() {
-  kovhost::HostCall call(this, "KovDbc2DBoxManipulatableProxyVisuExt", "Build2DRep");
-  if (call.Answer()) return call.Return<Kov2DRep*>();
+Kov2DRep* KovDbc2DBoxManipulatableProxyVisuExt::Host_Build2DRep() {
   auto* proxy = dynamic_cast<KovDbc2DBoxManipulatableProxy*>(GetExtendedObject());
   if (!proxy) return nullptr;
   KovMathPoint2D corners[4];

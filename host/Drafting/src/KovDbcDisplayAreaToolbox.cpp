@@ -5,10 +5,11 @@
 #include "KovHostInterface.h"
 #include "KovModelObject.h"
 
-int KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const KovBaseUnknown_var& view, const KovMathPoint& corner1,
-                                                          const KovMathPoint& corner2) {
-  kovhost::HostCall call(nullptr, "KovDbcDisplayAreaToolbox", "SetReframeAreaFromTwoPoints", view, corner1, corner2);
-  if (call.Answer()) return call.Return<int>();
+KOV_HOST_STATICS_DEFINE(KovDbcDisplayAreaToolbox)
+
+int KovDbcDisplayAreaToolbox::Host_SetReframeAreaFromTwoPoints(const KovBaseUnknown_var& view,
+                                                               const KovMathPoint& corner1,
+                                                               const KovMathPoint& corner2) {
   auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get());
   if (!object) return 1;
   object->SetProperty("reframe", KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));

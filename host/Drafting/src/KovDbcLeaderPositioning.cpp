@@ -20,6 +20,10 @@ KOV_IMPLEMENT_CLASS(KovDbcAssocInfosAnnotWithLeaders, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionLeaderInfos, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionResult, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbcAnnotPositionLeaderResult, KovDbcAnnotPositionResult)
+KOV_HOST_METHODS_DEFINE(KovDbcAnnotPositionLeaderResult)
+KOV_HOST_METHODS_DEFINE(KovDbcAnnotPositionMng)
+KOV_HOST_METHODS_DEFINE(KovDbcLeaderSnapPreview)
+KOV_HOST_STATICS_DEFINE(KovDbcSnapToolbox)
 
 // ---- infos and results ------------------------------------------------------------------------
 
@@ -52,14 +56,17 @@ std::string KovDbcAnnotPositionLeaderInfos::Describe() const {
   return "KovDbcAnnotPositionLeaderInfos{mode=" + std::to_string(_mode) + " line=" + KovDescribeValue(_line) + "}";
 }
 
-bool KovDbcAnnotPositionLeaderResult::IsSnapForced() const {
-  kovhost::HostCall call(this, "KovDbcAnnotPositionLeaderResult", "IsSnapForced");
-  if (call.Answer()) return call.Return<bool>();
+std::string KovDescribeValue(const KovDbcAnnotPositionLeaderInfosList& infos) {
+  std::string out = "(";
+  for (std::size_t i = 0; i < infos.size(); ++i) out += (i ? ", " : "") + kovhost::DescribeArg(infos[i]);
+  return out + ")";
+}
+
+bool KovDbcAnnotPositionLeaderResult::Host_IsSnapForced() const {
   return _forced;
 }
 
-const KovDbcAnnotPositionLeaderInfosList& KovDbcAnnotPositionLeaderResult::GetSnapInfos() const {
-  kovhost::HostCall call(this, "KovDbcAnnotPositionLeaderResult", "GetSnapInfos");
+KovDbcAnnotPositionLeaderInfosList KovDbcAnnotPositionLeaderResult::Host_GetSnapInfos() const {
   return _infos;
 }
 
@@ -68,9 +75,7 @@ const KovDbcAnnotPositionLeaderInfosList& KovDbcAnnotPositionLeaderResult::GetSn
 KovDbcAnnotPositionMng::KovDbcAnnotPositionMng() = default;
 KovDbcAnnotPositionMng::~KovDbcAnnotPositionMng() = default;
 
-HRESULT KovDbcAnnotPositionMng::AddReferenceElement(KovPathElement* path) {
-  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "AddReferenceElement", path);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovDbcAnnotPositionMng::Host_AddReferenceElement(KovPathElement* path) {
   if (!path) return E_INVALIDARG;
   KovPathElement* copy = new KovPathElement(*path);
   if (!copy) return E_OUTOFMEMORY;
@@ -78,17 +83,13 @@ HRESULT KovDbcAnnotPositionMng::AddReferenceElement(KovPathElement* path) {
   return S_OK;
 }
 
-HRESULT KovDbcAnnotPositionMng::AddAssociativeInfos(KovBaseUnknown* infos) {
-  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "AddAssociativeInfos", infos);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovDbcAnnotPositionMng::Host_AddAssociativeInfos(KovBaseUnknown* infos) {
   if (!infos) return E_INVALIDARG;
   _infos = infos;
   return S_OK;
 }
 
-int KovDbcAnnotPositionMng::Run() {
-  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "Run");
-  if (call.Answer()) return call.Return<int>();
+int KovDbcAnnotPositionMng::Host_Run() {
   if (!_reference || !_infos) return 1;
   // The mouse of a move places the annotation; a pick's infos (a hot point ...) leave it where it is.
   if (auto* mouse = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(_infos.Get())) {
@@ -103,20 +104,14 @@ int KovDbcAnnotPositionMng::Run() {
   return 0;
 }
 
-KovDbcAnnotPositionResult* KovDbcAnnotPositionMng::GetResult() {
-  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "GetResult");
-  KovDbcAnnotPositionResult* result = _result.Get();
-  if (const kovhost::ScriptedAnswer* answer = call.Answer()) {
-    auto* object = std::any_cast<KovBaseUnknown*>(&answer->value);
-    result = object ? dynamic_cast<KovDbcAnnotPositionResult*>(*object) : nullptr;
-  }
+KovDbcAnnotPositionResult* KovDbcAnnotPositionMng::Host_GetResult() {
+  // A scripted result is handed out as the manager's own is: with a reference for the caller.
+  KovDbcAnnotPositionResult* result = kovhost::ScriptedOr(_result.Get());
   if (result) result->AddRef();
   return result;
 }
 
-int KovDbcAnnotPositionMng::ResetToDefaultValue() {
-  kovhost::HostCall call(nullptr, "KovDbcAnnotPositionMng", "ResetToDefaultValue");
-  if (call.Answer()) return call.Return<int>();
+int KovDbcAnnotPositionMng::Host_ResetToDefaultValue() {
   _infos = nullptr;
   _result = nullptr;
   return 0;
@@ -127,13 +122,11 @@ int KovDbcAnnotPositionMng::ResetToDefaultValue() {
 KovDbcLeaderSnapPreview::KovDbcLeaderSnapPreview(KovPathElement* path, const KovMathTransformation& placement)
     : _placement(placement), _path(path) {}
 
-void KovDbcLeaderSnapPreview::SetSnapFlag(bool on) {
-  kovhost::HostCall call(this, "KovDbcLeaderSnapPreview", "SetSnapFlag", on);
+void KovDbcLeaderSnapPreview::Host_SetSnapFlag(bool on) {
   _snap = on;
 }
 
-void KovDbcLeaderSnapPreview::SetSnapInfos(const KovDbcAnnotPositionLeaderInfosList& infos) {
-  kovhost::HostCall call(this, "KovDbcLeaderSnapPreview", "SetSnapInfos", static_cast<int>(infos.size()));
+void KovDbcLeaderSnapPreview::Host_SetSnapInfos(const KovDbcAnnotPositionLeaderInfosList& infos) {
   _infos = infos;
 }
 
@@ -164,9 +157,7 @@ double KovDbcSnapToolbox::GridStep(KovPathElement* path) {
   return step;
 }
 
-HRESULT KovDbcSnapToolbox::SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int flag, KovPathElement* path) {
-  kovhost::HostCall call(nullptr, "KovDbcSnapToolbox", "SnapOnGridIfNeeded", point, mode, flag, path);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovDbcSnapToolbox::Host_SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int, KovPathElement* path) {
   int snap = 1;
   if (KovSettingRepository* settings = KovSettingRepository::GetRepository(kGridSettings))
     settings->ReadSetting("GridSnap", &snap, 1);

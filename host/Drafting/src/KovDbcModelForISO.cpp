@@ -12,18 +12,16 @@ KOV_HOST_INTERFACE_BASE_DEFINE(KovI2DGeoVisu)
 
 
 KOV_IMPLEMENT_CLASS_EX(KovDbcModelForISO, KovBaseUnknown, 1, "KovDbcModelForISO")
+KOV_HOST_METHODS_DEFINE(KovDbcModelForISO)
 
 KovDbcModelForISO::KovDbcModelForISO() = default;
 KovDbcModelForISO::~KovDbcModelForISO() = default;
 
-int KovDbcModelForISO::GetVisuContext() {
-  kovhost::HostCall call(this, "KovDbcModelForISO", "GetVisuContext");
-  if (call.Answer()) return call.Return<int>();
+int KovDbcModelForISO::Host_GetVisuContext() {
   return _context;
 }
 
-KovPathElement* KovDbcModelForISO::GetTransfoPath() {
-  kovhost::HostCall call(this, "KovDbcModelForISO", "GetTransfoPath");
+KovPathElement* KovDbcModelForISO::Host_GetTransfoPath() {
   return _path;
 }
 

@@ -1,22 +1,15 @@
 // Handle settings of the drafting framework, read from the instance's setting repositories.
 #include "KovDbcSettingsToolbox.h"
 
-#include <any>
-
-#include "KovHostInterface.h"
 #include "KovSettingRepository.h"
+
+KOV_HOST_STATICS_DEFINE(KovDbcSettingsToolbox)
 
 namespace {
 
-// Reads one value of a location's repository, unless a script answers the call.
+// Reads one value of a location's repository.
 template <class T>
-HRESULT ReadHandleSetting(const char* op, KovDbcSettingsLocation location, const char* key, T& value) {
-  kovhost::HostCall call(nullptr, "KovDbcSettingsToolbox", op, location);
-  if (const kovhost::ScriptedAnswer* answer = call.Answer()) {
-    if (!answer->outputs.empty())
-      if (auto* scripted = std::any_cast<T>(&answer->outputs[0])) value = *scripted;
-    return call.Return<HRESULT>();
-  }
+HRESULT ReadHandleSetting(KovDbcSettingsLocation location, const char* key, T& value) {
   const char* name = KovDbcSettingsToolbox::RepositoryOf(location);
   KovSysSettingRepository* repository = name ? KovSysSettingRepository::GetRepository(name) : nullptr;
   if (!repository) return E_FAIL;
@@ -37,14 +30,14 @@ const char* KovDbcSettingsToolbox::RepositoryOf(KovDbcSettingsLocation location)
   return nullptr;
 }
 
-HRESULT KovDbcSettingsToolbox::ReadHandleZoom(KovDbcSettingsLocation location, int& zoom) {
-  return ReadHandleSetting("ReadHandleZoom", location, "HandleZoom", zoom);
+HRESULT KovDbcSettingsToolbox::Host_ReadHandleZoom(KovDbcSettingsLocation location, int& zoom) {
+  return ReadHandleSetting(location, "HandleZoom", zoom);
 }
 
-HRESULT KovDbcSettingsToolbox::ReadHandleRefSize(KovDbcSettingsLocation location, double& size) {
-  return ReadHandleSetting("ReadHandleRefSize", location, "HandleReferenceSize", size);
+HRESULT KovDbcSettingsToolbox::Host_ReadHandleRefSize(KovDbcSettingsLocation location, double& size) {
+  return ReadHandleSetting(location, "HandleReferenceSize", size);
 }
 
-HRESULT KovDbcSettingsToolbox::ReadHandleTransparency(KovDbcSettingsLocation location, int& percentage) {
-  return ReadHandleSetting("ReadHandleTransparency", location, "HandleTransparency", percentage);
+HRESULT KovDbcSettingsToolbox::Host_ReadHandleTransparency(KovDbcSettingsLocation location, int& percentage) {
+  return ReadHandleSetting(location, "HandleTransparency", percentage);
 }

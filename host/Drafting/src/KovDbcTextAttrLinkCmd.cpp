@@ -9,7 +9,7 @@ KOV_IMPLEMENT_CLASS(KovDbcTextAttrLinkCmd, KovCommand)
 
 KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(KovIDrwText* text)
     : KovCommand("KovDbcTextAttrLinkCmd", KovCommandModeShared), _text(text) {
-  kovhost::HostCall call(this, "KovDbcTextAttrLinkCmd", "KovDbcTextAttrLinkCmd", text);
+  kovhost::JournalConstruction(this, "KovDbcTextAttrLinkCmd", text);
   kovhost::NoteHostOwned(this);
 }
 

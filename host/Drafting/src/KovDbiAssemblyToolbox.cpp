@@ -1,18 +1,10 @@
 // Assembly placement of drafting objects.
 #include "KovDbiAssemblyToolbox.h"
 
-#include <any>
+KOV_HOST_STATICS_DEFINE(KovDbiAssemblyToolbox)
 
-#include "KovHostInterface.h"
-
-HRESULT KovDbiAssemblyToolbox::GetMechPartToContextTransfo(KovPathElement* path,
-                                                          KovMathTransformation& transformation) {
-  kovhost::HostCall call(nullptr, "KovDbiAssemblyToolbox", "GetMechPartToContextTransfo", path);
-  if (const kovhost::ScriptedAnswer* answer = call.Answer()) {
-    if (!answer->outputs.empty())
-      if (auto* scripted = std::any_cast<KovMathTransformation>(&answer->outputs[0])) transformation = *scripted;
-    return call.Return<HRESULT>();
-  }
+HRESULT KovDbiAssemblyToolbox::Host_GetMechPartToContextTransfo(KovPathElement* path,
+                                                               KovMathTransformation& transformation) {
   if (!path) return E_INVALIDARG;
   transformation = KovMathTransformation();
   return S_OK;

@@ -5,11 +5,10 @@
 #include "KovHostInterface.h"
 #include "KovView.h"
 
-HRESULT KovDlcViewTextToolbox::CreateAndPositionViewText(const KovBaseUnknown_var& view, const KovPathElement& uiActive,
-                                                         unsigned char first, unsigned char second) {
-  kovhost::HostCall call(nullptr, "KovDlcViewTextToolbox", "CreateAndPositionViewText", view, &uiActive,
-                         static_cast<int>(first), static_cast<int>(second));
-  if (call.Answer()) return call.Return<HRESULT>();
+KOV_HOST_STATICS_DEFINE(KovDlcViewTextToolbox)
+
+HRESULT KovDlcViewTextToolbox::Host_CreateAndPositionViewText(const KovBaseUnknown_var& view, const KovPathElement&,
+                                                              unsigned char, unsigned char second) {
   auto* v = dynamic_cast<kovhost::View*>(view.Get());
   if (!v) return E_INVALIDARG;
   for (kovhost::ModelObject* child : v->Children())

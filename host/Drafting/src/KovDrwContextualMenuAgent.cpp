@@ -8,7 +8,7 @@ KOV_IMPLEMENT_CLASS(KovDrwContextualMenuAgent, KovDialogAgent)
 KovDrwContextualMenuAgent::KovDrwContextualMenuAgent(const KovString& name, KovDlgEngBehavior behaviour,
                                                      KovCommandMode mode)
     : KovDialogAgent(name, behaviour, mode) {
-  kovhost::HostCall call(this, "KovDrwContextualMenuAgent", "KovDrwContextualMenuAgent", name, behaviour);
+  kovhost::JournalConstruction(this, "KovDrwContextualMenuAgent", name, behaviour);
 }
 
 KovDrwContextualMenuAgent::~KovDrwContextualMenuAgent() = default;

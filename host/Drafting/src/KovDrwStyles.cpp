@@ -4,6 +4,7 @@
 #include "KovDrwAnnotationServices.h"
 #include "KovHostInstance.h"
 #include "KovIDftStyle.h"
+#include "KovUnicodeString.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ Styles& Current() { return kovhost::HostInstance::Current()->State<Styles>(); }
 
 }  // namespace
 
-HRESULT KovDrwAnnotationServices::GetCurrentStyle(const KovUnicodeString& styleType, KovIDftStyle*& style) {
-  kovhost::HostCall call(nullptr, "KovDrwAnnotationServices", "GetCurrentStyle", styleType, "&");
+HRESULT KovDrwAnnotationServices::Host_GetCurrentStyle(const KovUnicodeString& styleType, KovIDftStyle*& style) {
   style = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   if (!kovhost::HostInstance::Current()) return E_FAIL;
   auto it = Current().byType.find(styleType.ConvertToChar());
   if (it == Current().byType.end()) return E_FAIL;
@@ -40,9 +39,7 @@ HRESULT KovDrwAnnotationServices::GetCurrentStyle(const KovUnicodeString& styleT
   return style ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol) {
-  kovhost::HostCall call(nullptr, "KovDrwAnnotationServices", "GetSymbolTypeFromStandardEnum", value, symbol);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovDrwAnnotationServices::Host_GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol) {
   static const char* const names[] = {"None", "Arrow", "FilledArrow", "Dot", "Cross", "Slash", "Circle"};
   const std::string text = value.ConvertToChar();
   for (int i = 0; i < 7; ++i)
@@ -56,5 +53,3 @@ HRESULT GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol
 void kovhost::SetCurrentStyle(const std::string& styleType, const std::map<std::string, std::string>& attributes) {
   Current().byType[styleType] = attributes;
 }
-
-void kovhost::RemoveCurrentStyle(const std::string& styleType) { Current().byType.erase(styleType); }

@@ -10,14 +10,14 @@
 KOV_IMPLEMENT_CLASS(TextEditorCloseNotif, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDrwTextInputNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDrwTextEditDlg, KovDlgDialog)
+KOV_HOST_METHODS_DEFINE(KovDrwTextEditDlg)
 
 KovDrwTextEditDlg::KovDrwTextEditDlg(KovDialog* parent, KovIDrwText* text, int mode)
     : KovDlgDialog(parent, "KovDrwTextEditDlg", 0, "KovDrwTextEditDlg"), _text(text), _mode(mode) {}
 
 KovDrwTextEditDlg::~KovDrwTextEditDlg() = default;
 
-void KovDrwTextEditDlg::Build() {
-  kovhost::HostCall call(this, "KovDrwTextEditDlg", "Build");
+void KovDrwTextEditDlg::Host_Build() {
   _built = true;
 }
 

@@ -20,7 +20,7 @@ KOV_IMPLEMENT_CLASS(KovExtAnnotManipAgent, KovManipulatorAgent)
 KOV_IMPLEMENT_CLASS(KovDbcPlane, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipAgentNotification, KovNotification)
 
-#define KOV_BASE_CALL(...) kovhost::HostCall call(this, "KovExtAnnotManipAgent", __VA_ARGS__)
+KOV_HOST_METHODS_DEFINE(KovExtAnnotManipAgent)
 
 KovExtAnnotManipAgent::KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode,
                                              UndoMode undo, ManipulationContext context)
@@ -41,9 +41,7 @@ KovExtAnnotManipAgent::~KovExtAnnotManipAgent() {
   delete _curMove;
 }
 
-HRESULT KovExtAnnotManipAgent::Build() {
-  KOV_BASE_CALL("Build");
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovExtAnnotManipAgent::Host_Build() {
   _built = true;
   UpdateManipulators();
   return S_OK;
@@ -57,19 +55,13 @@ void KovExtAnnotManipAgent::RequestDelayedDestruction() {
   KovManipulatorAgent::RequestDelayedDestruction();
 }
 
-void KovExtAnnotManipAgent::RemoveHandles() {
-  KOV_BASE_CALL("RemoveHandles");
+void KovExtAnnotManipAgent::Host_RemoveHandles() {
   _removed = true;
   for (auto& [handle, callback] : _connections) RemoveCallback(handle, callback);
   _connections.clear();
   _translationManipulators.clear();
   _own.clear();
   DeleteAllManipulators();
-}
-
-int KovExtAnnotManipAgent::IsManipulatorVisible(const char* key) {
-  KOV_BASE_CALL("IsManipulatorVisible", KovString(key ? key : ""));
-  return call.Answer() ? call.Return<int>() : 1;
 }
 
 // ---- manipulators ---------------------------------------------------------------------------------
@@ -107,8 +99,7 @@ int LeaderCount(KovBaseUnknown* element, KovIDrwEltWithLeader_var* out = nullptr
 }
 }  // namespace
 
-void KovExtAnnotManipAgent::Add2DBoxManipulator() {
-  KOV_BASE_CALL("Add2DBoxManipulator");
+void KovExtAnnotManipAgent::Host_Add2DBoxManipulator() {
   if (!_annotation) return;
   {
     kovhost::IntoLibrary into;  // the heirs answer it
@@ -117,28 +108,24 @@ void KovExtAnnotManipAgent::Add2DBoxManipulator() {
   AddOwnHandle(Kind::Box, k2DBoxName, 0);
 }
 
-void KovExtAnnotManipAgent::AddScaleManipulators() {
-  KOV_BASE_CALL("AddScaleManipulators");
+void KovExtAnnotManipAgent::Host_AddScaleManipulators() {
   if (!_annotation) return;
   for (int corner = 1; corner <= 4; ++corner) AddOwnHandle(Kind::Scale, kScaleName, corner);
 }
 
-void KovExtAnnotManipAgent::AddMovableDatumManipulator() {
-  KOV_BASE_CALL("AddMovableDatumManipulator");
+void KovExtAnnotManipAgent::Host_AddMovableDatumManipulator() {
   KovIDftDatumFeature_var datum(_annotation.Get());
   if (!datum) return;
   AddOwnHandle(Kind::Datum, kDatumName, 0);
 }
 
-void KovExtAnnotManipAgent::AddDblArwManipulator() {
-  KOV_BASE_CALL("AddDblArwManipulator");
+void KovExtAnnotManipAgent::Host_AddDblArwManipulator() {
   KovIDftElementWithLeader_var element(_annotation.Get());
   if (!element || LeaderCount(_annotation) == 0) return;
   AddOwnHandle(Kind::DblArw, kDblArwName, 0);
 }
 
-void KovExtAnnotManipAgent::AddLdrTailManipulators() {
-  KOV_BASE_CALL("AddLdrTailManipulators");
+void KovExtAnnotManipAgent::Host_AddLdrTailManipulators() {
   KovIDrwEltWithLeader_var leaders;
   int count = LeaderCount(_annotation, &leaders);
   for (int i = 1; i <= count; ++i) {
@@ -149,8 +136,7 @@ void KovExtAnnotManipAgent::AddLdrTailManipulators() {
   }
 }
 
-void KovExtAnnotManipAgent::AddLdrAnchorManipulators() {
-  KOV_BASE_CALL("AddLdrAnchorManipulators");
+void KovExtAnnotManipAgent::Host_AddLdrAnchorManipulators() {
   KovIDrwEltWithLeader_var leaders;
   int count = LeaderCount(_annotation, &leaders);
   for (int i = 1; i <= count; ++i) {
@@ -161,8 +147,7 @@ void KovExtAnnotManipAgent::AddLdrAnchorManipulators() {
   }
 }
 
-void KovExtAnnotManipAgent::AddLeaderManipulatorsOnElement(KovIDrwEltWithLeader* element) {
-  KOV_BASE_CALL("AddLeaderManipulatorsOnElement", static_cast<KovBaseUnknown*>(element));
+void KovExtAnnotManipAgent::Host_AddLeaderManipulatorsOnElement(KovIDrwEltWithLeader* element) {
   if (!element) return;
   int count = 0;
   element->GetLeaderCount(count);
@@ -174,47 +159,11 @@ void KovExtAnnotManipAgent::AddLeaderManipulatorsOnElement(KovIDrwEltWithLeader*
   }
 }
 
-#define KOV_BASE_UPDATE(Name) \
-  void KovExtAnnotManipAgent::Name() { KOV_BASE_CALL(#Name); }
-KOV_BASE_UPDATE(Update2DBoxManipulator)
-KOV_BASE_UPDATE(UpdateScaleManipulators)
-KOV_BASE_UPDATE(RefreshLeadersRelatedManipulators)
-KOV_BASE_UPDATE(RefreshLeadersManipulators)
-KOV_BASE_UPDATE(UpdateLeaderManipulators)
-KOV_BASE_UPDATE(UpdateDblArwManipulator)
-KOV_BASE_UPDATE(UpdateLdrTailManipulators)
-KOV_BASE_UPDATE(UpdateLdrAnchorManipulators)
-KOV_BASE_UPDATE(UpdateMovableDatumManipulator)
-
-int KovExtAnnotManipAgent::SnapForHotPoints(KovCommand* command, KovNotification* notification,
-                                            KovBaseUnknown* annotation) {
-  KOV_BASE_CALL("SnapForHotPoints", static_cast<KovBaseUnknown*>(command), static_cast<KovBaseUnknown*>(notification),
-                annotation);
-  return call.Answer() ? call.Return<int>() : 1;
-}
-
-int KovExtAnnotManipAgent::GetNearestLdrAnchorLoc(const KovMathPoint2D& point) {
-  KOV_BASE_CALL("GetNearestLdrAnchorLoc", point);
-  return call.Answer() ? call.Return<int>() : 1;
-}
-
-void KovExtAnnotManipAgent::ScalingRectUpdate(int identifier, const KovMathPoint2D& point) {
-  KOV_BASE_CALL("ScalingRectUpdate", identifier, point);
-}
-
-void KovExtAnnotManipAgent::UsePreview(int on) { KOV_BASE_CALL("UsePreview", on); }
-
 void KovExtAnnotManipAgent::SetCurMove(const KovMathTransformation& move) {
   if (_curMove) *_curMove = move;
   else _curMove = new KovMathTransformation(move);
 }
 
-void KovExtAnnotManipAgent::SetMoveWithMouseCursor(KovCommand*, KovNotification*, KovCommandClientData) {
-  KOV_BASE_CALL("SetMoveWithMouseCursor");
-}
-void KovExtAnnotManipAgent::ResetCursor(KovCommand*, KovNotification*, KovCommandClientData) {
-  KOV_BASE_CALL("ResetCursor");
-}
 void KovExtAnnotManipAgent::EmptyMethodCB(KovCommand*, KovNotification*, KovCommandClientData) {}
 
 // ---- drags ----------------------------------------------------------------------------------------
@@ -293,31 +242,21 @@ void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*, KovNoti
 
 // ---- host answers of the virtual operations ---------------------------------------------------
 
-void KovExtAnnotManipAgent::BeforeDeletion() { KOV_BASE_CALL("BeforeDeletion"); }
 HRESULT KovExtAnnotManipAgent::RemoveAnnotationCallback() { return S_OK; }
-void KovExtAnnotManipAgent::BeginMoveManipulators() { KOV_BASE_CALL("BeginMoveManipulators"); }
-void KovExtAnnotManipAgent::EndMoveManipulators() { KOV_BASE_CALL("EndMoveManipulators"); }
-
-void KovExtAnnotManipAgent::TranslateBeginManipulate(KovCommand*, KovNotification*) {
-  KOV_BASE_CALL("TranslateBeginManipulate");
+void KovExtAnnotManipAgent::Host_TranslateBeginManipulate(KovCommand*, KovNotification*) {
   SetCurMove(KovMathTransformation());
   kovhost::IntoLibrary into;  // the heirs answer it
   ComputeAnnotationPosition3D();
 }
 
-void KovExtAnnotManipAgent::TranslateManipulate(KovMathTransformation& transformation, KovCommand*, KovNotification*,
+void KovExtAnnotManipAgent::Host_TranslateManipulate(KovMathTransformation& transformation, KovCommand*, KovNotification*,
                                                 void*) {
-  KOV_BASE_CALL("TranslateManipulate", transformation);
   KovIDrwAnnotation_var annotation(_annotation.Get());
   if (!annotation || !_annotationPosition3D) return;
   KovMathPoint target = transformation * *_annotationPosition3D;
   double x = 0, y = 0;
   annotation->GetPosition(x, y);
   annotation->Move(target.GetX() - x, target.GetY() - y);
-}
-
-void KovExtAnnotManipAgent::TranslateEndManipulate(KovCommand*, KovNotification*) {
-  KOV_BASE_CALL("TranslateEndManipulate");
 }
 
 void KovExtAnnotManipAgent::ComputeAnnotationPosition3D() {
@@ -329,17 +268,7 @@ void KovExtAnnotManipAgent::ComputeAnnotationPosition3D() {
   _annotationPosition3D = new KovMathPoint(x, y, 0.0);
 }
 
-HRESULT KovExtAnnotManipAgent::EndManipulateModel() {
-  KOV_BASE_CALL("EndManipulateModel");
-  return S_OK;
-}
-
-void KovExtAnnotManipAgent::OnTransformationNotification(KovCommand*, KovNotification*) {
-  KOV_BASE_CALL("OnTransformationNotification");
-}
-
-HRESULT KovExtAnnotManipAgent::AddTranslationManipulator(KovCommand* manipulator) {
-  KOV_BASE_CALL("AddTranslationManipulator", static_cast<KovBaseUnknown*>(manipulator));
+HRESULT KovExtAnnotManipAgent::Host_AddTranslationManipulator(KovCommand* manipulator) {
   if (!manipulator) return E_INVALIDARG;
   if (std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator) !=
       _translationManipulators.end())
@@ -350,8 +279,7 @@ HRESULT KovExtAnnotManipAgent::AddTranslationManipulator(KovCommand* manipulator
   return S_OK;
 }
 
-HRESULT KovExtAnnotManipAgent::RemoveTranslationManipulator(KovCommand* manipulator) {
-  KOV_BASE_CALL("RemoveTranslationManipulator", static_cast<KovBaseUnknown*>(manipulator));
+HRESULT KovExtAnnotManipAgent::Host_RemoveTranslationManipulator(KovCommand* manipulator) {
   auto it = std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator);
   if (it == _translationManipulators.end()) return S_FALSE;
   _translationManipulators.erase(it);
@@ -370,21 +298,10 @@ void KovExtAnnotManipAgent::ComputeLeaderPointPosition3D() {}
 HRESULT KovExtAnnotManipAgent::Create2DBoxManipulatable(unsigned char) { return E_NOTIMPL; }
 void KovExtAnnotManipAgent::SetRootToManipulatedObjectPlaneTransformation() {}
 
-void KovExtAnnotManipAgent::InitializeManipulation(KovCommand* handle, KovBaseUnknown*) {
-  KOV_BASE_CALL("InitializeManipulation", static_cast<KovBaseUnknown*>(handle));
-}
-
-void KovExtAnnotManipAgent::ManipulateScaleModel() { KOV_BASE_CALL("ManipulateScaleModel"); }
-
-void KovExtAnnotManipAgent::Scale_BeginDragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Scale_BeginDragCB", static_cast<KovBaseUnknown*>(handle));
-}
-void KovExtAnnotManipAgent::Scale_DragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Scale_DragCB", static_cast<KovBaseUnknown*>(handle));
+void KovExtAnnotManipAgent::Host_Scale_DragCB(KovCommand* handle, KovNotification*) {
   if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) ScalingRectUpdate(dbc->GetIdentifier(), dbc->GetPosition());
 }
-void KovExtAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Scale_EndDragCB", static_cast<KovBaseUnknown*>(handle));
+void KovExtAnnotManipAgent::Host_Scale_EndDragCB(KovCommand*, KovNotification*) {
   kovhost::IntoLibrary into;  // the heirs answer these
   ManipulateScaleModel();
   EndManipulateModel();
@@ -392,8 +309,7 @@ void KovExtAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*
 
 void KovExtAnnotManipAgent::AnalyseLeaderHandle(KovCommand*) {}
 
-void KovExtAnnotManipAgent::Leader_BeginDragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Leader_BeginDragCB", static_cast<KovBaseUnknown*>(handle));
+void KovExtAnnotManipAgent::Host_Leader_BeginDragCB(KovCommand* handle, KovNotification*) {
   auto* leader = dynamic_cast<KovDbcHandleLeader*>(handle);
   _draggedLeader = leader ? leader->GetLeader() : KovIDrwLeader_var();
   _grabbedPointKind = leader ? leader->GetLeaderIndexInfo() : 0;
@@ -402,11 +318,7 @@ void KovExtAnnotManipAgent::Leader_BeginDragCB(KovCommand* handle, KovNotificati
   kovhost::IntoLibrary into;  // the heirs answer it
   AnalyseLeaderHandle(handle);
 }
-void KovExtAnnotManipAgent::Leader_DragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Leader_DragCB", static_cast<KovBaseUnknown*>(handle));
-}
-void KovExtAnnotManipAgent::Leader_EndDragCB(KovCommand* handle, KovNotification*) {
-  KOV_BASE_CALL("Leader_EndDragCB", static_cast<KovBaseUnknown*>(handle));
+void KovExtAnnotManipAgent::Host_Leader_EndDragCB(KovCommand*, KovNotification*) {
   {
     kovhost::IntoLibrary into;  // the heirs answer these
     EndManipulateLeaderModel();
@@ -415,12 +327,8 @@ void KovExtAnnotManipAgent::Leader_EndDragCB(KovCommand* handle, KovNotification
   _draggedLeader = nullptr;
   _grabbedPointKind = 0;
 }
-void KovExtAnnotManipAgent::EndManipulateLeaderModel() { KOV_BASE_CALL("EndManipulateLeaderModel"); }
-
-HRESULT KovExtAnnotManipAgent::MoveWithLeader(KovCommand*, KovNotification*, const KovMathPoint2D& point,
-                                              KovIDrwLeader* leader, int kind) {
-  KOV_BASE_CALL("MoveWithLeader", point, static_cast<KovBaseUnknown*>(leader), kind);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovExtAnnotManipAgent::Host_MoveWithLeader(KovCommand*, KovNotification*, const KovMathPoint2D& point,
+                                              KovIDrwLeader* leader, int) {
   if (!leader) return E_FAIL;
   return leader->SetPoint(0, point.GetX(), point.GetY());
 }
@@ -441,9 +349,6 @@ void KovExtAnnotManipAgent::SetHandleVisuPosition(KovCommand* handle, const KovM
 }
 KovCommand* KovExtAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&, int) {
   return nullptr;
-}
-void KovExtAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand*, KovNotification* notification, void*) {
-  KOV_BASE_CALL("On2DBoxManipAgentNotification", static_cast<KovBaseUnknown*>(notification));
 }
 void KovExtAnnotManipAgent::UpdateAllManipulators() { UpdateManipulators(); }
 HRESULT KovExtAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand*, KovNotification*, KovMathPoint2D&) {

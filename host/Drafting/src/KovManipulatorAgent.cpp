@@ -8,6 +8,7 @@
 #include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovManipulatorAgent, KovCommand)
+KOV_HOST_METHODS_DEFINE(KovManipulatorAgent)
 
 namespace kovhost {
 namespace {
@@ -40,17 +41,14 @@ KovManipulatorAgent::KovManipulatorAgent(const KovString& name) : KovCommand(nam
 
 KovManipulatorAgent::~KovManipulatorAgent() { DeleteAllManipulators(); }
 
-void KovManipulatorAgent::AddManipulator(KovCommand* manipulator, int kind) {
-  kovhost::HostCall call(this, "KovManipulatorAgent", "AddManipulator", static_cast<KovBaseUnknown*>(manipulator),
-                         kind);
+void KovManipulatorAgent::Host_AddManipulator(KovCommand* manipulator, int) {
   if (!manipulator) return;
   for (auto& held : _manipulators)
     if (held.Get() == manipulator) return;
   _manipulators.emplace_back(manipulator);
 }
 
-void KovManipulatorAgent::DeleteManipulator(KovCommand* manipulator) {
-  kovhost::HostCall call(this, "KovManipulatorAgent", "DeleteManipulator", static_cast<KovBaseUnknown*>(manipulator));
+void KovManipulatorAgent::Host_DeleteManipulator(KovCommand* manipulator) {
   auto it = std::find_if(_manipulators.begin(), _manipulators.end(),
                          [&](const KovVar<KovCommand>& held) { return held.Get() == manipulator; });
   if (it == _manipulators.end()) return;
@@ -65,10 +63,6 @@ void KovManipulatorAgent::DeleteAllManipulators() {
     _manipulators.pop_back();
     if (!keep->IsDestructionRequested()) keep->RequestDelayedDestruction();
   }
-}
-
-void KovManipulatorAgent::UpdateManipulators() {
-  kovhost::HostCall call(this, "KovManipulatorAgent", "UpdateManipulators");
 }
 
 KovCommand* KovManipulatorAgent::FindManipulator(const char* name) const {

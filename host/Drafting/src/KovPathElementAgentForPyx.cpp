@@ -5,6 +5,7 @@
 
 KOV_IMPLEMENT_CLASS(Kov2DBasePathElementAgent, KovPathElementAgent)
 KOV_IMPLEMENT_CLASS(KovPathElementAgentForPyx, Kov2DBasePathElementAgent)
+KOV_HOST_METHODS_DEFINE(Kov2DBasePathElementAgent)
 
 Kov2DBasePathElementAgent::Kov2DBasePathElementAgent(const KovString& name, const KovString& typeName,
                                                      unsigned int dbcBehavior, KovDlgEngBehavior behaviour)
@@ -12,13 +13,11 @@ Kov2DBasePathElementAgent::Kov2DBasePathElementAgent(const KovString& name, cons
 
 Kov2DBasePathElementAgent::~Kov2DBasePathElementAgent() = default;
 
-void Kov2DBasePathElementAgent::SetAssocRefType(int type) {
-  kovhost::HostCall call(this, "Kov2DBasePathElementAgent", "SetAssocRefType", type);
+void Kov2DBasePathElementAgent::Host_SetAssocRefType(int type) {
   _assocRefType = type;
 }
 
-void Kov2DBasePathElementAgent::SetDbcEngBehavior(unsigned int behavior) {
-  kovhost::HostCall call(this, "Kov2DBasePathElementAgent", "SetDbcEngBehavior", behavior);
+void Kov2DBasePathElementAgent::Host_SetDbcEngBehavior(unsigned int behavior) {
   _dbcBehavior = behavior;
 }
 

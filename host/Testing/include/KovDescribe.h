@@ -79,6 +79,9 @@ std::string DescribeArg(const T& v) {
       if (!v) return "null";
       if (KovBaseUnknown* object = AsObject<P>(v)) return DescribeObject(object);
       return "ptr";
+    } else if constexpr (std::is_pointer_v<P> && std::is_const_v<std::remove_pointer_t<U>>) {
+      // An array of pointers given to read (a picture's rows).
+      return v ? "ptr" : "null";
     } else if constexpr (std::is_pointer_v<P>) {
       // An out pointer: what it holds on the way in may be anything, so it is not read.
       return "&";
@@ -91,10 +94,11 @@ std::string DescribeArg(const T& v) {
     return DescribeArg(v.Get());
   } else if constexpr (HasValueDescription<U>) {
     return KovDescribeValue(v);
-  } else if constexpr (std::is_class_v<U>) {
-    // An object passed by reference prints as the object.
-    if (KovBaseUnknown* object = AsObject<U>(&v)) return DescribeObject(object);
-    return "?";
+  } else if constexpr (std::is_class_v<U> && IsComplete<U>) {
+    // An object passed by reference prints as the object (the test of its base needs the whole
+    // type, hence the two steps).
+    if constexpr (std::is_base_of_v<IUnknown, U>) return DescribeObject(AsObject<U>(&v));
+    else return "?";
   } else {
     return "?";
   }

@@ -16,6 +16,8 @@ class KovMathLine;
 class KovMathLine2D;
 class KovMathAxis;
 class KovMathTransformation;
+class KovMathPointf;
+class KovMathDirectionf;
 
 KOVHOST_API std::string KovDescribeValue(const KovMathPoint& p);
 KOVHOST_API std::string KovDescribeValue(const KovMathPoint2D& p);
@@ -26,3 +28,6 @@ KOVHOST_API std::string KovDescribeValue(const KovMathLine& line);
 KOVHOST_API std::string KovDescribeValue(const KovMathLine2D& line);
 KOVHOST_API std::string KovDescribeValue(const KovMathAxis& axis);
 KOVHOST_API std::string KovDescribeValue(const KovMathTransformation& t);
+// The single-precision forms print as their double ones.
+KOVHOST_API std::string KovDescribeValue(const KovMathPointf& p);
+KOVHOST_API std::string KovDescribeValue(const KovMathDirectionf& d);

@@ -219,6 +219,58 @@ const char* JournalOwner(const C* self, const char* declared) {
   else return declared;
 }
 
+// The receiver of a listed member operation: the object itself, or none for a host class that is
+// no object (it journals as a service does).
+template <class T>
+const KovBaseUnknown* ReceiverOf(const T* self) {
+  if constexpr (std::is_base_of_v<KovBaseUnknown, T>) {
+    return self;
+  } else {
+    return nullptr;
+  }
+}
+
+// An operation of kind BODY_ANSWERS: journaled as every other, but its body runs on every call,
+// also when a script answers it (a message box is shown whatever the designer's scripted reply);
+// the body asks ScriptedOr what to answer. Such an operation has no output parameters.
+struct KOVHOST_API BodyAnswer {
+  const ScriptedAnswer* answer = nullptr;
+  const char* iface = "";
+  const char* op = "";
+};
+KOVHOST_API BodyAnswer SwapBodyAnswer(const BodyAnswer& next);
+KOVHOST_API const BodyAnswer& CurrentBodyAnswer();
+
+template <class R, class... P, class Fn>
+R DispatchToBody(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& real,
+                 std::add_lvalue_reference_t<P>... args) {
+  static_assert(!(IsOutputParameter<P>() || ...), "a BODY_ANSWERS operation has no output parameters");
+  struct Answering {
+    BodyAnswer saved;
+    explicit Answering(const BodyAnswer& now) : saved(SwapBodyAnswer(now)) {}
+    ~Answering() { SwapBodyAnswer(saved); }
+  };
+  CallScope scope;
+  if (!scope.Outermost()) {
+    Answering none(BodyAnswer{});
+    return real();
+  }
+  std::array<std::string, sizeof...(P)> parts{DescribeArg(args)...};
+  std::string described;
+  for (std::size_t k = 0; k < parts.size(); ++k) described += (k ? ", " : "") + parts[k];
+  RecordCall(self, iface, op, described);
+  Answering now(BodyAnswer{FindAnswer(self, iface, op), iface, op});
+  return real();
+}
+
+// In the body of a BODY_ANSWERS operation: the return value the script gives to this call, else
+// `otherwise`.
+template <class R>
+R ScriptedOr(R otherwise) {
+  const BodyAnswer& now = CurrentBodyAnswer();
+  return now.answer ? ScriptedReturn<R>(*now.answer, now.iface, now.op) : otherwise;
+}
+
 // For hand-written host classes: journals the call and tells whether a script answers it. The
 // arguments are the host function's own parameters; those it may write (non-const lvalues) are
 // described again when the HostCall goes, at the end of the function.
@@ -304,10 +356,15 @@ class KOVHOST_API HostCall {
 
 // The definitions of a concrete class's or a toolbox's listed operations, and the registration of
 // their keys ("Class::Operation") with the scripts.
+#define KOV_DISPATCH_PLAIN kovhost::Dispatch
+#define KOV_DISPATCH_VIRTUAL kovhost::Dispatch
+#define KOV_DISPATCH_CONST kovhost::Dispatch
+#define KOV_DISPATCH_VIRTUAL_CONST kovhost::Dispatch
+#define KOV_DISPATCH_BODY_ANSWERS kovhost::DispatchToBody
 #define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                                  \
   R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                                  \
-    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                              \
-        this, kovhost::JournalOwner(this, #C), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); } \
+    return KOV_DISPATCH_##Spec<R KOV_COMMA_TYPES Params>(                                            \
+        kovhost::ReceiverOf(this), kovhost::JournalOwner(this, #C), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }  \
         KOV_COMMA_ARGS Params);                                                                      \
   }                                                                                                  \
   __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec {                                 \

@@ -116,6 +116,18 @@ void RecordCallArgs(std::size_t line, const std::string& args) {
   if (auto* instance = HostInstance::Current()) instance->GetJournal().SetArgs(line, args);
 }
 
+namespace {
+thread_local BodyAnswer g_bodyAnswer;
+}  // namespace
+
+BodyAnswer SwapBodyAnswer(const BodyAnswer& next) {
+  BodyAnswer previous = g_bodyAnswer;
+  g_bodyAnswer = next;
+  return previous;
+}
+
+const BodyAnswer& CurrentBodyAnswer() { return g_bodyAnswer; }
+
 const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op) {
   auto* instance = HostInstance::Current();
   return instance ? instance->GetScript().Take(self, iface, op) : nullptr;

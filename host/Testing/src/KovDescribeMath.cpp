@@ -3,11 +3,13 @@
 
 #include "KovDescribe.h"
 #include "KovMathAxis.h"
+#include "KovMathDirectionf.h"
 #include "KovMathLine.h"
 #include "KovMathLine2D.h"
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovMathPoint2D.h"
+#include "KovMathPointf.h"
 #include "KovMathTransformation.h"
 #include "KovMathVector.h"
 #include "KovMathVector2D.h"
@@ -43,3 +45,6 @@ std::string KovDescribeValue(const KovMathTransformation& t) {
   for (int i = 0; i < 9; ++i) out += Num(m[i]) + ", ";
   return out + KovDescribeValue(t.GetVector()) + ")";
 }
+
+std::string KovDescribeValue(const KovMathPointf& p) { return Triple(p.GetX(), p.GetY(), p.GetZ()); }
+std::string KovDescribeValue(const KovMathDirectionf& d) { return Triple(d.GetX(), d.GetY(), d.GetZ()); }

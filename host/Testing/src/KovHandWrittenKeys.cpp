@@ -4,12 +4,6 @@
 
 namespace {
 const bool kHandWrittenKeys [[maybe_unused]] =
-    kovhost::RegisterOperationKeys("KovDbc2DBoxManipulatableProxyVisuExt", "Build2DRep,") &&
-    kovhost::RegisterOperationKeys("KovDbcAnnotPositionMng", "GetResult,Run,") &&
-    kovhost::RegisterOperationKeys("KovDbcSettingsToolbox", "ReadHandleTransparency,") &&
-    kovhost::RegisterOperationKeys("KovDbiAssemblyToolbox", "GetMechPartToContextTransfo,") &&
-    kovhost::RegisterOperationKeys("KovDlgNotify", "DisplayBlocked,") &&
-    kovhost::RegisterOperationKeys("KovExtAnnotManipAgent", "GetNearestLdrAnchorLoc,IsManipulatorVisible,SnapForHotPoints,") &&
     kovhost::RegisterOperationKeys("KovZuhEditorToolbox", "RetrieveOrCreateSet,") &&
     kovhost::RegisterOperationKeys("KovZuhViewCreationToolbox", "ActivateView,CreateView,");
 }  // namespace

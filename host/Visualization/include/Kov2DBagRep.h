@@ -3,12 +3,14 @@
 
 #include "KovRep.h"
 
+// As Kov3DBagRep::AddChild and RemoveChild.
+#define Kov2DBagRep_METHODS(X, C)                      \
+  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*))    \
+  X(C, PLAIN, HRESULT, RemoveChild, (KovBaseUnknown*))
+
 class KOVHOST_API Kov2DBagRep : public Kov2DRep {
   KOV_DECLARE_CLASS(Kov2DBagRep)
  public:
+  KOV_HOST_METHODS(Kov2DBagRep)
   Kov2DBagRep();
-
-  // As Kov3DBagRep::AddChild and RemoveChild.
-  HRESULT AddChild(KovBaseUnknown* child);
-  HRESULT RemoveChild(KovBaseUnknown* child);
 };

@@ -8,9 +8,14 @@
 #include "KovMathPoint2D.h"
 #include "KovRep.h"
 
+// SetPrimitiveAttributeSet: 0-based; E_INVALIDARG outside 0..count-1.
+#define Kov2DCustomRep_METHODS(X, C) \
+  X(C, PLAIN, HRESULT, SetPrimitiveAttributeSet, (int, const KovGraphicAttributeSet&))
+
 class KOVHOST_API Kov2DCustomRep : public Kov2DRep {
   KOV_DECLARE_CLASS(Kov2DCustomRep)
  public:
+  KOV_HOST_METHODS(Kov2DCustomRep)
   Kov2DCustomRep();
 
   // Adds a primitive of a kind ("polygon", "line", "marker", "text") through the given points;
@@ -20,7 +25,6 @@ class KOVHOST_API Kov2DCustomRep : public Kov2DRep {
   int GetPrimitiveCount() const { return static_cast<int>(_primitives.size()); }
   // 0-based; E_INVALIDARG outside 0..count-1 (the set is then left alone).
   HRESULT GetPrimitiveAttributeSet(int index, KovGraphicAttributeSet& attributes) const;
-  HRESULT SetPrimitiveAttributeSet(int index, const KovGraphicAttributeSet& attributes);
   // Empty outside 0..count-1.
   std::string GetPrimitiveKind(int index) const;
   std::vector<KovMathPoint2D> GetPrimitivePoints(int index) const;

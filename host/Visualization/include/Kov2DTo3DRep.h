@@ -3,18 +3,28 @@
 // at a constant size on screen) start at 0.
 #pragma once
 
+#include "KovHostInterface.h"
 #include "KovMathDirectionf.h"
 #include "KovMathPointf.h"
 #include "KovRep.h"
 
+// CreateRep() makes an empty one: no 2D representation, placed at the origin in the XY plane.
+// CreateRep(rep, origin, first, second, flag): the 2D representation (none allowed) becomes the
+// child; null when the host cannot make it. The display switches are SetAlwaysOnTop and
+// SetConstantSize.
+#define Kov2DTo3DRep_STATICS(X, C)   \
+  X(C, Kov2DTo3DRep*, CreateRep, ()) \
+  X(C, Kov2DTo3DRep*, CreateRep,     \
+    (Kov2DRep*, const KovMathPointf&, const KovMathDirectionf&, const KovMathDirectionf&, int))
+#define Kov2DTo3DRep_METHODS(X, C)            \
+  X(C, PLAIN, void, SetAlwaysOnTop, (int))    \
+  X(C, PLAIN, void, SetConstantSize, (int))
+
 class KOVHOST_API Kov2DTo3DRep : public Kov3DRep {
   KOV_DECLARE_CLASS(Kov2DTo3DRep)
  public:
-  // An empty one: no 2D representation, placed at the origin in the XY plane.
-  static Kov2DTo3DRep* CreateRep();
-  // The 2D representation (none allowed) becomes the child. Null when the host cannot make it.
-  static Kov2DTo3DRep* CreateRep(Kov2DRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
-                                 const KovMathDirectionf& second, int flag);
+  KOV_HOST_STATICS(Kov2DTo3DRep)
+  KOV_HOST_METHODS(Kov2DTo3DRep)
 
   Kov2DRep* Get2DRep() const;
   const KovMathPointf& GetOrigin() const { return _origin; }
@@ -22,9 +32,7 @@ class KOVHOST_API Kov2DTo3DRep : public Kov3DRep {
   const KovMathDirectionf& GetSecondAxis() const { return _second; }
   int GetFlag() const { return _flag; }
 
-  void SetAlwaysOnTop(int on);
   int GetAlwaysOnTop() const { return _onTop; }
-  void SetConstantSize(int on);
   int GetConstantSize() const { return _constantSize; }
 
  private:

@@ -4,18 +4,20 @@
 #include "Kov4x4Matrix.h"
 #include "KovRep.h"
 
+// AddChild: see KovRep, the first father takes a representation over; other nodes are
+// referenced. RemoveChild: a representation removed from its last father goes back to the
+// caller, who attaches it elsewhere or destroys it; another node is released.
+#define Kov3DBagRep_METHODS(X, C)                             \
+  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*))           \
+  X(C, PLAIN, HRESULT, RemoveChild, (KovBaseUnknown*))        \
+  X(C, PLAIN, void, SetMatrix, (const Kov4x4Matrix&))
+
 class KOVHOST_API Kov3DBagRep : public Kov3DRep {
   KOV_DECLARE_CLASS(Kov3DBagRep)
  public:
+  KOV_HOST_METHODS(Kov3DBagRep)
   Kov3DBagRep();
 
-  // See KovRep: the first father takes a representation over; other nodes are referenced.
-  HRESULT AddChild(KovBaseUnknown* child);
-  // A representation removed from its last father goes back to the caller, who attaches it
-  // elsewhere or destroys it; another node is released.
-  HRESULT RemoveChild(KovBaseUnknown* child);
-
-  void SetMatrix(const Kov4x4Matrix& matrix);
   bool HasMatrix() const { return _hasMatrix; }
   // The viewer's display switch of the bag (0 until set).
   void SetDisplayFlag(int flag) { _displayFlag = flag; }

@@ -17,14 +17,16 @@
 #include "KovRep.h"
 #include "KovVar.h"
 
+// AddRepToManipulate: E_INVALIDARG without a representation, S_FALSE when it is already one.
+#define KovManipulator_METHODS(X, C) X(C, PLAIN, HRESULT, AddRepToManipulate, (KovRep*))
+
 class KOVHOST_API KovManipulator : public KovCommand {
   KOV_DECLARE_CLASS(KovManipulator)
  public:
+  KOV_HOST_METHODS(KovManipulator)
   explicit KovManipulator(KovCommand* father, const KovString& name = "");
   ~KovManipulator() override;
 
-  // E_INVALIDARG without a representation, S_FALSE when it is already one.
-  HRESULT AddRepToManipulate(KovRep* rep);
   const std::vector<KovVar<KovRep>>& GetRepsToManipulate() const { return _reps; }
 
   // "KovMouseEvent": the mouse event of the notification (borrowed), else null.
@@ -41,9 +43,16 @@ class KOVHOST_API KovManipulator : public KovCommand {
   std::vector<Sent> _sent;
 };
 
+#define Kov3DManipulator_METHODS(X, C)                              \
+  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))              \
+  X(C, PLAIN, void, SetTranslationPlane, (const KovMathPlane&))     \
+  X(C, PLAIN, void, SetTranslationDirection, (const KovMathDirection&)) \
+  X(C, PLAIN, void, SetRotationLine, (const KovMathLine&))
+
 class KOVHOST_API Kov3DManipulator : public KovManipulator {
   KOV_DECLARE_CLASS(Kov3DManipulator)
  public:
+  KOV_HOST_METHODS(Kov3DManipulator)
   enum ManipulationStyle : int {
     NoManipulation = 0,
     TranslationAlongDirection = 1,
@@ -54,10 +63,6 @@ class KOVHOST_API Kov3DManipulator : public KovManipulator {
 
   ManipulationStyle GetManipulationStyle() const { return _style; }
   const KovMathAxis& GetPosition() const { return _position; }
-  void SetPosition(const KovMathAxis& position);
-  void SetTranslationPlane(const KovMathPlane& plane);
-  void SetTranslationDirection(const KovMathDirection& direction);
-  void SetRotationLine(const KovMathLine& line);
   const KovMathPlane& GetTranslationPlane() const { return _plane; }
   const KovMathDirection& GetTranslationDirection() const { return _direction; }
   const KovMathLine& GetRotationLine() const { return _line; }

@@ -66,15 +66,18 @@ class KOVHOST_API Kov3DIndicator : public KovIndicator {
 
 // A viewer shows the representations added to it (it holds a reference on each) and redraws on
 // request (Draw counts the redraws).
+// AddRep: S_FALSE when the representation is already shown, E_INVALIDARG without one.
+#define KovViewer_METHODS(X, C)                \
+  X(C, PLAIN, HRESULT, AddRep, (KovRep*))      \
+  X(C, PLAIN, HRESULT, RemoveRep, (KovRep*))   \
+  X(C, PLAIN, void, Draw, ())
+
 class KOVHOST_API KovViewer : public KovCommand {
   KOV_DECLARE_CLASS(KovViewer)
  public:
+  KOV_HOST_METHODS(KovViewer)
   KovViewer();
   ~KovViewer() override;
-  // S_FALSE when the representation is already shown, E_INVALIDARG without one.
-  HRESULT AddRep(KovRep* rep);
-  HRESULT RemoveRep(KovRep* rep);
-  void Draw();
   const std::vector<KovVar<KovRep>>& GetReps() const { return _reps; }
   int GetDrawCount() const { return _draws; }
 
@@ -83,15 +86,18 @@ class KOVHOST_API KovViewer : public KovCommand {
   int _draws = 0;
 };
 
+// SetIndicator puts an indicator in the slot (the slot does not own it).
+#define Kov3DViewer_METHODS(X, C) X(C, PLAIN, void, SetIndicator, (KovIndicator*))
+
 class KOVHOST_API Kov3DViewer : public KovViewer {
   KOV_DECLARE_CLASS(Kov3DViewer)
  public:
+  KOV_HOST_METHODS(Kov3DViewer)
   Kov3DViewer();
   ~Kov3DViewer() override;
   Kov3DViewpoint& GetMain3DViewpoint() { return _viewpoint; }
   // The indicator in the slot: the viewer's own default one until another is set.
   KovIndicator* GetIndicator() const;
-  void SetIndicator(KovIndicator* indicator);
 
  private:
   Kov3DViewpoint _viewpoint;

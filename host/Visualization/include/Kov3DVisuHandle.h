@@ -11,9 +11,20 @@
 #include "KovCommand.h"
 #include "KovMathAxis.h"
 
+// The position and the constraint go to the handle's manipulator; heirs may constrain
+// otherwise. InterpretNotification receives a notification from the manipulator (`from`); the
+// base publishes it on the handle.
+#define Kov3DVisuHandle_METHODS(X, C)                                 \
+  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))                \
+  X(C, VIRTUAL, void, SetTranslationPlane, (const KovMathPlane&))     \
+  X(C, VIRTUAL, void, SetTranslationDirection, (const KovMathDirection&)) \
+  X(C, VIRTUAL, void, SetRotationLine, (const KovMathLine&))          \
+  X(C, VIRTUAL, void, InterpretNotification, (KovCommand*, KovNotification*, KovCommandClientData))
+
 class KOVHOST_API Kov3DVisuHandle : public KovCommand {
   KOV_DECLARE_CLASS(Kov3DVisuHandle)
  public:
+  KOV_HOST_METHODS(Kov3DVisuHandle)
   // Without a manipulator the handle makes its own of the given style. The representation (none
   // allowed) is attached to the handle's own representation, which takes it over when it had no
   // father yet.
@@ -26,19 +37,11 @@ class KOVHOST_API Kov3DVisuHandle : public KovCommand {
   Kov3DManipulator* GetManipulator() const { return _manipulator; }
   int GetFlag(int index) const { return index >= 1 && index <= 3 ? _flags[index - 1] : 0; }
 
-  void SetPosition(const KovMathAxis& position);
-  virtual void SetTranslationPlane(const KovMathPlane& plane);
-  virtual void SetTranslationDirection(const KovMathDirection& direction);
-  virtual void SetRotationLine(const KovMathLine& line);
-
   // KovCommand's delayed destruction, made overridable for handles that must unregister first.
-  virtual void RequestDelayedDestruction() { KovCommand::RequestDelayedDestruction(); }
+  void RequestDelayedDestruction() override { KovCommand::RequestDelayedDestruction(); }
 
   // The manipulator's answer: the mouse event a notification came with.
   void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
-
-  // A notification from the manipulator (`from`); the base publishes it on the handle.
-  virtual void InterpretNotification(KovCommand* from, KovNotification* notification, KovCommandClientData data);
 
  private:
   Kov3DBagRep* _rep = nullptr;

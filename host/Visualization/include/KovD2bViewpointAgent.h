@@ -9,9 +9,15 @@
 #include "KovMathPoint.h"
 #include "KovStateCommand.h"
 
+// RetrieveViewpointData answers the viewpoint as it is now (see above).
+#define KovD2bViewpointAgent_METHODS(X, C)                                                        \
+  X(C, PLAIN, HRESULT, RetrieveViewpointData,                                                      \
+    (KovMathPlane&, KovMathPoint&, KovString&, KovMathPoint&, KovMathPoint&))
+
 class KOVHOST_API KovD2bViewpointAgent : public KovStateCommand {
   KOV_DECLARE_CLASS(KovD2bViewpointAgent)
  public:
+  KOV_HOST_METHODS(KovD2bViewpointAgent)
   KovD2bViewpointAgent();
   ~KovD2bViewpointAgent() override;
 
@@ -21,9 +27,6 @@ class KOVHOST_API KovD2bViewpointAgent : public KovStateCommand {
   // The state-creation hook: the state the agent waits in. The base makes an added state; heirs
   // make their initial state.
   virtual KovDialogState* CreateViewpointState(const KovString& name);
-
-  HRESULT RetrieveViewpointData(KovMathPlane& plane, KovMathPoint& eye, KovString& name, KovMathPoint& corner1,
-                                KovMathPoint& corner2);
 
   // Half the width and height of the area seen, and the eye's distance from the origin (mm).
   static constexpr double HalfWidth = 150.0;

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
 class KovBaseUnknown;
 
+#define KovDfsVisuEventsToolbox_STATICS(X, C) X(C, HRESULT, DispatchModify, (KovBaseUnknown*), S_OK)
+
 class KOVHOST_API KovDfsVisuEventsToolbox {
  public:
-  static HRESULT DispatchModify(KovBaseUnknown* object);
+  KOV_HOST_STATICS(KovDfsVisuEventsToolbox)
 };

@@ -13,14 +13,20 @@
 #include "KovBaseUnknown.h"
 #include "KovGraphicAttributeSet.h"
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovListPtrKovBaseUnknown.h"
 #include "KovTypes.h"
+
+// Destroy ends the representation (see above); a second call does nothing.
+#define KovRep_METHODS(X, C)                                                 \
+  X(C, PLAIN, void, SetGraphicAttributeSet, (const KovGraphicAttributeSet&)) \
+  X(C, PLAIN, void, Destroy, ())
 
 class KOVHOST_API KovRep : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovRep)
  public:
+  KOV_HOST_METHODS(KovRep)
   const KovGraphicAttributeSet& GetGraphicAttributeSet() const { return _attributes; }
-  void SetGraphicAttributeSet(const KovGraphicAttributeSet& attributes);
 
   // The bags this representation is shown in.
   int GetFatherCount() const { return static_cast<int>(_fathers.size()); }
@@ -30,8 +36,6 @@ class KOVHOST_API KovRep : public virtual KovBaseUnknown {
   // The children of a bag in insertion order; null for a representation that holds none.
   const KovListPtrKovBaseUnknown* GetChildren() const { return _children.get(); }
 
-  // Ends the representation (see above). A second call does nothing.
-  void Destroy();
   bool IsDestroyed() const { return _destroyed; }
 
  protected:

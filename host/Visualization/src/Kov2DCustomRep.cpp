@@ -4,6 +4,7 @@
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(Kov2DCustomRep, Kov2DRep)
+KOV_HOST_METHODS_DEFINE(Kov2DCustomRep)
 
 Kov2DCustomRep::Kov2DCustomRep() = default;
 
@@ -19,8 +20,7 @@ HRESULT Kov2DCustomRep::GetPrimitiveAttributeSet(int index, KovGraphicAttributeS
   return S_OK;
 }
 
-HRESULT Kov2DCustomRep::SetPrimitiveAttributeSet(int index, const KovGraphicAttributeSet& attributes) {
-  kovhost::HostCall call(this, IsA(), "SetPrimitiveAttributeSet", index, attributes);
+HRESULT Kov2DCustomRep::Host_SetPrimitiveAttributeSet(int index, const KovGraphicAttributeSet& attributes) {
   if (index < 0 || index >= GetPrimitiveCount()) return E_INVALIDARG;
   _primitives[static_cast<std::size_t>(index)].attributes = attributes;
   return S_OK;

@@ -6,20 +6,17 @@
 #include "KovMathVector.h"
 
 KOV_IMPLEMENT_CLASS(Kov2DTo3DRep, Kov3DRep)
+KOV_HOST_STATICS_DEFINE(Kov2DTo3DRep)
+KOV_HOST_METHODS_DEFINE(Kov2DTo3DRep)
 
 Kov2DTo3DRep::Kov2DTo3DRep() : Kov3DRep(true) {}
 
-Kov2DTo3DRep* Kov2DTo3DRep::CreateRep() {
-  kovhost::HostCall call(nullptr, "Kov2DTo3DRep", "CreateRep");
-  if (call.Answer()) return call.Return<Kov2DTo3DRep*>();
+Kov2DTo3DRep* Kov2DTo3DRep::Host_CreateRep() {
   return new Kov2DTo3DRep();
 }
 
-Kov2DTo3DRep* Kov2DTo3DRep::CreateRep(Kov2DRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
+Kov2DTo3DRep* Kov2DTo3DRep::Host_CreateRep(Kov2DRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
                                       const KovMathDirectionf& second, int flag) {
-  kovhost::HostCall call(nullptr, "Kov2DTo3DRep", "CreateRep", rep, static_cast<KovMathPoint>(origin),
-                         static_cast<KovMathVector>(first), static_cast<KovMathVector>(second), flag);
-  if (call.Answer()) return call.Return<Kov2DTo3DRep*>();
   auto* made = new Kov2DTo3DRep();
   if (!made) return nullptr;
   made->_origin = origin;
@@ -38,12 +35,10 @@ Kov2DRep* Kov2DTo3DRep::Get2DRep() const {
   return children && children->Size() ? dynamic_cast<Kov2DRep*>((*children)[1]) : nullptr;
 }
 
-void Kov2DTo3DRep::SetAlwaysOnTop(int on) {
-  kovhost::HostCall call(this, "Kov2DTo3DRep", "SetAlwaysOnTop", on);
+void Kov2DTo3DRep::Host_SetAlwaysOnTop(int on) {
   _onTop = on;
 }
 
-void Kov2DTo3DRep::SetConstantSize(int on) {
-  kovhost::HostCall call(this, "Kov2DTo3DRep", "SetConstantSize", on);
+void Kov2DTo3DRep::Host_SetConstantSize(int on) {
   _constantSize = on;
 }

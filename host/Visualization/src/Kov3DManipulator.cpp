@@ -8,6 +8,8 @@
 
 KOV_IMPLEMENT_CLASS(KovManipulator, KovCommand)
 KOV_IMPLEMENT_CLASS(Kov3DManipulator, KovManipulator)
+KOV_HOST_METHODS_DEFINE(KovManipulator)
+KOV_HOST_METHODS_DEFINE(Kov3DManipulator)
 
 KovManipulator::KovManipulator(KovCommand* father, const KovString& name) : KovCommand(name) {
   SetFather(father);
@@ -15,8 +17,7 @@ KovManipulator::KovManipulator(KovCommand* father, const KovString& name) : KovC
 
 KovManipulator::~KovManipulator() = default;
 
-HRESULT KovManipulator::AddRepToManipulate(KovRep* rep) {
-  kovhost::HostCall call(this, "KovManipulator", "AddRepToManipulate", rep);
+HRESULT KovManipulator::Host_AddRepToManipulate(KovRep* rep) {
   if (!rep) return E_INVALIDARG;
   for (auto& known : _reps)
     if (known.Get() == rep) return S_FALSE;
@@ -39,22 +40,18 @@ void KovManipulator::SetMouseEventOf(KovNotification* notification, KovMouseEven
 Kov3DManipulator::Kov3DManipulator(KovCommand* father, const KovString& name, ManipulationStyle style)
     : KovManipulator(father, name), _style(style) {}
 
-void Kov3DManipulator::SetPosition(const KovMathAxis& position) {
-  kovhost::HostCall call(this, "Kov3DManipulator", "SetPosition", position);
+void Kov3DManipulator::Host_SetPosition(const KovMathAxis& position) {
   _position = position;
 }
 
-void Kov3DManipulator::SetTranslationPlane(const KovMathPlane& plane) {
-  kovhost::HostCall call(this, "Kov3DManipulator", "SetTranslationPlane", plane);
+void Kov3DManipulator::Host_SetTranslationPlane(const KovMathPlane& plane) {
   _plane = plane;
 }
 
-void Kov3DManipulator::SetTranslationDirection(const KovMathDirection& direction) {
-  kovhost::HostCall call(this, "Kov3DManipulator", "SetTranslationDirection", static_cast<const KovMathVector&>(direction));
+void Kov3DManipulator::Host_SetTranslationDirection(const KovMathDirection& direction) {
   _direction = direction;
 }
 
-void Kov3DManipulator::SetRotationLine(const KovMathLine& line) {
-  kovhost::HostCall call(this, "Kov3DManipulator", "SetRotationLine", line);
+void Kov3DManipulator::Host_SetRotationLine(const KovMathLine& line) {
   _line = line;
 }

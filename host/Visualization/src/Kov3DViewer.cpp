@@ -10,6 +10,8 @@ KOV_IMPLEMENT_CLASS(Kov3DIndicator, KovIndicator)
 KOV_IMPLEMENT_CLASS(KovEndManipulate, KovNotification)
 KOV_IMPLEMENT_CLASS(KovViewer, KovCommand)
 KOV_IMPLEMENT_CLASS(Kov3DViewer, KovViewer)
+KOV_HOST_METHODS_DEFINE(KovViewer)
+KOV_HOST_METHODS_DEFINE(Kov3DViewer)
 
 Kov3DViewpoint::Kov3DViewpoint() : _sight(0.0f, 0.0f, -1.0f) {}
 
@@ -19,7 +21,7 @@ KovIndicator::KovIndicator(const KovString& name, KovCommand* father) : KovComma
 
 Kov3DIndicator::Kov3DIndicator(const KovString& name, KovCommand* father, Kov3DViewpoint&)
     : KovIndicator(name, father) {
-  kovhost::HostCall call(nullptr, "Kov3DIndicator", "Kov3DIndicator", std::string(name.CastToCharPtr()), father);
+  kovhost::JournalConstruction(nullptr, "Kov3DIndicator", name, father);
 }
 
 void* Kov3DIndicator::SendCommandSpecificObject(const char* className, KovNotification* notification) {
@@ -39,8 +41,7 @@ KovViewer::KovViewer() : KovCommand("Viewer") {}
 
 KovViewer::~KovViewer() = default;
 
-HRESULT KovViewer::AddRep(KovRep* rep) {
-  kovhost::HostCall call(this, "KovViewer", "AddRep", static_cast<KovBaseUnknown*>(rep));
+HRESULT KovViewer::Host_AddRep(KovRep* rep) {
   if (!rep) return E_INVALIDARG;
   for (auto& shown : _reps)
     if (shown.Get() == rep) return S_FALSE;
@@ -48,8 +49,7 @@ HRESULT KovViewer::AddRep(KovRep* rep) {
   return S_OK;
 }
 
-HRESULT KovViewer::RemoveRep(KovRep* rep) {
-  kovhost::HostCall call(this, "KovViewer", "RemoveRep", static_cast<KovBaseUnknown*>(rep));
+HRESULT KovViewer::Host_RemoveRep(KovRep* rep) {
   for (auto it = _reps.begin(); it != _reps.end(); ++it)
     if (it->Get() == rep) {
       _reps.erase(it);
@@ -58,8 +58,7 @@ HRESULT KovViewer::RemoveRep(KovRep* rep) {
   return S_FALSE;
 }
 
-void KovViewer::Draw() {
-  kovhost::HostCall call(this, "KovViewer", "Draw");
+void KovViewer::Host_Draw() {
   ++_draws;
 }
 
@@ -72,8 +71,7 @@ Kov3DViewer::~Kov3DViewer() = default;
 
 KovIndicator* Kov3DViewer::GetIndicator() const { return dynamic_cast<KovIndicator*>(_indicator.Get()); }
 
-void Kov3DViewer::SetIndicator(KovIndicator* indicator) {
-  kovhost::HostCall call(this, "Kov3DViewer", "SetIndicator", indicator);
+void Kov3DViewer::Host_SetIndicator(KovIndicator* indicator) {
   _indicator = indicator;
 }
 

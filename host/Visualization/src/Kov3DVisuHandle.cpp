@@ -9,6 +9,7 @@
 #include "KovHostLoop.h"
 
 KOV_IMPLEMENT_CLASS(Kov3DVisuHandle, KovCommand)
+KOV_HOST_METHODS_DEFINE(Kov3DVisuHandle)
 
 Kov3DVisuHandle::Kov3DVisuHandle(KovCommand* father, const KovString& name, int flag1, int flag2, int flag3,
                                  Kov3DRep* rep, Kov3DManipulator::ManipulationStyle style,
@@ -34,24 +35,19 @@ Kov3DVisuHandle::~Kov3DVisuHandle() {
   if (_manipulator) _manipulator->Release();
 }
 
-void Kov3DVisuHandle::SetPosition(const KovMathAxis& position) {
-  kovhost::HostCall call(this, "Kov3DVisuHandle", "SetPosition", position);
+void Kov3DVisuHandle::Host_SetPosition(const KovMathAxis& position) {
   if (_manipulator) _manipulator->SetPosition(position);
 }
 
-void Kov3DVisuHandle::SetTranslationPlane(const KovMathPlane& plane) {
-  kovhost::HostCall call(this, "Kov3DVisuHandle", "SetTranslationPlane", plane);
+void Kov3DVisuHandle::Host_SetTranslationPlane(const KovMathPlane& plane) {
   if (_manipulator) _manipulator->SetTranslationPlane(plane);
 }
 
-void Kov3DVisuHandle::SetTranslationDirection(const KovMathDirection& direction) {
-  kovhost::HostCall call(this, "Kov3DVisuHandle", "SetTranslationDirection",
-                         static_cast<const KovMathVector&>(direction));
+void Kov3DVisuHandle::Host_SetTranslationDirection(const KovMathDirection& direction) {
   if (_manipulator) _manipulator->SetTranslationDirection(direction);
 }
 
-void Kov3DVisuHandle::SetRotationLine(const KovMathLine& line) {
-  kovhost::HostCall call(this, "Kov3DVisuHandle", "SetRotationLine", line);
+void Kov3DVisuHandle::Host_SetRotationLine(const KovMathLine& line) {
   if (_manipulator) _manipulator->SetRotationLine(line);
 }
 
@@ -59,8 +55,7 @@ void* Kov3DVisuHandle::SendCommandSpecificObject(const char* className, KovNotif
   return _manipulator ? _manipulator->SendCommandSpecificObject(className, notification) : nullptr;
 }
 
-void Kov3DVisuHandle::InterpretNotification(KovCommand*, KovNotification* notification, KovCommandClientData) {
-  kovhost::HostCall call(this, "Kov3DVisuHandle", "InterpretNotification", notification);
+void Kov3DVisuHandle::Host_InterpretNotification(KovCommand*, KovNotification* notification, KovCommandClientData) {
   if (!notification) return;
   if (KovCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(notification);
 }

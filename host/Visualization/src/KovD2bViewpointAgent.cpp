@@ -5,6 +5,7 @@
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovD2bViewpointAgent, KovStateCommand)
+KOV_HOST_METHODS_DEFINE(KovD2bViewpointAgent)
 
 KovD2bViewpointAgent::KovD2bViewpointAgent() : KovStateCommand("KovD2bViewpointAgent", KovCommandModeUndefined) {}
 
@@ -28,10 +29,8 @@ void KovD2bViewpointAgent::BuildGraph() {
   AddTransition(state, nullptr, IsOutputSetCondition(_validated));
 }
 
-HRESULT KovD2bViewpointAgent::RetrieveViewpointData(KovMathPlane& plane, KovMathPoint& eye, KovString& name,
+HRESULT KovD2bViewpointAgent::Host_RetrieveViewpointData(KovMathPlane& plane, KovMathPoint& eye, KovString& name,
                                                     KovMathPoint& corner1, KovMathPoint& corner2) {
-  kovhost::HostCall call(this, "KovD2bViewpointAgent", "RetrieveViewpointData", "&", "&", "&", "&", "&");
-  if (call.Answer()) return call.Return<HRESULT>();
   Kov3DViewer* viewer = kovhost::DefaultViewer();
   if (!viewer) return E_FAIL;
   const KovMathDirectionf s = viewer->GetMain3DViewpoint().GetSightDirection();

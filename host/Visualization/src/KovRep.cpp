@@ -9,6 +9,7 @@
 KOV_IMPLEMENT_CLASS(KovRep, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(Kov3DRep, KovRep)
 KOV_IMPLEMENT_CLASS(Kov2DRep, KovRep)
+KOV_HOST_METHODS_DEFINE(KovRep)
 
 std::string KovDescribeValue(const KovGraphicAttributeSet& attributes) {
   char text[64];
@@ -23,8 +24,7 @@ KovRep::KovRep(bool holdsChildren) {
 
 KovRep::~KovRep() { Teardown(); }
 
-void KovRep::SetGraphicAttributeSet(const KovGraphicAttributeSet& attributes) {
-  kovhost::HostCall call(this, IsA(), "SetGraphicAttributeSet", attributes);
+void KovRep::Host_SetGraphicAttributeSet(const KovGraphicAttributeSet& attributes) {
   _attributes = attributes;
 }
 
@@ -79,8 +79,7 @@ void KovRep::Teardown() {
   }
 }
 
-void KovRep::Destroy() {
-  kovhost::HostCall call(this, IsA(), "Destroy");
+void KovRep::Host_Destroy() {
   if (_destroyed) return;
   Teardown();
   Release();

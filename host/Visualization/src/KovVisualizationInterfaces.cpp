@@ -3,7 +3,4 @@
 #include "KovHostInterface.h"
 #include "KovIModelEvents.h"
 
-HRESULT KovDfsVisuEventsToolbox::DispatchModify(KovBaseUnknown* object) {
-  kovhost::HostCall call(nullptr, "KovDfsVisuEventsToolbox", "DispatchModify", object);
-  return call.Answer() ? call.Return<HRESULT>() : S_OK;
-}
+KOV_HOST_STATICS_DEFINE(KovDfsVisuEventsToolbox)

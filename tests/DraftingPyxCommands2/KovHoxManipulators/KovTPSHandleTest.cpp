@@ -103,8 +103,9 @@ TEST_F(HandleTest, TheEndOfAContextEndsThePreactivationAndOtherNotificationsAreN
   Send<KovNotification>(handle);
   EXPECT_EQ(Journal().LinesSince(mark, {"KovIDbcHandleObservable"}),
             (std::vector<std::string>{"KovIDbcHandleObservable::EndPreactivate(KovTPSHandle#1)"}));
-  EXPECT_TRUE(Journal().HasSubsequence({"Kov3DVisuHandle::InterpretNotification(KovEndContext#1)",
-                                        "Kov3DVisuHandle::InterpretNotification(KovNotification#1)"}))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"Kov3DVisuHandle::InterpretNotification(Kov3DManipulator#1, KovEndContext#1, null)",
+       "Kov3DVisuHandle::InterpretNotification(Kov3DManipulator#1, KovNotification#1, null)"}))
       << "the base hears every notification";
 }
 

@@ -292,6 +292,8 @@ TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisatio
     ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 7.0)) << c.what;
     // The relink, then the move of the leader, each in its own bracket.
     const std::string name = c.onGeometry ? "Edge.X" : "Text.2";
+    // Each case drags a new agent's leader handle, with a notification of its own.
+    const std::string drag = std::to_string(&c - cases + 1);
     const std::vector<std::string> expected = {
         "KovITPSAssociativeVisu::SetLinkTTRS(TTRS.Top)",
         "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
@@ -304,7 +306,8 @@ TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisatio
         "KovITPSAssociativeVisu::SetLinkTTRS(null)",
         "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
         "KovITPSAssociativeVisu::SetInteractiveMode(1)",
-        "KovExtAnnotManipAgent::MoveWithLeader((9.0000, 7.0000), Leader.1, 1)",
+        "KovExtAnnotManipAgent::MoveWithLeader(KovDbcHandleLeader#" + drag + ", KovManipulate#" + drag +
+            ", (9.0000, 7.0000), Leader.1, 1)",
         "KovITPSAssociativeVisu::SetInteractiveMode(0)",
         "KovITPSAssociativeVisu::Update()",
     };

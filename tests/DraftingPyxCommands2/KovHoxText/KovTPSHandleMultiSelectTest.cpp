@@ -97,7 +97,7 @@ TEST_F(MultiSelectTest, TheAlphaComesFromTheHandleTransparencySetting) {
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->GetAlpha(), c.alpha) << (c.set ? c.percentage : -1);
   }
-  EXPECT_TRUE(Journal().HasSubsequence({"KovDbcSettingsToolbox::ReadHandleTransparency(2)"}));
+  EXPECT_TRUE(Journal().HasSubsequence({"KovDbcSettingsToolbox::ReadHandleTransparency(2, *)"}));
 }
 
 TEST_F(MultiSelectTest, WithoutAMainApplicationTheHandleWorksWithoutItsSubscription) {

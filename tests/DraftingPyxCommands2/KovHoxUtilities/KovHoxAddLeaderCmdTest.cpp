@@ -30,7 +30,7 @@ class StyleLeaderSymbolFailureTest : public kovtest::HostTest, public ::testing:
 
 TEST_P(StyleLeaderSymbolFailureTest, AFailureKeepsTheCallersPreset) {
   const FailureCase& c = GetParam();
-  if (c.removeStyle) kovhost::RemoveCurrentStyle("Text");
+  if (c.removeStyle) Script().Answer("KovDrwAnnotationServices::GetCurrentStyle").Status(E_FAIL);
   if (c.removeAttribute) kovhost::SetCurrentStyle("Text", {{"Font", "Sans"}});
   int symbol = -1;
   EXPECT_EQ(KovHoxAddLeaderCmd::GetStyleLeaderSymbol(KovUnicodeString(c.styleType), symbol), E_FAIL);

@@ -282,7 +282,7 @@ TEST_F(EditEndTest, AClickInEmptySpaceEndsWhenTheHeirAllowsItAndReArmsOtherwise)
 // ---- a locked annotation ---------------------------------------------------------------------------
 
 TEST_F(EditEndTest, AnEditionOfALockedAnnotationDoesNothingVisibleAndGoesAway) {
-  kovhost::SetAnnotationLocked(static_cast<kovhost::ModelObject*>(text));
+  Script().Answer("KovDrwAnnotationServices::IsAnnotationLocked").Returns(true);
   std::size_t mark = Journal().Mark();
   auto* command = new TestCreation(static_cast<kovhost::ModelObject*>(text));
   EXPECT_TRUE(command->IsDestructionRequested()) << "at once, in the constructor";

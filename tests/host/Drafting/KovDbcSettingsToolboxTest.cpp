@@ -25,8 +25,8 @@ TEST_F(HostTest, EachLocationReadsItsOwnRepository) {
   EXPECT_DOUBLE_EQ(size, 2.5);
   EXPECT_EQ(KovDbcSettingsToolbox::ReadHandleTransparency(KovDbcSettingsLocation_Drawing, percentage), S_OK);
   EXPECT_EQ(percentage, 60);
-  EXPECT_TRUE(Journal().HasSubsequence({"KovDbcSettingsToolbox::ReadHandleTransparency(2)",
-                                        "KovDbcSettingsToolbox::ReadHandleZoom(2)"}));
+  EXPECT_TRUE(Journal().HasSubsequence({"KovDbcSettingsToolbox::ReadHandleTransparency(2, 35)",
+                                        "KovDbcSettingsToolbox::ReadHandleZoom(2, 150)"}));
 }
 
 TEST_F(HostTest, AReadThatFindsNothingKeepsThePresetValue) {
