@@ -6,6 +6,7 @@
 #include "KovDescribe.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
+#include "KovModelKeys.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovObjectList.h"
@@ -20,8 +21,8 @@ KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
 // ---- the 2D representation ------------------------------------------------------------------
 
 DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y) : ModelObject("drafting", name) {
-  SetProperty("x", x);
-  SetProperty("y", y);
+  SetProperty(keys::X, x);
+  SetProperty(keys::Y, y);
 }
 
 Annotation* DraftingAnnotation::OwningAnnotation() const {
@@ -71,28 +72,20 @@ HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   return former->QueryInterface(iid, out);
 }
 
-namespace {
-double Number(const ModelObject& o, const char* key) {
-  const PropertyValue* v = o.GetProperty(key);
-  const double* d = v ? std::get_if<double>(v) : nullptr;
-  return d ? *d : 0.0;
-}
-}  // namespace
-
 HRESULT DraftingAnnotation::Host_GetPosition(double& x, double& y) {
-  x = Number(*this, "x");
-  y = Number(*this, "y");
+  x = Double(keys::X);
+  y = Double(keys::Y);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetPosition(double x, double y) {
-  SetProperty("x", x);
-  SetProperty("y", y);
+  SetProperty(keys::X, x);
+  SetProperty(keys::Y, y);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {
-  return Host_SetPosition(Number(*this, "x") + dx, Number(*this, "y") + dy);
+  return Host_SetPosition(Double(keys::X) + dx, Double(keys::Y) + dy);
 }
 
 HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
@@ -105,19 +98,19 @@ HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
-  degrees = Number(*this, "angle");
+  degrees = Double(keys::Angle);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetAngle(double degrees) {
-  SetProperty("angle", degrees);
+  SetProperty(keys::Angle, degrees);
   return S_OK;
 }
 
 std::string DraftingAnnotation::DumpDetails() const {
-  std::string out = " position=(" + Num(Number(*this, "x")) + ", " + Num(Number(*this, "y")) + ")";
+  std::string out = " position=(" + Num(Double(keys::X)) + ", " + Num(Double(keys::Y)) + ")";
   for (auto& [key, value] : Properties())
-    if (key != "x" && key != "y") out += " " + key + "=" + DescribeProperty(value);
+    if (key != keys::X && key != keys::Y) out += " " + key + "=" + DescribeProperty(value);
   return out;
 }
 
@@ -140,7 +133,7 @@ HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
   if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
       (iid == IID_KovIPyxCapture && Kind() != "capture") || (iid == IID_KovITPSNoa && Kind() != "noa") ||
       (iid == IID_KovIDftRough && Kind() != "roughness") ||
-      (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
+      (iid == IID_KovITPSDefaultAnnotation && !Has(keys::DefaultMode))) {
     if (out) *out = nullptr;
     return E_NOINTERFACE;
   }
@@ -152,9 +145,8 @@ HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
 }
 
 DraftingAnnotation* Annotation::Drafting() const {
-  const PropertyValue* name = GetProperty("drafting");
-  const std::string* n = name ? std::get_if<std::string>(name) : nullptr;
-  return n ? dynamic_cast<DraftingAnnotation*>(FindChild(*n)) : nullptr;
+  const std::string* name = Find<std::string>(keys::Drafting);
+  return name ? dynamic_cast<DraftingAnnotation*>(FindChild(*name)) : nullptr;
 }
 
 View* Annotation::GetOwningView() const {
@@ -222,9 +214,8 @@ HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
 }
 
 HRESULT DraftingAnnotation::Host_GetString(KovUnicodeString& text) {
-  const PropertyValue* v = GetProperty("text");
-  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-  text = s ? KovUnicodeString(*s) : KovUnicodeString();
+  const std::string* value = Find<std::string>(keys::Text);
+  text = value ? KovUnicodeString(*value) : KovUnicodeString();
   return S_OK;
 }
 
@@ -232,9 +223,9 @@ HRESULT DraftingAnnotation::Host_SetString(const KovUnicodeString& text) {
   std::string value = Utf8Of(text);
   // An empty text has no property, as a text created empty has none.
   if (value.empty()) {
-    if (GetProperty("text")) RemoveProperty("text");
+    if (Has(keys::Text)) RemoveProperty(keys::Text);
   } else {
-    SetProperty("text", value);
+    SetProperty(keys::Text, value);
   }
   return S_OK;
 }
@@ -249,8 +240,7 @@ HRESULT SetWholeNumber(ModelObject& object, const char* name, N value) {
 }
 template <class N>
 HRESULT GetWholeNumber(const ModelObject& object, const char* name, N& value) {
-  const PropertyValue* v = name ? object.GetProperty(name) : nullptr;
-  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  const long long* n = name ? object.Find<long long>(name) : nullptr;
   if (!n) return E_FAIL;
   value = static_cast<N>(*n);
   return S_OK;
@@ -268,8 +258,7 @@ HRESULT Annotation::Host_SetDoubleValue(const KovUnicodeString& name, double val
 }
 
 HRESULT Annotation::Host_GetDoubleValue(const KovUnicodeString& name, double& value) {
-  const PropertyValue* v = GetProperty(name.ConvertToChar());
-  const double* d = v ? std::get_if<double>(v) : nullptr;
+  const double* d = Find<double>(name.ConvertToChar());
   if (!d) return E_FAIL;
   value = *d;
   return S_OK;
@@ -332,26 +321,24 @@ HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
 
 HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
   if (DraftingAnnotation* old = Drafting()) {
-    RemoveProperty("drafting");
+    RemoveProperty(keys::Drafting);
     RemoveChild(old);
   }
   auto* drafting = dynamic_cast<DraftingAnnotation*>(annotation);
   if (!drafting) return annotation ? E_INVALIDARG : S_OK;
   drafting->BelongTo(this);
   AddChild(drafting);
-  SetProperty("drafting", drafting->Name());
+  SetProperty(keys::Drafting, drafting->Name());
   return S_OK;
 }
 
 HRESULT Annotation::Host_GetZ(double& z) {
-  const PropertyValue* v = GetProperty("z");
-  const double* d = v ? std::get_if<double>(v) : nullptr;
-  z = d ? *d : 0.0;
+  z = Double(keys::Z);
   return S_OK;
 }
 
 HRESULT Annotation::Host_SetZ(double z) {
-  SetProperty("z", z);
+  SetProperty(keys::Z, z);
   return S_OK;
 }
 
@@ -372,14 +359,12 @@ HRESULT Annotation::Host_GetSubTypeId(const IID** id) {
   return S_OK;
 }
 
-unsigned char Annotation::Host_IsHotPointDisabled() { return GetProperty("hot-points-disabled") ? 1 : 0; }
+unsigned char Annotation::Host_IsHotPointDisabled() { return Has(keys::HotPointsDisabled) ? 1 : 0; }
 
-unsigned char Annotation::Host_IsModifiable() { return GetProperty("not-modifiable") ? 0 : 1; }
+unsigned char Annotation::Host_IsModifiable() { return Has(keys::NotModifiable) ? 0 : 1; }
 
 HRESULT Annotation::Host_GetMode(int& mode) {
-  const PropertyValue* v = GetProperty("default-mode");
-  const long long* m = v ? std::get_if<long long>(v) : nullptr;
-  mode = m ? static_cast<int>(*m) : 0;
+  mode = static_cast<int>(Integer(keys::DefaultMode));
   return S_OK;
 }
 
@@ -391,7 +376,7 @@ std::string Annotation::DumpDetails() const {
     out += "]";
   }
   for (auto& [key, value] : Properties())
-    if (key != "drafting") out += " " + key + "=" + DescribeProperty(value);
+    if (key != keys::Drafting) out += " " + key + "=" + DescribeProperty(value);
   return out;
 }
 

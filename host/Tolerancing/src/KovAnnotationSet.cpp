@@ -4,16 +4,13 @@
 
 #include "KovAnnotation.h"
 #include "KovIID.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovView.h"
 
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(AnnotationSet, ModelObject)
-
-namespace {
-const char* const kActiveView = "active-view";
-}  // namespace
 
 std::vector<View*> AnnotationSet::GetViews() const {
   std::vector<View*> views;
@@ -23,14 +20,13 @@ std::vector<View*> AnnotationSet::GetViews() const {
 }
 
 View* AnnotationSet::GetActiveView() const {
-  const PropertyValue* active = GetProperty(kActiveView);
-  const std::string* name = active ? std::get_if<std::string>(active) : nullptr;
+  const std::string* name = Find<std::string>(keys::ActiveView);
   return name ? dynamic_cast<View*>(FindChild(*name)) : nullptr;
 }
 
 void AnnotationSet::SetActiveView(View* view) {
-  if (view) SetProperty(kActiveView, view->Name());
-  else RemoveProperty(kActiveView);
+  if (view) SetProperty(keys::ActiveView, view->Name());
+  else RemoveProperty(keys::ActiveView);
 }
 
 HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
@@ -83,18 +79,18 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
 namespace kovhost {
 
 HRESULT AnnotationSet::Host_GetShowState(unsigned char& shown) {
-  shown = GetProperty("hidden") ? 0 : 1;
+  shown = Has(keys::Hidden) ? 0 : 1;
   return S_OK;
 }
 
 HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
-  if (GetProperty("not-displayed")) displayed = 0;
+  if (Has(keys::NotDisplayed)) displayed = 0;
   return S_OK;
 }
 
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
-  if (shown) RemoveProperty("hidden");
-  else SetProperty("hidden", true);
+  if (shown) RemoveProperty(keys::Hidden);
+  else SetProperty(keys::Hidden, true);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "KovHyperlinksManager.h"
 
 #include "KovFillDictionary.h"
+#include "KovModelKeys.h"
 
 namespace kovhost {
 
@@ -58,15 +59,14 @@ HRESULT HyperlinksManager::Host_SetHyperlinks(const KovListPtrKovIPyxHyperlink& 
 }
 
 HRESULT HyperlinksManager::Host_GetComment(KovUnicodeString& comment) {
-  const PropertyValue* value = Self().GetProperty("comment");
-  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+  const std::string* text = Self().Find<std::string>(keys::Comment);
   comment = text ? KovUnicodeString(*text) : KovUnicodeString();
   return S_OK;
 }
 
 HRESULT HyperlinksManager::Host_SetComment(const KovUnicodeString& comment) {
   // The whole comment, NUL characters and all: a text file read into it may hold any byte.
-  Self().SetProperty("comment", Utf8Of(comment));
+  Self().SetProperty(keys::Comment, Utf8Of(comment));
   return S_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "KovAnnotation.h"
 #include "KovObjectList.h"
 #include "KovDescribeMath.h"
+#include "KovModelKeys.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -13,15 +14,10 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(View, ModelObject)
 KOV_IMPLEMENT_CLASS(ViewText, ModelObject)
 
-namespace {
-const char* const kScale = "scale";
-const char* const kType = "type";
-}  // namespace
-
 View::View(const std::string& name, const KovMathPlane& plane, int type, double scale)
     : ModelObject("view", name, "KovTPSView"), _plane(plane) {
-  SetProperty(kType, static_cast<long long>(type));
-  SetProperty(kScale, scale);
+  SetProperty(keys::Type, static_cast<long long>(type));
+  SetProperty(keys::Scale, scale);
 }
 
 void View::SetPlane(const KovMathPlane& plane) {
@@ -32,21 +28,13 @@ void View::SetPlane(const KovMathPlane& plane) {
   RecordChange({"set plane", [self, before] { self->_plane = before; }, [self, plane] { self->_plane = plane; }});
 }
 
-double View::GetScale() const {
-  const PropertyValue* scale = GetProperty(kScale);
-  const double* value = scale ? std::get_if<double>(scale) : nullptr;
-  return value ? *value : 1.0;
-}
+double View::GetScale() const { return Double(keys::Scale, 1.0); }
 
-void View::SetScale(double scale) { SetProperty(kScale, scale); }
+void View::SetScale(double scale) { SetProperty(keys::Scale, scale); }
 
-int View::GetViewType() const {
-  const PropertyValue* type = GetProperty(kType);
-  const long long* value = type ? std::get_if<long long>(type) : nullptr;
-  return value ? static_cast<int>(*value) : Front;
-}
+int View::GetViewType() const { return static_cast<int>(Integer(keys::Type, Front)); }
 
-void View::SetViewType(int type) { SetProperty(kType, static_cast<long long>(type)); }
+void View::SetViewType(int type) { SetProperty(keys::Type, static_cast<long long>(type)); }
 
 void View::SetReference(std::vector<KovVar<TTRS>> reference) {
   std::vector<KovVar<TTRS>> before = _reference;
@@ -158,7 +146,7 @@ HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, d
 HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
   HRESULT hr = NewDrafting("Text", object, x, y);
   if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
-    dynamic_cast<ModelObject*>(*object)->SetProperty("text", Utf8Of(text));
+    dynamic_cast<ModelObject*>(*object)->SetProperty(keys::Text, Utf8Of(text));
   return hr;
 }
 HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {
