@@ -3,10 +3,19 @@
 // services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
+#include "KovIDftComplexText.h"
+#include "KovIDftDatumTarget.h"
+#include "KovIDrwProperties.h"
+#include "KovITPSAnnotationKinds.h"
+#include "KovITPSComponent.h"
+#include "KovITPSDefaultAnnotation.h"
+#include "KovInterfaceRegistry.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
@@ -152,6 +161,84 @@ TEST_F(AnnotationModelTest, StringsAreKeptWholeAndShownEscaped) {
   EXPECT_EQ(back, withNul);
   EXPECT_NE(kovhost::DumpModel().find("text=\"a\\0b\\n\\\"c\\\"\\\\\""), std::string::npos) << kovhost::DumpModel();
   EXPECT_EQ(kovhost::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
+}
+
+}  // namespace
+
+namespace {
+
+// The interfaces only some kinds answer, through the annotation (3D) and its 2D representation:
+// each kind answers its own and no other's, with the annotation's identity, and a script can take
+// any of them away.
+const IID* const kKindInterfaces[] = {&IID_KovITPSText,  &IID_KovITPSRoughness,  &IID_KovIDftRough,
+                                      &IID_KovIPyxCapture, &IID_KovITPSNoa,       &IID_KovIDftComplexText,
+                                      &IID_KovIDftDatumTarget};
+
+bool Answers(KovBaseUnknown* object, const IID& iid) {
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(iid, &out)) || !out) return false;
+  KovBaseUnknown* answered = kovhost::FindInterface(iid)->toObject(out);
+  const bool same = KovComCmp(answered, object);
+  answered->Release();
+  return same;
+}
+
+TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) {
+  struct Case {
+    const char* kind;
+    std::vector<const IID*> answered;
+  };
+  const Case cases[] = {
+      {"text", {&IID_KovITPSText, &IID_KovIDftComplexText}},
+      {"flag-note", {}},
+      {"roughness", {&IID_KovITPSRoughness, &IID_KovIDftRough}},
+      {"datum", {}},
+      {"datum-target", {&IID_KovIDftDatumTarget}},
+      {"gdt", {}},
+      {"weld", {}},
+      {"noa", {&IID_KovITPSNoa}},
+      {"capture", {&IID_KovIPyxCapture}},
+      {"dimension", {}},
+  };
+  int rank = 0;
+  for (const Case& c : cases) {
+    kovhost::Annotation* annotation =
+        kovhost::NewAnnotation(view, c.kind, "Kind." + std::to_string(++rank), "KovTPSText");
+    KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
+    KovBaseUnknown* drafting = static_cast<kovhost::ModelObject*>(annotation->Drafting());
+    for (const IID* iid : kKindInterfaces) {
+      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      SCOPED_TRACE(std::string(c.kind) + " " + kovhost::FindInterface(*iid)->name);
+      EXPECT_EQ(Answers(object, *iid), expected);
+      EXPECT_EQ(Answers(drafting, *iid), expected) << "the 2D answers as its annotation";
+    }
+    EXPECT_FALSE(Answers(object, IID_KovITPSDefaultAnnotation)) << "no default annotation without its mode";
+  }
+  kovhost::Annotation* roughness = kovhost::NewAnnotation(view, "roughness", "Taken.1", "KovTPSRoughness");
+  KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(roughness);
+  Script().RemoveInterface(object, IID_KovIDftRough);
+  EXPECT_FALSE(Answers(object, IID_KovIDftRough));
+  EXPECT_FALSE(Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
+  EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
+}
+
+// Whatever its kind, an annotation with a default mode is a default annotation, answering it.
+TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
+  for (const char* kind : {"text", "roughness", "gdt"}) {
+    kovhost::Annotation* annotation = kovhost::NewAnnotation(view, kind, std::string("Default ") + kind, "KovTPSText");
+    KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
+    EXPECT_TRUE(!KovITPSDefaultAnnotation_var(object)) << kind;
+    annotation->SetProperty("default-mode", 1LL);
+    KovITPSDefaultAnnotation_var defaults(object);
+    ASSERT_FALSE(!defaults) << kind;
+    int mode = -1;
+    std::size_t mark = Journal().Mark();
+    EXPECT_EQ(defaults->GetMode(mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(Journal().LinesSince(mark),
+              std::vector<std::string>{"Default " + std::string(kind) + ": KovITPSDefaultAnnotation::GetMode(1)"});
+    EXPECT_TRUE(KovComCmp(defaults, object));
+  }
 }
 
 }  // namespace
