@@ -63,7 +63,8 @@ HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   // One object: identity, removed interfaces and the 3D family are the annotation's.
   if (Annotation* annotation = OwningAnnotation()) return annotation->QueryInterface(iid, out);
   Annotation* former = BelongingAnnotation();
-  if (!former) return KovBaseUnknown::QueryInterface(iid, out);
+  // Not yet given to an annotation, it is what it was made for.
+  if (!former) return QueryOwnInterface(iid, out);
   // Detached, it is still that annotation's: its own interfaces first, then the annotation's.
   if (out) *out = nullptr;
   if (former->IsInterfaceRemoved(iid)) return E_NOINTERFACE;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
+#include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
 #include "KovIDrwProperties.h"
@@ -220,6 +222,36 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
   EXPECT_FALSE(Answers(object, IID_KovIDftRough));
   EXPECT_FALSE(Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
   EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
+}
+
+// A 2D representation not yet given to an annotation is what the factory made it for.
+TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
+  KovIAnnFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  KovIAnnBaseFactory_var texts(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  ASSERT_TRUE(factory && texts);
+  struct Case {
+    const char* made;
+    std::function<HRESULT(KovBaseUnknown**)> make;
+    std::vector<const IID*> answered;
+  };
+  const Case cases[] = {
+      {"text", [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
+       {&IID_KovIDftComplexText}},
+      {"datum target", [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+       {&IID_KovIDftDatumTarget}},
+      {"datum", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
+      {"roughness", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
+      {"gdt", [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); }, {}},
+      {"weld", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
+  };
+  for (const Case& c : cases) {
+    KovVar<KovBaseUnknown> made;
+    ASSERT_EQ(c.make(made.Out()), S_OK) << c.made;
+    for (const IID* iid : kKindInterfaces) {
+      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      EXPECT_EQ(Answers(made.Get(), *iid), expected) << c.made << " " << kovhost::FindInterface(*iid)->name;
+    }
+  }
 }
 
 // Whatever its kind, an annotation with a default mode is a default annotation, answering it.
