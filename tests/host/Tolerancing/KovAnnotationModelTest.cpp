@@ -17,6 +17,8 @@
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDefaultAnnotation.h"
+#include "KovITPSFactory.h"
+#include "KovIID.h"
 #include "KovInterfaceRegistry.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
@@ -234,22 +236,69 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
     std::function<HRESULT(KovBaseUnknown**)> make;
     std::vector<const IID*> answered;
   };
+  // Named by kind and by their rank among the set's 2D representations (Text.1 has the first).
   const Case cases[] = {
-      {"text", [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
+      {"Text 2D.2", [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
        {&IID_KovIDftComplexText}},
-      {"datum target", [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+      {"Target 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
        {&IID_KovIDftDatumTarget}},
-      {"datum", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
-      {"roughness", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
-      {"gdt", [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); }, {}},
-      {"weld", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
+      {"Datum 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
+      {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
+      {"GDT 2D.2", [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); }, {}},
+      {"Weld 2D.2", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
   };
   for (const Case& c : cases) {
     KovVar<KovBaseUnknown> made;
     ASSERT_EQ(c.make(made.Out()), S_OK) << c.made;
+    EXPECT_EQ(made->Describe(), c.made);
     for (const IID* iid : kKindInterfaces) {
       const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
       EXPECT_EQ(Answers(made.Get(), *iid), expected) << c.made << " " << kovhost::FindInterface(*iid)->name;
+    }
+  }
+}
+
+// The set's factory makes each kind in the active view, named by kind and rank, with its late type
+// (which is also its type identifier) and its kind's interfaces.
+TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
+  auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
+  ASSERT_NE(set, nullptr);
+  KovITPSFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(set)));
+  ASSERT_FALSE(!factory);
+  struct Case {
+    HRESULT (KovITPSFactory::*make)(KovITPS**);
+    const char* kind;
+    const char* name;
+    const char* lateType;
+    const IID* answered;
+  };
+  const Case cases[] = {
+      {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText},
+      {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr},
+      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness", &IID_KovITPSRoughness},
+      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum", nullptr},
+      {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1", "KovTPSNonSemanticTarget",
+       nullptr},
+      {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1", "KovTPSNonSemanticGDT", nullptr},
+      {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr},
+      {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KovVar<KovITPS> made;
+    ASSERT_EQ((factory.Get()->*c.make)(made.Out()), S_OK);
+    auto* annotation = dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(made.Get()));
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_EQ(annotation->Kind(), c.kind);
+    EXPECT_EQ(annotation->Name(), c.name);
+    EXPECT_STREQ(annotation->GetLateType(), c.lateType);
+    EXPECT_EQ(annotation->Owner(), view);
+    const IID* type = nullptr;
+    ASSERT_EQ(annotation->Host_GetTypeId(&type), S_OK);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(*type, kovhost::IIDFromName(c.lateType));
+    if (c.answered) {
+      EXPECT_TRUE(Answers(static_cast<kovhost::ModelObject*>(annotation), *c.answered));
     }
   }
 }
