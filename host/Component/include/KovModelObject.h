@@ -75,6 +75,10 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   void SetImplementationGone(bool gone) { _gone = gone; }
   int IsNull() const override { return _gone ? 1 : 0; }
 
+  // The interfaces of its kind (QueryKindInterface) before the generic answer (its class's, its
+  // TIE and BOA entries, its late type's extensions); an interface a script took away is refused.
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
   const char* GetObjectName() const override { return _name.empty() ? nullptr : _name.c_str(); }
   std::string Describe() const override;
   const char* GetLateType() const override;
@@ -88,6 +92,11 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   // After the object got an owner or lost it (`previous` is the owner it had; also under undo
   // and redo). Nothing by default.
   virtual void OwnerChanged(ModelObject* previous) { (void)previous; }
+  // What the object answers because of its kind, beyond what its class implements: S_OK with
+  // the interface (and a reference) in *out; E_NOINTERFACE when the interface is one that kinds
+  // decide and this object's kind has not; S_FALSE to leave it to the generic answer (always, by
+  // default).
+  virtual HRESULT QueryKindInterface(const IID& iid, void** out);
 
  private:
   void Attach(ModelObject* child, std::size_t at);

@@ -153,6 +153,21 @@ bool ModelObject::Bool(std::string_view key, bool fallback) const {
   return value ? *value : fallback;
 }
 
+HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!IsInterfaceRemoved(iid)) {
+    HRESULT hr = QueryKindInterface(iid, out);
+    if (hr != S_FALSE) return hr;
+  }
+  return KovBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT ModelObject::QueryKindInterface(const IID&, void** out) {
+  if (out) *out = nullptr;
+  return S_FALSE;
+}
+
 std::string ModelObject::Describe() const { return _name.empty() ? OrdinalName(this) : _name; }
 
 const char* ModelObject::GetLateType() const {

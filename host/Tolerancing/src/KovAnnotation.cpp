@@ -2,6 +2,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationSender.h"
 
+#include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovHostLoop.h"
@@ -20,7 +21,8 @@ KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
 
 // ---- the 2D representation ------------------------------------------------------------------
 
-DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y) : ModelObject("drafting", name) {
+DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y, const AnnotationKind* madeFor)
+    : ModelObject("drafting", name), _madeFor(madeFor) {
   SetProperty(keys::X, x);
   SetProperty(keys::Y, y);
 }
@@ -47,17 +49,13 @@ void DraftingAnnotation::Changed() {
   if (Annotation* annotation = BelongingAnnotation()) annotation->NoteModified();
 }
 
-HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
-  // Before it is attached, the 2D object's own name says what it is.
+HRESULT DraftingAnnotation::QueryKindInterface(const IID& iid, void** out) {
+  // Before it belongs to an annotation, it is of the kind it was made for.
   Annotation* owner = BelongingAnnotation();
-  bool text = owner ? owner->Kind() == "text" : Name().rfind("Text 2D.", 0) == 0;
-  bool target = owner ? owner->Kind() == "datum-target" : Name().rfind("Target 2D.", 0) == 0;
-  if ((iid == IID_KovIDftComplexText && !text) || (iid == IID_KovIDftDatumTarget && !target)) {
-    if (out) *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  return KovBaseUnknown::QueryInterface(iid, out);
+  return QueryKindTable(owner ? owner->KindRow() : _madeFor, KindSide::Representation, iid, *this, out);
 }
+
+HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) { return ModelObject::QueryInterface(iid, out); }
 
 HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   // One object: identity, removed interfaces and the 3D family are the annotation's.
@@ -119,7 +117,7 @@ std::string DraftingAnnotation::DumpDetails() const {
 
 Annotation::Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
                        const IID* typeId, const IID* subTypeId)
-    : ModelObject(kind, name, lateType) {
+    : ModelObject(kind, name, lateType), _kindRow(FindAnnotationKind(kind)) {
   if (typeId) {
     _typeId = *typeId;
     _hasType = true;
@@ -130,16 +128,18 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
   }
 }
 
+HRESULT Annotation::QueryKindInterface(const IID& iid, void** out) {
+  HRESULT hr = QueryKindTable(_kindRow, KindSide::Annotation, iid, *this, out);
+  if (hr == S_OK || !IsKindInterface(iid, KindSide::Representation)) return hr;
+  // What a kind adds to the 2D representation is the 2D representation's answer.
+  DraftingAnnotation* drafting = Drafting();
+  return drafting ? drafting->QueryOwnInterface(iid, out) : E_NOINTERFACE;
+}
+
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
-  if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
-      (iid == IID_KovIPyxCapture && Kind() != "capture") || (iid == IID_KovITPSNoa && Kind() != "noa") ||
-      (iid == IID_KovIDftRough && Kind() != "roughness") ||
-      (iid == IID_KovITPSDefaultAnnotation && !Has(keys::DefaultMode))) {
-    if (out) *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  HRESULT hr = KovBaseUnknown::QueryInterface(iid, out);
-  if (SUCCEEDED(hr)) return hr;
+  HRESULT hr = ModelObject::QueryInterface(iid, out);
+  // Kinds decide their interfaces on both sides (QueryKindInterface).
+  if (SUCCEEDED(hr) || !out || IsKindInterface(iid)) return hr;
   DraftingAnnotation* drafting = Drafting();
   if (!drafting || IsInterfaceRemoved(iid)) return hr;
   return drafting->QueryOwnInterface(iid, out);
@@ -363,11 +363,6 @@ HRESULT Annotation::Host_GetSubTypeId(const IID** id) {
 unsigned char Annotation::Host_IsHotPointDisabled() { return Has(keys::HotPointsDisabled) ? 1 : 0; }
 
 unsigned char Annotation::Host_IsModifiable() { return Has(keys::NotModifiable) ? 0 : 1; }
-
-HRESULT Annotation::Host_GetMode(int& mode) {
-  mode = static_cast<int>(Integer(keys::DefaultMode));
-  return S_OK;
-}
 
 std::string Annotation::DumpDetails() const {
   std::string out;

@@ -3,6 +3,7 @@
 #include "KovAnnotationSet.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationKinds.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
@@ -105,40 +106,31 @@ int CountKind(const ModelObject* object, const std::string& kind) {
 }
 }  // namespace
 
-HRESULT AnnotationSet::NewAnnotation(const char* kind, const char* baseName, const char* lateType,
-                                     KovITPS** annotation) {
+HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   if (!annotation) return E_INVALIDARG;
   *annotation = nullptr;
+  const AnnotationKind* row = FindAnnotationKind(kind);
+  if (!row || !row->named) return E_FAIL;
   View* view = GetActiveView();
   if (!view && !GetViews().empty()) view = GetViews().front();
   if (!view) return E_FAIL;
   // The kind identifier is the late type's: annotations of one kind compare equal.
-  const IID typeId = IIDFromName(lateType);
-  auto* made = new Annotation(kind, std::string(baseName) + "." + std::to_string(CountKind(this, kind) + 1), lateType,
-                              &typeId);
+  const IID typeId = IIDFromName(row->lateType);
+  auto* made = new Annotation(kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
+                              row->lateType, &typeId);
   if (!made) return E_OUTOFMEMORY;
   view->AddChild(made);
   *annotation = made;
   return S_OK;
 }
 
-HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", "Text", "KovTPSText", a); }
-HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) {
-  return NewAnnotation("flag-note", "Flag Note", "KovTPSFlagNote", a);
-}
-HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) {
-  return NewAnnotation("roughness", "Roughness", "KovTPSRoughness", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) {
-  return NewAnnotation("datum", "Datum", "KovTPSNonSemanticDatum", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) {
-  return NewAnnotation("datum-target", "Datum Target", "KovTPSNonSemanticTarget", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
-  return NewAnnotation("gdt", "Geometrical Tolerance", "KovTPSNonSemanticGDT", a);
-}
-HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", "Weld", "KovTPSWeld", a); }
-HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", "NOA", "KovTPSNoa", a); }
+HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", a); }
+HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) { return NewAnnotation("flag-note", a); }
+HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) { return NewAnnotation("roughness", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) { return NewAnnotation("datum", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) { return NewAnnotation("datum-target", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) { return NewAnnotation("gdt", a); }
+HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", a); }
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", a); }
 
 }  // namespace kovhost

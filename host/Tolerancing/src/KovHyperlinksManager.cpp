@@ -2,6 +2,7 @@
 // registration as a data extension of the annotation late types.
 #include "KovHyperlinksManager.h"
 
+#include "KovAnnotationKinds.h"
 #include "KovFillDictionary.h"
 #include "KovModelKeys.h"
 
@@ -105,11 +106,13 @@ namespace {
 
 [[maybe_unused]] const bool registered = [] {
   KovMetaClass* meta = AnnotationHyperlinks::MetaObject();
-  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSFlagNote", "KovTPSNoa",
-                           "KovTPSNonSemanticDatum", "KovTPSNonSemanticDimension", "KovTPSNonSemanticGDT",
-                           "KovTPSNonSemanticTarget", "KovTPSReferenceFrame", "KovTPSRestrictedArea",
-                           "KovTPSRoughness", "KovTPSTarget", "KovTPSText", "KovTPSToleranceWithDRF",
-                           "KovTPSToleranceWithoutDRF", "KovTPSWeld"})
+  // The late types of the kinds the host makes, and the semantic ones it makes none of.
+  for (const KindFamily* family : AnnotationKindFamilies())
+    for (const AnnotationKind& kind : family->kinds)
+      if (kind.lateType) meta->SetExtensionOf(fct_FindMetaObject(kind.lateType));
+  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSNonSemanticDimension",
+                           "KovTPSReferenceFrame", "KovTPSRestrictedArea", "KovTPSTarget",
+                           "KovTPSToleranceWithDRF", "KovTPSToleranceWithoutDRF"})
     meta->SetExtensionOf(fct_FindMetaObject(type));
   static KovFillDictionary manager(meta, KovIPyxHyperlinksManager::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
                                    nullptr, 1);

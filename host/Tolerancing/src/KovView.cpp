@@ -4,6 +4,7 @@
 #include "KovITPSSet.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationKinds.h"
 #include "KovObjectList.h"
 #include "KovDescribeMath.h"
 #include "KovModelKeys.h"
@@ -137,28 +138,32 @@ int CountDrafting(const ModelObject* object) {
 
 HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y) {
   if (!object) return E_INVALIDARG;
+  *object = nullptr;
+  const AnnotationKind* row = FindAnnotationKind(kind);
+  if (!row || !row->draftingNamed) return E_FAIL;
   const ModelObject* scope = Owner() ? Owner() : this;
-  auto* drafting = new DraftingAnnotation(std::string(kind) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y);
+  auto* drafting = new DraftingAnnotation(
+      std::string(row->draftingNamed) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y, row);
   *object = drafting ? static_cast<ModelObject*>(drafting) : nullptr;
   return drafting ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
-  HRESULT hr = NewDrafting("Text", object, x, y);
+  HRESULT hr = NewDrafting("text", object, x, y);
   if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
     dynamic_cast<ModelObject*>(*object)->SetProperty(keys::Text, Utf8Of(text));
   return hr;
 }
 HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Datum", object, x, y);
+  return NewDrafting("datum", object, x, y);
 }
 HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Target", object, x, y);
+  return NewDrafting("datum-target", object, x, y);
 }
 HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Roughness", object, x, y);
+  return NewDrafting("roughness", object, x, y);
 }
-HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("GDT", object, x, y); }
-HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("Weld", object, x, y); }
+HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("gdt", object, x, y); }
+HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("weld", object, x, y); }
 
 }  // namespace kovhost
