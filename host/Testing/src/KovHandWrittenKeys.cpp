@@ -12,7 +12,5 @@ const bool kHandWrittenKeys [[maybe_unused]] =
     kovhost::RegisterOperationKeys("KovDlgNotify", "DisplayBlocked,") &&
     kovhost::RegisterOperationKeys("KovExtAnnotManipAgent", "GetNearestLdrAnchorLoc,IsManipulatorVisible,SnapForHotPoints,") &&
     kovhost::RegisterOperationKeys("KovFrmEditor", "GetCurrentEditor,") &&
-    kovhost::RegisterOperationKeys("KovPLMUIBasicServices", "GetPLMChooserFactory,") &&
-    kovhost::RegisterOperationKeys("KovZuhEditorToolbox", "RetrieveOrCreateSet,") &&
-    kovhost::RegisterOperationKeys("KovZuhViewCreationToolbox", "ActivateView,CreateView,");
+    kovhost::RegisterOperationKeys("KovPLMUIBasicServices", "GetPLMChooserFactory,");
 }  // namespace
