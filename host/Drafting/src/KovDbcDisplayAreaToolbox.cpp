@@ -3,6 +3,7 @@
 
 #include "KovDescribeMath.h"
 #include "KovHostInterface.h"
+#include "KovModelKeys.h"
 #include "KovModelObject.h"
 
 int KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const KovBaseUnknown_var& view, const KovMathPoint& corner1,
@@ -11,6 +12,6 @@ int KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const KovBaseUnknown_v
   if (call.Answer()) return call.Return<int>();
   auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get());
   if (!object) return 1;
-  object->SetProperty("reframe", KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
+  object->SetProperty(kovhost::keys::Reframe, KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "KovDrwAnnotationServices.h"
 
 #include "KovIAnnLockAccess.h"
+#include "KovModelKeys.h"
 #include "KovModelObject.h"
 
 bool KovDrwAnnotationServices::IsAnnotationLocked(KovIAnnLockAccess* annotation) {
@@ -9,13 +10,12 @@ bool KovDrwAnnotationServices::IsAnnotationLocked(KovIAnnLockAccess* annotation)
   if (call.Answer()) return call.Return<bool>();
   auto* object = dynamic_cast<kovhost::ModelObject*>(kovhost::AsObject(annotation));
   if (!object) return false;
-  const kovhost::PropertyValue* locked = object->GetProperty("Locked");
-  return locked && std::get_if<bool>(locked) && *std::get_if<bool>(locked);
+  return object->Bool(kovhost::keys::Locked);
 }
 
 void kovhost::SetAnnotationLocked(KovBaseUnknown* annotation, bool locked) {
   auto* object = annotation ? dynamic_cast<kovhost::ModelObject*>(const_cast<KovBaseUnknown*>(annotation->IdentityObject())) : nullptr;
   if (!object) return;
-  if (locked) object->SetProperty("Locked", true);
-  else object->RemoveProperty("Locked");
+  if (locked) object->SetProperty(kovhost::keys::Locked, true);
+  else object->RemoveProperty(kovhost::keys::Locked);
 }
