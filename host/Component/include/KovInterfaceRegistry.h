@@ -37,6 +37,11 @@ template <class I>
 void* CastTo(KovBaseUnknown* object) {
   return static_cast<void*>(dynamic_cast<I*>(object));
 }
+// The object as the interface, or null: info.cast, made once per dynamic class and interface.
+// Where the interface lies in an object depends only on its dynamic class (and, while a base is
+// being constructed or destroyed, on that base), which the object's vtable names; QueryInterface
+// keeps the distance found by the first dynamic_cast and adds it to later objects.
+KOVHOST_API void* CastToInterface(KovBaseUnknown* object, const InterfaceInfo& info);
 template <class I>
 KovBaseUnknown* ToObject(void* p) {
   return static_cast<KovBaseUnknown*>(static_cast<I*>(p));
@@ -85,7 +90,7 @@ I* ObjectAs(KovBaseUnknown* object) {
     return dynamic_cast<I*>(object);
   } else {
     const InterfaceInfo* info = FindInterfaceByType(typeid(std::remove_cv_t<I>*));
-    return info ? static_cast<I*>(info->cast(object)) : nullptr;
+    return info ? static_cast<I*>(CastToInterface(object, *info)) : nullptr;
   }
 }
 

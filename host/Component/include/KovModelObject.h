@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,14 +51,33 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   void RemoveChild(ModelObject* child);
   ModelObject* FindChild(const std::string& name) const;
 
+  // Properties are keyed by the names of KovModelKeys.h, which the dump prints. Every change goes
+  // through SetProperty and RemoveProperty, which record it.
   void SetProperty(const std::string& key, PropertyValue value);
   void RemoveProperty(const std::string& key);
-  const PropertyValue* GetProperty(const std::string& key) const;
-  const std::map<std::string, PropertyValue>& Properties() const { return _properties; }
+  const PropertyValue* GetProperty(std::string_view key) const;
+  const std::map<std::string, PropertyValue, std::less<>>& Properties() const { return _properties; }
+
+  // Typed reads: the value when the property is there and of that type, else null or the
+  // fallback. A property of another type reads as absent.
+  bool Has(std::string_view key) const { return GetProperty(key) != nullptr; }
+  template <class T>
+  const T* Find(std::string_view key) const {
+    const PropertyValue* value = GetProperty(key);
+    return value ? std::get_if<T>(value) : nullptr;
+  }
+  double Double(std::string_view key, double fallback = 0.0) const;
+  long long Integer(std::string_view key, long long fallback = 0) const;
+  std::string Text(std::string_view key, const std::string& fallback = {}) const;
+  bool Bool(std::string_view key, bool fallback = false) const;
 
   // A model object whose implementation is gone answers IsNull.
   void SetImplementationGone(bool gone) { _gone = gone; }
   int IsNull() const override { return _gone ? 1 : 0; }
+
+  // The interfaces of its kind (QueryKindInterface) before the generic answer (its class's, its
+  // TIE and BOA entries, its late type's extensions); an interface a script took away is refused.
+  HRESULT QueryInterface(const IID& iid, void** out) override;
 
   const char* GetObjectName() const override { return _name.empty() ? nullptr : _name.c_str(); }
   std::string Describe() const override;
@@ -72,6 +92,11 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   // After the object got an owner or lost it (`previous` is the owner it had; also under undo
   // and redo). Nothing by default.
   virtual void OwnerChanged(ModelObject* previous) { (void)previous; }
+  // What the object answers because of its kind, beyond what its class implements: S_OK with
+  // the interface (and a reference) in *out; E_NOINTERFACE when the interface is one that kinds
+  // decide and this object's kind has not; S_FALSE to leave it to the generic answer (always, by
+  // default).
+  virtual HRESULT QueryKindInterface(const IID& iid, void** out);
 
  private:
   void Attach(ModelObject* child, std::size_t at);
@@ -84,7 +109,7 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   std::string _lateType;
   ModelObject* _owner = nullptr;
   std::vector<ModelObject*> _children;
-  std::map<std::string, PropertyValue> _properties;
+  std::map<std::string, PropertyValue, std::less<>> _properties;
   bool _gone = false;
 };
 

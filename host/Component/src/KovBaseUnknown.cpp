@@ -4,7 +4,10 @@
 #include "KovBaseUnknown.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,6 +89,49 @@ void AddExtension(KovBaseUnknown* object, const KovMetaClass* meta, KovBaseUnkno
   object->Side().extensions.emplace_back(meta, extension);
 }
 
+namespace {
+
+// The interfaces' places by (vtable of the object's root sub-object, interface): the distance from
+// the root to the interface sub-object, or kNotImplemented. Process-wide, as the classes are.
+struct CastKey {
+  const void* vtable;
+  IID iid;
+  bool operator==(const CastKey& other) const { return vtable == other.vtable && other.iid == iid; }
+};
+struct CastKeyHash {
+  std::size_t operator()(const CastKey& key) const {
+    std::uint64_t words[2];
+    std::memcpy(words, &key.iid, sizeof words);
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.vtable) * 0x9E3779B97F4A7C15ull;
+    h ^= words[0] + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    h ^= words[1] + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+  }
+};
+static_assert(sizeof(IID) == 2 * sizeof(std::uint64_t));
+constexpr std::ptrdiff_t kNotImplemented = PTRDIFF_MIN;
+
+std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash>& Casts() {
+  static auto* casts = new std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash>();
+  return *casts;
+}
+
+}  // namespace
+
+void* CastToInterface(KovBaseUnknown* object, const InterfaceInfo& info) {
+  if (!object) return nullptr;
+  // Not typeid: while a base is constructed it is the base's, in the derived class's layout; the
+  // vtable the object carries then is the construction's own.
+  CastKey key{nullptr, info.iid};
+  std::memcpy(&key.vtable, static_cast<const void*>(object), sizeof key.vtable);
+  auto [at, made] = Casts().try_emplace(key, kNotImplemented);
+  char* root = reinterpret_cast<char*>(object);
+  if (!made) return at->second == kNotImplemented ? nullptr : root + at->second;
+  void* cast = info.cast(object);
+  if (cast) at->second = static_cast<char*>(cast) - root;
+  return cast;
+}
+
 void RemoveInterfaceOf(KovBaseUnknown* object, const IID& iid, bool removed) {
   auto& list = object->Side().removed;
   list.erase(std::remove(list.begin(), list.end(), iid), list.end());
@@ -156,7 +202,7 @@ HRESULT FromCreator(KovBaseUnknown* object, KovInterfaceCreator creator, const k
                     void** out) {
   KovBaseUnknown* made = creator(object);
   if (!made) return E_NOINTERFACE;
-  void* p = info ? info->cast(made) : nullptr;
+  void* p = info ? kovhost::CastToInterface(made, *info) : nullptr;
   if (!p) {
     made->Release();
     return E_NOINTERFACE;
@@ -180,7 +226,7 @@ HRESULT KovBaseUnknown::QueryInterface(const IID& iid, void** out) {
 
   const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
   if (info) {
-    if (void* p = info->cast(this)) {
+    if (void* p = kovhost::CastToInterface(this, *info)) {
       AddRef();
       *out = p;
       return S_OK;

@@ -128,9 +128,44 @@ void ModelObject::RemoveProperty(const std::string& key) {
                 [self, key] { self->Restore(key, false, PropertyValue{}); }});
 }
 
-const PropertyValue* ModelObject::GetProperty(const std::string& key) const {
+const PropertyValue* ModelObject::GetProperty(std::string_view key) const {
   auto it = _properties.find(key);
   return it == _properties.end() ? nullptr : &it->second;
+}
+
+double ModelObject::Double(std::string_view key, double fallback) const {
+  const double* value = Find<double>(key);
+  return value ? *value : fallback;
+}
+
+long long ModelObject::Integer(std::string_view key, long long fallback) const {
+  const long long* value = Find<long long>(key);
+  return value ? *value : fallback;
+}
+
+std::string ModelObject::Text(std::string_view key, const std::string& fallback) const {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : fallback;
+}
+
+bool ModelObject::Bool(std::string_view key, bool fallback) const {
+  const bool* value = Find<bool>(key);
+  return value ? *value : fallback;
+}
+
+HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!IsInterfaceRemoved(iid)) {
+    HRESULT hr = QueryKindInterface(iid, out);
+    if (hr != S_FALSE) return hr;
+  }
+  return KovBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT ModelObject::QueryKindInterface(const IID&, void** out) {
+  if (out) *out = nullptr;
+  return S_FALSE;
 }
 
 std::string ModelObject::Describe() const { return _name.empty() ? OrdinalName(this) : _name; }

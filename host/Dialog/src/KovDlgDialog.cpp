@@ -144,7 +144,7 @@ KovDialog* FindDescendant(KovDialog* from, const KovString& name, int& found) {
   return match;
 }
 
-std::vector<std::string> Split(const std::string& path) {
+std::vector<std::string> SplitWidgetPath(const std::string& path) {
   std::vector<std::string> names;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -159,7 +159,7 @@ std::vector<std::string> Split(const std::string& path) {
 }  // namespace
 
 KovDialog* FindUiWidget(const std::string& path, std::string& error) {
-  std::vector<std::string> names = Split(path);
+  std::vector<std::string> names = SplitWidgetPath(path);
   KovDialog* widget = nullptr;
   std::vector<KovDlgDialog*> windows = ClassicWindows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)

@@ -3,6 +3,7 @@
 
 #include "KovDescribeMath.h"
 #include "KovHostInterface.h"
+#include "KovModelKeys.h"
 #include "KovModelObject.h"
 
 KOV_HOST_STATICS_DEFINE(KovDbcDisplayAreaToolbox)
@@ -12,6 +13,6 @@ int KovDbcDisplayAreaToolbox::Host_SetReframeAreaFromTwoPoints(const KovBaseUnkn
                                                                const KovMathPoint& corner2) {
   auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get());
   if (!object) return 1;
-  object->SetProperty("reframe", KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
+  object->SetProperty(kovhost::keys::Reframe, KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
   return 0;
 }

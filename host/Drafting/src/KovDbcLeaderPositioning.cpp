@@ -10,6 +10,7 @@
 #include "KovIDrwAnnotation.h"
 #include "KovITPSView.h"
 #include "KovIndicationAgent.h"
+#include "KovModelKeys.h"
 #include "KovModelObject.h"
 #include "KovSettingRepository.h"
 
@@ -150,8 +151,7 @@ double KovDbcSnapToolbox::GridStep(KovPathElement* path) {
   KovBaseUnknown_var view;
   view.Attach(path->Search(IID_KovITPSView));
   if (auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get())) {
-    const kovhost::PropertyValue* own = object->GetProperty("grid-step");
-    const double* value = own ? std::get_if<double>(own) : nullptr;
+    const double* value = object->Find<double>(kovhost::keys::GridStep);
     if (value && *value > 0.0 && std::isfinite(*value)) step = *value;
   }
   return step;

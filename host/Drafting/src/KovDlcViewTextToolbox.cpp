@@ -3,6 +3,7 @@
 
 #include "KovDescribeMath.h"
 #include "KovHostInterface.h"
+#include "KovModelKeys.h"
 #include "KovView.h"
 
 KOV_HOST_STATICS_DEFINE(KovDlcViewTextToolbox)
@@ -16,9 +17,9 @@ HRESULT KovDlcViewTextToolbox::Host_CreateAndPositionViewText(const KovBaseUnkno
   KovVar<kovhost::ViewText> text;
   text.Attach(new kovhost::ViewText("View Text"));
   if (!text) return E_OUTOFMEMORY;
-  text->SetProperty("text", v->Name());
+  text->SetProperty(kovhost::keys::Text, v->Name());
   const KovMathPoint at = second ? KovMathPoint(0.0, 0.0, 0.0) : v->GetPlane().GetOrigin();
-  text->SetProperty("at", KovDescribeValue(at));
+  text->SetProperty(kovhost::keys::At, KovDescribeValue(at));
   v->AddChild(text.Get());
   return S_OK;
 }

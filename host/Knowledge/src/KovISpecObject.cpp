@@ -2,17 +2,19 @@
 #include "KovISpecObject.h"
 #include "KovSpecObject.h"
 
+#include "KovModelKeys.h"
+
 namespace kovhost {
 
 ModelObject& SpecObject::Self() { return dynamic_cast<ModelObject&>(*this); }
 
 HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
-  if (upToDate) Self().RemoveProperty("NotUpToDate");
-  else Self().SetProperty("NotUpToDate", true);
+  if (upToDate) Self().RemoveProperty(keys::NotUpToDate);
+  else Self().SetProperty(keys::NotUpToDate, true);
   return S_OK;
 }
 
-int SpecObject::Host_IsUpToDate() { return Self().GetProperty("NotUpToDate") ? 0 : 1; }
+int SpecObject::Host_IsUpToDate() { return Self().Has(keys::NotUpToDate) ? 0 : 1; }
 
 HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {
   name = KovUnicodeString(Self().Name().c_str());

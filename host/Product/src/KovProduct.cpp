@@ -2,6 +2,7 @@
 #include "KovProduct.h"
 
 #include "KovDescribe.h"
+#include "KovModelKeys.h"
 
 namespace kovhost {
 
@@ -9,22 +10,16 @@ KOV_IMPLEMENT_CLASS(Part, ModelObject)
 KOV_IMPLEMENT_CLASS(Product, ModelObject)
 KOV_IMPLEMENT_CLASS(ProductInstance, ModelObject)
 
-namespace {
-const char* const kLoadMode = "load-mode";
-}
-
 ProductInstance::ProductInstance(const std::string& name, Part* reference, int loadMode)
     : ModelObject("instance", name), _reference(reference) {
-  SetProperty(kLoadMode, static_cast<long long>(loadMode));
+  SetProperty(keys::LoadMode, static_cast<long long>(loadMode));
 }
 
 int ProductInstance::LoadMode() const {
-  const PropertyValue* mode = GetProperty(kLoadMode);
-  const long long* value = mode ? std::get_if<long long>(mode) : nullptr;
-  return value ? static_cast<int>(*value) : Design;
+  return static_cast<int>(Integer(keys::LoadMode, Design));
 }
 
-void ProductInstance::ChangeLoadMode(int mode) { SetProperty(kLoadMode, static_cast<long long>(mode)); }
+void ProductInstance::ChangeLoadMode(int mode) { SetProperty(keys::LoadMode, static_cast<long long>(mode)); }
 
 std::string ProductInstance::DumpDetails() const {
   return " reference=" + Quote(_reference ? _reference->Name() : std::string()) + ModelObject::DumpDetails();

@@ -271,57 +271,6 @@ R ScriptedOr(R otherwise) {
   return now.answer ? ScriptedReturn<R>(*now.answer, now.iface, now.op) : otherwise;
 }
 
-// For hand-written host classes: journals the call and tells whether a script answers it. The
-// arguments are the host function's own parameters; those it may write (non-const lvalues) are
-// described again when the HostCall goes, at the end of the function.
-class KOVHOST_API HostCall {
- public:
-  template <class... A>
-  HostCall(const KovBaseUnknown* self, const char* cls, const char* op, A&&... args) : _cls(cls), _op(op) {
-    if (!_scope.Outermost()) return;
-    _line = RecordCall(self, cls, op, DescribeArgs(args...));
-    _answer = FindAnswer(self, cls, op);
-    if constexpr ((IsWritten<A>() || ...)) {
-      _onReturn = [parts = std::vector<std::string>{DescribeArgs(args)...}, &args...]() mutable {
-        std::size_t at = 0;
-        ((IsWritten<A>() ? void(parts[at] = DescribeArg(args)) : void(), ++at), ...);
-        std::string out;
-        for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
-        return out;
-      };
-    }
-  }
-  ~HostCall() {
-    if (_onReturn) RecordCallArgs(_line, _onReturn());
-  }
-  HostCall(const HostCall&) = delete;
-  HostCall& operator=(const HostCall&) = delete;
-  const ScriptedAnswer* Answer() const { return _answer; }
-  template <class R>
-  R Return() const { return ScriptedReturn<R>(*_answer, _cls, _op); }
-
- private:
-  // A parameter the function may write: a non-const lvalue of a value type (not an object,
-  // whose description is its name).
-  template <class A>
-  static constexpr bool IsWritten() {
-    if constexpr (!std::is_lvalue_reference_v<A>) {
-      return false;
-    } else {
-      using V = std::remove_reference_t<A>;
-      if constexpr (std::is_const_v<V> || std::is_pointer_v<V>) return false;
-      else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) return true;
-      else return HasValueDescription<V>;
-    }
-  }
-  CallScope _scope;
-  const char* _cls;
-  const char* _op;
-  const ScriptedAnswer* _answer = nullptr;
-  std::size_t _line = NoJournalLine;
-  std::function<std::string()> _onReturn;
-};
-
 }  // namespace kovhost
 
 #define KOV_OP_HOST(R, Op, Params, ...)                                                           \

@@ -1,7 +1,8 @@
-// An annotation of the model as one composite object: the 3D annotation feature (set, toleranced
-// surfaces, plane, view, Z offset, kind) and its 2D drafting representation. QueryInterface on
-// either answers both families of interfaces, and both share the annotation's identity; a test
-// can take any one interface away from the annotation.
+// The annotation core: an annotation of the model as one composite object, the 3D annotation
+// feature (set, toleranced surfaces, plane, view, Z offset, kind, notifications, properties) and
+// its 2D drafting representation. QueryInterface on either answers both families of interfaces,
+// and both share the annotation's identity; a test can take any one interface away from the
+// annotation. What a kind adds to the core comes from the kinds table (KovAnnotationKinds.h).
 #pragma once
 
 #include "KovIBuildPath.h"
@@ -23,12 +24,9 @@
 #include "Kov3DBagRep.h"
 #include "KovIDrwProperties.h"
 #include "KovISpecAttrAccess.h"
-#include "KovITPSAnnotationKinds.h"
 #include "KovIDuiElementAssociation.h"
 #include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
-#include "KovIDftComplexText.h"
-#include "KovIDftDatumTarget.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
 #include "KovIProperty.h"
@@ -37,7 +35,6 @@
 #include "KovITPS.h"
 #include "KovITPSAnnotationGenerator.h"
 #include "KovITPSDrawable.h"
-#include "KovITPSDefaultAnnotation.h"
 #include "KovITPSHotPointStatus.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
@@ -49,6 +46,7 @@ class KovNotification;
 
 namespace kovhost {
 
+struct AnnotationKind;
 class Annotation;
 class TTRS;
 class View;
@@ -90,7 +88,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
 // kind "leader", in order). It offers its position as association point to other annotations.
 // Its text mode is "text-mode" (1), its extension-line length "extension-line-length"; moving all
 // its leaders shifts their anchors. As a drafting component its box is "width" by "height" (10 by
-// 5) from its position, its scale "scale" (1).
+// 5) from its position, its scale "scale" (1). What it adds as the 2D representation of a kind
+// is its annotation's kind's, or before it belongs to one the kind it was made for.
 class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotation>,
                                        public Host<KovIDftAnnotation>,
@@ -100,18 +99,18 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDuiElementAssociation>,
                                        public Host<KovIDrwText>,
                                        public Host<KovIDrwSubString>,
-                                       public Host<KovIDftComplexText>,
-                                       public Host<KovIDftDatumTarget>,
                                        public Host<KovIDrwTextProperties>,
                                        public Host<KovIDrwProperties>,
                                        public Host<KovIDrwAnnotationComponent> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
-  explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0);
+  // `madeFor` is the kind a drafting view made it for (null: none).
+  explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0,
+                              const AnnotationKind* madeFor = nullptr);
   HRESULT QueryInterface(const IID& iid, void** out) override;
   const KovBaseUnknown* IdentityObject() const override;
-  // Its own interfaces only (the annotation's QueryInterface asks this). Only the 2D text of a
-  // "text" is a complex text, only that of a "datum-target" a datum target.
+  // Its own interfaces only, its kind's and its class's (the annotation's QueryInterface asks
+  // this).
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;
@@ -158,10 +157,12 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
  protected:
   // A change of the 2D representation is a change of its annotation.
   void Changed() override;
+  HRESULT QueryKindInterface(const IID& iid, void** out) override;
 
  private:
   KovVar<LinkInfo> _positionLink;
   KovBaseUnknown_WR _belongsTo;
+  const AnnotationKind* _madeFor;
 };
 
 class KOVHOST_API Annotation : public ModelObject,
@@ -173,30 +174,25 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSAnnotationGenerator>,
                                public Host<KovITPSHotPointStatus>,
                                public Host<KovITPSModificationAccess>,
-                               public Host<KovITPSDefaultAnnotation>,
                                public Host<KovIAnnLockAccess>,
                                public Host<KovITPSDrawable>,
                                public Host<KovITPSComponent>,
-                               public Host<KovITPSRoughness>,
-                               public Host<KovITPSText>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,
                                public Host<KovISpecAttrAccess>,
-                               public Host<KovIPyxCapture>,
-                               public Host<KovITPSNoa>,
-                               public Host<KovIDftRough>,
                                public Host<KovI3DGeoVisu>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
-  // `kind` is the annotation's model kind ("text", "datum" ...); the late type is the one its
-  // extensions are declared on ("KovTPSText" ...). Only a "roughness" answers KovITPSRoughness,
-  // only a "text" KovITPSText, only a "capture" KovIPyxCapture, only a "noa" KovITPSNoa, only a
-  // "roughness" KovIDftRough,
-  // and only an annotation with a "default-mode" property is a default annotation.
+  // `kind` is the annotation's model kind ("text", "datum" ...): the row of the kinds table that
+  // says what it answers beyond the core (none for a kind no family has). The late type is the
+  // one its extensions are declared on ("KovTPSText" ...).
   Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
              const IID* typeId = nullptr, const IID* subTypeId = nullptr);
+  // Its own interfaces, then its 2D representation's.
   HRESULT QueryInterface(const IID& iid, void** out) override;
+  // Its row of the kinds table, or null.
+  const AnnotationKind* KindRow() const { return _kindRow; }
 
   HRESULT Host_GetSet(KovITPSSet** set) override;
   HRESULT Host_GetTTRS(KovITTRSList** list) override;
@@ -215,7 +211,6 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetSubTypeId(const IID** id) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
-  HRESULT Host_GetMode(int& mode) override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
@@ -244,12 +239,14 @@ class KOVHOST_API Annotation : public ModelObject,
 
  protected:
   void Changed() override { NoteModified(); }
+  HRESULT QueryKindInterface(const IID& iid, void** out) override;
   // Leaving its view is the annotation's deletion (KovDelete), coming back its creation
   // (KovCreate, as a redo brings it back).
   void OwnerChanged(ModelObject* previous) override;
 
  private:
   void Publish(KovNotification* notification);
+  const AnnotationKind* _kindRow;
   std::vector<KovVar<TTRS>> _ttrs;
   KovVar<KovBaseUnknown> _sender;
   bool _deleted = false;

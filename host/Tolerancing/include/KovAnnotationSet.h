@@ -57,7 +57,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   void SetActiveView(View* view);
 
  private:
-  HRESULT NewAnnotation(const char* kind, const char* baseName, const char* lateType, KovITPS** annotation);
+  // Named and typed as the kinds table says (KovAnnotationKinds.h).
+  HRESULT NewAnnotation(const char* kind, KovITPS** annotation);
 };
 
 }  // namespace kovhost

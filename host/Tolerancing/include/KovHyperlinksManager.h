@@ -37,8 +37,8 @@ class KOVHOST_API HyperlinksManager : public Host<KovIPyxHyperlinksManager>, pub
   bool _commentEditable = true;
 };
 
-// The manager of the model's annotations ("KovTPSText", "KovTPSFlagNote", "KovTPSNoa" and the
-// other annotation late types), reached by QueryInterface.
+// The manager of the model's annotations (the late types of the kinds table, "KovTPSText" ...,
+// and the other annotation late types), reached by QueryInterface.
 class KOVHOST_API AnnotationHyperlinks : public HyperlinksManager {
   KOV_DECLARE_CLASS(AnnotationHyperlinks)
 };

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovTypes.h"
 
 class KovFrmEditor;
 class KovPathElement;
 
+#define KovTPSAssemblyToolbox_STATICS(X, C) X(C, HRESULT, IsPathValid, (KovFrmEditor*, KovPathElement*))
+
 class KOVHOST_API KovTPSAssemblyToolbox {
  public:
-  static HRESULT IsPathValid(KovFrmEditor* editor, KovPathElement* path);
+  KOV_HOST_STATICS(KovTPSAssemblyToolbox)
+  // In the current editor.
   static HRESULT IsPathValid(KovPathElement* path);
 };

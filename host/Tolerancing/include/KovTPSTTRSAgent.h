@@ -6,19 +6,27 @@
 #pragma once
 
 #include "KovFeatureAgent.h"
+#include "KovHostInterface.h"
 #include "KovListValKovString.h"
+
+class KovTPSTTRSAgent;
+
+// CreateTTRSAgent makes an agent; `agent` is null when it cannot be made (scripted).
+#define KovTPSTTRSAgent_STATICS(X, C) X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*))
+// AddElementTypeList: the agent then sees the elements of these types instead of the part's
+// geometry at large.
+#define KovTPSTTRSAgent_METHODS(X, C)          \
+  X(C, PLAIN, void, SetCreationMode, (int)) \
+  X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))
 
 class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   KOV_DECLARE_CLASS(KovTPSTTRSAgent)
  public:
-  // Makes an agent; `agent` is null when it cannot be made (scripted).
-  static HRESULT CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void* argument);
+  KOV_HOST_STATICS(KovTPSTTRSAgent)
+  KOV_HOST_METHODS(KovTPSTTRSAgent)
 
   explicit KovTPSTTRSAgent(int type = 0);
   ~KovTPSTTRSAgent() override;
-  void SetCreationMode(int mode);
-  // The agent then sees the elements of these types instead of the part's geometry at large.
-  HRESULT AddElementTypeList(const KovListValKovString& types);
   int GetCreationMode() const { return _creationMode; }
   // The path last picked (before the TTRS was added), or null.
   KovPathElement* GetTheOldPath() const { return _oldPath.Get(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovMathPoint2D.h"
@@ -12,17 +13,22 @@
 class KovBaseUnknown;
 class KovIPyxSet;
 class IUnknown;
+class KovTPSUIResourcesServices;
+
+// GetEditorUIServices answers null when the editor has no UI services (scripted). The services are
+// no component: UpdateManagement is journaled in its static form, which names them first.
+#define KovTPSUIResourcesServices_STATICS(X, C)                                  \
+  X(C, KovTPSUIResourcesServices*, GetEditorUIServices, ())                      \
+  X(C, void, FreeEditorUIServices, (KovTPSUIResourcesServices*))                 \
+  X(C, HRESULT, UpdateManagement, (KovTPSUIResourcesServices*, IUnknown*, KovIPyxSet*))
 
 class KOVHOST_API KovTPSUIResourcesServices {
  public:
-  // Null when the editor has no UI services (scripted).
-  static KovTPSUIResourcesServices* GetEditorUIServices();
-  static void FreeEditorUIServices(KovTPSUIResourcesServices* services);
+  KOV_HOST_STATICS(KovTPSUIResourcesServices)
 
   KovMathPoint Translate2DTo3DPoint(const KovMathPoint2D& point, const KovMathPlane& plane);
   KovMathPoint2D Translate3DTo2DPoint(const KovMathPoint& point, const KovMathPlane& plane);
   HRESULT UpdateManagement(IUnknown* feature, KovIPyxSet* set);
-  static HRESULT UpdateManagement(KovTPSUIResourcesServices* services, IUnknown* feature, KovIPyxSet* set);
 
  private:
   KovTPSUIResourcesServices() = default;

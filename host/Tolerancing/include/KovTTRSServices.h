@@ -4,9 +4,12 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovSurface.h"
+
+#define KovTTRSServices_STATICS(X, C) X(C, HRESULT, CreateCanonicalSurface, (KovSurface*, KovSurface*&, void*))
 
 class KOVHOST_API KovTTRSServices {
  public:
-  static HRESULT CreateCanonicalSurface(KovSurface* surface, KovSurface*& canonical, void* options);
+  KOV_HOST_STATICS(KovTTRSServices)
 };

@@ -71,6 +71,7 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_CreateWeld(KovBaseUnknown** object, double x, double y) override;
 
  private:
+  // A 2D representation for an annotation of the kind, named as the kinds table says.
   HRESULT NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y);
   KovMathPlane _plane;
   std::vector<KovVar<TTRS>> _reference;

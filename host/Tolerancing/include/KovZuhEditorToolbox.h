@@ -3,13 +3,17 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovIPyxSet.h"
 #include "KovTypes.h"
 
 class KovFrmEditor;
 
+// `created` (when given) tells whether the set was made now; the creation is a model change.
+#define KovZuhEditorToolbox_STATICS(X, C) \
+  X(C, HRESULT, RetrieveOrCreateSet, (KovFrmEditor*, KovIPyxSet_var&, unsigned char*))
+
 class KOVHOST_API KovZuhEditorToolbox {
  public:
-  // `created` (when given) tells whether the set was made now; the creation is a model change.
-  static HRESULT RetrieveOrCreateSet(KovFrmEditor* editor, KovIPyxSet_var& set, unsigned char* created);
+  KOV_HOST_STATICS(KovZuhEditorToolbox)
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "KovHostExport.h"
+#include "KovHostInterface.h"
 #include "KovMathPlane.h"
 #include "KovITPSView.h"
 #include "KovTypes.h"
@@ -17,22 +18,30 @@ class KovIPyxSet;
 class KovPathElement;
 class KovITPSCaptureList;
 
+// CreateView (set): the new view (one reference) is named "View.<n>", n one more than the set's
+// view count. CreateView (editor): the new view is named after its type ("Section View.<n>", n one
+// more than the set's views of that type); E_FAIL without an editor set, E_INVALIDARG for another
+// creation type.
+#define KovZuhViewCreationToolbox_STATICS(X, C)                                     \
+  X(C, HRESULT, CreateCaptureIfNeeded, (KovFrmEditor*, int, KovITPSView*))          \
+  X(C, HRESULT, ActivateView, (KovPathElement*))                                    \
+  X(C, HRESULT, CreateView, (KovIPyxSet*, const KovMathPlane&, int, KovITPSView**)) \
+  X(C, HRESULT, CreateView,                                                         \
+    (KovFrmEditor*, const KovMathPlane&, int, int, KovITTRSList*, KovITPSView_var&))
+
 class KOVHOST_API KovZuhViewCreationToolbox {
  public:
-  static HRESULT CreateCaptureIfNeeded(KovFrmEditor* editor, int viewType, KovITPSView* view);
-  static HRESULT ActivateView(KovPathElement* viewPath);
-  // The new view (one reference) is named "View.<n>", n one more than the set's view count.
-  static HRESULT CreateView(KovIPyxSet* set, const KovMathPlane& plane, int viewType, KovITPSView** view);
-  // The new view is named after its type ("Section View.<n>", n one more than the set's views of
-  // that type); E_FAIL without an editor set, E_INVALIDARG for another creation type.
-  static HRESULT CreateView(KovFrmEditor* editor, const KovMathPlane& plane, int creationType, int option,
-                            KovITTRSList* reference, KovITPSView_var& view);
+  KOV_HOST_STATICS(KovZuhViewCreationToolbox)
 };
+
+// GetCapturesFromView: the captures of the view's set that show it, in the set's order (a new
+// list for the caller).
+#define KovZuhCaptureCreationToolbox_STATICS(X, C) \
+  X(C, HRESULT, GetCapturesFromView, (KovITPSView*, KovITPSCaptureList**))
 
 class KOVHOST_API KovZuhCaptureCreationToolbox {
  public:
-  // The captures of the view's set that show it, in the set's order (a new list for the caller).
-  static HRESULT GetCapturesFromView(KovITPSView* view, KovITPSCaptureList** captures);
+  KOV_HOST_STATICS(KovZuhCaptureCreationToolbox)
 };
 
 namespace kovhost {

@@ -2,14 +2,15 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationSender.h"
 
+#include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
+#include "KovModelKeys.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovObjectList.h"
-#include "KovPropertyNumber.h"
 #include "KovTTRS.h"
 #include "KovView.h"
 
@@ -20,9 +21,10 @@ KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
 
 // ---- the 2D representation ------------------------------------------------------------------
 
-DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y) : ModelObject("drafting", name) {
-  SetProperty("x", x);
-  SetProperty("y", y);
+DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y, const AnnotationKind* madeFor)
+    : ModelObject("drafting", name), _madeFor(madeFor) {
+  SetProperty(keys::X, x);
+  SetProperty(keys::Y, y);
 }
 
 Annotation* DraftingAnnotation::OwningAnnotation() const {
@@ -47,23 +49,20 @@ void DraftingAnnotation::Changed() {
   if (Annotation* annotation = BelongingAnnotation()) annotation->NoteModified();
 }
 
-HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
-  // Before it is attached, the 2D object's own name says what it is.
+HRESULT DraftingAnnotation::QueryKindInterface(const IID& iid, void** out) {
+  // Before it belongs to an annotation, it is of the kind it was made for.
   Annotation* owner = BelongingAnnotation();
-  bool text = owner ? owner->Kind() == "text" : Name().rfind("Text 2D.", 0) == 0;
-  bool target = owner ? owner->Kind() == "datum-target" : Name().rfind("Target 2D.", 0) == 0;
-  if ((iid == IID_KovIDftComplexText && !text) || (iid == IID_KovIDftDatumTarget && !target)) {
-    if (out) *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  return KovBaseUnknown::QueryInterface(iid, out);
+  return QueryKindTable(owner ? owner->KindRow() : _madeFor, KindSide::Representation, iid, *this, out);
 }
+
+HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) { return ModelObject::QueryInterface(iid, out); }
 
 HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   // One object: identity, removed interfaces and the 3D family are the annotation's.
   if (Annotation* annotation = OwningAnnotation()) return annotation->QueryInterface(iid, out);
   Annotation* former = BelongingAnnotation();
-  if (!former) return KovBaseUnknown::QueryInterface(iid, out);
+  // Not yet given to an annotation, it is what it was made for.
+  if (!former) return QueryOwnInterface(iid, out);
   // Detached, it is still that annotation's: its own interfaces first, then the annotation's.
   if (out) *out = nullptr;
   if (former->IsInterfaceRemoved(iid)) return E_NOINTERFACE;
@@ -73,19 +72,19 @@ HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT DraftingAnnotation::Host_GetPosition(double& x, double& y) {
-  x = NumberProperty(*this, "x");
-  y = NumberProperty(*this, "y");
+  x = Double(keys::X);
+  y = Double(keys::Y);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetPosition(double x, double y) {
-  SetProperty("x", x);
-  SetProperty("y", y);
+  SetProperty(keys::X, x);
+  SetProperty(keys::Y, y);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {
-  return Host_SetPosition(NumberProperty(*this, "x") + dx, NumberProperty(*this, "y") + dy);
+  return Host_SetPosition(Double(keys::X) + dx, Double(keys::Y) + dy);
 }
 
 HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
@@ -98,20 +97,19 @@ HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
-  degrees = NumberProperty(*this, "angle");
+  degrees = Double(keys::Angle);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetAngle(double degrees) {
-  SetProperty("angle", degrees);
+  SetProperty(keys::Angle, degrees);
   return S_OK;
 }
 
 std::string DraftingAnnotation::DumpDetails() const {
-  std::string out = " position=(" + Num(NumberProperty(*this, "x")) + ", " +
-                    Num(NumberProperty(*this, "y")) + ")";
+  std::string out = " position=(" + Num(Double(keys::X)) + ", " + Num(Double(keys::Y)) + ")";
   for (auto& [key, value] : Properties())
-    if (key != "x" && key != "y") out += " " + key + "=" + DescribeProperty(value);
+    if (key != keys::X && key != keys::Y) out += " " + key + "=" + DescribeProperty(value);
   return out;
 }
 
@@ -119,7 +117,7 @@ std::string DraftingAnnotation::DumpDetails() const {
 
 Annotation::Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
                        const IID* typeId, const IID* subTypeId)
-    : ModelObject(kind, name, lateType) {
+    : ModelObject(kind, name, lateType), _kindRow(FindAnnotationKind(kind)) {
   if (typeId) {
     _typeId = *typeId;
     _hasType = true;
@@ -130,25 +128,26 @@ Annotation::Annotation(const std::string& kind, const std::string& name, const s
   }
 }
 
+HRESULT Annotation::QueryKindInterface(const IID& iid, void** out) {
+  HRESULT hr = QueryKindTable(_kindRow, KindSide::Annotation, iid, *this, out);
+  if (hr == S_OK || !IsKindInterface(iid, KindSide::Representation)) return hr;
+  // What a kind adds to the 2D representation is the 2D representation's answer.
+  DraftingAnnotation* drafting = Drafting();
+  return drafting ? drafting->QueryOwnInterface(iid, out) : E_NOINTERFACE;
+}
+
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
-  if ((iid == IID_KovITPSRoughness && Kind() != "roughness") || (iid == IID_KovITPSText && Kind() != "text") ||
-      (iid == IID_KovIPyxCapture && Kind() != "capture") || (iid == IID_KovITPSNoa && Kind() != "noa") ||
-      (iid == IID_KovIDftRough && Kind() != "roughness") ||
-      (iid == IID_KovITPSDefaultAnnotation && !GetProperty("default-mode"))) {
-    if (out) *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  HRESULT hr = KovBaseUnknown::QueryInterface(iid, out);
-  if (SUCCEEDED(hr)) return hr;
+  HRESULT hr = ModelObject::QueryInterface(iid, out);
+  // Kinds decide their interfaces on both sides (QueryKindInterface).
+  if (SUCCEEDED(hr) || !out || IsKindInterface(iid)) return hr;
   DraftingAnnotation* drafting = Drafting();
   if (!drafting || IsInterfaceRemoved(iid)) return hr;
   return drafting->QueryOwnInterface(iid, out);
 }
 
 DraftingAnnotation* Annotation::Drafting() const {
-  const PropertyValue* name = GetProperty("drafting");
-  const std::string* n = name ? std::get_if<std::string>(name) : nullptr;
-  return n ? dynamic_cast<DraftingAnnotation*>(FindChild(*n)) : nullptr;
+  const std::string* name = Find<std::string>(keys::Drafting);
+  return name ? dynamic_cast<DraftingAnnotation*>(FindChild(*name)) : nullptr;
 }
 
 View* Annotation::GetOwningView() const {
@@ -216,9 +215,8 @@ HRESULT Annotation::Host_GetDftView(KovBaseUnknown** view) {
 }
 
 HRESULT DraftingAnnotation::Host_GetString(KovUnicodeString& text) {
-  const PropertyValue* v = GetProperty("text");
-  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-  text = s ? KovUnicodeString(*s) : KovUnicodeString();
+  const std::string* value = Find<std::string>(keys::Text);
+  text = value ? KovUnicodeString(*value) : KovUnicodeString();
   return S_OK;
 }
 
@@ -226,9 +224,9 @@ HRESULT DraftingAnnotation::Host_SetString(const KovUnicodeString& text) {
   std::string value = Utf8Of(text);
   // An empty text has no property, as a text created empty has none.
   if (value.empty()) {
-    if (GetProperty("text")) RemoveProperty("text");
+    if (Has(keys::Text)) RemoveProperty(keys::Text);
   } else {
-    SetProperty("text", value);
+    SetProperty(keys::Text, value);
   }
   return S_OK;
 }
@@ -243,8 +241,7 @@ HRESULT SetWholeNumber(ModelObject& object, const char* name, N value) {
 }
 template <class N>
 HRESULT GetWholeNumber(const ModelObject& object, const char* name, N& value) {
-  const PropertyValue* v = name ? object.GetProperty(name) : nullptr;
-  const long long* n = v ? std::get_if<long long>(v) : nullptr;
+  const long long* n = name ? object.Find<long long>(name) : nullptr;
   if (!n) return E_FAIL;
   value = static_cast<N>(*n);
   return S_OK;
@@ -262,8 +259,7 @@ HRESULT Annotation::Host_SetDoubleValue(const KovUnicodeString& name, double val
 }
 
 HRESULT Annotation::Host_GetDoubleValue(const KovUnicodeString& name, double& value) {
-  const PropertyValue* v = GetProperty(name.ConvertToChar());
-  const double* d = v ? std::get_if<double>(v) : nullptr;
+  const double* d = Find<double>(name.ConvertToChar());
   if (!d) return E_FAIL;
   value = *d;
   return S_OK;
@@ -326,26 +322,24 @@ HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
 
 HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
   if (DraftingAnnotation* old = Drafting()) {
-    RemoveProperty("drafting");
+    RemoveProperty(keys::Drafting);
     RemoveChild(old);
   }
   auto* drafting = dynamic_cast<DraftingAnnotation*>(annotation);
   if (!drafting) return annotation ? E_INVALIDARG : S_OK;
   drafting->BelongTo(this);
   AddChild(drafting);
-  SetProperty("drafting", drafting->Name());
+  SetProperty(keys::Drafting, drafting->Name());
   return S_OK;
 }
 
 HRESULT Annotation::Host_GetZ(double& z) {
-  const PropertyValue* v = GetProperty("z");
-  const double* d = v ? std::get_if<double>(v) : nullptr;
-  z = d ? *d : 0.0;
+  z = Double(keys::Z);
   return S_OK;
 }
 
 HRESULT Annotation::Host_SetZ(double z) {
-  SetProperty("z", z);
+  SetProperty(keys::Z, z);
   return S_OK;
 }
 
@@ -366,16 +360,9 @@ HRESULT Annotation::Host_GetSubTypeId(const IID** id) {
   return S_OK;
 }
 
-unsigned char Annotation::Host_IsHotPointDisabled() { return GetProperty("hot-points-disabled") ? 1 : 0; }
+unsigned char Annotation::Host_IsHotPointDisabled() { return Has(keys::HotPointsDisabled) ? 1 : 0; }
 
-unsigned char Annotation::Host_IsModifiable() { return GetProperty("not-modifiable") ? 0 : 1; }
-
-HRESULT Annotation::Host_GetMode(int& mode) {
-  const PropertyValue* v = GetProperty("default-mode");
-  const long long* m = v ? std::get_if<long long>(v) : nullptr;
-  mode = m ? static_cast<int>(*m) : 0;
-  return S_OK;
-}
+unsigned char Annotation::Host_IsModifiable() { return Has(keys::NotModifiable) ? 0 : 1; }
 
 std::string Annotation::DumpDetails() const {
   std::string out;
@@ -385,7 +372,7 @@ std::string Annotation::DumpDetails() const {
     out += "]";
   }
   for (auto& [key, value] : Properties())
-    if (key != "drafting") out += " " + key + "=" + DescribeProperty(value);
+    if (key != keys::Drafting) out += " " + key + "=" + DescribeProperty(value);
   return out;
 }
 

@@ -2,7 +2,8 @@
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
 #include "KovAnnotation.h"
-#include "KovPropertyNumber.h"
+
+#include "KovModelKeys.h"
 
 namespace kovhost {
 
@@ -13,20 +14,20 @@ void DraftingLeader::Changed() {
 }
 
 DraftingLeader::DraftingLeader(const std::string& name, double anchorX, double anchorY) : ModelObject("leader", name) {
-  SetProperty("anchor-x", anchorX);
-  SetProperty("anchor-y", anchorY);
+  SetProperty(keys::AnchorX, anchorX);
+  SetProperty(keys::AnchorY, anchorY);
 }
 
 HRESULT DraftingLeader::Host_GetPoints(KovMathPoint2D& start, KovMathPoint2D& anchor) {
   double x = 0.0, y = 0.0;
   if (auto* annotation = dynamic_cast<DraftingAnnotation*>(Owner())) annotation->Host_GetPosition(x, y);
   start = KovMathPoint2D(x, y);
-  anchor = KovMathPoint2D(NumberProperty(*this, "anchor-x"), NumberProperty(*this, "anchor-y"));
+  anchor = KovMathPoint2D(Double(keys::AnchorX), Double(keys::AnchorY));
   return S_OK;
 }
 
 HRESULT DraftingLeader::Host_GetAnchorPoint(KovMathPoint2D& anchor) {
-  anchor = KovMathPoint2D(NumberProperty(*this, "anchor-x"), NumberProperty(*this, "anchor-y"));
+  anchor = KovMathPoint2D(Double(keys::AnchorX), Double(keys::AnchorY));
   return S_OK;
 }
 
@@ -38,16 +39,14 @@ HRESULT DraftingLeader::Host_GetExtremityInfo(KovIDrwLeaderExtremityInfo** info)
     _end->AddRef();
     return S_OK;
   }
-  if (!GetProperty("extremity-mode")) return S_FALSE;
+  if (!Has(keys::ExtremityMode)) return S_FALSE;
   *info = this;
   AddRef();
   return S_OK;
 }
 
 HRESULT DraftingLeader::Host_GetMode(int& mode) {
-  const PropertyValue* v = GetProperty("extremity-mode");
-  const long long* m = v ? std::get_if<long long>(v) : nullptr;
-  mode = m ? static_cast<int>(*m) : 0;
+  mode = static_cast<int>(Integer(keys::ExtremityMode));
   return S_OK;
 }
 
@@ -58,8 +57,8 @@ HRESULT DraftingLeader::Host_GetPoint(int index, KovMathPoint2D& point) {
 
 HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
   if (index != 0) return E_INVALIDARG;
-  SetProperty("anchor-x", x);
-  SetProperty("anchor-y", y);
+  SetProperty(keys::AnchorX, x);
+  SetProperty(keys::AnchorY, y);
   return S_OK;
 }
 
@@ -68,19 +67,17 @@ HRESULT DraftingLeader::Host_GetSecondLink(KovBaseUnknown** link) {
 }
 
 HRESULT DraftingLeader::Host_GetAnchorLocation(int& location) {
-  const PropertyValue* v = GetProperty("anchor-location");
-  const long long* n = v ? std::get_if<long long>(v) : nullptr;
-  location = n ? static_cast<int>(*n) : 1;
+  location = static_cast<int>(Integer(keys::AnchorLocation, 1));
   return S_OK;
 }
 
 HRESULT DraftingLeader::Host_SetAnchorLocation(int location) {
   if (location < 1 || location > 16) return E_INVALIDARG;
-  SetProperty("anchor-location", static_cast<long long>(location));
+  SetProperty(keys::AnchorLocation, static_cast<long long>(location));
   return S_OK;
 }
 
-void DraftingLeader::SetExtremityMode(int mode) { SetProperty("extremity-mode", static_cast<long long>(mode)); }
+void DraftingLeader::SetExtremityMode(int mode) { SetProperty(keys::ExtremityMode, static_cast<long long>(mode)); }
 
 // ---- the leaders of a 2D annotation ------------------------------------------------------------
 
@@ -117,14 +114,14 @@ HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
 // Code 5 is the extension-line length.
 HRESULT DraftingAnnotation::Host_GetDoubleValue(int code, double& value) {
   if (code != 5) return E_INVALIDARG;
-  value = NumberProperty(*this, "extension-line-length");
+  value = Double(keys::ExtensionLineLength);
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_ModifyLeaders(double dx, double dy) {
   for (DraftingLeader* leader : Leaders()) {
-    leader->SetProperty("anchor-x", NumberProperty(*leader, "anchor-x") + dx);
-    leader->SetProperty("anchor-y", NumberProperty(*leader, "anchor-y") + dy);
+    leader->SetProperty(keys::AnchorX, leader->Double(keys::AnchorX) + dx);
+    leader->SetProperty(keys::AnchorY, leader->Double(keys::AnchorY) + dy);
   }
   return S_OK;
 }
@@ -133,8 +130,8 @@ HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMa
                                                KovMathPoint2D& topLeft, KovMathPoint2D& topRight) {
   double x = 0.0, y = 0.0;
   Host_GetPosition(x, y);
-  const double w = GetProperty("width") ? NumberProperty(*this, "width") : 10.0;
-  const double h = GetProperty("height") ? NumberProperty(*this, "height") : 5.0;
+  const double w = Has(keys::Width) ? Double(keys::Width) : 10.0;
+  const double h = Has(keys::Height) ? Double(keys::Height) : 5.0;
   bottomLeft = KovMathPoint2D(x, y);
   bottomRight = KovMathPoint2D(x + w, y);
   topLeft = KovMathPoint2D(x, y + h);
@@ -147,25 +144,23 @@ HRESULT DraftingAnnotation::Host_Translate(const KovMathVector2D& vector) {
 }
 
 HRESULT DraftingAnnotation::Host_GetScale(double& scale) {
-  scale = GetProperty("scale") ? NumberProperty(*this, "scale") : 1.0;
+  scale = Has(keys::Scale) ? Double(keys::Scale) : 1.0;
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetTextMode(int mode) {
   if (mode < 1 || mode > 3) return E_INVALIDARG;
-  SetProperty("text-mode", static_cast<long long>(mode));
+  SetProperty(keys::TextMode, static_cast<long long>(mode));
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_GetTextMode(int& mode) {
-  const PropertyValue* v = GetProperty("text-mode");
-  const long long* n = v ? std::get_if<long long>(v) : nullptr;
-  mode = n ? static_cast<int>(*n) : 1;
+  mode = static_cast<int>(Integer(keys::TextMode, 1));
   return S_OK;
 }
 
 HRESULT DraftingAnnotation::Host_SetLeaderFlag(int flag) {
-  SetProperty("leader-flag", static_cast<long long>(flag));
+  SetProperty(keys::LeaderFlag, static_cast<long long>(flag));
   return S_OK;
 }
 

@@ -3,17 +3,15 @@
 #include "KovAnnotationSet.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationKinds.h"
 #include "KovIID.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovView.h"
 
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(AnnotationSet, ModelObject)
-
-namespace {
-const char* const kActiveView = "active-view";
-}  // namespace
 
 std::vector<View*> AnnotationSet::GetViews() const {
   std::vector<View*> views;
@@ -23,14 +21,13 @@ std::vector<View*> AnnotationSet::GetViews() const {
 }
 
 View* AnnotationSet::GetActiveView() const {
-  const PropertyValue* active = GetProperty(kActiveView);
-  const std::string* name = active ? std::get_if<std::string>(active) : nullptr;
+  const std::string* name = Find<std::string>(keys::ActiveView);
   return name ? dynamic_cast<View*>(FindChild(*name)) : nullptr;
 }
 
 void AnnotationSet::SetActiveView(View* view) {
-  if (view) SetProperty(kActiveView, view->Name());
-  else RemoveProperty(kActiveView);
+  if (view) SetProperty(keys::ActiveView, view->Name());
+  else RemoveProperty(keys::ActiveView);
 }
 
 HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
@@ -83,18 +80,18 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
 namespace kovhost {
 
 HRESULT AnnotationSet::Host_GetShowState(unsigned char& shown) {
-  shown = GetProperty("hidden") ? 0 : 1;
+  shown = Has(keys::Hidden) ? 0 : 1;
   return S_OK;
 }
 
 HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
-  if (GetProperty("not-displayed")) displayed = 0;
+  if (Has(keys::NotDisplayed)) displayed = 0;
   return S_OK;
 }
 
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
-  if (shown) RemoveProperty("hidden");
-  else SetProperty("hidden", true);
+  if (shown) RemoveProperty(keys::Hidden);
+  else SetProperty(keys::Hidden, true);
   return S_OK;
 }
 
@@ -109,40 +106,31 @@ int CountKind(const ModelObject* object, const std::string& kind) {
 }
 }  // namespace
 
-HRESULT AnnotationSet::NewAnnotation(const char* kind, const char* baseName, const char* lateType,
-                                     KovITPS** annotation) {
+HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   if (!annotation) return E_INVALIDARG;
   *annotation = nullptr;
+  const AnnotationKind* row = FindAnnotationKind(kind);
+  if (!row || !row->named) return E_FAIL;
   View* view = GetActiveView();
   if (!view && !GetViews().empty()) view = GetViews().front();
   if (!view) return E_FAIL;
   // The kind identifier is the late type's: annotations of one kind compare equal.
-  const IID typeId = IIDFromName(lateType);
-  auto* made = new Annotation(kind, std::string(baseName) + "." + std::to_string(CountKind(this, kind) + 1), lateType,
-                              &typeId);
+  const IID typeId = IIDFromName(row->lateType);
+  auto* made = new Annotation(kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
+                              row->lateType, &typeId);
   if (!made) return E_OUTOFMEMORY;
   view->AddChild(made);
   *annotation = made;
   return S_OK;
 }
 
-HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", "Text", "KovTPSText", a); }
-HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) {
-  return NewAnnotation("flag-note", "Flag Note", "KovTPSFlagNote", a);
-}
-HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) {
-  return NewAnnotation("roughness", "Roughness", "KovTPSRoughness", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) {
-  return NewAnnotation("datum", "Datum", "KovTPSNonSemanticDatum", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) {
-  return NewAnnotation("datum-target", "Datum Target", "KovTPSNonSemanticTarget", a);
-}
-HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
-  return NewAnnotation("gdt", "Geometrical Tolerance", "KovTPSNonSemanticGDT", a);
-}
-HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", "Weld", "KovTPSWeld", a); }
-HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", "NOA", "KovTPSNoa", a); }
+HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", a); }
+HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) { return NewAnnotation("flag-note", a); }
+HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) { return NewAnnotation("roughness", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) { return NewAnnotation("datum", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) { return NewAnnotation("datum-target", a); }
+HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) { return NewAnnotation("gdt", a); }
+HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", a); }
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", a); }
 
 }  // namespace kovhost

@@ -6,6 +6,7 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovView.h"
 
@@ -14,11 +15,10 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(Capture, ModelObject)
 
 namespace {
-std::vector<std::string> Split(const PropertyValue* value) {
+std::vector<std::string> SplitCommaList(const std::string& text) {
   std::vector<std::string> out;
-  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-  if (!text || text->empty()) return out;
-  std::stringstream in(*text);
+  if (text.empty()) return out;
+  std::stringstream in(text);
   for (std::string item; std::getline(in, item, ',');) out.push_back(item);
   return out;
 }
@@ -36,12 +36,12 @@ Annotation* FindAnnotation(const ModelObject* scope, const std::string& name) {
 }
 }  // namespace
 
-std::vector<std::string> Capture::ViewNames() const { return Split(GetProperty("views")); }
+std::vector<std::string> Capture::ViewNames() const { return SplitCommaList(Text(keys::Views)); }
 
 void Capture::AddView(const std::string& viewName) {
   std::vector<std::string> views = ViewNames();
   views.push_back(viewName);
-  SetProperty("views", Join(views));
+  SetProperty(keys::Views, Join(views));
 }
 
 bool Capture::Shows(const std::string& viewName) const {
@@ -50,11 +50,10 @@ bool Capture::Shows(const std::string& viewName) const {
   return false;
 }
 
-std::vector<std::string> Capture::ComponentNames() const { return Split(GetProperty("components")); }
+std::vector<std::string> Capture::ComponentNames() const { return SplitCommaList(Text(keys::Components)); }
 
 bool Capture::IsCurrentCapture() const {
-  const PropertyValue* current = GetProperty("current");
-  return current && std::get_if<bool>(current) && *std::get_if<bool>(current);
+  return Bool(keys::Current);
 }
 
 AnnotationSet* Capture::OwningSet() const { return dynamic_cast<AnnotationSet*>(Owner()); }
@@ -63,13 +62,13 @@ unsigned char Capture::Host_IsCurrent() { return IsCurrentCapture() ? 1 : 0; }
 
 HRESULT Capture::Host_SetCurrent(unsigned char current) {
   if (!current) {
-    RemoveProperty("current");
+    RemoveProperty(keys::Current);
     return S_OK;
   }
   if (AnnotationSet* set = OwningSet())
     for (Capture* other : CapturesOf(set))
-      if (other != this) other->RemoveProperty("current");
-  SetProperty("current", true);
+      if (other != this) other->RemoveProperty(keys::Current);
+  SetProperty(keys::Current, true);
   return S_OK;
 }
 
@@ -95,7 +94,7 @@ HRESULT Capture::Host_SetComponents(KovIUnknownList* list) {
     if (object) names.push_back(object->Name());
     item->Release();
   }
-  SetProperty("components", Join(names));
+  SetProperty(keys::Components, Join(names));
   return S_OK;
 }
 

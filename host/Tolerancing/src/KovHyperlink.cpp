@@ -2,6 +2,7 @@
 #include "KovHyperlink.h"
 
 #include "KovDescribe.h"
+#include "KovModelKeys.h"
 
 std::string KovDescribeValue(const KovListPtrKovIPyxHyperlink& list) {
   std::string out = "(";
@@ -15,23 +16,18 @@ KOV_IMPLEMENT_CLASS(Hyperlink, KovBaseUnknown)
 
 namespace {
 std::string Utf8(const KovUnicodeString& text) { return Utf8Of(text); }
-KovUnicodeString Text(const ModelObject& object, const char* key) {
-  const PropertyValue* value = object.GetProperty(key);
-  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-  return text ? KovUnicodeString(*text) : KovUnicodeString();
-}
 }  // namespace
 
 Hyperlink::Hyperlink(const KovUnicodeString& address, const KovUnicodeString& title) : Hyperlink() {
-  SetProperty("title", Utf8(title));
-  SetProperty("address", Utf8(address));
+  SetProperty(keys::Title, Utf8(title));
+  SetProperty(keys::Address, Utf8(address));
 }
 
 Hyperlink::Hyperlink(KovBaseUnknown* target, const KovUnicodeString& title) : Hyperlink() {
   _target = target;
-  SetProperty("title", Utf8(title));
-  SetProperty("address", DescribeObject(target));
-  SetProperty("plm", true);
+  SetProperty(keys::Title, Utf8(title));
+  SetProperty(keys::Address, DescribeObject(target));
+  SetProperty(keys::Plm, true);
 }
 
 Hyperlink* Hyperlink::Copy() const {
@@ -42,8 +38,8 @@ Hyperlink* Hyperlink::Copy() const {
   return copy;
 }
 
-KovUnicodeString Hyperlink::Title() const { return Text(*this, "title"); }
-KovUnicodeString Hyperlink::Address() const { return Text(*this, "address"); }
+KovUnicodeString Hyperlink::Title() const { return KovUnicodeString(Text(keys::Title)); }
+KovUnicodeString Hyperlink::Address() const { return KovUnicodeString(Text(keys::Address)); }
 
 HRESULT Hyperlink::Host_GetTitle(KovUnicodeString& title) {
   title = Title();
@@ -51,7 +47,7 @@ HRESULT Hyperlink::Host_GetTitle(KovUnicodeString& title) {
 }
 
 HRESULT Hyperlink::Host_SetTitle(const KovUnicodeString& title) {
-  SetProperty("title", Utf8(title));
+  SetProperty(keys::Title, Utf8(title));
   return S_OK;
 }
 
@@ -62,7 +58,7 @@ HRESULT Hyperlink::Host_GetAddress(KovUnicodeString& address) {
 
 HRESULT Hyperlink::Host_SetAddress(const KovUnicodeString& address) {
   if (IsPLM()) return E_FAIL;
-  SetProperty("address", Utf8(address));
+  SetProperty(keys::Address, Utf8(address));
   return S_OK;
 }
 

@@ -2,7 +2,9 @@
 // registration as a data extension of the annotation late types.
 #include "KovHyperlinksManager.h"
 
+#include "KovAnnotationKinds.h"
 #include "KovFillDictionary.h"
+#include "KovModelKeys.h"
 
 namespace kovhost {
 
@@ -58,15 +60,14 @@ HRESULT HyperlinksManager::Host_SetHyperlinks(const KovListPtrKovIPyxHyperlink& 
 }
 
 HRESULT HyperlinksManager::Host_GetComment(KovUnicodeString& comment) {
-  const PropertyValue* value = Self().GetProperty("comment");
-  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+  const std::string* text = Self().Find<std::string>(keys::Comment);
   comment = text ? KovUnicodeString(*text) : KovUnicodeString();
   return S_OK;
 }
 
 HRESULT HyperlinksManager::Host_SetComment(const KovUnicodeString& comment) {
   // The whole comment, NUL characters and all: a text file read into it may hold any byte.
-  Self().SetProperty("comment", Utf8Of(comment));
+  Self().SetProperty(keys::Comment, Utf8Of(comment));
   return S_OK;
 }
 
@@ -105,11 +106,13 @@ namespace {
 
 [[maybe_unused]] const bool extensionRegistered = [] {
   KovMetaClass* meta = AnnotationHyperlinks::MetaObject();
-  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSFlagNote", "KovTPSNoa",
-                           "KovTPSNonSemanticDatum", "KovTPSNonSemanticDimension", "KovTPSNonSemanticGDT",
-                           "KovTPSNonSemanticTarget", "KovTPSReferenceFrame", "KovTPSRestrictedArea",
-                           "KovTPSRoughness", "KovTPSTarget", "KovTPSText", "KovTPSToleranceWithDRF",
-                           "KovTPSToleranceWithoutDRF", "KovTPSWeld"})
+  // The late types of the kinds the host makes, and the semantic ones it makes none of.
+  for (const KindFamily* family : AnnotationKindFamilies())
+    for (const AnnotationKind& kind : family->kinds)
+      if (kind.lateType) meta->SetExtensionOf(fct_FindMetaObject(kind.lateType));
+  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSNonSemanticDimension",
+                           "KovTPSReferenceFrame", "KovTPSRestrictedArea", "KovTPSTarget",
+                           "KovTPSToleranceWithDRF", "KovTPSToleranceWithoutDRF"})
     meta->SetExtensionOf(fct_FindMetaObject(type));
   static KovFillDictionary manager(meta, KovIPyxHyperlinksManager::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
                                    nullptr, 1);

@@ -8,9 +8,9 @@
 #include "KovPathElement.h"
 #include "KovProduct.h"
 
-HRESULT KovTPSAssemblyToolbox::IsPathValid(KovFrmEditor* editor, KovPathElement* path) {
-  kovhost::HostCall call(nullptr, "KovTPSAssemblyToolbox", "IsPathValid", editor ? "editor" : "null", path);
-  if (call.Answer()) return call.Return<HRESULT>();
+KOV_HOST_STATICS_DEFINE(KovTPSAssemblyToolbox)
+
+HRESULT KovTPSAssemblyToolbox::Host_IsPathValid(KovFrmEditor* editor, KovPathElement* path) {
   if (!editor || !path) return E_FAIL;
   bool throughDesignInstance = false;
   for (int i = 0; i < path->GetSize(); ++i)

@@ -22,6 +22,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovMathTransformation.h"
 #include "KovModel.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
 #include "KovFrmEditor.h"
@@ -73,7 +74,7 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     if (!drafting) return E_INVALIDARG;
     DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
     if (!leader) return E_FAIL;
-    leader->SetProperty("symbol", static_cast<long long>(symbol));
+    leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
     return S_OK;
   }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.

@@ -6,11 +6,10 @@
 #include "KovTTRS.h"
 
 KOV_IMPLEMENT_CLASS(KovTPSTTRSAgent, KovFeatureAgent)
+KOV_HOST_STATICS_DEFINE(KovTPSTTRSAgent)
+KOV_HOST_METHODS_DEFINE(KovTPSTTRSAgent)
 
-HRESULT KovTPSTTRSAgent::CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void* argument) {
-  kovhost::HostCall call(nullptr, "KovTPSTTRSAgent", "CreateTTRSAgent", type, argument ? "arg" : "null");
-  agent = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovTPSTTRSAgent::Host_CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type, void*) {
   agent = new KovTPSTTRSAgent(type);
   return agent ? S_OK : E_OUTOFMEMORY;
 }
@@ -21,20 +20,11 @@ KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovFeatureAgent("TTRSAgent"), _type
 
 KovTPSTTRSAgent::~KovTPSTTRSAgent() = default;
 
-void KovTPSTTRSAgent::SetCreationMode(int mode) {
-  kovhost::HostCall call(this, "KovTPSTTRSAgent", "SetCreationMode", mode);
-  _creationMode = mode;
-}
+void KovTPSTTRSAgent::Host_SetCreationMode(int mode) { _creationMode = mode; }
 
-HRESULT KovTPSTTRSAgent::AddElementTypeList(const KovListValKovString& types) {
-  std::string described = "[";
+HRESULT KovTPSTTRSAgent::Host_AddElementTypeList(const KovListValKovString& types) {
   std::vector<std::string> names;
-  for (int i = 1; i <= types.Size(); ++i) {
-    names.emplace_back(types[i].CastToCharPtr());
-    described += (i > 1 ? "," : "") + names.back();
-  }
-  kovhost::HostCall call(this, "KovTPSTTRSAgent", "AddElementTypeList", described + "]");
-  if (call.Answer()) return call.Return<HRESULT>();
+  for (int i = 1; i <= types.Size(); ++i) names.emplace_back(types[i].CastToCharPtr());
   SetElementTypes(std::move(names));
   return S_OK;
 }

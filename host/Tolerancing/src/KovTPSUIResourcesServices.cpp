@@ -20,18 +20,17 @@ UIServicesState* State() {
 }
 }  // namespace
 
-KovTPSUIResourcesServices* KovTPSUIResourcesServices::GetEditorUIServices() {
-  kovhost::HostCall call(nullptr, "KovTPSUIResourcesServices", "GetEditorUIServices");
+KOV_HOST_STATICS_DEFINE(KovTPSUIResourcesServices)
+
+KovTPSUIResourcesServices* KovTPSUIResourcesServices::Host_GetEditorUIServices() {
   auto* state = State();
   if (!state) return nullptr;
-  if (call.Answer() && !call.Return<bool>()) return nullptr;
   if (!state->services) state->services.reset(new KovTPSUIResourcesServices);
   ++state->held;
   return state->services.get();
 }
 
-void KovTPSUIResourcesServices::FreeEditorUIServices(KovTPSUIResourcesServices* services) {
-  kovhost::HostCall call(nullptr, "KovTPSUIResourcesServices", "FreeEditorUIServices");
+void KovTPSUIResourcesServices::Host_FreeEditorUIServices(KovTPSUIResourcesServices* services) {
   auto* state = State();
   if (state && services && services == state->services.get()) --state->held;
 }
@@ -47,11 +46,10 @@ KovMathPoint2D KovTPSUIResourcesServices::Translate3DTo2DPoint(const KovMathPoin
 }
 
 HRESULT KovTPSUIResourcesServices::UpdateManagement(IUnknown* feature, KovIPyxSet* set) {
-  kovhost::HostCall call(nullptr, "KovTPSUIResourcesServices", "UpdateManagement", feature, set);
-  return call.Answer() ? call.Return<HRESULT>() : S_OK;
+  return UpdateManagement(this, feature, set);
 }
 
-HRESULT KovTPSUIResourcesServices::UpdateManagement(KovTPSUIResourcesServices* services, IUnknown* feature,
-                                                    KovIPyxSet* set) {
-  return services ? services->UpdateManagement(feature, set) : E_FAIL;
+HRESULT KovTPSUIResourcesServices::Host_UpdateManagement(KovTPSUIResourcesServices* services, IUnknown*,
+                                                         KovIPyxSet*) {
+  return services ? S_OK : E_FAIL;
 }

@@ -2,10 +2,10 @@
 // is a plane, a cylindrical face a cylinder), so each is its own.
 #include "KovTTRSServices.h"
 
-HRESULT KovTTRSServices::CreateCanonicalSurface(KovSurface* surface, KovSurface*& canonical, void* options) {
-  kovhost::HostCall call(nullptr, "KovTTRSServices", "CreateCanonicalSurface", surface, "&", options ? "ptr" : "null");
+KOV_HOST_STATICS_DEFINE(KovTTRSServices)
+
+HRESULT KovTTRSServices::Host_CreateCanonicalSurface(KovSurface* surface, KovSurface*& canonical, void*) {
   canonical = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   if (!surface) return E_INVALIDARG;
   canonical = surface;
   canonical->AddRef();

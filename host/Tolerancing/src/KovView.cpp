@@ -4,8 +4,10 @@
 #include "KovITPSSet.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationKinds.h"
 #include "KovObjectList.h"
 #include "KovDescribeMath.h"
+#include "KovModelKeys.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -13,15 +15,10 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(View, ModelObject)
 KOV_IMPLEMENT_CLASS(ViewText, ModelObject)
 
-namespace {
-const char* const kScale = "scale";
-const char* const kType = "type";
-}  // namespace
-
 View::View(const std::string& name, const KovMathPlane& plane, int type, double scale)
     : ModelObject("view", name, "KovTPSView"), _plane(plane) {
-  SetProperty(kType, static_cast<long long>(type));
-  SetProperty(kScale, scale);
+  SetProperty(keys::Type, static_cast<long long>(type));
+  SetProperty(keys::Scale, scale);
 }
 
 void View::SetPlane(const KovMathPlane& plane) {
@@ -32,21 +29,13 @@ void View::SetPlane(const KovMathPlane& plane) {
   RecordChange({"set plane", [self, before] { self->_plane = before; }, [self, plane] { self->_plane = plane; }});
 }
 
-double View::GetScale() const {
-  const PropertyValue* scale = GetProperty(kScale);
-  const double* value = scale ? std::get_if<double>(scale) : nullptr;
-  return value ? *value : 1.0;
-}
+double View::GetScale() const { return Double(keys::Scale, 1.0); }
 
-void View::SetScale(double scale) { SetProperty(kScale, scale); }
+void View::SetScale(double scale) { SetProperty(keys::Scale, scale); }
 
-int View::GetViewType() const {
-  const PropertyValue* type = GetProperty(kType);
-  const long long* value = type ? std::get_if<long long>(type) : nullptr;
-  return value ? static_cast<int>(*value) : Front;
-}
+int View::GetViewType() const { return static_cast<int>(Integer(keys::Type, Front)); }
 
-void View::SetViewType(int type) { SetProperty(kType, static_cast<long long>(type)); }
+void View::SetViewType(int type) { SetProperty(keys::Type, static_cast<long long>(type)); }
 
 void View::SetReference(std::vector<KovVar<TTRS>> reference) {
   std::vector<KovVar<TTRS>> before = _reference;
@@ -149,28 +138,32 @@ int CountDrafting(const ModelObject* object) {
 
 HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y) {
   if (!object) return E_INVALIDARG;
+  *object = nullptr;
+  const AnnotationKind* row = FindAnnotationKind(kind);
+  if (!row || !row->draftingNamed) return E_FAIL;
   const ModelObject* scope = Owner() ? Owner() : this;
-  auto* drafting = new DraftingAnnotation(std::string(kind) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y);
+  auto* drafting = new DraftingAnnotation(
+      std::string(row->draftingNamed) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y, row);
   *object = drafting ? static_cast<ModelObject*>(drafting) : nullptr;
   return drafting ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
-  HRESULT hr = NewDrafting("Text", object, x, y);
+  HRESULT hr = NewDrafting("text", object, x, y);
   if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
-    dynamic_cast<ModelObject*>(*object)->SetProperty("text", Utf8Of(text));
+    dynamic_cast<ModelObject*>(*object)->SetProperty(keys::Text, Utf8Of(text));
   return hr;
 }
 HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Datum", object, x, y);
+  return NewDrafting("datum", object, x, y);
 }
 HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Target", object, x, y);
+  return NewDrafting("datum-target", object, x, y);
 }
 HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("Roughness", object, x, y);
+  return NewDrafting("roughness", object, x, y);
 }
-HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("GDT", object, x, y); }
-HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("Weld", object, x, y); }
+HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("gdt", object, x, y); }
+HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("weld", object, x, y); }
 
 }  // namespace kovhost

@@ -57,10 +57,11 @@ kovhost::AnnotationSet* SetOfView(kovhost::View* view) {
 
 }  // namespace
 
-HRESULT KovZuhViewCreationToolbox::CreateCaptureIfNeeded(KovFrmEditor* editor, int viewType, KovITPSView* view) {
-  kovhost::HostCall call(nullptr, "KovZuhViewCreationToolbox", "CreateCaptureIfNeeded", editor ? "editor" : "null",
-                         viewType, view);
-  if (call.Answer()) return call.Return<HRESULT>();
+KOV_HOST_STATICS_DEFINE(KovZuhViewCreationToolbox)
+KOV_HOST_STATICS_DEFINE(KovZuhCaptureCreationToolbox)
+KOV_HOST_STATICS_DEFINE(KovZuhEditorToolbox)
+
+HRESULT KovZuhViewCreationToolbox::Host_CreateCaptureIfNeeded(KovFrmEditor*, int, KovITPSView* view) {
   auto* v = dynamic_cast<kovhost::View*>(kovhost::AsObject(view));
   kovhost::AnnotationSet* set = SetOfView(v);
   if (!set) return E_INVALIDARG;
@@ -72,9 +73,7 @@ HRESULT KovZuhViewCreationToolbox::CreateCaptureIfNeeded(KovFrmEditor* editor, i
   return S_OK;
 }
 
-HRESULT KovZuhViewCreationToolbox::ActivateView(KovPathElement* viewPath) {
-  kovhost::HostCall call(nullptr, "KovZuhViewCreationToolbox", "ActivateView", viewPath);
-  if (call.Answer()) return call.Return<HRESULT>();
+HRESULT KovZuhViewCreationToolbox::Host_ActivateView(KovPathElement* viewPath) {
   auto* view = viewPath ? dynamic_cast<kovhost::View*>(viewPath->GetLeaf()) : nullptr;
   kovhost::AnnotationSet* set = SetOfView(view);
   if (!set) return E_INVALIDARG;
@@ -82,11 +81,9 @@ HRESULT KovZuhViewCreationToolbox::ActivateView(KovPathElement* viewPath) {
   return S_OK;
 }
 
-HRESULT KovZuhViewCreationToolbox::CreateView(KovIPyxSet* set, const KovMathPlane& plane, int viewType,
-                                              KovITPSView** view) {
-  kovhost::HostCall call(nullptr, "KovZuhViewCreationToolbox", "CreateView", set, plane, viewType, "&");
+HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovIPyxSet* set, const KovMathPlane& plane, int viewType,
+                                                   KovITPSView** view) {
   if (view) *view = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   kovhost::View* made = kovhost::CreateSetView(dynamic_cast<kovhost::AnnotationSet*>(kovhost::AsObject(set)), plane,
                                                viewType);
   if (!made) return E_FAIL;
@@ -97,11 +94,9 @@ HRESULT KovZuhViewCreationToolbox::CreateView(KovIPyxSet* set, const KovMathPlan
   return S_OK;
 }
 
-HRESULT KovZuhCaptureCreationToolbox::GetCapturesFromView(KovITPSView* view, KovITPSCaptureList** captures) {
-  kovhost::HostCall call(nullptr, "KovZuhCaptureCreationToolbox", "GetCapturesFromView", view, "&");
+HRESULT KovZuhCaptureCreationToolbox::Host_GetCapturesFromView(KovITPSView* view, KovITPSCaptureList** captures) {
   if (!captures) return E_INVALIDARG;
   *captures = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   auto* v = dynamic_cast<kovhost::View*>(kovhost::AsObject(view));
   kovhost::AnnotationSet* set = SetOfView(v);
   if (!set) return E_INVALIDARG;
@@ -113,12 +108,10 @@ HRESULT KovZuhCaptureCreationToolbox::GetCapturesFromView(KovITPSView* view, Kov
   return S_OK;
 }
 
-HRESULT KovZuhViewCreationToolbox::CreateView(KovFrmEditor* editor, const KovMathPlane& plane, int creationType,
-                                              int option, KovITTRSList* reference, KovITPSView_var& view) {
-  kovhost::HostCall call(nullptr, "KovZuhViewCreationToolbox", "CreateView", editor ? "editor" : "null", plane,
-                         creationType, option, reference, "&");
+HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovFrmEditor* editor, const KovMathPlane& plane,
+                                                   int creationType, int, KovITTRSList* reference,
+                                                   KovITPSView_var& view) {
   view = nullptr;
-  if (call.Answer()) return call.Return<HRESULT>();
   struct Kind {
     int creation;
     int stored;
@@ -158,12 +151,10 @@ HRESULT KovZuhViewCreationToolbox::CreateView(KovFrmEditor* editor, const KovMat
   return S_OK;
 }
 
-HRESULT KovZuhEditorToolbox::RetrieveOrCreateSet(KovFrmEditor* editor, KovIPyxSet_var& set, unsigned char* created) {
-  kovhost::HostCall call(nullptr, "KovZuhEditorToolbox", "RetrieveOrCreateSet", editor ? "editor" : "null", "&",
-                         created ? "&" : "null");
+HRESULT KovZuhEditorToolbox::Host_RetrieveOrCreateSet(KovFrmEditor* editor, KovIPyxSet_var& set,
+                                                      unsigned char* created) {
   set = nullptr;
   if (created) *created = 0;
-  if (call.Answer()) return call.Return<HRESULT>();
   if (kovhost::AnnotationSet* found = EditorSet(editor)) {
     set = static_cast<KovIPyxSet*>(found);
     return S_OK;

@@ -35,7 +35,7 @@ TEST_P(ViewArgumentTest, TheArgumentChoosesTheViewType) {
   std::vector<kovhost::View*> views = NewViews();
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0]->GetViewType(), c.stored);
-  EXPECT_EQ(Journal().Count("KovZuhViewCreationToolbox::CreateView(\"editor\", *, " + std::to_string(c.creation) +
+  EXPECT_EQ(Journal().Count("KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, " + std::to_string(c.creation) +
                             ", 1, *"),
             1);
   EXPECT_TRUE(Logged("error").empty());
@@ -156,7 +156,7 @@ TEST_F(ViewTest, TheEndUpdatesTheCreatedViewWithItsSet) {
   designer.pick("Bracket/Face.Top");
   std::string why;
   EXPECT_TRUE(Journal().HasSubsequence({"KovITPSUpdateServices::UpdateFeature(Front View.2)",
-                                        "KovTPSUIResourcesServices::UpdateManagement(Front View.2, Annotation Set.1)"},
+                                        "KovTPSUIResourcesServices::UpdateManagement(ptr, Front View.2, Annotation Set.1)"},
                                        {}, &why))
       << why;
   EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::UpdateTBDescriptions(*"), 0);
@@ -170,7 +170,7 @@ TEST_F(ViewTest, AnAxonometricViewTakesTheViewpointIsReframedAndHighlighted) {
   EXPECT_TRUE(view->GetReference().empty());
   std::string why;
   EXPECT_TRUE(Journal().HasSubsequence({"*KovD2bViewpointAgent::RetrieveViewpointData(*",
-                                        "KovZuhViewCreationToolbox::CreateView(\"editor\", *, 6, 1, null, *",
+                                        "KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, 6, 1, null, *",
                                         "KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(Axonometric View.1, "
                                         "(-150.0000, -100.0000, 0.0000), (150.0000, 100.0000, 0.0000))",
                                         "KovITPSContextServices::HighlightObject(Axonometric View.1, 0)"},

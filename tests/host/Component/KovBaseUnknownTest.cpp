@@ -243,4 +243,52 @@ TEST_F(HostTest, AWeakReferenceEmptiesWhenItsObjectDies) {
   EXPECT_TRUE(weak.IsNull());
 }
 
+// QueryInterface keeps where an interface lies in each class: the same interface sits elsewhere in
+// a class with other bases before it, and elsewhere again in a base while the derived object
+// builds it (the base is then the object's class, in the derived class's layout). Each query
+// must land on the interface dynamic_cast finds, and a removed interface stays removed.
+class Padding : public virtual KovBaseUnknown {
+ public:
+  long pad[5] = {};
+};
+class GreeterBase : public Padding, public virtual kovhost::Host<KovITestGreeter> {
+ public:
+  GreeterBase() {
+    void* out = nullptr;
+    if (SUCCEEDED(QueryInterface(IID_KovITestGreeter, &out))) {
+      duringConstruction = static_cast<KovITestGreeter*>(out);
+      Release();
+    }
+  }
+  KovITestGreeter* duringConstruction = nullptr;
+};
+class MorePadding : public virtual KovBaseUnknown {
+ public:
+  long pad[3] = {};
+};
+class PaddedGreeter : public MorePadding, public GreeterBase {
+ public:
+  long more[3] = {};
+};
+
+TEST_F(HostTest, QueryInterfaceFindsTheInterfaceWhereverAClassPutsIt) {
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what the first kept
+    SCOPED_TRACE(round);
+    KovVar<GreeterBase> plain;
+    plain.Attach(new GreeterBase());
+    KovVar<PaddedGreeter> padded;
+    padded.Attach(new PaddedGreeter());
+    for (GreeterBase* object : {plain.Get(), static_cast<GreeterBase*>(padded.Get())}) {
+      KovITestGreeter* expected = static_cast<KovITestGreeter*>(object);
+      EXPECT_EQ(object->duringConstruction, expected);
+      KovITestGreeter_var greeter(static_cast<KovBaseUnknown*>(object));
+      EXPECT_EQ(greeter.Get(), expected);
+      EXPECT_TRUE(!KovITestEditor_var(static_cast<KovBaseUnknown*>(object)));
+    }
+    Script().RemoveInterface(padded.Get(), IID_KovITestGreeter);
+    EXPECT_TRUE(!KovITestGreeter_var(static_cast<KovBaseUnknown*>(padded.Get())));
+    EXPECT_FALSE(!KovITestGreeter_var(static_cast<KovBaseUnknown*>(plain.Get())));
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "KovError.h"
 #include "KovHostTest.h"
+#include "KovModelKeys.h"
 #include "KovVar.h"
 
 namespace {
@@ -41,6 +42,30 @@ TEST_F(HostTest, ModelChangesAreRecordedAndRevertExactly) {
   kovhost::SetChangeLog(nullptr);
   EXPECT_TRUE(set->Children().empty());
   EXPECT_TRUE(set->Properties().empty());
+}
+
+// A typed read answers a property of its own type only: one of another type reads as absent.
+TEST_F(HostTest, TypedReadsAnswerTheirTypeAndOtherwiseTheFallback) {
+  KovVar<kovhost::ModelObject> object;
+  object.Attach(new kovhost::ModelObject("drafting", "Text 2D.1"));
+  object->SetProperty(kovhost::keys::X, 2.5);
+  object->SetProperty(kovhost::keys::TextMode, 3LL);
+  object->SetProperty(kovhost::keys::Text, std::string("a\0b", 3));
+  object->SetProperty(kovhost::keys::Current, true);
+  for (const char* key : {kovhost::keys::X, kovhost::keys::TextMode, kovhost::keys::Text, kovhost::keys::Current}) {
+    SCOPED_TRACE(key);
+    const bool isDouble = key == kovhost::keys::X, isInteger = key == kovhost::keys::TextMode;
+    const bool isText = key == kovhost::keys::Text, isBool = key == kovhost::keys::Current;
+    EXPECT_TRUE(object->Has(key));
+    EXPECT_EQ(object->Double(key, -1.0), isDouble ? 2.5 : -1.0);
+    EXPECT_EQ(object->Integer(key, -1), isInteger ? 3 : -1);
+    EXPECT_EQ(object->Text(key, "none"), isText ? std::string("a\0b", 3) : "none");
+    EXPECT_EQ(object->Bool(key, false), isBool);
+    EXPECT_EQ(object->Find<double>(key) != nullptr, isDouble);
+  }
+  EXPECT_FALSE(object->Has(kovhost::keys::Y));
+  EXPECT_EQ(object->Integer(kovhost::keys::AnchorLocation, 1), 1);
+  EXPECT_EQ(object->DumpDetails(), " current=1 text=\"a\\0b\" text-mode=3 x=2.5000");
 }
 
 TEST_F(HostTest, AnObjectWhoseImplementationIsGoneAnswersIsNull) {

@@ -11,6 +11,7 @@
 #include "KovFrontView.h"
 #include "KovIDrwLinkInfo.h"
 #include "KovHostLoop.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovView.h"

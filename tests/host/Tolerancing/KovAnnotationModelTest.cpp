@@ -3,10 +3,23 @@
 // services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
+#include "KovIAnnFactory.h"
+#include "KovIDftComplexText.h"
+#include "KovIDftDatumTarget.h"
+#include "KovIDrwProperties.h"
+#include "KovITPSAnnotationKinds.h"
+#include "KovITPSComponent.h"
+#include "KovITPSDefaultAnnotation.h"
+#include "KovITPSFactory.h"
+#include "KovIID.h"
+#include "KovInterfaceRegistry.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
@@ -152,6 +165,161 @@ TEST_F(AnnotationModelTest, StringsAreKeptWholeAndShownEscaped) {
   EXPECT_EQ(back, withNul);
   EXPECT_NE(kovhost::DumpModel().find("text=\"a\\0b\\n\\\"c\\\"\\\\\""), std::string::npos) << kovhost::DumpModel();
   EXPECT_EQ(kovhost::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
+}
+
+}  // namespace
+
+namespace {
+
+// The interfaces only some kinds answer, through the annotation (3D) and its 2D representation:
+// each kind answers its own and no other's, with the annotation's identity, and a script can take
+// any of them away.
+const IID* const kKindInterfaces[] = {&IID_KovITPSText,  &IID_KovITPSRoughness,  &IID_KovIDftRough,
+                                      &IID_KovIPyxCapture, &IID_KovITPSNoa,       &IID_KovIDftComplexText,
+                                      &IID_KovIDftDatumTarget};
+
+bool Answers(KovBaseUnknown* object, const IID& iid) {
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(iid, &out)) || !out) return false;
+  KovBaseUnknown* answered = kovhost::FindInterface(iid)->toObject(out);
+  const bool same = KovComCmp(answered, object);
+  answered->Release();
+  return same;
+}
+
+TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) {
+  struct Case {
+    const char* kind;
+    std::vector<const IID*> answered;
+  };
+  const Case cases[] = {
+      {"text", {&IID_KovITPSText, &IID_KovIDftComplexText}},
+      {"flag-note", {}},
+      {"roughness", {&IID_KovITPSRoughness, &IID_KovIDftRough}},
+      {"datum", {}},
+      {"datum-target", {&IID_KovIDftDatumTarget}},
+      {"gdt", {}},
+      {"weld", {}},
+      {"noa", {&IID_KovITPSNoa}},
+      {"capture", {&IID_KovIPyxCapture}},
+      {"dimension", {}},
+  };
+  int rank = 0;
+  for (const Case& c : cases) {
+    kovhost::Annotation* annotation =
+        kovhost::NewAnnotation(view, c.kind, "Kind." + std::to_string(++rank), "KovTPSText");
+    KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
+    KovBaseUnknown* drafting = static_cast<kovhost::ModelObject*>(annotation->Drafting());
+    for (const IID* iid : kKindInterfaces) {
+      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      SCOPED_TRACE(std::string(c.kind) + " " + kovhost::FindInterface(*iid)->name);
+      EXPECT_EQ(Answers(object, *iid), expected);
+      EXPECT_EQ(Answers(drafting, *iid), expected) << "the 2D answers as its annotation";
+    }
+    EXPECT_FALSE(Answers(object, IID_KovITPSDefaultAnnotation)) << "no default annotation without its mode";
+  }
+  kovhost::Annotation* roughness = kovhost::NewAnnotation(view, "roughness", "Taken.1", "KovTPSRoughness");
+  KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(roughness);
+  Script().RemoveInterface(object, IID_KovIDftRough);
+  EXPECT_FALSE(Answers(object, IID_KovIDftRough));
+  EXPECT_FALSE(Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
+  EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
+}
+
+// A 2D representation not yet given to an annotation is what the factory made it for.
+TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
+  KovIAnnFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  KovIAnnBaseFactory_var texts(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  ASSERT_TRUE(factory && texts);
+  struct Case {
+    const char* made;
+    std::function<HRESULT(KovBaseUnknown**)> make;
+    std::vector<const IID*> answered;
+  };
+  // Named by kind and by their rank among the set's 2D representations (Text.1 has the first).
+  const Case cases[] = {
+      {"Text 2D.2", [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
+       {&IID_KovIDftComplexText}},
+      {"Target 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+       {&IID_KovIDftDatumTarget}},
+      {"Datum 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
+      {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
+      {"GDT 2D.2", [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); }, {}},
+      {"Weld 2D.2", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
+  };
+  for (const Case& c : cases) {
+    KovVar<KovBaseUnknown> made;
+    ASSERT_EQ(c.make(made.Out()), S_OK) << c.made;
+    EXPECT_EQ(made->Describe(), c.made);
+    for (const IID* iid : kKindInterfaces) {
+      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      EXPECT_EQ(Answers(made.Get(), *iid), expected) << c.made << " " << kovhost::FindInterface(*iid)->name;
+    }
+  }
+}
+
+// The set's factory makes each kind in the active view, named by kind and rank, with its late type
+// (which is also its type identifier) and its kind's interfaces.
+TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
+  auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
+  ASSERT_NE(set, nullptr);
+  KovITPSFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(set)));
+  ASSERT_FALSE(!factory);
+  struct Case {
+    HRESULT (KovITPSFactory::*make)(KovITPS**);
+    const char* kind;
+    const char* name;
+    const char* lateType;
+    const IID* answered;
+  };
+  const Case cases[] = {
+      {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText},
+      {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr},
+      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness", &IID_KovITPSRoughness},
+      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum", nullptr},
+      {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1", "KovTPSNonSemanticTarget",
+       nullptr},
+      {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1", "KovTPSNonSemanticGDT", nullptr},
+      {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr},
+      {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KovVar<KovITPS> made;
+    ASSERT_EQ((factory.Get()->*c.make)(made.Out()), S_OK);
+    auto* annotation = dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(made.Get()));
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_EQ(annotation->Kind(), c.kind);
+    EXPECT_EQ(annotation->Name(), c.name);
+    EXPECT_STREQ(annotation->GetLateType(), c.lateType);
+    EXPECT_EQ(annotation->Owner(), view);
+    const IID* type = nullptr;
+    ASSERT_EQ(annotation->Host_GetTypeId(&type), S_OK);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(*type, kovhost::IIDFromName(c.lateType));
+    if (c.answered) {
+      EXPECT_TRUE(Answers(static_cast<kovhost::ModelObject*>(annotation), *c.answered));
+    }
+  }
+}
+
+// Whatever its kind, an annotation with a default mode is a default annotation, answering it.
+TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
+  for (const char* kind : {"text", "roughness", "gdt"}) {
+    kovhost::Annotation* annotation = kovhost::NewAnnotation(view, kind, std::string("Default ") + kind, "KovTPSText");
+    KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
+    EXPECT_TRUE(!KovITPSDefaultAnnotation_var(object)) << kind;
+    annotation->SetProperty("default-mode", 1LL);
+    KovITPSDefaultAnnotation_var defaults(object);
+    ASSERT_FALSE(!defaults) << kind;
+    int mode = -1;
+    std::size_t mark = Journal().Mark();
+    EXPECT_EQ(defaults->GetMode(mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(Journal().LinesSince(mark),
+              std::vector<std::string>{"Default " + std::string(kind) + ": KovITPSDefaultAnnotation::GetMode(1)"});
+    EXPECT_TRUE(KovComCmp(defaults, object));
+  }
 }
 
 }  // namespace

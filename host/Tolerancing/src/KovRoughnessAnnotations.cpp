@@ -1,0 +1,31 @@
+// The roughness family: roughness and weld symbols. A roughness answers KovITPSRoughness and,
+// as a drafting element, KovIDftRough; a weld adds nothing to the annotation core.
+#include "KovAnnotationKinds.h"
+#include "KovIDrwProperties.h"
+#include "KovITPSComponent.h"
+
+namespace kovhost {
+
+namespace {
+
+class RoughnessFacet : public Host<KovITPSRoughness>, public Host<KovIDftRough> {
+  KOV_DECLARE_CLASS(RoughnessFacet)
+};
+KOV_IMPLEMENT_FACET(RoughnessFacet)
+
+constinit const KindInterface kRoughness[] = {
+    {&IID_KovITPSRoughness, &FacetAs<RoughnessFacet, KovITPSRoughness>},
+    {&IID_KovIDftRough, &FacetAs<RoughnessFacet, KovIDftRough>},
+};
+
+constinit const AnnotationKind kRoughnessKinds[] = {
+    // kind        set names     late type           2D named      annotation   2D representation
+    {"roughness",  "Roughness",  "KovTPSRoughness",  "Roughness",  kRoughness,  {}},
+    {"weld",       "Weld",       "KovTPSWeld",       "Weld",       {},          {}},
+};
+
+}  // namespace
+
+extern constinit const KindFamily RoughnessFamily{"roughness", kRoughnessKinds};
+
+}  // namespace kovhost

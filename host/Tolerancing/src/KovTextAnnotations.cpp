@@ -1,0 +1,36 @@
+// The text family: texts and flag notes (the host makes no pattern texts). A text answers
+// KovITPSText and the 2D representation of a text is a complex text; a flag note adds nothing
+// to the annotation core.
+#include "KovAnnotationKinds.h"
+#include "KovIDftComplexText.h"
+#include "KovITPSComponent.h"
+
+namespace kovhost {
+
+namespace {
+
+class TextFacet : public Host<KovITPSText> {
+  KOV_DECLARE_CLASS(TextFacet)
+};
+KOV_IMPLEMENT_FACET(TextFacet)
+
+class ComplexTextFacet : public Host<KovIDftComplexText> {
+  KOV_DECLARE_CLASS(ComplexTextFacet)
+};
+KOV_IMPLEMENT_FACET(ComplexTextFacet)
+
+constinit const KindInterface kText[] = {{&IID_KovITPSText, &FacetAs<TextFacet, KovITPSText>}};
+constinit const KindInterface kComplexText[] = {
+    {&IID_KovIDftComplexText, &FacetAs<ComplexTextFacet, KovIDftComplexText>}};
+
+constinit const AnnotationKind kTextKinds[] = {
+    // kind        set names     late type          2D named  annotation  2D representation
+    {"text",       "Text",       "KovTPSText",      "Text",   kText,      kComplexText},
+    {"flag-note",  "Flag Note",  "KovTPSFlagNote",  nullptr,  {},         {}},
+};
+
+}  // namespace
+
+extern constinit const KindFamily TextFamily{"text", kTextKinds};
+
+}  // namespace kovhost
