@@ -84,7 +84,8 @@ class Session {
     // Spread over the view's plane in rows, as a crowded drawing would be.
     for (int i = 0; i < annotations; ++i) {
       const std::string name = "Text." + std::to_string(i + 1);
-      if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20), 3.0 * (i / 20 % 20)))
+      if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20),
+                                  3.0 * (i / 20 % 20)))
         return false;
     }
     return true;
@@ -135,7 +136,8 @@ void BM_TextCreation(benchmark::State& state) {
       session.emplace(annotations);
       before = session->TextCount();
       // The instance's first creation makes what a process makes once: not measured.
-      const bool warm = session->Ready() && CreateOneText(session->designer) && UndoCreation(*session, before);
+      const bool warm =
+          session->Ready() && CreateOneText(session->designer) && UndoCreation(*session, before);
       Session::DropJournal();
       made = 0;
       state.ResumeTiming();
@@ -156,7 +158,9 @@ BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicr
 // The 2D position of the front view's "Text.RANK", or (-1, -1).
 std::pair<double, double> PositionOf(int rank) {
   auto* text = dynamic_cast<kovhost::Annotation*>(
-      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(rank)).Leaf());
+      kovhost::Model::Current()
+          .Lookup("Bracket/Annotation Set.1/Front View.1/Text." + std::to_string(rank))
+          .Leaf());
   double x = -1.0, y = -1.0;
   if (text && text->Drafting()) text->Drafting()->Host_GetPosition(x, y);
   return {x, y};
@@ -170,8 +174,10 @@ void BM_TrackingStep(benchmark::State& state) {
   const int annotations = static_cast<int>(state.range(1));
   Session session(annotations);
   if (!session.Ready()) return Fail(state, "the set could not be filled");
-  if (withLeader) session.designer.start("KovTPSCmdTextCreation");
-  else session.designer.start("KovTPSCmdTextCreation", KovString("WithoutLeader"));
+  if (withLeader)
+    session.designer.start("KovTPSCmdTextCreation");
+  else
+    session.designer.start("KovTPSCmdTextCreation", KovString("WithoutLeader"));
   if (!session.designer.pick("Bracket/Face.Top") || !session.designer.activeCommand())
     return Fail(state, "the text command did not start placing");
   kovhost::PerformTyping("Tracked");
@@ -179,7 +185,8 @@ void BM_TrackingStep(benchmark::State& state) {
   session.designer.move(40.0, 30.0, false, true);
   const auto first = PositionOf(placed);
   session.designer.move(60.0, 35.0, false, true);
-  if (first == PositionOf(placed) || first.first < 0) return Fail(state, "the text does not follow the pointer");
+  if (first == PositionOf(placed) || first.first < 0)
+    return Fail(state, "the text does not follow the pointer");
   std::int64_t step = 0;
   double elapsedNs = 0.0;
   for (auto _ : state) {
@@ -187,7 +194,8 @@ void BM_TrackingStep(benchmark::State& state) {
     const double v = (step & 1) ? 30.0 : 35.0;
     const auto start = std::chrono::steady_clock::now();
     session.designer.move(u, v, false, true);
-    elapsedNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    elapsedNs +=
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     if ((++step & 1023) == 0) {
       state.PauseTiming();
       Session::DropJournal();
@@ -196,7 +204,8 @@ void BM_TrackingStep(benchmark::State& state) {
   }
   if (!session.designer.activeCommand()) return Fail(state, "the command ended while tracking");
   state.counters["annotations"] = annotations;
-  state.counters["frame_share"] = benchmark::Counter(elapsedNs / kFrameNs, benchmark::Counter::kAvgIterations);
+  state.counters["frame_share"] =
+      benchmark::Counter(elapsedNs / kFrameNs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TrackingStep)
     ->ArgNames({"leader", "annotations"})
@@ -221,13 +230,16 @@ int RunOneCreation(int annotations, int prior) {
     }
     ok = ok && MeasuredCreation(session.designer) && session.TextCount() == before + 1;
   }
-  if (!ok || failed) std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
+  if (!ok || failed)
+    std::fprintf(stderr, "kov_bench: the creation at %d annotations failed\n", annotations);
   return ok && !failed ? 0 : 1;
 }
 
 // One tracking step of a text with its leader at N annotations, after one unmeasured step:
 // what callgrind counts of a move (toggle on kovbench::MeasuredStep).
-[[gnu::noinline]] void MeasuredStep(kovhost::Designer& designer) { designer.move(60.0, 35.0, false, true); }
+[[gnu::noinline]] void MeasuredStep(kovhost::Designer& designer) {
+  designer.move(60.0, 35.0, false, true);
+}
 
 int RunOneStep(int annotations) {
   bool ok = false;
@@ -240,7 +252,8 @@ int RunOneStep(int annotations) {
     MeasuredStep(session.designer);
     ok = ok && first != PositionOf(annotations + 1);
   }
-  if (!ok || failed) std::fprintf(stderr, "kov_bench: the tracking step at %d annotations failed\n", annotations);
+  if (!ok || failed)
+    std::fprintf(stderr, "kov_bench: the tracking step at %d annotations failed\n", annotations);
   return ok && !failed ? 0 : 1;
 }
 
@@ -248,7 +261,8 @@ int RunOneStep(int annotations) {
 
 int main(int argc, char** argv) {
   // --one-creation N [PRIOR], --one-step N: see RunOneCreation and RunOneStep.
-  if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0) return kovbench::RunOneStep(std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0)
+    return kovbench::RunOneStep(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);

@@ -66,7 +66,8 @@ class ExportedByDraftingPyxCommands2 KovHoxHyperlinkDlg : public KovDlgDialog {
   void OnListActivated(KovCommand* command, KovNotification* notification, void* data);
   void OnIconBoxClicked(KovCommand* command, KovNotification* notification, void* data);
   void OnOKPLMChooserNotification(KovCommand* command, KovNotification* notification, void* data);
-  void OnCancelPLMChooserNotification(KovCommand* command, KovNotification* notification, void* data);
+  void OnCancelPLMChooserNotification(KovCommand* command, KovNotification* notification,
+                                      void* data);
   void OnImportSelect(KovCommand* command, KovNotification* notification, void* data);
   void OnimportFileOK(KovCommand* command, KovNotification* notification, void* data);
   void OnimportFileCancel(KovCommand* command, KovNotification* notification, void* data);

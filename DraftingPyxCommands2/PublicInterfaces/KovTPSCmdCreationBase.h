@@ -76,7 +76,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
  public:
   enum HotPointBehavior { HotPointDefault = 0, HotPointOnAttachmentPoints = 1 };
 
-  KovTPSCmdCreationBase(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode, unsigned int flags);
+  KovTPSCmdCreationBase(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode,
+                        unsigned int flags);
   ~KovTPSCmdCreationBase() override;
   // Nothing copies a command: a member-wise copy would share references without adding them.
   KovTPSCmdCreationBase(const KovTPSCmdCreationBase&) = delete;
@@ -93,13 +94,15 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   // ---- the base's own virtual operations, in slot order --------------------------------------
   virtual unsigned char ActShowPanel(void* data);
   virtual unsigned char ActHidePanel(void* data);
-  virtual HRESULT GetProjectModFromSel(KovPathElement* path, KovAssProjectingMode& mode, const int& index);
+  virtual HRESULT GetProjectModFromSel(KovPathElement* path, KovAssProjectingMode& mode,
+                                       const int& index);
   virtual HotPointBehavior GetHotPointBehavior();
   virtual unsigned char IsDeltaModificationAllowed();
   virtual unsigned char IsOrientBodyModificationAllowed();
   virtual unsigned char IsSnapOnReferenceAllowed();
   virtual KovITPS* CreateTPS(KovITPSFactory* factory);
-  virtual KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor, KovMathPoint2D& position);
+  virtual KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor,
+                                            KovMathPoint2D& position);
   virtual HRESULT CreatePanel();
   virtual HRESULT DeletePanel();
   virtual HRESULT OverloadToolbar();
@@ -107,7 +110,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   virtual HRESULT CheckTPSForInput();
   virtual void GetFeatureToUpdate(IUnknown** feature);
   virtual void GetSetOfFeatureToUpdate(KovIPyxSet** set);
-  virtual HRESULT CreateDimVisuWitDimUI(KovIPyxSet* set, IUnknown* feature, KovTPSDimensionType type,
+  virtual HRESULT CreateDimVisuWitDimUI(KovIPyxSet* set, IUnknown* feature,
+                                        KovTPSDimensionType type,
                                         KovTPSLinearDimensionSubType subType, KovITPS** dimension);
   virtual HRESULT GetStyleType(KovListValKovUnicodeString& styles);
   virtual unsigned char FilterTPS(KovDialogAgent* agent, void* data);
@@ -123,7 +127,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   unsigned char AfterUndoAction(void* data);
   unsigned char AfterRedoAction(void* data);
   // Where the base places the annotation (used by the schema instantiation).
-  void SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type, const KovMathVector& vector);
+  void SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type,
+                         const KovMathVector& vector);
 
   // The creation actions of the graph (each built in its own module). DoAction is virtual so that
   // the graph's pick transition runs a heir's geometry action.
@@ -160,7 +165,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   void HideSnapLeaderPreview();
 
   // Steps of later parts of the creation flow that this base calls.
-  HRESULT CreateAssociativeLeader(KovIPyxDrawable* drawable, KovIDrwMarkupable* markupable, void* data);
+  HRESULT CreateAssociativeLeader(KovIPyxDrawable* drawable, KovIDrwMarkupable* markupable,
+                                  void* data);
   HRESULT CreateDimVisu();
   HRESULT ReconnectAfterUpGrade();
   HRESULT AnalyseDrwDimensionForProjMode(KovAssProjectingMode& mode);
@@ -169,7 +175,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   void PostDoActionForAnnotationWithLeader();
   HRESULT UpdateTTRSDataFromAgent();
   void SetTPSAssocVisuForClash();
-  HRESULT CreateDimVisuWithoutAnnotation(KovIPyxSet* set, KovBaseUnknown* context, KovBaseUnknown** dimVisu);
+  HRESULT CreateDimVisuWithoutAnnotation(KovIPyxSet* set, KovBaseUnknown* context,
+                                         KovBaseUnknown** dimVisu);
   // Puts the annotation into a view whose plane contains the direction of the toleranced surface.
   HRESULT TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs);
 
@@ -247,10 +254,11 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   HRESULT InitCommand(KovTPSCmdModeUtilisation mode, unsigned int flags);
   // The host's plane operator chooses or creates the view of `tps`; a view it created is
   // activated, given its capture, and its one current capture receives the annotation.
-  HRESULT RunAnnotPlaneOperator(const KovITPS* tps, const KovMathPoint& anchor, KovTPSAnnotRefVectorType& refType,
-                                const KovMathVector& refVector, unsigned char flag, KovIDrwAnnotationFactory** factory,
-                                double& zOffset, KovMathVector2D& direction, KovMathPoint2D& anchor2D, int& status,
-                                KovITPSView*& view);
+  HRESULT RunAnnotPlaneOperator(const KovITPS* tps, const KovMathPoint& anchor,
+                                KovTPSAnnotRefVectorType& refType, const KovMathVector& refVector,
+                                unsigned char flag, KovIDrwAnnotationFactory** factory,
+                                double& zOffset, KovMathVector2D& direction,
+                                KovMathPoint2D& anchor2D, int& status, KovITPSView*& view);
   // Whether the indication plane is seen other than edge-on.
   HRESULT AnalysePlane(unsigned char& visible);
   HRESULT DeleteTTRSIntoDefAnnot(KovITPS* tps);

@@ -10,10 +10,12 @@
 
 class KovSktCheckAgent;
 
-class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBaseForPropagationSel : public KovTPSCmdCreationBase {
+class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBaseForPropagationSel
+    : public KovTPSCmdCreationBase {
   KOV_DECLARE_CLASS(KovTPSCmdCreationBaseForPropagationSel)
  public:
-  KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode, unsigned int flags);
+  KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode,
+                                         unsigned int flags);
   ~KovTPSCmdCreationBaseForPropagationSel() override;
 
   KovString GetResourceClass(int level) override;

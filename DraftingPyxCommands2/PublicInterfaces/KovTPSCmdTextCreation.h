@@ -12,7 +12,8 @@ class KovDrwTextEditDlg;
 class KovDrwContextualMenuAgent;
 class KovITPSText;
 
-class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCreationBaseForPropagationSel {
+class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation
+    : public KovTPSCmdCreationBaseForPropagationSel {
   KOV_DECLARE_CLASS(KovTPSCmdTextCreation)
  public:
   // The dictionary's: "ParallelOnScreen" displays the text parallel to the screen, "WithoutLeader"
@@ -30,7 +31,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdTextCreation : public KovTPSCmdCre
   unsigned char IsOrientBodyModificationAllowed() override;
   unsigned char IsSnapOnReferenceAllowed() override;
   KovITPS* CreateTPS(KovITPSFactory* factory) override;
-  KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor, KovMathPoint2D& position) override;
+  KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor,
+                                    KovMathPoint2D& position) override;
   HRESULT CreatePanel() override;
   HRESULT DeletePanel() override;
   unsigned char FilterTPS(KovDialogAgent* agent, void* data) override;

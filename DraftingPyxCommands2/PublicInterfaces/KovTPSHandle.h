@@ -22,9 +22,9 @@ class ExportedByDraftingPyxCommands2 KovTPSHandle : public Kov3DVisuHandle {
  public:
   // Action flags (bit values).
   enum : unsigned int {
-    StayVisible = 1,          // the representation stays visible while handles are dragged
-    HideForOthersOnly = 2,    // it hides only while another handle is dragged (wins over 1)
-    NoPreactivation = 4,      // pre-activations are not reported, transparency is ignored
+    StayVisible = 1,        // the representation stays visible while handles are dragged
+    HideForOthersOnly = 2,  // it hides only while another handle is dragged (wins over 1)
+    NoPreactivation = 4,    // pre-activations are not reported, transparency is ignored
   };
 
   // Style 1 or 3 sets the base's first flag, 2 or 3 its second.
@@ -36,11 +36,13 @@ class ExportedByDraftingPyxCommands2 KovTPSHandle : public Kov3DVisuHandle {
   ~KovTPSHandle() override;
 
   // A new handle registered with the observable (which may be null), or null.
-  static KovTPSHandle* CreateTPSHandle(KovCommand* father, const KovString& name, KovIDbcHandleObservable* observable,
-                                       int style, Kov3DManipulator::ManipulationStyle manipulationStyle,
+  static KovTPSHandle* CreateTPSHandle(KovCommand* father, const KovString& name,
+                                       KovIDbcHandleObservable* observable, int style,
+                                       Kov3DManipulator::ManipulationStyle manipulationStyle,
                                        Kov3DRep* rep);
-  static KovTPSHandle* CreateTPSHandle(KovCommand* father, const KovString& name, KovIDbcHandleObservable* observable,
-                                       int style, Kov3DManipulator::ManipulationStyle manipulationStyle,
+  static KovTPSHandle* CreateTPSHandle(KovCommand* father, const KovString& name,
+                                       KovIDbcHandleObservable* observable, int style,
+                                       Kov3DManipulator::ManipulationStyle manipulationStyle,
                                        KovDrwHandleType type, KovDbcSettingsLocation location);
   static KovTPSHandle* CreateItself();
   // The drafting handle representation of a type, sized by the settings of a location.
@@ -52,7 +54,8 @@ class ExportedByDraftingPyxCommands2 KovTPSHandle : public Kov3DVisuHandle {
   void SetTranslationDirection(const KovMathDirection& direction) override;
   void SetRotationLine(const KovMathLine& line) override;
   void SetTranslationPlane(const KovMathPlane& plane) override;
-  void InterpretNotification(KovCommand* from, KovNotification* notification, KovCommandClientData data) override;
+  void InterpretNotification(KovCommand* from, KovNotification* notification,
+                             KovCommandClientData data) override;
 
   // KovIDbcHandle
   HRESULT SetHandleActionOnCB(unsigned int flags);
@@ -80,7 +83,8 @@ class ExportedByDraftingPyxCommands2 KovTPSHandle : public Kov3DVisuHandle {
   // Puts a new 2D representation in place of the handle's, placed by an origin and two axes;
   // while the handle is hidden it takes the place of the hidden one. A refused representation
   // that belongs to nobody is destroyed.
-  HRESULT SetNewHandleRepresentation(Kov2DBagRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
+  HRESULT SetNewHandleRepresentation(Kov2DBagRep* rep, const KovMathPointf& origin,
+                                     const KovMathDirectionf& first,
                                      const KovMathDirectionf& second, int required, int raise);
 
   // What the handle holds (tests and heirs).

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "DraftingPyxCommands2Export.h"
-#include "KovDialogAgent.h"
 #include "KovDialog.h"
+#include "KovDialogAgent.h"
 #include "KovVar.h"
 
 class KovIProduct;

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   // that what it keeps in statics is not counted as left alive.
   if (load && !dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
     const char* why = dlerror();
-    std::cerr << "kovrun: cannot load the library " << library << ": " << (why ? why : "unknown error") << "\n";
+    std::cerr << "kovrun: cannot load the library " << library << ": "
+              << (why ? why : "unknown error") << "\n";
     return 2;
   }
 
@@ -70,10 +71,12 @@ int main(int argc, char** argv) {
   std::cout.flush();
   kovhost::CloseReport report = kovhost::HostInstance::Close();
   if (report.failedChecks > 0)
-    std::cerr << "kovrun: " << report.failedChecks << " failed internal check" << (report.failedChecks == 1 ? "" : "s")
+    std::cerr << "kovrun: " << report.failedChecks << " failed internal check"
+              << (report.failedChecks == 1 ? "" : "s")
               << " logged (the scenario verb log prints them)\n";
   if (!report.Clean()) {
-    std::cerr << "kovrun: the host instance closed with objects left alive or misused\n" << report.Text();
+    std::cerr << "kovrun: the host instance closed with objects left alive or misused\n"
+              << report.Text();
     if (status == 0) status = 3;
   }
   return status;

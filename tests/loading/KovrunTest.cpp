@@ -63,7 +63,8 @@ TEST(Kovrun, AMissingLibraryIsAClearErrorWithStatus2) {
   RunResult result = RunKovrun("--library /nonexistent/libNothing.so " + kTour);
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err.rfind("kovrun: cannot load the library /nonexistent/libNothing.so: ", 0), 0u) << result.err;
+  EXPECT_EQ(result.err.rfind("kovrun: cannot load the library /nonexistent/libNothing.so: ", 0), 0u)
+      << result.err;
 }
 
 TEST(Kovrun, UsageAndScriptErrorsHaveStatus2) {

@@ -16,7 +16,8 @@ namespace {
 // source tree so that this binary does not link the library.
 std::vector<std::string> RegistrationTable() {
   std::vector<std::string> table;
-  std::string path = std::string(KOV_SOURCE_DIR) + "/DraftingPyxCommands2/KovHoxUtilities.m/src/KovHoxRegistrationTable.h";
+  std::string path = std::string(KOV_SOURCE_DIR) +
+                     "/DraftingPyxCommands2/KovHoxUtilities.m/src/KovHoxRegistrationTable.h";
   FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return table;
   char line[512];
@@ -26,7 +27,8 @@ std::vector<std::string> RegistrationTable() {
     if (x == std::string::npos) continue;
     auto q1 = s.find('"', x);
     auto q2 = s.find('"', q1 + 1);
-    if (q1 != std::string::npos && q2 != std::string::npos) table.push_back(s.substr(q1 + 1, q2 - q1 - 1));
+    if (q1 != std::string::npos && q2 != std::string::npos)
+      table.push_back(s.substr(q1 + 1, q2 - q1 - 1));
   }
   std::fclose(f);
   return table;
@@ -53,12 +55,15 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   }
 
   // The library's own definitions (strong symbols) all belong to its exported classes.
-  std::set<std::string> exported = {"KovTPSCmdCreationBase", "KovTPSCmdCreationBaseForPropagationSel",
-                                    "KovETPSEditAdapter", "KovTPSPrsModeFilter", "KovTPSCmdFlagNoteCreation",
-                                    "KovTPSCmdRoughnessCreation", "KovTPSCmdTextCreation", "KovTPSHandle",
-                                    "KovTPS2DBoxManipAgent", "KovTPSDimAgent", "KovTPSQuickDimCmd",
-                                    "KovTPSQuickDimSelectionEngine", "KovTPSAnn3D2DSelection",
-                                    "KovTPSConnectionMgtCmd", "KovTPSCmdInstanciateSchema", "KovHoxHyperlinkDlg"};
+  std::set<std::string> exported = {
+      "KovTPSCmdCreationBase",      "KovTPSCmdCreationBaseForPropagationSel",
+      "KovETPSEditAdapter",         "KovTPSPrsModeFilter",
+      "KovTPSCmdFlagNoteCreation",  "KovTPSCmdRoughnessCreation",
+      "KovTPSCmdTextCreation",      "KovTPSHandle",
+      "KovTPS2DBoxManipAgent",      "KovTPSDimAgent",
+      "KovTPSQuickDimCmd",          "KovTPSQuickDimSelectionEngine",
+      "KovTPSAnn3D2DSelection",     "KovTPSConnectionMgtCmd",
+      "KovTPSCmdInstanciateSchema", "KovHoxHyperlinkDlg"};
   std::set<std::string> runtime = {"_init", "_fini", "__bss_start", "_edata", "_end"};
   std::string command = std::string("nm -DC --defined-only ") + KOV_LIBRARY_PATH;
   FILE* nm = popen(command.c_str(), "r");
@@ -72,11 +77,14 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
     std::getline(in, name);
     name.erase(0, name.find_first_not_of(' '));
     if (!name.empty() && name.back() == '\n') name.pop_back();
-    if (type != "T" && type != "D" && type != "B" && type != "R") continue;  // weak copies of host code
+    if (type != "T" && type != "D" && type != "B" && type != "R")
+      continue;  // weak copies of host code
     if (runtime.count(name)) continue;
     bool ok = false;
     for (auto& cls : exported)
-      if (name.find(cls + "::") != std::string::npos || name.find("for " + cls) != std::string::npos) ok = true;
+      if (name.find(cls + "::") != std::string::npos ||
+          name.find("for " + cls) != std::string::npos)
+        ok = true;
     if (!ok) stray.push_back(name);
   }
   pclose(nm);

@@ -28,14 +28,20 @@ Promise PromiseOf(const std::string& className) {
   };
   static const Entry table[] = {
       {"KovTPSCmdTextCreation",
-       {true, true, "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one step"}},
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one "
+        "step"}},
       {"KovTPSCmdCreateView",
-       {true, true, "view creation base: a cancel of type 1 undoes the command's work; the view stays as one step"}},
+       {true, true,
+        "view creation base: a cancel of type 1 undoes the command's work; the view stays as one "
+        "step"}},
       {"KovTPSCmdActivateView",
-       {true, true, "a cancelled state command undoes its work; the activation is the one change of its end"}},
+       {true, true,
+        "a cancelled state command undoes its work; the activation is the one change of its end"}},
       {"KovTPSCmdSelectViewAnnot",
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
-      {"KovTPSCmdSelectViews", {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSCmdSelectViews",
+       {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -76,12 +82,13 @@ std::string DumpDifference(const std::string& expected, const std::string& actua
     bool hb = static_cast<bool>(std::getline(b, lb));
     if (!ha && !hb) return "no difference";
     if (ha != hb || la != lb)
-      return "dump line " + std::to_string(line) + ": expected [" + (ha ? la : "(end)") + "] got [" +
-             (hb ? lb : "(end)") + "]";
+      return "dump line " + std::to_string(line) + ": expected [" + (ha ? la : "(end)") +
+             "] got [" + (hb ? lb : "(end)") + "]";
   }
 }
 
-// ---- the episode ----------------------------------------------------------------------------------
+// ---- the episode
+// ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -117,7 +124,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Select(const std::vector<kovhost::ScenarioPath>& p) override {
     return Watch("select", DesignerDriver::Select(p));
   }
-  kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override { return Watch("edit", DesignerDriver::Edit(p)); }
+  kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override {
+    return Watch("edit", DesignerDriver::Edit(p));
+  }
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));
   }
@@ -134,11 +143,15 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
   kovhost::ActionResult Undo() override { return Watch("undo", DesignerDriver::Undo()); }
   kovhost::ActionResult Redo() override { return Watch("redo", DesignerDriver::Redo()); }
-  kovhost::ActionResult CloseWorkbench() override { return Watch("close-workbench", DesignerDriver::CloseWorkbench()); }
+  kovhost::ActionResult CloseWorkbench() override {
+    return Watch("close-workbench", DesignerDriver::CloseWorkbench());
+  }
 
-  kovhost::ActionResult Start(const std::string& name, const kovhost::StartArgument& argument) override {
+  kovhost::ActionResult Start(const std::string& name,
+                              const kovhost::StartArgument& argument) override {
     if (started) return kovhost::ActionResult::Error("start: an episode starts one command");
-    if (!kovhost::FindCommandFactory(name.c_str())) return kovhost::ActionResult::Error("start: unknown command class");
+    if (!kovhost::FindCommandFactory(name.c_str()))
+      return kovhost::ActionResult::Error("start: unknown command class");
     className = name;
     started = true;
     dumpBefore = kovhost::DumpModel();
@@ -167,16 +180,21 @@ struct Episode::Impl : kovhost::DesignerDriver {
     if (!started || end != End::None) return;
     KovCommand* c = Command();
     if (c && c->IsRunning()) return;
-    if (verb == "start") end = End::Immediate;
-    else if (verb == "cancel") end = End::Cancelled;
-    else if (verb == "close-workbench") end = End::Workbench;
-    else end = End::Self;
+    if (verb == "start")
+      end = End::Immediate;
+    else if (verb == "cancel")
+      end = End::Cancelled;
+    else if (verb == "close-workbench")
+      end = End::Workbench;
+    else
+      end = End::Self;
   }
 
   std::string StepNames() const {
     std::string names;
     std::vector<std::string> steps = kovhost::TransactionLog::Current().DocumentSteps();
-    for (std::size_t i = stepsBefore; i < steps.size(); ++i) names += (names.empty() ? "\"" : ", \"") + steps[i] + "\"";
+    for (std::size_t i = stepsBefore; i < steps.size(); ++i)
+      names += (names.empty() ? "\"" : ", \"") + steps[i] + "\"";
     return names;
   }
 
@@ -185,29 +203,38 @@ struct Episode::Impl : kovhost::DesignerDriver {
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
     std::size_t steps = log.DocumentSteps().size() - stepsBefore;
     std::string now = kovhost::DumpModel();
-    static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed", "ended"};
+    static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed",
+                                 "ended"};
     result.outcome = ends[static_cast<int>(end)];
     if (end == End::Self || end == End::Immediate)
-      result.outcome += steps ? " with an undo step" : now == dumpBefore ? " without change" : " with changes";
+      result.outcome += steps               ? " with an undo step"
+                        : now == dumpBefore ? " without change"
+                                            : " with changes";
     if (end == End::Cancelled && promise.cancelRestores) {
-      if (now != dumpBefore) Fault("a cancel (type 1) left the model changed: " + DumpDifference(dumpBefore, now));
-      if (steps != 0) Fault("a cancel (type 1) left " + std::to_string(steps) + " document undo steps: " + StepNames());
+      if (now != dumpBefore)
+        Fault("a cancel (type 1) left the model changed: " + DumpDifference(dumpBefore, now));
+      if (steps != 0)
+        Fault("a cancel (type 1) left " + std::to_string(steps) +
+              " document undo steps: " + StepNames());
       return;
     }
     if ((end != End::Self && end != End::Immediate) || !promise.oneUndoStep) return;
     if (steps == 0) {
       if (now != dumpBefore)
-        Fault("a normal end changed the model without an undo step: " + DumpDifference(dumpBefore, now));
+        Fault("a normal end changed the model without an undo step: " +
+              DumpDifference(dumpBefore, now));
       return;
     }
     if (steps > 1) {
-      Fault("a normal end left " + std::to_string(steps) + " document undo steps, not one: " + StepNames());
+      Fault("a normal end left " + std::to_string(steps) +
+            " document undo steps, not one: " + StepNames());
       return;
     }
     kovhost::Designer designer;
     if (!designer.undo()) Fault("undo after the normal end did nothing");
     std::string undone = kovhost::DumpModel();
-    if (undone != dumpBefore) Fault("undo after the normal end: " + DumpDifference(dumpBefore, undone));
+    if (undone != dumpBefore)
+      Fault("undo after the normal end: " + DumpDifference(dumpBefore, undone));
     if (!designer.redo()) Fault("redo after the undo did nothing");
     std::string redone = kovhost::DumpModel();
     if (redone != now) Fault("redo after the undo: " + DumpDifference(now, redone));
@@ -232,8 +259,12 @@ Episode::~Episode() {
   if (kovhost::HostInstance::Current()) kovhost::HostInstance::Close();
 }
 
-bool Episode::CommandRunning() const { return _impl->Running(); }
-bool Episode::CommandStarted() const { return _impl->started; }
+bool Episode::CommandRunning() const {
+  return _impl->Running();
+}
+bool Episode::CommandStarted() const {
+  return _impl->started;
+}
 
 std::string Episode::Run(const std::string& line) {
   Impl& e = *_impl;
@@ -259,10 +290,12 @@ EpisodeResult Episode::Finish() {
   if (e.Running()) Run("cancel");
   try {
     // Commands the library started beside the episode's one end with it.
-    for (KovCommand* other : kovhost::RunningCommands()) kovhost::EndCommand(other, kovhost::EndCancelled);
+    for (KovCommand* other : kovhost::RunningCommands())
+      kovhost::EndCommand(other, kovhost::EndCancelled);
     kovhost::Designer().run();
   } catch (const std::exception& error) {
-    e.escapes.push_back(std::string("ending the other commands let a host error escape: ") + error.what());
+    e.escapes.push_back(std::string("ending the other commands let a host error escape: ") +
+                        error.what());
   }
   for (const std::string& escape : e.escapes) e.Fault(escape);
   if (!e.started) e.Fault("no command was started");
@@ -278,7 +311,8 @@ EpisodeResult Episode::Finish() {
     }
   }
   for (const kovhost::LogLine& log : kovhost::HostInstance::Current()->Logs()) {
-    if (log.text.find("transitions without a designer action") != std::string::npos) e.Fault("engine runaway: " + log.text);
+    if (log.text.find("transitions without a designer action") != std::string::npos)
+      e.Fault("engine runaway: " + log.text);
     std::string text = log.text;
     while (!text.empty() && text.back() == '\n') text.pop_back();
     ++e.result.logs[log.level + ": " + text];

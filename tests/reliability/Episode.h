@@ -12,9 +12,10 @@ namespace kovrel {
 
 // What a command's behaviour promises, from what the command is meant to do.
 struct Promise {
-  bool cancelRestores = false;  // a designer cancel (type 1) gives back the model as before the start
-  bool oneUndoStep = false;     // a normal end leaves at most one document step: undo gives the model
-                                // before, redo the model after; without a step nothing changed
+  bool cancelRestores =
+      false;                 // a designer cancel (type 1) gives back the model as before the start
+  bool oneUndoStep = false;  // a normal end leaves at most one document step: undo gives the model
+                             // before, redo the model after; without a step nothing changed
   const char* reason = "";
 };
 

@@ -12,10 +12,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <fstream>
-#include <random>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <random>
 
 #include "Episode.h"
 #include "KovDesigner.h"
@@ -79,7 +79,8 @@ struct Variant {
 std::vector<Variant> Variants() {
   std::vector<Variant> variants;
   for (const std::string& name : kovrel::DictionaryCommands())
-    for (const std::string& argument : kovrel::ArgumentsOf(name)) variants.push_back({name, argument});
+    for (const std::string& argument : kovrel::ArgumentsOf(name))
+      variants.push_back({name, argument});
   return variants;
 }
 
@@ -94,7 +95,9 @@ class RandomDesigner {
 
   bool Chance(int percent) { return Below(100) < percent; }
   int Below(int n) { return static_cast<int>(_rng() % static_cast<unsigned long>(n)); }
-  double Between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_rng); }
+  double Between(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(_rng);
+  }
   std::string Number(double low, double high) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", Between(low, high));
@@ -118,7 +121,8 @@ class RandomDesigner {
     };
     kovhost::Model& model = kovhost::Model::Current();
     for (auto& root : model.Roots()) walk(walk, root.Get());
-    // A product's instances show what their part holds below them ("Bracket Assembly/Bracket.1/Face.Top").
+    // A product's instances show what their part holds below them ("Bracket
+    // Assembly/Bracket.1/Face.Top").
     std::vector<std::string> placed;
     for (auto& root : model.Roots())
       for (kovhost::ModelObject* instance : root->Children()) {
@@ -142,7 +146,8 @@ class RandomDesigner {
     auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
       chain.push_back(object);
       const std::string& kind = object->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text") paths.push_back(kovhost::Model::PathOf(chain));
+      if (kind == "view" || kind == "annotation-set" || kind == "text")
+        paths.push_back(kovhost::Model::PathOf(chain));
       for (kovhost::ModelObject* child : object->Children()) self(self, child);
       chain.pop_back();
     };
@@ -155,7 +160,8 @@ class RandomDesigner {
     std::vector<std::string> paths = Paths();
     if (paths.empty()) return "Bracket";
     // Newer objects (what the command made) come last: give them a fair share.
-    if (paths.size() > 8 && Chance(30)) return paths[paths.size() - 1 - static_cast<std::size_t>(Below(4))];
+    if (paths.size() > 8 && Chance(30))
+      return paths[paths.size() - 1 - static_cast<std::size_t>(Below(4))];
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
   }
 
@@ -169,7 +175,8 @@ class RandomDesigner {
       }
       return bytes;
     }
-    static const char* texts[] = {"A", "", " ", "Hello world", "0.02 A-B", "Ø 8 H7", "x", "line one\tline two", "#"};
+    static const char* texts[] = {
+        "A", "", " ", "Hello world", "0.02 A-B", "Ø 8 H7", "x", "line one\tline two", "#"};
     return texts[Below(sizeof texts / sizeof *texts)];
   }
 
@@ -198,15 +205,21 @@ class RandomDesigner {
     if (widgets.empty()) return "";
     auto& [path, kind] = widgets[static_cast<std::size_t>(Below(static_cast<int>(widgets.size())))];
     std::string action;
-    if (kind == "button") action = "click";
-    else if (kind == "check") action = Chance(50) ? "check" : "uncheck";
-    else if (kind == "radio") action = "check";
-    else if (kind == "iconbox" || kind == "combo") action = "select " + std::to_string(Below(5));
+    if (kind == "button")
+      action = "click";
+    else if (kind == "check")
+      action = Chance(50) ? "check" : "uncheck";
+    else if (kind == "radio")
+      action = "check";
+    else if (kind == "iconbox" || kind == "combo")
+      action = "select " + std::to_string(Below(5));
     else if (kind == "multilist" || kind == "selectorlist")
       action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
-    else if (kind == "editor" || kind == "spinner") action = "type " + Word(SomeText());
+    else if (kind == "editor" || kind == "spinner")
+      action = "type " + Word(SomeText());
     else if (kind == "file-window" || kind == "plm-chooser")
-      action = Chance(80) ? "choose " + Word(Chance(50) ? "/nonexistent/file.txt" : SomeTextFile()) : "cancel";
+      action = Chance(80) ? "choose " + Word(Chance(50) ? "/nonexistent/file.txt" : SomeTextFile())
+                          : "cancel";
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
@@ -231,13 +244,15 @@ class RandomDesigner {
     if (r < 48) {
       // Now and then far outside the part, where positions and scales grow large.
       bool far = Chance(3);
-      return "move " + (far ? Number(-1e6, 1e6) : Number(-40, 140)) + " " + (far ? Number(-1e6, 1e6) : Number(-40, 100)) +
-             (Chance(15) ? " shift" : "") + (Chance(10) ? " ctrl" : "");
+      return "move " + (far ? Number(-1e6, 1e6) : Number(-40, 140)) + " " +
+             (far ? Number(-1e6, 1e6) : Number(-40, 100)) + (Chance(15) ? " shift" : "") +
+             (Chance(10) ? " ctrl" : "");
     }
     if (r < 55) {
-      if (Chance(50)) return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " 100 0 0 -1";
-      return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " " + Number(-50, 50) + " " +
-             Number(-1, 1) + " " + Number(-1, 1) + " 1";
+      if (Chance(50))
+        return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " 100 0 0 -1";
+      return "click-empty " + Number(-50, 150) + " " + Number(-50, 110) + " " + Number(-50, 50) +
+             " " + Number(-1, 1) + " " + Number(-1, 1) + " 1";
     }
     if (r < 64) return "type " + Word(SomeText());
     if (r < 70) {
@@ -251,16 +266,23 @@ class RandomDesigner {
     }
     if (r < 86) return "undo";
     if (r < 91) return "redo";
-    if (r < 96) return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) + (Chance(30) ? " " + Word(SomePath()) : "");
+    if (r < 96)
+      return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
+             (Chance(30) ? " " + Word(SomePath()) : "");
     // A drag of one of the manipulated annotation's handles, or of one it does not have.
     if (r < 98) {
-      static const char* handles[] = {"RepTranslator", KovExtAnnotManipAgent::k2DBoxName,
-                                      KovExtAnnotManipAgent::kScaleName, KovExtAnnotManipAgent::kDatumName,
-                                      KovExtAnnotManipAgent::kDblArwName, KovExtAnnotManipAgent::kTailName,
-                                      KovExtAnnotManipAgent::kAnchorName, KovExtAnnotManipAgent::kLeaderName,
+      static const char* handles[] = {"RepTranslator",
+                                      KovExtAnnotManipAgent::k2DBoxName,
+                                      KovExtAnnotManipAgent::kScaleName,
+                                      KovExtAnnotManipAgent::kDatumName,
+                                      KovExtAnnotManipAgent::kDblArwName,
+                                      KovExtAnnotManipAgent::kTailName,
+                                      KovExtAnnotManipAgent::kAnchorName,
+                                      KovExtAnnotManipAgent::kLeaderName,
                                       "NoSuchHandle"};
-      return std::string("drag ") + handles[Below(9)] + " from " + Number(-40, 140) + " " + Number(-40, 100) + " to " +
-             Number(-40, 140) + " " + Number(-40, 100) + (Chance(30) ? " shift" : "") + (Chance(15) ? " ctrl" : "");
+      return std::string("drag ") + handles[Below(9)] + " from " + Number(-40, 140) + " " +
+             Number(-40, 100) + " to " + Number(-40, 140) + " " + Number(-40, 100) +
+             (Chance(30) ? " shift" : "") + (Chance(15) ? " ctrl" : "");
     }
     return "close-workbench";
   }
@@ -275,8 +297,10 @@ class RandomDesigner {
     run("part " + Fixture());
     // The environment and settings the commands read, valid values and others.
     if (Chance(20)) {
-      static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA", "Kov_654135_LA", "Wox_Disable_Set_Dim_Z",
-                                    "Kov_NOT_VTE", "TPS_ViewPlaneWithoutPointOfView", "Kov_OWS_LA"};
+      static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA",
+                                    "Kov_654135_LA",     "Wox_Disable_Set_Dim_Z",
+                                    "Kov_NOT_VTE",       "TPS_ViewPlaneWithoutPointOfView",
+                                    "Kov_OWS_LA"};
       run(std::string("env ") + names[Below(7)]);
     }
     if (Chance(15)) {
@@ -292,7 +316,8 @@ class RandomDesigner {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }
-    run("start " + variant.className + (variant.argument.empty() ? "" : " " + Word(variant.argument)));
+    run("start " + variant.className +
+        (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
     if (episode.CommandRunning() && Chance(50)) {
@@ -345,7 +370,8 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
     ASSERT_TRUE(in) << "cannot read " << file;
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
-      if (line.find_first_not_of(" \t\r") != std::string::npos && line[line.find_first_not_of(" \t")] != '#')
+      if (line.find_first_not_of(" \t\r") != std::string::npos &&
+          line[line.find_first_not_of(" \t")] != '#')
         lines.push_back(line);
     kovrel::EpisodeResult result = kovrel::Episode::RunLines(lines);
     std::cout << "episode of " << file << ": " << result.outcome << "\n";
@@ -366,18 +392,23 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   int failures = 0;
   for (long seed = first; seed < first + count; ++seed) {
     const Variant& variant = variants[static_cast<std::size_t>(seed) % variants.size()];
-    std::snprintf(g_crashNote, sizeof g_crashNote,
-                  "\nreliability: episode of seed %ld (%s) died; replay: KOV_SEED=%ld reliability_tests\n", seed,
-                  variant.Text().c_str(), seed);
+    std::snprintf(
+        g_crashNote, sizeof g_crashNote,
+        "\nreliability: episode of seed %ld (%s) died; replay: KOV_SEED=%ld reliability_tests\n",
+        seed, variant.Text().c_str(), seed);
     if (single >= 0) std::cout << "episode of seed " << seed << " (" << variant.Text() << "):\n";
-    kovrel::EpisodeResult result = RandomDesigner(static_cast<unsigned long>(seed)).Run(variant, single >= 0);
+    kovrel::EpisodeResult result =
+        RandomDesigner(static_cast<unsigned long>(seed)).Run(variant, single >= 0);
     for (auto& [text, n] : result.logs) logs[text] += n;
     ++outcomes[variant.Text() + ": " + result.outcome];
     if (result.Clean()) continue;
     if (++failures > 5) continue;  // the first few say enough
     std::vector<std::string> shrunk = Shrink(result.lines);
-    ADD_FAILURE() << "episode of seed " << seed << " (" << variant.Text() << "): " << result.faults.front()
-                  << (result.faults.size() > 1 ? " (and " + std::to_string(result.faults.size() - 1) + " more)" : "")
+    ADD_FAILURE() << "episode of seed " << seed << " (" << variant.Text()
+                  << "): " << result.faults.front()
+                  << (result.faults.size() > 1
+                          ? " (and " + std::to_string(result.faults.size() - 1) + " more)"
+                          : "")
                   << "\n  replay: KOV_SEED=" << seed << " reliability_tests\n  shrunk episode:\n"
                   << Indented(shrunk);
   }
@@ -388,7 +419,8 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   std::vector<std::pair<int, std::string>> counted;
   for (auto& [text, n] : logs) counted.emplace_back(n, text);
   std::sort(counted.rbegin(), counted.rend());
-  std::cout << count << " episodes over " << variants.size() << " commands and arguments; how they ended:\n";
+  std::cout << count << " episodes over " << variants.size()
+            << " commands and arguments; how they ended:\n";
   for (auto& [text, n] : outcomes) std::cout << "  " << n << "  " << text << "\n";
   std::cout << "host log lines by text:\n";
   for (auto& [n, text] : counted) std::cout << "  " << n << "  " << text << "\n";

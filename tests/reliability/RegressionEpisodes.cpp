@@ -13,28 +13,34 @@ struct Found {
 
 const Found kFound[] = {
     {"the loop started the panel agent as a command: a cancel left a document step \"AgentPanel\"",
-     {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Face.Back at 84.65 0.20 7.49", "cancel"}},
+     {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Face.Back at 84.65 0.20 7.49",
+      "cancel"}},
     {"the same agent's context took the creation's changes: a normal end left two document steps",
-     {"part default", "start KovTPSCmdTextCreation WithoutLeader", "pick Bracket/AxisSystem.1 at 18.32 48.61 3.33",
-      "type A", "panel ok"}},
+     {"part default", "start KovTPSCmdTextCreation WithoutLeader",
+      "pick Bracket/AxisSystem.1 at 18.32 48.61 3.33", "type A", "panel ok"}},
     {"the same, with a selection filled before the start and a typed text",
-     {"part default", "select Bracket/Hole.4", "start KovTPSCmdTextCreation", "type \"0.02 A-B\"", "cancel"}},
-    {"a link command started twice from the text editor's menu: the first, which nobody ends, was never given "
+     {"part default", "select Bracket/Hole.4", "start KovTPSCmdTextCreation", "type \"0.02 A-B\"",
+      "cancel"}},
+    {"a link command started twice from the text editor's menu: the first, which nobody ends, was "
+     "never given "
      "back at the instance's end",
-     {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Edge.10", "ui KovDrwTextEditDlg context AttrLinkCmd",
-      "ui KovDrwTextEditDlg context AttrLinkCmd", "cancel"}},
+     {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Edge.10",
+      "ui KovDrwTextEditDlg context AttrLinkCmd", "ui KovDrwTextEditDlg context AttrLinkCmd",
+      "cancel"}},
 };
 
 TEST(ReliabilityRegression, EpisodesFoundByTheRandomDesignerRunClean) {
   for (const Found& found : kFound) {
     kovrel::EpisodeResult result = kovrel::Episode::RunLines(found.lines);
-    EXPECT_TRUE(result.Clean()) << found.fault << ": " << (result.faults.empty() ? "" : result.faults.front());
+    EXPECT_TRUE(result.Clean()) << found.fault << ": "
+                                << (result.faults.empty() ? "" : result.faults.front());
   }
 }
 
 // The checks themselves: a fault the episode must see.
 TEST(ReliabilityRegression, AnEpisodeWithoutACommandIsAFault) {
-  kovrel::EpisodeResult result = kovrel::Episode::RunLines({"part default", "pick Bracket/Face.Top"});
+  kovrel::EpisodeResult result =
+      kovrel::Episode::RunLines({"part default", "pick Bracket/Face.Top"});
   ASSERT_FALSE(result.Clean());
   EXPECT_EQ(result.faults.front(), "no command was started");
 }

@@ -6,9 +6,9 @@
 
 #include "KovHostInstance.h"
 #include "KovJournal.h"
-#include "KovTolerance.h"
 #include "KovScript.h"
 #include "KovSettingRepository.h"
+#include "KovTolerance.h"
 
 namespace kovtest {
 

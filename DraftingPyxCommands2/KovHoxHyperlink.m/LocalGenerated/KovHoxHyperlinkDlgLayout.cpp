@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kAllSides = KovDlgAttachTop | KovDlgAttachBottom | KovDlgAttachLeft | KovDlgAttachRight;
+constexpr int kAllSides =
+    KovDlgAttachTop | KovDlgAttachBottom | KovDlgAttachLeft | KovDlgAttachRight;
 
 template <class W, class Place>
 W* Make(W* widget, Place place) {
@@ -60,11 +61,12 @@ void KovHoxHyperlinkDlg::BuildLayout() {
   _pCommentFrame = Make(new KovDlgFrame(this, "pCommentFrame", 0xC0000),
                         [](KovDlgFrame* w) { w->SetGridConstraints(5, 0, 1, 1, 0); });
   if (_pCommentFrame)
-    _pEnterField = Make(new KovDlgEditor(_pCommentFrame, "EnterField", 0x20080000), [](KovDlgEditor* w) {
-      w->SetVisibleTextHeight(7);
-      w->SetVisibleTextWidth(30);
-      w->SetAttachment(kAllSides);
-    });
+    _pEnterField =
+        Make(new KovDlgEditor(_pCommentFrame, "EnterField", 0x20080000), [](KovDlgEditor* w) {
+          w->SetVisibleTextHeight(7);
+          w->SetVisibleTextWidth(30);
+          w->SetAttachment(kAllSides);
+        });
   _pFrame2 = Make(new KovDlgFrame(this, "Frame2", 0xC0000),
                   [](KovDlgFrame* w) { w->SetGridConstraints(3, 0, 1, 1, 0); });
   if (_pFrame2) {
@@ -72,7 +74,8 @@ void KovHoxHyperlinkDlg::BuildLayout() {
     _pCommentLabel = Make(new KovDlgLabel(_pFrame2, "pCommentLabel"), [](KovDlgLabel* w) {
       w->SetAttachment(KovDlgAttachTop | KovDlgAttachBottom | KovDlgAttachLeft);
     });
-    if (_pPushButton1) _pPushButton1->SetAttachment(KovDlgAttachTop | KovDlgAttachBottom, _pCommentLabel);
+    if (_pPushButton1)
+      _pPushButton1->SetAttachment(KovDlgAttachTop | KovDlgAttachBottom, _pCommentLabel);
   }
 
   SetGridRowResizable(1);

@@ -31,7 +31,8 @@
 #include "KovTPSCheck.h"
 
 // The empty strings the dialog passes for "no title", "no text" and "no icon", built at load.
-static const KovUnicodeString kovHyperlinkEmptyUnicodeString KOV_REGISTRATION_ORDER(HyperlinkEmptyUnicodeString);
+static const KovUnicodeString kovHyperlinkEmptyUnicodeString
+    KOV_REGISTRATION_ORDER(HyperlinkEmptyUnicodeString);
 static const KovString kovHyperlinkEmptyString KOV_REGISTRATION_ORDER(HyperlinkEmptyString);
 
 namespace {
@@ -54,7 +55,8 @@ const ChooserKind& ChooserKindOf(int kind) {
   static const ChooserKind kinds[] = {
       {{"PLMDmtDocument"}, {0, 1, -1}},
       {{"BrnRepReference"}, {0, 1}},
-      {{"Requirement", "Customer Requirement", "User Requirement", "Requirement Specification"}, {0, 1}},
+      {{"Requirement", "Customer Requirement", "User Requirement", "Requirement Specification"},
+       {0, 1}},
   };
   return kinds[kind - 1];
 }
@@ -66,7 +68,8 @@ KovHoxHyperlinkDlg::KovHoxHyperlinkDlg(KovDialog* parent, const KovString& name)
 
 KovHoxHyperlinkDlg::~KovHoxHyperlinkDlg() {
   // The link kind outlives the dialog, and the session: it is saved as well as written.
-  if (KovSysPreferenceRepository* session = KovSysPreferenceRepository::GetPreferenceRepository(kSessionRepository)) {
+  if (KovSysPreferenceRepository* session =
+          KovSysPreferenceRepository::GetPreferenceRepository(kSessionRepository)) {
     session->WritePreference(kIconBoxPreference, &_linkKind, 1);
     session->SaveRepository();
   }
@@ -114,11 +117,13 @@ void KovHoxHyperlinkDlg::Build() {
     _pAdressEditor->SetSensitivity(KovDlgDisable);
   }
 
-  KovSysPreferenceRepository* session = KovSysPreferenceRepository::GetPreferenceRepository(kSessionRepository);
+  KovSysPreferenceRepository* session =
+      KovSysPreferenceRepository::GetPreferenceRepository(kSessionRepository);
   if (!KOV_CHECK_PTR(session) || !KOV_CHECK_PTR(_pIconBox)) return;
   int kind = _linkKind;
   // A stored kind outside the icon box's positions is no kind: the default stays.
-  if (session->ReadPreference(kIconBoxPreference, &kind, 1) > 0 && kind >= 0 && kind < kLinkKinds) _linkKind = kind;
+  if (session->ReadPreference(kIconBoxPreference, &kind, 1) > 0 && kind >= 0 && kind < kLinkKinds)
+    _linkKind = kind;
   _pIconBox->SetSelect(_linkKind, 0);
 }
 
@@ -143,7 +148,8 @@ long KovHoxHyperlinkDlg::SetAnnot(KovIPyxHyperlinksManager_var& manager) {
   if (_ownComponent) _ownComponent->Release();
   _ownComponent = nullptr;
   KovIPLMLinkable* linkable = nullptr;
-  KovInstantiateComponent("KovPLMLinkable", KovIPLMLinkable::ClassId(), reinterpret_cast<void**>(&linkable));
+  KovInstantiateComponent("KovPLMLinkable", KovIPLMLinkable::ClassId(),
+                          reinterpret_cast<void**>(&linkable));
   KovILinkableObject* annotation = nullptr;
   _manager->QueryInterface(KovILinkableObject::ClassId(), reinterpret_cast<void**>(&annotation));
   if (linkable && annotation) linkable->GetPLMComponent(annotation, &_ownComponent);
@@ -152,7 +158,8 @@ long KovHoxHyperlinkDlg::SetAnnot(KovIPyxHyperlinksManager_var& manager) {
   return 0;
 }
 
-// ---- the list ------------------------------------------------------------------------------------
+// ---- the list
+// ------------------------------------------------------------------------------------
 
 KovIPyxHyperlink* KovHoxHyperlinkDlg::HyperlinkOfLine(int line) const {
   return line >= 0 && line < _hyperlinks.Size() ? _hyperlinks[line + 1] : nullptr;
@@ -174,11 +181,13 @@ void KovHoxHyperlinkDlg::AddHyperlinkInList(KovIPyxHyperlink* hyperlink, int lin
 }
 
 long KovHoxHyperlinkDlg::RemovePreviousSelection() {
-  if (!KOV_CHECK_PTR(_pHyperlinkList) || !KOV_CHECK_PTR(_pTitleEditor) || !KOV_CHECK_PTR(_pAdressEditor))
+  if (!KOV_CHECK_PTR(_pHyperlinkList) || !KOV_CHECK_PTR(_pTitleEditor) ||
+      !KOV_CHECK_PTR(_pAdressEditor))
     return kFailed;
   if (_selectedLine >= 0 && _selectedLine < _pHyperlinkList->GetLineCount())
     for (int column = kUpColumn; column <= kRemoveColumn; ++column)
-      _pHyperlinkList->SetColumnItem(column, kovHyperlinkEmptyUnicodeString, _selectedLine, KovDlgDataModify);
+      _pHyperlinkList->SetColumnItem(column, kovHyperlinkEmptyUnicodeString, _selectedLine,
+                                     KovDlgDataModify);
   _selectedLine = -1;
   _pTitleEditor->SetText(kovHyperlinkEmptyUnicodeString);
   _pAdressEditor->SetText(kovHyperlinkEmptyUnicodeString);
@@ -188,7 +197,8 @@ long KovHoxHyperlinkDlg::RemovePreviousSelection() {
 }
 
 void KovHoxHyperlinkDlg::DisplayHyperlinkInEditors(KovIPyxHyperlink* hyperlink) {
-  if (!KOV_CHECK_PTR(hyperlink) || !KOV_CHECK_PTR(_pTitleEditor) || !KOV_CHECK_PTR(_pAdressEditor)) return;
+  if (!KOV_CHECK_PTR(hyperlink) || !KOV_CHECK_PTR(_pTitleEditor) || !KOV_CHECK_PTR(_pAdressEditor))
+    return;
   KovUnicodeString title, address;
   hyperlink->GetAddress(address);
   hyperlink->GetTitle(title);
@@ -250,7 +260,8 @@ void KovHoxHyperlinkDlg::OnListActivated(KovCommand*, KovNotification*, void*) {
   if (!KOV_CHECK_PTR(_pHyperlinkList) || _pHyperlinkList->GetSelectCount() != 1) return;
   int line = -1;
   _pHyperlinkList->GetSelect(&line, 1);
-  if (KovIPyxHyperlink* hyperlink = HyperlinkOfLine(line)) KovPyxHyperlinkUIServices::OpenHyperlink(hyperlink);
+  if (KovIPyxHyperlink* hyperlink = HyperlinkOfLine(line))
+    KovPyxHyperlinkUIServices::OpenHyperlink(hyperlink);
 }
 
 void KovHoxHyperlinkDlg::ModifyHyperlinkTitle(const KovUnicodeString& title) {
@@ -297,7 +308,8 @@ void KovHoxHyperlinkDlg::InsertNewHyperlink(KovIPyxHyperlink* hyperlink) {
   SelectLine(_selectedLine + 1);
 }
 
-// ---- new links -------------------------------------------------------------------------------------
+// ---- new links
+// -------------------------------------------------------------------------------------
 
 void KovHoxHyperlinkDlg::SetLinkButtonsSensitivity(int sensitivity) {
   for (KovDlgPushButton* button : {_pPushURL, _pPushDoc, _pPushRep, _pPushReq})
@@ -390,7 +402,8 @@ void KovHoxHyperlinkDlg::OnCancelPLMChooserNotification(KovCommand*, KovNotifica
   SetLinkButtonsSensitivity(KovDlgEnable);
 }
 
-// ---- the comment -------------------------------------------------------------------------------------
+// ---- the comment
+// -------------------------------------------------------------------------------------
 
 void KovHoxHyperlinkDlg::OnImportSelect(KovCommand*, KovNotification*, void*) {
   // A comment that may not be changed takes no file either.
@@ -402,9 +415,12 @@ void KovHoxHyperlinkDlg::OnImportSelect(KovCommand*, KovNotification*, void*) {
   KovUnicodeString patterns[] = {"*.txt", "*.*"};
   files->SetFilterStrings(names, patterns, 2);
   files->SetVisibility(KovDlgShow);
-  AddAnalyseNotificationCB(files, files->GetDiaOKNotification()->IsA(), &KovHoxHyperlinkDlg::OnimportFileOK);
-  AddAnalyseNotificationCB(files, files->GetWindCloseNotification()->IsA(), &KovHoxHyperlinkDlg::OnimportFileOK);
-  AddAnalyseNotificationCB(files, files->GetDiaCANCELNotification()->IsA(), &KovHoxHyperlinkDlg::OnimportFileCancel);
+  AddAnalyseNotificationCB(files, files->GetDiaOKNotification()->IsA(),
+                           &KovHoxHyperlinkDlg::OnimportFileOK);
+  AddAnalyseNotificationCB(files, files->GetWindCloseNotification()->IsA(),
+                           &KovHoxHyperlinkDlg::OnimportFileOK);
+  AddAnalyseNotificationCB(files, files->GetDiaCANCELNotification()->IsA(),
+                           &KovHoxHyperlinkDlg::OnimportFileCancel);
 }
 
 void KovHoxHyperlinkDlg::OnimportFileOK(KovCommand* command, KovNotification*, void*) {
@@ -412,7 +428,8 @@ void KovHoxHyperlinkDlg::OnimportFileOK(KovCommand* command, KovNotification*, v
   if (!KOV_CHECK_PTR(files) || files->IsDestructionRequested()) return;
   KovUnicodeString path, content;
   files->GetSelection(path);
-  if (!_readOnly && KOV_CHECK_PTR(_pEnterField) && KovPyxHyperlinkUIServices::ReadTextFile(path, content) == 0)
+  if (!_readOnly && KOV_CHECK_PTR(_pEnterField) &&
+      KovPyxHyperlinkUIServices::ReadTextFile(path, content) == 0)
     _pEnterField->SetText(_pEnterField->GetText() + content);
   files->RequestDelayedDestruction();
 }
@@ -422,11 +439,13 @@ void KovHoxHyperlinkDlg::OnimportFileCancel(KovCommand* command, KovNotification
   if (KOV_CHECK_PTR(files)) files->RequestDelayedDestruction();
 }
 
-// ---- modes and the end ----------------------------------------------------------------------------------
+// ---- modes and the end
+// ----------------------------------------------------------------------------------
 
 void KovHoxHyperlinkDlg::LimitEditability() {
   if (_readOnly) return;
-  if (!KOV_CHECK_PTR(_pFrame1) || !KOV_CHECK_PTR(_pEnterField) || !KOV_CHECK_PTR(_pCommentFrame)) return;
+  if (!KOV_CHECK_PTR(_pFrame1) || !KOV_CHECK_PTR(_pEnterField) || !KOV_CHECK_PTR(_pCommentFrame))
+    return;
   _readOnly = true;
   _pFrame1->SetVisibility(KovDlgHide);
   _pEnterField->SetVisibility(KovDlgHide);
@@ -442,7 +461,9 @@ void KovHoxHyperlinkDlg::LimitEditability() {
 }
 
 void KovHoxHyperlinkDlg::Store() {
-  if (!KOV_CHECK_PTR(_manager.Get()) || !KOV_CHECK_PTR(_pEnterField) || !KOV_CHECK_PTR(_pHyperlinkList)) return;
+  if (!KOV_CHECK_PTR(_manager.Get()) || !KOV_CHECK_PTR(_pEnterField) ||
+      !KOV_CHECK_PTR(_pHyperlinkList))
+    return;
   if (!KOV_CHECK(_hyperlinks.Size() == _pHyperlinkList->GetLineCount())) return;
   _manager->SetHyperlinks(_hyperlinks);
   _manager->SetComment(_pEnterField->GetText());

@@ -29,7 +29,8 @@ constexpr long kFailed = static_cast<long>(E_UNEXPECTED);
 
 // Makes the tooltip item that opens a PLM target (null when it could not be allocated); false
 // when the hyperlink has no target that can be opened.
-bool MakePLMItem(KovIPyxHyperlink* hyperlink, const KovUnicodeString& title, KovNuqTooltipItem*& item) {
+bool MakePLMItem(KovIPyxHyperlink* hyperlink, const KovUnicodeString& title,
+                 KovNuqTooltipItem*& item) {
   KovBaseUnknown* raw = nullptr;
   hyperlink->GetPLMTarget(&raw);
   KovBaseUnknown_var target(raw);
@@ -79,7 +80,8 @@ long KovPyxHyperlinkUIServices::OpenHyperlink(KovIPyxHyperlink* hyperlink) {
   return link->OpenLink();
 }
 
-long KovPyxHyperlinkUIServices::ReadTextFile(const KovUnicodeString& path, KovUnicodeString& content) {
+long KovPyxHyperlinkUIServices::ReadTextFile(const KovUnicodeString& path,
+                                             KovUnicodeString& content) {
   const char* narrow = path.ConvertToChar();
   if (!KOV_SERVICE_CHECK(narrow && *narrow)) return kFailed;
 

@@ -23,16 +23,21 @@ KOV_TIE_CREATOR(KovIDbcHandleListener, KovTPSHandle)
 KOV_TIE_CREATOR(KovIDbcHandle, KovTPSHandle)
 KOV_INTERFACE_ENTRY(HandleListener, KovTPSHandle::MetaObject(), KovIDbcHandleListener,
                     CreateTIEKovIDbcHandleListenerKovTPSHandle);
-KOV_INTERFACE_ENTRY(HandleHandle, KovTPSHandle::MetaObject(), KovIDbcHandle, CreateTIEKovIDbcHandleKovTPSHandle);
+KOV_INTERFACE_ENTRY(HandleHandle, KovTPSHandle::MetaObject(), KovIDbcHandle,
+                    CreateTIEKovIDbcHandleKovTPSHandle);
 
 namespace {
 
 KovIDbcHandle::ManipulationMode ModeOfStyle(Kov3DManipulator::ManipulationStyle style) {
   switch (style) {
-    case Kov3DManipulator::TranslationInPlane: return KovIDbcHandle::PlaneTranslation;
-    case Kov3DManipulator::TranslationAlongDirection: return KovIDbcHandle::DirectionTranslation;
-    case Kov3DManipulator::RotationAroundLine: return KovIDbcHandle::LineRotation;
-    default: return KovIDbcHandle::NoManipulation;
+    case Kov3DManipulator::TranslationInPlane:
+      return KovIDbcHandle::PlaneTranslation;
+    case Kov3DManipulator::TranslationAlongDirection:
+      return KovIDbcHandle::DirectionTranslation;
+    case Kov3DManipulator::RotationAroundLine:
+      return KovIDbcHandle::LineRotation;
+    default:
+      return KovIDbcHandle::NoManipulation;
   }
 }
 
@@ -127,8 +132,10 @@ void RaisePriority(KovRep* rep) {
 void DestroyChildren(Kov3DBagRep* bag) {
   const KovListPtrKovBaseUnknown children = *bag->GetChildren();
   for (KovBaseUnknown* child : children) {
-    if (auto* rep = dynamic_cast<KovRep*>(child)) rep->Destroy();
-    else bag->RemoveChild(child);
+    if (auto* rep = dynamic_cast<KovRep*>(child))
+      rep->Destroy();
+    else
+      bag->RemoveChild(child);
   }
 }
 
@@ -136,8 +143,8 @@ void DestroyChildren(Kov3DBagRep* bag) {
 
 KovTPSHandle::KovTPSHandle(KovCommand* father, const KovString& name, int style,
                            Kov3DManipulator::ManipulationStyle manipulationStyle, Kov3DRep* rep)
-    : Kov3DVisuHandle(father, name, style == 1 || style == 3, style == 2 || style == 3, 0, rep, manipulationStyle,
-                      nullptr),
+    : Kov3DVisuHandle(father, name, style == 1 || style == 3, style == 2 || style == 3, 0, rep,
+                      manipulationStyle, nullptr),
       _manipulationMode(ModeOfStyle(manipulationStyle)) {
   if (KovTPSPurifyEnv()) KovTPSPurifyPush(this);
   if (!rep) return;
@@ -148,7 +155,8 @@ KovTPSHandle::KovTPSHandle(KovCommand* father, const KovString& name, int style,
   // Shown elsewhere as well: the handle shows nothing of its own and moves it in place.
   Kov3DBagRep* own = GetRep();
   Kov3DManipulator* manipulator = GetManipulator();
-  if (!KOV_CHECK_PTR(own) || !KOV_CHECK_PTR(own->GetChildren()) || !KOV_CHECK_PTR(manipulator)) return;
+  if (!KOV_CHECK_PTR(own) || !KOV_CHECK_PTR(own->GetChildren()) || !KOV_CHECK_PTR(manipulator))
+    return;
   const KovListPtrKovBaseUnknown children = *own->GetChildren();
   for (KovBaseUnknown* child : children) {
     own->RemoveChild(child);
@@ -159,8 +167,8 @@ KovTPSHandle::KovTPSHandle(KovCommand* father, const KovString& name, int style,
 }
 
 KovTPSHandle::KovTPSHandle(KovCommand* father, const KovString& name, int style,
-                           Kov3DManipulator::ManipulationStyle manipulationStyle, KovDrwHandleType type,
-                           KovDbcSettingsLocation location)
+                           Kov3DManipulator::ManipulationStyle manipulationStyle,
+                           KovDrwHandleType type, KovDbcSettingsLocation location)
     : Kov3DVisuHandle(father, name, style == 1 || style == 3, style == 2 || style == 3, 0, nullptr,
                       manipulationStyle, nullptr),
       _manipulationMode(ModeOfStyle(manipulationStyle)) {
@@ -197,7 +205,8 @@ KovTPSHandle::~KovTPSHandle() {
 
 KovTPSHandle* KovTPSHandle::CreateTPSHandle(KovCommand* father, const KovString& name,
                                             KovIDbcHandleObservable* observable, int style,
-                                            Kov3DManipulator::ManipulationStyle manipulationStyle, Kov3DRep* rep) {
+                                            Kov3DManipulator::ManipulationStyle manipulationStyle,
+                                            Kov3DRep* rep) {
   auto* handle = new KovTPSHandle(father, name, style, manipulationStyle, rep);
   if (!KOV_CHECK_PTR(handle)) return nullptr;
   if (observable) {
@@ -210,7 +219,8 @@ KovTPSHandle* KovTPSHandle::CreateTPSHandle(KovCommand* father, const KovString&
 KovTPSHandle* KovTPSHandle::CreateTPSHandle(KovCommand* father, const KovString& name,
                                             KovIDbcHandleObservable* observable, int style,
                                             Kov3DManipulator::ManipulationStyle manipulationStyle,
-                                            KovDrwHandleType type, KovDbcSettingsLocation location) {
+                                            KovDrwHandleType type,
+                                            KovDbcSettingsLocation location) {
   auto* handle = new KovTPSHandle(father, name, style, manipulationStyle, type, location);
   if (!KOV_CHECK_PTR(handle)) return nullptr;
   if (observable) {
@@ -220,15 +230,18 @@ KovTPSHandle* KovTPSHandle::CreateTPSHandle(KovCommand* father, const KovString&
   return handle;
 }
 
-KovTPSHandle* KovTPSHandle::CreateItself() { return nullptr; }
+KovTPSHandle* KovTPSHandle::CreateItself() {
+  return nullptr;
+}
 
-KovDrwHandleRep* KovTPSHandle::GetDrwHandleRep(KovDrwHandleType type, KovDbcSettingsLocation location) {
+KovDrwHandleRep* KovTPSHandle::GetDrwHandleRep(KovDrwHandleType type,
+                                               KovDbcSettingsLocation location) {
   int zoom = 0;
   double referenceSize = 0.0;
   KovDbcSettingsToolbox::ReadHandleZoom(location, zoom);
   KovDbcSettingsToolbox::ReadHandleRefSize(location, referenceSize);
-  return new KovDrwHandleRep(type, zoom, referenceSize, KovMathPoint2D(0.0, 0.0), nullptr, 5, nullptr, KovString(""),
-                             0.0, 0.0, KovDbcHdlVisibilityLimits(0.0));
+  return new KovDrwHandleRep(type, zoom, referenceSize, KovMathPoint2D(0.0, 0.0), nullptr, 5,
+                             nullptr, KovString(""), 0.0, 0.0, KovDbcHdlVisibilityLimits(0.0));
 }
 
 void KovTPSHandle::RequestDelayedDestruction() {
@@ -239,12 +252,14 @@ void KovTPSHandle::RequestDelayedDestruction() {
 }
 
 void KovTPSHandle::SetTranslationPlane(const KovMathPlane& plane) {
-  KOV_CHECK_D(_manipulationMode == KovIDbcHandle::PlaneTranslation, "not a plane translation handle");
+  KOV_CHECK_D(_manipulationMode == KovIDbcHandle::PlaneTranslation,
+              "not a plane translation handle");
   Kov3DVisuHandle::SetTranslationPlane(plane);
 }
 
 void KovTPSHandle::SetTranslationDirection(const KovMathDirection& direction) {
-  KOV_CHECK_D(_manipulationMode == KovIDbcHandle::DirectionTranslation, "not a direction translation handle");
+  KOV_CHECK_D(_manipulationMode == KovIDbcHandle::DirectionTranslation,
+              "not a direction translation handle");
   Kov3DVisuHandle::SetTranslationDirection(direction);
 }
 
@@ -261,7 +276,8 @@ void KovTPSHandle::InterpretNotification(KovCommand* from, KovNotification* noti
   const bool reportPreactivation = !(_actionFlags & NoPreactivation);
   if (notification->IsAKindOf("KovPreactivate")) {
     if (reportPreactivation) _observable->Preactivate(this);
-  } else if (notification->IsAKindOf("KovEndPreactivate") || notification->IsAKindOf("KovEndContext")) {
+  } else if (notification->IsAKindOf("KovEndPreactivate") ||
+             notification->IsAKindOf("KovEndContext")) {
     if (reportPreactivation) _observable->EndPreactivate(this);
   } else if (notification->IsAKindOf("KovActivate")) {
     _observable->Activate(this, nullptr);
@@ -284,7 +300,9 @@ HRESULT KovTPSHandle::GetHandleActionOnCB(unsigned int& flags) {
   return S_OK;
 }
 
-HRESULT KovTPSHandle::SetVisibilitySizeLimit(const KovDbcHdlVisibilityLimits&) { return S_OK; }
+HRESULT KovTPSHandle::SetVisibilitySizeLimit(const KovDbcHdlVisibilityLimits&) {
+  return S_OK;
+}
 
 HRESULT KovTPSHandle::SetPlaneTransfoPathElement(KovPathElement* path) {
   if (path) path->AddRef();
@@ -300,14 +318,28 @@ HRESULT KovTPSHandle::GetPlaneTransfoPathElement(KovPathElement** path) {
   return S_OK;
 }
 
-KovIDbcHandle::ManipulationMode KovTPSHandle::GetManipulationMode() { return _manipulationMode; }
+KovIDbcHandle::ManipulationMode KovTPSHandle::GetManipulationMode() {
+  return _manipulationMode;
+}
 
-HRESULT KovTPSHandle::Preactivate(KovBaseUnknown*, KovBaseUnknown*) { return S_OK; }
-HRESULT KovTPSHandle::EndPreactivate(KovBaseUnknown*, KovBaseUnknown*) { return S_OK; }
-HRESULT KovTPSHandle::Activate(KovBaseUnknown*, KovBaseUnknown*, KovPathElement*) { return S_OK; }
-HRESULT KovTPSHandle::Manipulate(KovBaseUnknown*, KovBaseUnknown*) { return S_OK; }
-HRESULT KovTPSHandle::HandleRemove(KovBaseUnknown*, KovBaseUnknown*) { return S_OK; }
-HRESULT KovTPSHandle::Update(KovBaseUnknown*, KovBaseUnknown*) { return S_OK; }
+HRESULT KovTPSHandle::Preactivate(KovBaseUnknown*, KovBaseUnknown*) {
+  return S_OK;
+}
+HRESULT KovTPSHandle::EndPreactivate(KovBaseUnknown*, KovBaseUnknown*) {
+  return S_OK;
+}
+HRESULT KovTPSHandle::Activate(KovBaseUnknown*, KovBaseUnknown*, KovPathElement*) {
+  return S_OK;
+}
+HRESULT KovTPSHandle::Manipulate(KovBaseUnknown*, KovBaseUnknown*) {
+  return S_OK;
+}
+HRESULT KovTPSHandle::HandleRemove(KovBaseUnknown*, KovBaseUnknown*) {
+  return S_OK;
+}
+HRESULT KovTPSHandle::Update(KovBaseUnknown*, KovBaseUnknown*) {
+  return S_OK;
+}
 
 bool KovTPSHandle::ReactsToManipulationOf(KovBaseUnknown* handle) {
   if (_actionFlags & HideForOthersOnly) return !IsEqual(handle);
@@ -365,10 +397,12 @@ HRESULT KovTPSHandle::SetVisuAttribut(_VisAttributeID attribute, const unsigned 
 }
 
 HRESULT KovTPSHandle::SetNewHandleRepresentation(Kov2DBagRep* rep, const KovMathPointf& origin,
-                                                 const KovMathDirectionf& first, const KovMathDirectionf& second,
-                                                 int required, int raise) {
+                                                 const KovMathDirectionf& first,
+                                                 const KovMathDirectionf& second, int required,
+                                                 int raise) {
   if (!KOV_CHECK_PTR(rep)) return E_INVALIDARG;
-  if (!KOV_CHECK_D(rep->GetFatherCount() == 0, "Attaching a rep already attached is forbidden")) return E_FAIL;
+  if (!KOV_CHECK_D(rep->GetFatherCount() == 0, "Attaching a rep already attached is forbidden"))
+    return E_FAIL;
   // From here on the representation was handed over: one the handle refuses would belong to
   // nobody.
   auto refuse = [rep](HRESULT hr) {
@@ -378,7 +412,8 @@ HRESULT KovTPSHandle::SetNewHandleRepresentation(Kov2DBagRep* rep, const KovMath
   if (!KOV_CHECK_D(required != 0, "representation not required")) return refuse(E_INVALIDARG);
   Kov3DBagRep* own = GetRep();
   if (!KOV_CHECK_PTR(own) || !KOV_CHECK_PTR(own->GetChildren())) return refuse(E_FAIL);
-  if (!KOV_CHECK_D(!(own->GetChildren()->Size() > 0 && _hiddenRep), "hidden while showing")) return refuse(E_FAIL);
+  if (!KOV_CHECK_D(!(own->GetChildren()->Size() > 0 && _hiddenRep), "hidden while showing"))
+    return refuse(E_FAIL);
   // Wrapped first, so that a failed wrap leaves the handle showing what it showed.
   Kov2DTo3DRep* wrap = Kov2DTo3DRep::CreateRep(rep, origin, first, second, 0);
   if (!KOV_CHECK_PTR(wrap)) return refuse(E_FAIL);

@@ -12,12 +12,13 @@ KOV_IMPLEMENT_CLASS_EX(KovEDbc2DBoxManipulatableProxy3DGeoVisu, KovBaseUnknown, 
                        "KovTPSAnnot2DBoxManipulatableProxy")
 
 KOV_TIE_CREATOR(KovI3DGeoVisu, KovEDbc2DBoxManipulatableProxy3DGeoVisu)
-KOV_INTERFACE_ENTRY(BoxProxyGeoVisu, KovEDbc2DBoxManipulatableProxy3DGeoVisu::MetaObject(), KovI3DGeoVisu,
-                    CreateTIEKovI3DGeoVisuKovEDbc2DBoxManipulatableProxy3DGeoVisu);
+KOV_INTERFACE_ENTRY(BoxProxyGeoVisu, KovEDbc2DBoxManipulatableProxy3DGeoVisu::MetaObject(),
+                    KovI3DGeoVisu, CreateTIEKovI3DGeoVisuKovEDbc2DBoxManipulatableProxy3DGeoVisu);
 
 namespace {
 // The normalised image of an axis; a flattened one falls back to the first axis.
-KovMathDirectionf MappedAxis(const KovMathTransformation& transformation, const KovMathVector& axis) {
+KovMathDirectionf MappedAxis(const KovMathTransformation& transformation,
+                             const KovMathVector& axis) {
   KovMathVector image = transformation * axis;
   if (FAILED(image.Normalize())) return KovMathDirectionf(1.0f, 0.0f, 0.0f);
   return KovMathDirectionf(image);

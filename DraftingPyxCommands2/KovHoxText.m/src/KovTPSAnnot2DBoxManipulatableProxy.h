@@ -7,7 +7,8 @@
 class KovTPSAnnot2DBoxManipulatableProxy : public KovDbcAnnot2DBoxManipulatableProxy {
   KOV_DECLARE_CLASS(KovTPSAnnot2DBoxManipulatableProxy)
  public:
-  KovTPSAnnot2DBoxManipulatableProxy(KovPathElement* path, KovIDrwAnnotationComponent_var* annotation,
+  KovTPSAnnot2DBoxManipulatableProxy(KovPathElement* path,
+                                     KovIDrwAnnotationComponent_var* annotation,
                                      unsigned char flag);
   ~KovTPSAnnot2DBoxManipulatableProxy() override;
 

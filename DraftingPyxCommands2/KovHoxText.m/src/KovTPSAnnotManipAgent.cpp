@@ -66,16 +66,19 @@ KovViewer* CurrentViewer() {
 }
 
 KovMathPlane Mapped(const KovMathTransformation& t, const KovMathPlane& plane) {
-  return KovMathPlane(t * plane.GetOrigin(), t * static_cast<const KovMathVector&>(plane.GetFirstDirection()),
+  return KovMathPlane(t * plane.GetOrigin(),
+                      t * static_cast<const KovMathVector&>(plane.GetFirstDirection()),
                       t * static_cast<const KovMathVector&>(plane.GetSecondDirection()));
 }
 
 }  // namespace
 
-// ---- construction ---------------------------------------------------------------------------------
+// ---- construction
+// ---------------------------------------------------------------------------------
 
 KovTPSAnnotManipAgent::KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation,
-                                             ManipulationMode mode, UndoMode undo, ManipulationContext context)
+                                             ManipulationMode mode, UndoMode undo,
+                                             ManipulationContext context)
     : KovExtAnnotManipAgent(path, annotation, mode, undo, context) {
   if (KovTPSPurifyEnv()) KovTPSPurifyPush(this);
   // The base keeps the caller's path until the plane path replaces it.
@@ -147,7 +150,8 @@ KovTPSAnnotManipAgent::KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknow
   _objectList = new KovListPtrKovBaseUnknown();
   _points = new KovMathPoint2D[10];
 
-  if (KovITPSContextServices* services = Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices)) {
+  if (KovITPSContextServices* services =
+          Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices)) {
     services->GetTransformation(_contextTransformation);
     services->Release();
   }
@@ -211,7 +215,8 @@ void KovTPSAnnotManipAgent::AddTranslationHandle(bool hotPointsDisabled) {
   KovI3DGeoVisu_var geo(_annotation.Get());
   if (!!geo) {
     KovTPSHandleMultiSelect* handle = KovTPSHandleMultiSelect::CreateTPSHandleMultiSelect(
-        this, "RepTranslator", this, 2, Kov3DManipulator::TranslationInPlane, static_cast<Kov3DRep*>(geo->GiveRep()));
+        this, "RepTranslator", this, 2, Kov3DManipulator::TranslationInPlane,
+        static_cast<Kov3DRep*>(geo->GiveRep()));
     if (!KOV_CHECK_PTR(handle)) return;
     KovIDbcHandle_var dbc(static_cast<KovCommand*>(handle));
     if (!KOV_CHECK_PTR(dbc.Get())) {
@@ -232,12 +237,15 @@ void KovTPSAnnotManipAgent::AddTranslationHandle(bool hotPointsDisabled) {
 HRESULT KovTPSAnnotManipAgent::AddTranslationManipulator(KovCommand* manipulator) {
   if (!KOV_CHECK_PTR(manipulator)) return E_INVALIDARG;
   HRESULT hr = KovExtAnnotManipAgent::AddTranslationManipulator(manipulator);
-  if (std::string(manipulator->GetIdentifier().CastToCharPtr()).find("RepTranslator") != std::string::npos) {
+  if (std::string(manipulator->GetIdentifier().CastToCharPtr()).find("RepTranslator") !=
+      std::string::npos) {
     for (const char* name : {"KovPreactivate", "KovManipulate"})
       _cursorCallbacks.emplace_back(
-          manipulator, AddAnalyseNotificationCB(manipulator, name, &KovExtAnnotManipAgent::SetMoveWithMouseCursor));
-    _cursorCallbacks.emplace_back(
-        manipulator, AddAnalyseNotificationCB(manipulator, "KovEndPreactivate", &KovExtAnnotManipAgent::ResetCursor));
+          manipulator, AddAnalyseNotificationCB(manipulator, name,
+                                                &KovExtAnnotManipAgent::SetMoveWithMouseCursor));
+    _cursorCallbacks.emplace_back(manipulator,
+                                  AddAnalyseNotificationCB(manipulator, "KovEndPreactivate",
+                                                           &KovExtAnnotManipAgent::ResetCursor));
   }
   return hr;
 }
@@ -266,13 +274,19 @@ void KovTPSAnnotManipAgent::AddLeaderManipulators() {
   if (IsManipulatorVisible(key)) AddLeaderManipulatorsOnElement(element);
 }
 
-// ---- the NOA text handles (their own module) ----------------------------------------------------------
+// ---- the NOA text handles (their own module)
+// ----------------------------------------------------------
 
-HRESULT KovTPSAnnotManipAgent::AddEditTextHandles() { return S_FALSE; }
-HRESULT KovTPSAnnotManipAgent::UpdateEditTextHandles() { return S_OK; }
+HRESULT KovTPSAnnotManipAgent::AddEditTextHandles() {
+  return S_FALSE;
+}
+HRESULT KovTPSAnnotManipAgent::UpdateEditTextHandles() {
+  return S_OK;
+}
 void KovTPSAnnotManipAgent::RemoveEditTextHandles() {}
 
-// ---- the annotation's notifications -----------------------------------------------------------------
+// ---- the annotation's notifications
+// -----------------------------------------------------------------
 
 KovEventSubscriber* KovTPSAnnotManipAgent::FindSender() {
   if (!KOV_CHECK_PTR(_annotation.Get())) return nullptr;
@@ -288,8 +302,8 @@ KovEventSubscriber* KovTPSAnnotManipAgent::FindSender() {
 
 void KovTPSAnnotManipAgent::SubscribeToAnnotation() {
   if (KovEventSubscriber* sender = FindSender())
-    _annotationCallback =
-        AddCallback(sender, "KovNotification", &KovTPSAnnotManipAgent::OnAnnotationNotification, nullptr);
+    _annotationCallback = AddCallback(sender, "KovNotification",
+                                      &KovTPSAnnotManipAgent::OnAnnotationNotification, nullptr);
 }
 
 HRESULT KovTPSAnnotManipAgent::RemoveAnnotationCallback() {
@@ -301,7 +315,8 @@ HRESULT KovTPSAnnotManipAgent::RemoveAnnotationCallback() {
   return S_OK;
 }
 
-void KovTPSAnnotManipAgent::OnAnnotationNotification(KovCallbackEvent, void*, KovNotification* notification,
+void KovTPSAnnotManipAgent::OnAnnotationNotification(KovCallbackEvent, void*,
+                                                     KovNotification* notification,
                                                      KovSubscriberData, KovCallback) {
   if (!KOV_CHECK_PTR(notification)) return;
   if (notification->IsAKindOf("KovDrwSubStringSelectionChange")) return;
@@ -314,8 +329,10 @@ void KovTPSAnnotManipAgent::OnAnnotationNotification(KovCallbackEvent, void*, Ko
   Update2DBoxManipulator();
   UpdateScaleManipulators();
   RefreshLeadersRelatedManipulators();
-  if (_manipMode == ManipModification) RefreshLeadersManipulators();
-  else UpdateLeaderManipulators();
+  if (_manipMode == ManipModification)
+    RefreshLeadersManipulators();
+  else
+    UpdateLeaderManipulators();
   UpdateEditTextHandles();
   UpdateMovableDatumManipulator();
   UpdateManipulators();
@@ -347,7 +364,8 @@ void KovTPSAnnotManipAgent::ShowBaseSurfaceSymbol() {
   }
 }
 
-// ---- planes and paths ---------------------------------------------------------------------------------
+// ---- planes and paths
+// ---------------------------------------------------------------------------------
 
 void KovTPSAnnotManipAgent::ComputeRootToPlane() {
   KovMathVector first = _plane.GetFirstDirection(), second = _plane.GetSecondDirection();
@@ -435,14 +453,17 @@ KovDbcLeaderSnapPreview* KovTPSAnnotManipAgent::CreateLeaderSnapPreview() {
   return new KovHoxLeaderSnapPreview(_path, _rootToPlane);
 }
 
-HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* path, int first, int second) {
+HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* path, int first,
+                                         int second) {
   if (!KOV_CHECK_PTR(path) || path->GetSize() == 0 || !KOV_CHECK_PTR(editor)) return E_FAIL;
   KovBaseUnknown* element = path->GetLeaf();
-  KovITPSContextServices* services = Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);
+  KovITPSContextServices* services =
+      Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);
   if (!KOV_CHECK_PTR(services)) return E_FAIL;
   HRESULT hr = S_OK;
   if (first) {
-    hr = second ? services->UnhighlightElement(element, editor) : services->HighlightElement(element, editor);
+    hr = second ? services->UnhighlightElement(element, editor)
+                : services->HighlightElement(element, editor);
   } else {
     KovPathElement* built = nullptr;
     services->BuildElementPath(element, editor, &built);
@@ -460,7 +481,8 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   return hr;
 }
 
-KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&, int) {
+KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&,
+                                                    int) {
   // The leader menu handle comes with its own module; until then no menu handle is made.
   return nullptr;
 }
@@ -487,24 +509,28 @@ void KovTPSAnnotManipAgent::UpdateAllManipulators() {
 
 void KovTPSAnnotManipAgent::SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis) {
   // The host's own drafting handles keep their plane position themselves.
-  if (dynamic_cast<KovDbcHandle*>(handle)) return KovExtAnnotManipAgent::SetHandleVisuPosition(handle, axis);
+  if (dynamic_cast<KovDbcHandle*>(handle))
+    return KovExtAnnotManipAgent::SetHandleVisuPosition(handle, axis);
   auto* tpsHandle = dynamic_cast<KovTPSHandle*>(handle);
   if (!KOV_CHECK_PTR(tpsHandle)) return;
   const KovMathPoint2D& o = axis.GetOrigin();
   KovMathPoint origin = _rootToPlane * KovMathPoint(o.GetX(), o.GetY(), 0.0);
-  KovMathVector first = _rootToPlane * KovMathVector(axis.GetFirstDirection().GetX(), axis.GetFirstDirection().GetY(), 0.0);
-  KovMathVector second =
-      _rootToPlane * KovMathVector(axis.GetSecondDirection().GetX(), axis.GetSecondDirection().GetY(), 0.0);
+  KovMathVector first = _rootToPlane * KovMathVector(axis.GetFirstDirection().GetX(),
+                                                     axis.GetFirstDirection().GetY(), 0.0);
+  KovMathVector second = _rootToPlane * KovMathVector(axis.GetSecondDirection().GetX(),
+                                                      axis.GetSecondDirection().GetY(), 0.0);
   tpsHandle->SetPosition(KovMathAxis(origin, first, second, first ^ second));
 }
 
-void KovTPSAnnotManipAgent::SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point) {
+void KovTPSAnnotManipAgent::SetHandleModelPosition(KovCommand* handle,
+                                                   const KovMathPoint2D& point) {
   KovMathAxis2D axis;
   axis.SetOrigin(point);
   SetHandleVisuPosition(handle, axis);
 }
 
-// ---- scales ---------------------------------------------------------------------------------------
+// ---- scales
+// ---------------------------------------------------------------------------------------
 
 double KovTPSAnnotManipAgent::GetAnnotationScale() {
   if (!KOV_CHECK_PTR(_annotation.Get())) return 0.0;

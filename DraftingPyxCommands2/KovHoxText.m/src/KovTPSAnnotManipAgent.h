@@ -21,15 +21,15 @@ class KovIUnknownList;
 class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   KOV_DECLARE_CLASS(KovTPSAnnotManipAgent)
  public:
-  KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode, UndoMode undo,
-                        ManipulationContext context);
+  KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode,
+                        UndoMode undo, ManipulationContext context);
   ~KovTPSAnnotManipAgent() override;
 
   // The cursor callbacks and the handles go before the delayed destruction.
   void RequestDelayedDestruction() override;
   HRESULT RemoveAnnotationCallback() override;
-  void TranslateManipulate(KovMathTransformation& transformation, KovCommand* command, KovNotification* notification,
-                           void* client) override;
+  void TranslateManipulate(KovMathTransformation& transformation, KovCommand* command,
+                           KovNotification* notification, void* client) override;
   void ComputeAnnotationPosition3D() override;
   HRESULT EndManipulateModel() override;
   void OnTransformationNotification(KovCommand* handle, KovNotification* notification) override;
@@ -56,8 +56,10 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   double ConvertToViewScale(double& length) override;
   void SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point) override;
   void SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis) override;
-  KovCommand* CreateMenuHandle(KovDlgContextualMenu* menu, const KovIDrwLeader_var& leader, int index) override;
-  void On2DBoxManipAgentNotification(KovCommand* command, KovNotification* notification, void* data) override;
+  KovCommand* CreateMenuHandle(KovDlgContextualMenu* menu, const KovIDrwLeader_var& leader,
+                               int index) override;
+  void On2DBoxManipAgentNotification(KovCommand* command, KovNotification* notification,
+                                     void* data) override;
   void UpdateAllManipulators() override;
   HRESULT ComputePointOnAnnotationPlane(KovCommand* command, KovNotification* notification,
                                         KovMathPoint2D& point) override;
@@ -70,7 +72,8 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
 
   // Moves the annotation with its leaders inside the associative visualisation's bracket.
   HRESULT MoveWithLeaderAndAttachmentPoints(KovCommand* command, KovNotification* notification,
-                                            const KovMathPoint2D& point, KovIDrwLeader* leader, int kind);
+                                            const KovMathPoint2D& point, KovIDrwLeader* leader,
+                                            int kind);
   // The NOA text handles (one "EditText" handle per text): built, redrawn and dismantled with the
   // text handles' module; until then a NOA gets none.
   HRESULT AddEditTextHandles();
@@ -87,8 +90,9 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   bool IsSubscribed() const { return _annotationCallback != 0; }
 
  private:
-  void OnAnnotationNotification(KovCallbackEvent event, void* publisher, KovNotification* notification,
-                                KovSubscriberData data, KovCallback callback);
+  void OnAnnotationNotification(KovCallbackEvent event, void* publisher,
+                                KovNotification* notification, KovSubscriberData data,
+                                KovCallback callback);
   KovEventSubscriber* FindSender();
   void SubscribeToAnnotation();
   void ShowBaseSurfaceSymbol();

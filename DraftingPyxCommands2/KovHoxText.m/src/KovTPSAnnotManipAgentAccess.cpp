@@ -8,8 +8,9 @@ namespace kovlib {
 
 KovTPSAnnotManipAgent* MakeAnnotManipAgent(KovPathElement* path, KovITPS* annotation) {
   if (!annotation) return nullptr;
-  auto* agent = new KovTPSAnnotManipAgent(path, annotation, KovExtAnnotManipAgent::ManipModification,
-                                          KovExtAnnotManipAgent::UndoNone, KovExtAnnotManipAgent::Context3D);
+  auto* agent =
+      new KovTPSAnnotManipAgent(path, annotation, KovExtAnnotManipAgent::ManipModification,
+                                KovExtAnnotManipAgent::UndoNone, KovExtAnnotManipAgent::Context3D);
   if (!agent) return nullptr;
   agent->Build();
   return agent;

@@ -81,26 +81,43 @@ KovDbcHandleLeader* DraggedLeader(KovCommand* handle, KovIDrwLeader_var& leader)
 
 int TextModeOfAnchor(int location) {
   switch (location) {
-    case 1: case 4: case 8: case 12: case 16: return 1;
-    case 2: case 3: case 6: case 11: case 14: return 3;
-    case 5: case 7: case 15: return 2;
-    default: return 0;
+    case 1:
+    case 4:
+    case 8:
+    case 12:
+    case 16:
+      return 1;
+    case 2:
+    case 3:
+    case 6:
+    case 11:
+    case 14:
+      return 3;
+    case 5:
+    case 7:
+    case 15:
+      return 2;
+    default:
+      return 0;
   }
 }
 
 }  // namespace
 
-// ---- shared steps ---------------------------------------------------------------------------------
+// ---- shared steps
+// ---------------------------------------------------------------------------------
 
 void KovTPSAnnotManipAgent::EnterHandleWorkingMode() {
   _handleWorkingMode = false;
-  KovITPSContextServices* services = Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);
+  KovITPSContextServices* services =
+      Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);
   if (!services) return;
   _handleWorkingMode = SUCCEEDED(services->ManageWorkingMode(_drawable, 1));
   services->Release();
 }
 
-void KovTPSAnnotManipAgent::SnapOnGrid(KovMathPoint2D& point, KovCommand* command, KovNotification* notification) {
+void KovTPSAnnotManipAgent::SnapOnGrid(KovMathPoint2D& point, KovCommand* command,
+                                       KovNotification* notification) {
   KovPathElement path;
   if (_drawable) {
     KovBaseUnknown* view = nullptr;
@@ -122,22 +139,28 @@ KovMathPoint KovTPSAnnotManipAgent::To3D(const KovMathPoint2D& point) {
   return _contextTransformation * _uiServices->Translate2DTo3DPoint(point, _plane);
 }
 
-// ---- translation ----------------------------------------------------------------------------------
+// ---- translation
+// ----------------------------------------------------------------------------------
 
-void KovTPSAnnotManipAgent::TranslateManipulate(KovMathTransformation& transformation, KovCommand* command,
-                                                KovNotification* notification, void* client) {
+void KovTPSAnnotManipAgent::TranslateManipulate(KovMathTransformation& transformation,
+                                                KovCommand* command, KovNotification* notification,
+                                                void* client) {
   if (!_uiServices || !_annotation || !_handleWorkingMode) return;
   transformation = _inverseContextTransformation * transformation;
   if (!_annotationPosition3D) return;
-  KovMathPoint2D target = _uiServices->Translate3DTo2DPoint(transformation * *_annotationPosition3D, _plane);
+  KovMathPoint2D target =
+      _uiServices->Translate3DTo2DPoint(transformation * *_annotationPosition3D, _plane);
   const std::vector<KovCommand*>& list = GetTranslationManipulatorList();
   int index = GetGrabbedManipIndex();
-  if (index < 1 || index > static_cast<int>(list.size()) || !list[static_cast<std::size_t>(index - 1)]) return;
+  if (index < 1 || index > static_cast<int>(list.size()) ||
+      !list[static_cast<std::size_t>(index - 1)])
+    return;
   KovCommand* grabbed = list[static_cast<std::size_t>(index - 1)];
   if (grabbed->GetIdentifier() == KovString("RepTranslator") && !_elementLink &&
       SnapForHotPoints(command, notification, _annotation.Get()) != 0) {
     bool moved = false;
-    if (client == this) moved = MoveWithLeaderAndAttachmentPoints(command, notification, target, nullptr, 0) == S_OK;
+    if (client == this)
+      moved = MoveWithLeaderAndAttachmentPoints(command, notification, target, nullptr, 0) == S_OK;
     if (!moved) {
       KovIDrwAnnotation_var drawing(_dftAnnotation);
       if (KOV_CHECK_PTR(drawing.Get())) {
@@ -160,8 +183,10 @@ void KovTPSAnnotManipAgent::ComputeAnnotationPosition3D() {
   double x = 0, y = 0;
   if (!!drawing) drawing->GetPosition(x, y);
   KovMathPoint position = To3D(KovMathPoint2D(x, y));
-  if (_annotationPosition3D) *_annotationPosition3D = position;
-  else _annotationPosition3D = new KovMathPoint(position);
+  if (_annotationPosition3D)
+    *_annotationPosition3D = position;
+  else
+    _annotationPosition3D = new KovMathPoint(position);
   if (_elementLink) ShowAttachmentPoints();
 }
 
@@ -173,11 +198,14 @@ void KovTPSAnnotManipAgent::ComputeLeaderPointPosition3D() {
     _draggedLeader->GetPoint(_grabbedPointKind == 1 ? 0 : _grabbedPointKind, point);
   }
   KovMathPoint position = To3D(point);
-  if (_leaderPointPosition3D) *_leaderPointPosition3D = position;
-  else _leaderPointPosition3D = new KovMathPoint(position);
+  if (_leaderPointPosition3D)
+    *_leaderPointPosition3D = position;
+  else
+    _leaderPointPosition3D = new KovMathPoint(position);
 }
 
-void KovTPSAnnotManipAgent::OnTransformationNotification(KovCommand* handle, KovNotification* notification) {
+void KovTPSAnnotManipAgent::OnTransformationNotification(KovCommand* handle,
+                                                         KovNotification* notification) {
   KovIDbcHandle_var dbc(handle);
   if (!KOV_CHECK_PTR(dbc.Get()) || !KOV_CHECK_PTR(notification)) return;
   auto* moved = static_cast<KovTransformationNotification*>(
@@ -223,7 +251,8 @@ void KovTPSAnnotManipAgent::InitializeManipulation(KovCommand* handle, KovBaseUn
 
 HRESULT KovTPSAnnotManipAgent::EndManipulateModel() {
   KovExtAnnotManipAgent::EndManipulateModel();
-  if (KovITPSLeaderBuilder* builder = Instantiate<KovITPSLeaderBuilder>(KovTPSComponent_LeaderBuilder)) {
+  if (KovITPSLeaderBuilder* builder =
+          Instantiate<KovITPSLeaderBuilder>(KovTPSComponent_LeaderBuilder)) {
     builder->UpdateAfterChange(_drawable, 1);
     builder->Release();
   }
@@ -233,11 +262,14 @@ HRESULT KovTPSAnnotManipAgent::EndManipulateModel() {
   KovIDftElementWithLeader_var element(_dftAnnotation);
   if (!!element) element->GetDoubleValue(5, length);
   KovIProperty_var property(_drawable);
-  if (!!property && SUCCEEDED(property->SetDoubleValue(KovUnicodeString("TPSExtLineLength"), length))) return S_OK;
+  if (!!property &&
+      SUCCEEDED(property->SetDoubleValue(KovUnicodeString("TPSExtLineLength"), length)))
+    return S_OK;
   return E_FAIL;
 }
 
-// ---- scale ----------------------------------------------------------------------------------------
+// ---- scale
+// ----------------------------------------------------------------------------------------
 
 void KovTPSAnnotManipAgent::Scale_BeginDragCB(KovCommand* handle, KovNotification* event) {
   if (!_drawable) return;
@@ -261,7 +293,8 @@ void KovTPSAnnotManipAgent::Scale_EndDragCB(KovCommand* handle, KovNotification*
   if (_handleWorkingMode) RefreshDraftingProperties();
 }
 
-// ---- leaders --------------------------------------------------------------------------------------
+// ---- leaders
+// --------------------------------------------------------------------------------------
 
 void KovTPSAnnotManipAgent::AnalyseLeaderHandle(KovCommand* handle) {
   if (!_drawable) return;
@@ -315,8 +348,10 @@ void KovTPSAnnotManipAgent::Leader_DragCB(KovCommand* handle, KovNotification* e
   auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
   if (!KOV_CHECK_PTR_D(leaderHandle, "pHdl")) return;
   if (_drawable) _drawable->GetZ(_lastZ);
-  if (!_pendingRefresh) DragLeaderEnd(leaderHandle->GetPosition(), handle, event);
-  else ComputeLeaderPointPosition3D();
+  if (!_pendingRefresh)
+    DragLeaderEnd(leaderHandle->GetPosition(), handle, event);
+  else
+    ComputeLeaderPointPosition3D();
   UpdateLeaderManipulators();
   UpdateLdrTailManipulators();
   UpdateLdrAnchorManipulators();
@@ -336,7 +371,8 @@ bool KovTPSAnnotManipAgent::IsFirstLeaderOfCapture() {
   return same;
 }
 
-void KovTPSAnnotManipAgent::DragLeaderEnd(KovMathPoint2D point, KovCommand* command, KovNotification* notification) {
+void KovTPSAnnotManipAgent::DragLeaderEnd(KovMathPoint2D point, KovCommand* command,
+                                          KovNotification* notification) {
   if (!KOV_CHECK_PTR(_draggedLeader.Get())) return;
   if (IsFirstLeaderOfCapture()) return;
   if (_linking && _assocVisu && !!_linkedElement) {
@@ -348,7 +384,7 @@ void KovTPSAnnotManipAgent::DragLeaderEnd(KovMathPoint2D point, KovCommand* comm
       KovITTRS_var ttrs(linked);
       _assocVisu->SetLinkTTRS(ttrs);
       KovMathSetOfPoints empty;
-      _assocVisu->SetAttachmentPoints(_leaderLinkKind == 0 ? nullptr
+      _assocVisu->SetAttachmentPoints(_leaderLinkKind == 0   ? nullptr
                                       : _leaderLinkKind == 2 ? &empty
                                                              : _attachmentPoints);
       _assocVisu->SetInteractiveMode(1);
@@ -359,13 +395,15 @@ void KovTPSAnnotManipAgent::DragLeaderEnd(KovMathPoint2D point, KovCommand* comm
       link->GetPoint(point);
     }
   }
-  MoveWithLeaderAndAttachmentPoints(command, notification, point, _draggedLeader, _grabbedPointKind);
+  MoveWithLeaderAndAttachmentPoints(command, notification, point, _draggedLeader,
+                                    _grabbedPointKind);
   RefreshDraftingProperties();
 }
 
-HRESULT KovTPSAnnotManipAgent::MoveWithLeaderAndAttachmentPoints(KovCommand* command, KovNotification* notification,
-                                                                  const KovMathPoint2D& point, KovIDrwLeader* leader,
-                                                                  int kind) {
+HRESULT KovTPSAnnotManipAgent::MoveWithLeaderAndAttachmentPoints(KovCommand* command,
+                                                                 KovNotification* notification,
+                                                                 const KovMathPoint2D& point,
+                                                                 KovIDrwLeader* leader, int kind) {
   KovITPS_var tps(_annotation.Get());
   if (!!tps) {
     KovITPSAttachmentPointsBuilder* builder =
@@ -418,7 +456,8 @@ void KovTPSAnnotManipAgent::UpdateSemanticStatus() {
   if (!!visu) visu->RefreshVisu(1);
 }
 
-// ---- attachment points --------------------------------------------------------------------------------
+// ---- attachment points
+// --------------------------------------------------------------------------------
 
 void KovTPSAnnotManipAgent::DestroyAttachmentPoints() {
   if (_attachmentRep) {
@@ -462,7 +501,8 @@ void KovTPSAnnotManipAgent::ShowAttachmentPoints() {
         auto* bag = new Kov3DBagRep();
         Kov4x4Matrix matrix;
         for (int r = 0; r < 3; ++r)
-          for (int c = 0; c < 3; ++c) matrix.Set(r, c, static_cast<float>(_contextTransformation.GetCoef(r, c)));
+          for (int c = 0; c < 3; ++c)
+            matrix.Set(r, c, static_cast<float>(_contextTransformation.GetCoef(r, c)));
         KovMathVector v = _contextTransformation.GetVector();
         matrix.Set(0, 3, static_cast<float>(v.GetX()));
         matrix.Set(1, 3, static_cast<float>(v.GetY()));
@@ -515,7 +555,8 @@ void KovTPSAnnotManipAgent::MoveElementLinkedAnnotation(const KovMathPoint2D& po
   _assocVisu->Update();
 }
 
-void KovTPSAnnotManipAgent::MoveWithLeaderHandle(KovCommand* handle, KovNotification* notification) {
+void KovTPSAnnotManipAgent::MoveWithLeaderHandle(KovCommand* handle,
+                                                 KovNotification* notification) {
   if (!KOV_CHECK_PTR(handle) || !KOV_CHECK_PTR(notification)) return;
   KovIDrwLeader_var leader;
   KovDbcHandleLeader* leaderHandle = DraggedLeader(handle, leader);
@@ -536,7 +577,8 @@ void KovTPSAnnotManipAgent::MoveWithLeaderHandle(KovCommand* handle, KovNotifica
   _pendingRefresh = false;
 }
 
-void KovTPSAnnotManipAgent::MoveToNearestLeaderAnchor(KovCommand* handle, KovNotification* notification) {
+void KovTPSAnnotManipAgent::MoveToNearestLeaderAnchor(KovCommand* handle,
+                                                      KovNotification* notification) {
   if (!KOV_CHECK_PTR(handle) || !KOV_CHECK_PTR(notification)) return;
   KovIDrwLeader_var leader;
   KovDbcHandleLeader* leaderHandle = DraggedLeader(handle, leader);
@@ -586,9 +628,11 @@ HRESULT KovTPSAnnotManipAgent::ApplyLeaderModification(double x, double y, KovMa
   return S_OK;
 }
 
-// ---- notifications and the annotation plane ---------------------------------------------------------
+// ---- notifications and the annotation plane
+// ---------------------------------------------------------
 
-void KovTPSAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand* command, KovNotification* notification,
+void KovTPSAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand* command,
+                                                          KovNotification* notification,
                                                           void* data) {
   KovExtAnnotManipAgent::On2DBoxManipAgentNotification(command, notification, data);
   auto* box = dynamic_cast<KovDbc2DBoxManipAgentNotification*>(notification);
@@ -599,16 +643,18 @@ void KovTPSAnnotManipAgent::On2DBoxManipAgentNotification(KovCommand* command, K
   if (count > 0) UsePreview(0);
 }
 
-HRESULT KovTPSAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand* command, KovNotification* notification,
+HRESULT KovTPSAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand* command,
+                                                             KovNotification* notification,
                                                              KovMathPoint2D& point) {
   if (!KOV_CHECK_PTR(command) || !KOV_CHECK_PTR(notification)) return E_UNEXPECTED;
-  auto* segment =
-      static_cast<KovIndicationSegment*>(command->SendCommandSpecificObject("KovIndicationSegment", notification));
+  auto* segment = static_cast<KovIndicationSegment*>(
+      command->SendCommandSpecificObject("KovIndicationSegment", notification));
   if (!KOV_CHECK_PTR(segment)) return E_UNEXPECTED;
   KovMathPlane canonical = KovCanonicalPlane(0);
-  KovMathPlane plane(_rootToPlane * canonical.GetOrigin(),
-                     _rootToPlane * static_cast<const KovMathVector&>(canonical.GetFirstDirection()),
-                     _rootToPlane * static_cast<const KovMathVector&>(canonical.GetSecondDirection()));
+  KovMathPlane plane(
+      _rootToPlane * canonical.GetOrigin(),
+      _rootToPlane * static_cast<const KovMathVector&>(canonical.GetFirstDirection()),
+      _rootToPlane * static_cast<const KovMathVector&>(canonical.GetSecondDirection()));
   KovMathPoint hit;
   if (!KOV_CHECK(plane.Intersect(KovMathLine(segment->GetOrigin(), segment->GetDirection()), hit,
                                  KovGetDefaultTolerance()) == 1))

@@ -5,8 +5,8 @@
 
 #include "KovDbcSnapToolbox.h"
 #include "KovDbcTextAttrLinkCmd.h"
-#include "KovDlgContextualMenu.h"
 #include "KovDialogAgent.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDrwContextualMenuAgent.h"
 #include "KovDrwTextEditDlg.h"
 #include "KovFrmEditor.h"
@@ -64,12 +64,14 @@ KovBaseUnknown* EditedObject(KovITPSText* text) {
 }  // namespace
 
 KovTPSCmdTextCreation::KovTPSCmdTextCreation(const KovString* argument)
-    : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive,
-                                             kDictionaryFlags) {
+    : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry,
+                                             KovCommandModeExclusive, kDictionaryFlags) {
   SetResourceID("KovTPSCmdTextCreation");
   if (!argument) return;
-  if (*argument == "ParallelOnScreen") _displayParallelOnScreen = true;
-  else if (*argument == "WithoutLeader") _withLeader = false;
+  if (*argument == "ParallelOnScreen")
+    _displayParallelOnScreen = true;
+  else if (*argument == "WithoutLeader")
+    _withLeader = false;
 }
 
 KovTPSCmdTextCreation::KovTPSCmdTextCreation(KovITTRS* ttrs, KovITPS* target, KovCommandMode mode)
@@ -105,7 +107,8 @@ KovTPSCmdTextCreation::~KovTPSCmdTextCreation() {
 }
 
 void KovTPSCmdTextCreation::EndAttrLinkCmd() {
-  if (auto* command = dynamic_cast<KovCommand*>(_attrLinkCmd.Get())) command->RequestDelayedDestruction();
+  if (auto* command = dynamic_cast<KovCommand*>(_attrLinkCmd.Get()))
+    command->RequestDelayedDestruction();
   _attrLinkCmd = nullptr;
 }
 
@@ -114,9 +117,15 @@ KOV_RESOURCE_NAMES(KovTPSCmdTextCreation, "KovTPSCmdCreationBaseForPropagationSe
 KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdTextCreation::GetHotPointBehavior() {
   return HotPointOnAttachmentPoints;
 }
-unsigned char KovTPSCmdTextCreation::IsDeltaModificationAllowed() { return 1; }
-unsigned char KovTPSCmdTextCreation::IsOrientBodyModificationAllowed() { return 1; }
-unsigned char KovTPSCmdTextCreation::IsSnapOnReferenceAllowed() { return 1; }
+unsigned char KovTPSCmdTextCreation::IsDeltaModificationAllowed() {
+  return 1;
+}
+unsigned char KovTPSCmdTextCreation::IsOrientBodyModificationAllowed() {
+  return 1;
+}
+unsigned char KovTPSCmdTextCreation::IsSnapOnReferenceAllowed() {
+  return 1;
+}
 
 HRESULT KovTPSCmdTextCreation::GetStyleType(KovListValKovUnicodeString& styles) {
   styles.Append(KovUnicodeString("Text"));
@@ -127,7 +136,8 @@ void KovTPSCmdTextCreation::BuildGraph() {
   if (IsAbandoned()) return;
   KovTPSCmdCreationBaseForPropagationSel::BuildGraph();
   if (!KOV_CHECK_PTR(_initialState)) return;
-  _menuAgent = new KovDrwContextualMenuAgent("ElementCtx", kMenuAgentBehavior, KovCommandModeUndefined);
+  _menuAgent =
+      new KovDrwContextualMenuAgent("ElementCtx", kMenuAgentBehavior, KovCommandModeUndefined);
   _initialState->AddDialogAgent(_menuAgent);
   _panelAgent = new KovDialogAgent("AgentPanel", 0, KovCommandModeUndefined);
   _initialState->AddDialogAgent(_panelAgent);
@@ -141,7 +151,8 @@ KovITPS* KovTPSCmdTextCreation::CreateTPS(KovITPSFactory* factory) {
   if (FAILED(factory->CreateText(&text)) || !text) return nullptr;
   if (_displayParallelOnScreen) {
     KovIProperty_var property(text);
-    if (KOV_CHECK_PTR(property.Get())) property->SetValue("TPSDisplayParallelOnScreen", static_cast<short>(1));
+    if (KOV_CHECK_PTR(property.Get()))
+      property->SetValue("TPSDisplayParallelOnScreen", static_cast<short>(1));
   }
   return text;
 }
@@ -156,7 +167,8 @@ bool KovTPSCmdTextCreation::SupportTakesLeader(const KovMathPoint2D& anchor) {
   return SUCCEEDED(association->FindAssociationPoints(0, anchor, &points, index));
 }
 
-KovIDftAnnotation* KovTPSCmdTextCreation::CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor,
+KovIDftAnnotation* KovTPSCmdTextCreation::CreateDftAnnot(KovIAnnFactory* factory,
+                                                         KovMathPoint2D& anchor,
                                                          KovMathPoint2D& position) {
   if (!KOV_CHECK_PTR(factory) || !KOV_CHECK_PTR(_leaderBuilder)) return nullptr;
   KovIAnnBaseFactory_var baseFactory(factory);
@@ -200,8 +212,10 @@ HRESULT KovTPSCmdTextCreation::CreatePanel() {
   _textEditor = new KovDrwTextEditDlg(nullptr, text.Get(), kEditorInPlace);
   _textEditor->Build();
   _textEditor->SetVisibility(kEditorShown);
-  _panelCloseCB = AddCallback(_textEditor, "TextEditorCloseNotif", &KovTPSCmdTextCreation::OnPanelClose);
-  _textInputCB = AddCallback(_textEditor, "KovDrwTextInputNotification", &KovTPSCmdTextCreation::OnTextEditChange);
+  _panelCloseCB =
+      AddCallback(_textEditor, "TextEditorCloseNotif", &KovTPSCmdTextCreation::OnPanelClose);
+  _textInputCB = AddCallback(_textEditor, "KovDrwTextInputNotification",
+                             &KovTPSCmdTextCreation::OnTextEditChange);
   return _textEditor ? S_OK : E_FAIL;
 }
 
@@ -217,14 +231,14 @@ HRESULT KovTPSCmdTextCreation::DeletePanel() {
   return S_OK;
 }
 
-void KovTPSCmdTextCreation::OnTextEditChange(KovCallbackEvent, void*, KovNotification*, KovSubscriberData,
-                                             KovCallback) {
+void KovTPSCmdTextCreation::OnTextEditChange(KovCallbackEvent, void*, KovNotification*,
+                                             KovSubscriberData, KovCallback) {
   KovITPSVisuUpdate_var visu(_tps);
   if (KOV_CHECK_PTR(visu.Get())) visu->Update();
 }
 
-void KovTPSCmdTextCreation::OnPanelClose(KovCallbackEvent, void*, KovNotification* notification, KovSubscriberData,
-                                         KovCallback) {
+void KovTPSCmdTextCreation::OnPanelClose(KovCallbackEvent, void*, KovNotification* notification,
+                                         KovSubscriberData, KovCallback) {
   auto* close = dynamic_cast<TextEditorCloseNotif*>(notification);
   if (!KOV_CHECK_PTR(close)) return;
   _panelCancelled = close->GetValidated() == 0;
@@ -233,15 +247,18 @@ void KovTPSCmdTextCreation::OnPanelClose(KovCallbackEvent, void*, KovNotificatio
   if (_panelAgent) _panelAgent->Accept();
 }
 
-void* KovTPSCmdTextCreation::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+void* KovTPSCmdTextCreation::SendCommandSpecificObject(const char* className,
+                                                       KovNotification* notification) {
   if (!_menuAgent || !className || std::string(className) != "KovDlgContextualMenu")
-    return KovTPSCmdCreationBaseForPropagationSel::SendCommandSpecificObject(className, notification);
+    return KovTPSCmdCreationBaseForPropagationSel::SendCommandSpecificObject(className,
+                                                                             notification);
   auto* context = dynamic_cast<KovContext*>(notification);
   KovDlgContextualMenu* menu = context ? context->GetContextualMenu() : nullptr;
   if (!_tps || !menu) return nullptr;
   auto* item = new KovDlgPushItem(menu, "AttrLinkCmd");
   item->SetTitle(KovMsgCatalog::BuildMessage("KovDrwTextEditCtxMenu", "AttributeLink"));
-  AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification()->IsA(), &KovTPSCmdTextCreation::AttrLinkCmdCB);
+  AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification()->IsA(),
+                           &KovTPSCmdTextCreation::AttrLinkCmdCB);
   _menuAgent->InitializeAcquisition();
   return menu;
 }
@@ -264,7 +281,8 @@ unsigned char KovTPSCmdTextCreation::FilterTPS(KovDialogAgent* agent, void* data
   return KovTPSCmdCreationBaseForPropagationSel::FilterTPS(agent, data);
 }
 
-KovStatusChangeRC KovTPSCmdTextCreation::Cancel(KovCommand* command, KovNotification* notification) {
+KovStatusChangeRC KovTPSCmdTextCreation::Cancel(KovCommand* command,
+                                                KovNotification* notification) {
   if (_tps) {
     KovIDrwSubString_var substrings(_tps);
     if (substrings) substrings->Update();
@@ -290,8 +308,10 @@ KovStatusChangeRC KovTPSCmdTextCreation::Cancel(KovCommand* command, KovNotifica
     // Without the journaling component the text is not journaled, but the command still ends
     // as any other: its annotation is finalised or undone below.
     if (KOV_CHECK_PTR_D(journaling, "KovTPSJournalingTools")) {
-      if (_annotationSetFlag) journaling->JournalCreation(_tps);
-      else journaling->JournalEdition(_tps);
+      if (_annotationSetFlag)
+        journaling->JournalCreation(_tps);
+      else
+        journaling->JournalEdition(_tps);
       KovString record;
       journaling->GetTTRSRecord(_ttrs, record);
       journaling->JournalTTRS(record, _tps);

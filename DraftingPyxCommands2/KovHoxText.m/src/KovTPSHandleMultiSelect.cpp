@@ -17,12 +17,13 @@ constexpr int kMultiSelectModifier = 4;
 constexpr int kDefaultTransparency = 20;
 }  // namespace
 
-KovTPSHandleMultiSelect::KovTPSHandleMultiSelect(KovCommand* father, const KovString& name, int style,
-                                                 Kov3DManipulator::ManipulationStyle manipulationStyle,
-                                                 Kov3DRep* rep)
+KovTPSHandleMultiSelect::KovTPSHandleMultiSelect(
+    KovCommand* father, const KovString& name, int style,
+    Kov3DManipulator::ManipulationStyle manipulationStyle, Kov3DRep* rep)
     : KovTPSHandle(father, name, style, manipulationStyle, rep) {
   KovApplication* application = KovApplication::MainApplication();
-  if (KOV_CHECK_PTR(application)) application->Subscribe(kIdleSubscription, this, &KovTPSHandleMultiSelect::OnFirstIdle);
+  if (KOV_CHECK_PTR(application))
+    application->Subscribe(kIdleSubscription, this, &KovTPSHandleMultiSelect::OnFirstIdle);
 }
 
 KovTPSHandleMultiSelect::~KovTPSHandleMultiSelect() {
@@ -57,7 +58,8 @@ void KovTPSHandleMultiSelect::InterpretNotification(KovCommand* from, KovNotific
   if (!notification || !notification->IsAKindOf("KovActivate"))
     return KovTPSHandle::InterpretNotification(from, notification, data);
   _activationCount++;
-  auto* mouse = from ? static_cast<KovMouseEvent*>(from->SendCommandSpecificObject("KovMouseEvent", notification))
+  auto* mouse = from ? static_cast<KovMouseEvent*>(
+                           from->SendCommandSpecificObject("KovMouseEvent", notification))
                      : nullptr;
   const bool modified = mouse && (mouse->GetModifier() & kMultiSelectModifier);
   if (!modified || (_activationCount < 2 && _idleFlag != 1))

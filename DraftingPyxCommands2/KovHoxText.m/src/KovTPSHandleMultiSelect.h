@@ -15,14 +15,14 @@ class KovTPSHandleMultiSelect : public KovTPSHandle {
 
   // A new handle with its alpha from the handle transparency setting, registered with the
   // observable (which may be null); null when it cannot be made.
-  static KovTPSHandleMultiSelect* CreateTPSHandleMultiSelect(KovCommand* father, const KovString& name,
-                                                             KovIDbcHandleObservable* observable, int style,
-                                                             Kov3DManipulator::ManipulationStyle manipulationStyle,
-                                                             Kov3DRep* rep);
+  static KovTPSHandleMultiSelect* CreateTPSHandleMultiSelect(
+      KovCommand* father, const KovString& name, KovIDbcHandleObservable* observable, int style,
+      Kov3DManipulator::ManipulationStyle manipulationStyle, Kov3DRep* rep);
   // The alpha of a transparency percentage, taken within 0 to 100.
   static unsigned int AlphaOfTransparency(int percentage);
 
-  void InterpretNotification(KovCommand* from, KovNotification* notification, KovCommandClientData data) override;
+  void InterpretNotification(KovCommand* from, KovNotification* notification,
+                             KovCommandClientData data) override;
 
   // The application's first idle.
   static void OnFirstIdle(KovBaseUnknown* subscriber);

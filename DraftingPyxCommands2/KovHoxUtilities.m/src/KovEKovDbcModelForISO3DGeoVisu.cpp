@@ -29,7 +29,8 @@ void PlaceInPlane(Kov3DBagRep& bag, KovPathElement& path) {
   KovDbiAssemblyToolbox::GetMechPartToContextTransfo(&path, partToContext);
   // The first element from the root that answers KovIDbcPlane.
   KovIDbcPlane_var planeElement;
-  for (int i = 0; i < path.GetSize() && !planeElement; ++i) planeElement = KovIDbcPlane_var(path[i]);
+  for (int i = 0; i < path.GetSize() && !planeElement; ++i)
+    planeElement = KovIDbcPlane_var(path[i]);
   if (!KOV_CHECK_PTR_D(planeElement.Get(), "no plane in the transformation path")) return;
   KovMathPlane plane;
   planeElement->GetPlane(plane);
@@ -37,7 +38,8 @@ void PlaceInPlane(Kov3DBagRep& bag, KovPathElement& path) {
   KovMathVector first = plane.GetFirstDirection(), second = plane.GetSecondDirection();
   KovMathVector normal = first ^ second;
   // Parallel directions would give a matrix of NaNs: the bag then stays where it is.
-  if (!KOV_CHECK_D(SUCCEEDED(first.Normalize()) && SUCCEEDED(second.Normalize()) && SUCCEEDED(normal.Normalize()),
+  if (!KOV_CHECK_D(SUCCEEDED(first.Normalize()) && SUCCEEDED(second.Normalize()) &&
+                       SUCCEEDED(normal.Normalize()),
                    "degenerate plane"))
     return;
   const KovMathPoint& origin = plane.GetOrigin();
@@ -88,4 +90,6 @@ KovRep* KovEKovDbcModelForISO3DGeoVisu::BuildRep() {
   return bag;
 }
 
-HRESULT KovEKovDbcModelForISO3DGeoVisu::ModifyRep(KovBaseUnknown*) { return S_OK; }
+HRESULT KovEKovDbcModelForISO3DGeoVisu::ModifyRep(KovBaseUnknown*) {
+  return S_OK;
+}

@@ -29,7 +29,9 @@ void DestroyAgents(T*&... agents) {
 template <class I>
 I* Instantiate(KovTPSComponent number) {
   I* component = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component)))) return nullptr;
+  if (FAILED(
+          KovTPSInstantiateComponent(number, I::ClassId(), reinterpret_cast<void**>(&component))))
+    return nullptr;
   return component;
 }
 

@@ -6,6 +6,8 @@
 // string initialisers register nothing.
 #pragma once
 
+// The loading test reads this table line by line: one entry a line, as written.
+// clang-format off
 #define KOV_REGISTRATION_TABLE(X)                                                                     \
   X(CmdGeneratePresentation, "KovTPSCmdGeneratePresentation")                                         \
   X(CmdLoad3DData, "KovTPSCmdLoad3DData")                                                             \
@@ -124,3 +126,4 @@ inline constexpr const char* kRegistrationTable[] = {
 // The init_priority of a table entry (priorities below 1000 are left to the runtime).
 #define KOV_REGISTRATION_PRIORITY(Id) (1000 + static_cast<int>(::kovlib::RegistrationIndex::Id))
 #define KOV_REGISTRATION_ORDER(Id) __attribute__((init_priority(KOV_REGISTRATION_PRIORITY(Id))))
+// clang-format on

@@ -42,24 +42,26 @@ int OtherResourceFile(Self* self, int level) {
 
 // The resource names of a command class: its own, then the library bases' it names (nearest
 // first), then the host dialog agent's. For a class that leaves IsOtherResourceFile to its base.
-#define KOV_RESOURCE_NAMES(Class, ...)                                                     \
-  KovString Class::GetResourceClass(int level) {                                           \
-    static constexpr const char* names[] = {#Class __VA_OPT__(, ) __VA_ARGS__};            \
-    return kovlib::ResourceClass<KovDialogAgent>(this, names, level);                      \
-  }                                                                                        \
-  KovString Class::GetResourceFilename(int level) {                                        \
-    static constexpr const char* names[] = {#Class __VA_OPT__(, ) __VA_ARGS__};            \
-    return kovlib::ResourceFilename<KovDialogAgent>(this, names, level);                   \
+#define KOV_RESOURCE_NAMES(Class, ...)                                          \
+  KovString Class::GetResourceClass(int level) {                                \
+    static constexpr const char* names[] = {#Class __VA_OPT__(, ) __VA_ARGS__}; \
+    return kovlib::ResourceClass<KovDialogAgent>(this, names, level);           \
+  }                                                                             \
+  KovString Class::GetResourceFilename(int level) {                             \
+    static constexpr const char* names[] = {#Class __VA_OPT__(, ) __VA_ARGS__}; \
+    return kovlib::ResourceFilename<KovDialogAgent>(this, names, level);        \
   }
 
 // The whole chain of a command class: its names and IsOtherResourceFile.
-#define KOV_RESOURCE_CHAIN(Class, ...)                                                     \
-  KOV_RESOURCE_NAMES(Class __VA_OPT__(, ) __VA_ARGS__)                                     \
-  int Class::IsOtherResourceFile(int level) { return kovlib::OtherResourceFile<KovDialogAgent>(this, level); }
+#define KOV_RESOURCE_CHAIN(Class, ...)                             \
+  KOV_RESOURCE_NAMES(Class __VA_OPT__(, ) __VA_ARGS__)             \
+  int Class::IsOtherResourceFile(int level) {                      \
+    return kovlib::OtherResourceFile<KovDialogAgent>(this, level); \
+  }
 
 // A window's resource file: its own name, then the host dialog's (Host) answer for level - 1.
-#define KOV_WINDOW_RESOURCE_FILE(Class, Host)                                              \
-  KovString Class::GetResourceFilename(int level) {                                        \
-    static constexpr const char* names[] = {#Class};                                       \
-    return kovlib::ResourceFilename<Host>(this, names, level);                             \
+#define KOV_WINDOW_RESOURCE_FILE(Class, Host)                  \
+  KovString Class::GetResourceFilename(int level) {            \
+    static constexpr const char* names[] = {#Class};           \
+    return kovlib::ResourceFilename<Host>(this, names, level); \
   }

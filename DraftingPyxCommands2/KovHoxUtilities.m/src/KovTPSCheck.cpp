@@ -10,8 +10,8 @@ namespace kovlib {
 std::string FormatCheck(const char* kind, const char* detail, const char* file, int line) {
   // 287 characters at most, and the terminating zero.
   char text[288];
-  std::snprintf(text, sizeof text, ">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n", kind ? kind : "",
-                detail ? detail : "", file ? file : "", line);
+  std::snprintf(text, sizeof text, ">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n",
+                kind ? kind : "", detail ? detail : "", file ? file : "", line);
   return text;
 }
 

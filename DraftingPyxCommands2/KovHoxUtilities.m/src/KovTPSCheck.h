@@ -31,4 +31,5 @@ inline bool CheckBool(bool condition, const char* detail, const char* file, int 
 #define KOV_CHECK_PTR(p) ::kovlib::CheckPointer((p), "NULL handler", __FILE_NAME__, __LINE__)
 #define KOV_CHECK_PTR_D(p, detail) ::kovlib::CheckPointer((p), (detail), __FILE_NAME__, __LINE__)
 #define KOV_CHECK(b) ::kovlib::CheckBool(static_cast<bool>(b), "", __FILE_NAME__, __LINE__)
-#define KOV_CHECK_D(b, detail) ::kovlib::CheckBool(static_cast<bool>(b), (detail), __FILE_NAME__, __LINE__)
+#define KOV_CHECK_D(b, detail) \
+  ::kovlib::CheckBool(static_cast<bool>(b), (detail), __FILE_NAME__, __LINE__)

@@ -4,9 +4,15 @@
 #include "KovTPSCmdCreationBase.h"
 
 #include "Kov3DViewer.h"
+#include "KovDbcAnnotPositionMng.h"
+#include "KovDfsVisuEventsToolbox.h"
+#include "KovDftVisPropertiesToolbox.h"
 #include "KovDrwAnnotationServices.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
+#include "KovHoxLeaderSnapPreview.h"
+#include "KovHoxLists.h"
+#include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
 #include "KovHoxResources.h"
 #include "KovIAnnLockAccess.h"
@@ -38,24 +44,18 @@
 #include "KovITTRS.h"
 #include "KovIndicationAgent.h"
 #include "KovInstantiateComponent.h"
-#include "KovHoxLeaderSnapPreview.h"
 #include "KovMathLine.h"
 #include "KovMathLine2D.h"
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
-#include "KovHoxLists.h"
-#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
-#include "KovTPSPrsModeFilter.h"
 #include "KovTPSPropTBToolbox.h"
+#include "KovTPSPrsModeFilter.h"
 #include "KovTPSTTRSAgent.h"
 #include "KovTPSUIResourcesServices.h"
-#include "KovDbcAnnotPositionMng.h"
-#include "KovDftVisPropertiesToolbox.h"
-#include "KovDfsVisuEventsToolbox.h"
 
 using kovlib::Instantiate;
 using kovlib::ReleaseAndClear;
@@ -65,7 +65,8 @@ KOV_IMPLEMENT_CLASS(KovTPSCmdCreationBase, KovStateCommand)
 namespace {
 
 // The kind of annotation whose leaders are updated after a change at the end of a creation.
-constexpr IID kSemanticKindA = KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
+constexpr IID kSemanticKindA =
+    KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
@@ -73,8 +74,8 @@ constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
 // ---- construction and set-up ---------------------------------------------------------------
 
-KovTPSCmdCreationBase::KovTPSCmdCreationBase(KovTPSCmdModeUtilisation mode, KovCommandMode commandMode,
-                                             unsigned int flags)
+KovTPSCmdCreationBase::KovTPSCmdCreationBase(KovTPSCmdModeUtilisation mode,
+                                             KovCommandMode commandMode, unsigned int flags)
     : KovStateCommand("BaseCreation", commandMode), _modeUtilisation(mode) {
   if (FAILED(InitCommand(mode, flags))) KOV_CHECK_D(false, "InitCommand");
 }
@@ -109,14 +110,16 @@ HRESULT KovTPSCmdCreationBase::InitCommand(KovTPSCmdModeUtilisation mode, unsign
 
   _ttrsServices = Instantiate<KovITPSTTRSServices>(KovTPSComponent_TTRSServices);
   _updateServices = Instantiate<KovITPSUpdateServices>(KovTPSComponent_UpdateServices);
-  _annotPlaneOperator = Instantiate<KovITPSAnnotationPlaneOperator>(KovTPSComponent_AnnotationPlaneOperator);
+  _annotPlaneOperator =
+      Instantiate<KovITPSAnnotationPlaneOperator>(KovTPSComponent_AnnotationPlaneOperator);
   _contextServices = Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);
   _creationService15 = Instantiate<KovITPSCreationServices>(KovTPSComponent_Held15);
   if (FAILED(KovPyxInstantiateComponent(KovPyxComponent_SetServices, IID_KovIPyxSetServices,
                                         reinterpret_cast<void**>(&_setServices))))
     _setServices = nullptr;
   _leaderBuilder = Instantiate<KovITPSLeaderBuilder>(KovTPSComponent_LeaderBuilder);
-  _positionLinkServices = Instantiate<KovITPSPositionLinkServices>(KovTPSComponent_PositionLinkServices);
+  _positionLinkServices =
+      Instantiate<KovITPSPositionLinkServices>(KovTPSComponent_PositionLinkServices);
   _editorUIServices = KovTPSUIResourcesServices::GetEditorUIServices();
 
   _invTransformation = new KovMathTransformation();
@@ -125,7 +128,8 @@ HRESULT KovTPSCmdCreationBase::InitCommand(KovTPSCmdModeUtilisation mode, unsign
   _contextServices->GetTransformation(*_invTransformation);
   *_invTransformation = _invTransformation->Inverse();
 
-  if (FAILED(KovInstantiateComponent("KovTPSEditorUIPyxInfraSettingCtrl", IID_KovITPSEditorUIPyxInfraSettingAtt,
+  if (FAILED(KovInstantiateComponent("KovTPSEditorUIPyxInfraSettingCtrl",
+                                     IID_KovITPSEditorUIPyxInfraSettingAtt,
                                      reinterpret_cast<void**>(&_infraSettings))))
     _infraSettings = nullptr;
   if (!KOV_CHECK_PTR(_infraSettings)) return E_UNEXPECTED;
@@ -135,8 +139,8 @@ HRESULT KovTPSCmdCreationBase::InitCommand(KovTPSCmdModeUtilisation mode, unsign
 
 KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   // Agents end by delayed destruction; the engine still holds them in their states until then.
-  kovlib::DestroyAgents(_clickInEmptySpaceAgent, _dModeAgent, _ttrsAgent, _selectTPSAgent, _selectBodyAgent,
-                        _selectViewAgent, _indicationAgent);
+  kovlib::DestroyAgents(_clickInEmptySpaceAgent, _dModeAgent, _ttrsAgent, _selectTPSAgent,
+                        _selectBodyAgent, _selectViewAgent, _indicationAgent);
 
   ReleaseAndClear(_prsModeFilter);
   ReleaseAndClear(_tps);
@@ -193,26 +197,54 @@ KOV_RESOURCE_CHAIN(KovTPSCmdCreationBase)
 
 // ---- virtual operations: the base's answers ----------------------------------------------------
 
-unsigned char KovTPSCmdCreationBase::ActShowPanel(void*) { return 1; }
-unsigned char KovTPSCmdCreationBase::ActHidePanel(void*) { return 1; }
-HRESULT KovTPSCmdCreationBase::GetProjectModFromSel(KovPathElement*, KovAssProjectingMode&, const int&) { return E_FAIL; }
-KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdCreationBase::GetHotPointBehavior() { return HotPointDefault; }
-unsigned char KovTPSCmdCreationBase::IsDeltaModificationAllowed() { return 0; }
-unsigned char KovTPSCmdCreationBase::IsOrientBodyModificationAllowed() { return 0; }
-unsigned char KovTPSCmdCreationBase::IsSnapOnReferenceAllowed() { return 0; }
-KovITPS* KovTPSCmdCreationBase::CreateTPS(KovITPSFactory*) { return nullptr; }
-KovIDftAnnotation* KovTPSCmdCreationBase::CreateDftAnnot(KovIAnnFactory*, KovMathPoint2D&, KovMathPoint2D&) {
+unsigned char KovTPSCmdCreationBase::ActShowPanel(void*) {
+  return 1;
+}
+unsigned char KovTPSCmdCreationBase::ActHidePanel(void*) {
+  return 1;
+}
+HRESULT KovTPSCmdCreationBase::GetProjectModFromSel(KovPathElement*, KovAssProjectingMode&,
+                                                    const int&) {
+  return E_FAIL;
+}
+KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdCreationBase::GetHotPointBehavior() {
+  return HotPointDefault;
+}
+unsigned char KovTPSCmdCreationBase::IsDeltaModificationAllowed() {
+  return 0;
+}
+unsigned char KovTPSCmdCreationBase::IsOrientBodyModificationAllowed() {
+  return 0;
+}
+unsigned char KovTPSCmdCreationBase::IsSnapOnReferenceAllowed() {
+  return 0;
+}
+KovITPS* KovTPSCmdCreationBase::CreateTPS(KovITPSFactory*) {
   return nullptr;
 }
-HRESULT KovTPSCmdCreationBase::CreatePanel() { return S_OK; }
-HRESULT KovTPSCmdCreationBase::DeletePanel() { return S_OK; }
-HRESULT KovTPSCmdCreationBase::OverloadToolbar() { return S_OK; }
-HRESULT KovTPSCmdCreationBase::CheckTPSForInput() { return S_OK; }
+KovIDftAnnotation* KovTPSCmdCreationBase::CreateDftAnnot(KovIAnnFactory*, KovMathPoint2D&,
+                                                         KovMathPoint2D&) {
+  return nullptr;
+}
+HRESULT KovTPSCmdCreationBase::CreatePanel() {
+  return S_OK;
+}
+HRESULT KovTPSCmdCreationBase::DeletePanel() {
+  return S_OK;
+}
+HRESULT KovTPSCmdCreationBase::OverloadToolbar() {
+  return S_OK;
+}
+HRESULT KovTPSCmdCreationBase::CheckTPSForInput() {
+  return S_OK;
+}
 HRESULT KovTPSCmdCreationBase::CreateDimVisuWitDimUI(KovIPyxSet*, IUnknown*, KovTPSDimensionType,
                                                      KovTPSLinearDimensionSubType, KovITPS**) {
   return E_FAIL;
 }
-HRESULT KovTPSCmdCreationBase::GetStyleType(KovListValKovUnicodeString&) { return E_FAIL; }
+HRESULT KovTPSCmdCreationBase::GetStyleType(KovListValKovUnicodeString&) {
+  return E_FAIL;
+}
 
 HRESULT KovTPSCmdCreationBase::SetTPSNotUpToDate() {
   if (!_tps) return E_FAIL;
@@ -237,14 +269,16 @@ void KovTPSCmdCreationBase::GetSetOfFeatureToUpdate(KovIPyxSet** set) {
   tpsSet->Release();
 }
 
-void KovTPSCmdCreationBase::SetPointAndVector(const KovMathPoint& point, const KovTPSAnnotRefVectorType& type,
+void KovTPSCmdCreationBase::SetPointAndVector(const KovMathPoint& point,
+                                              const KovTPSAnnotRefVectorType& type,
                                               const KovMathVector& vector) {
   _anchorPoint = point;
   _refVectorType = type;
   _refVector = vector;
 }
 
-// ---- start ---------------------------------------------------------------------------------------
+// ---- start
+// ---------------------------------------------------------------------------------------
 
 KovStatusChangeRC KovTPSCmdCreationBase::Activate(KovCommand*, KovNotification*) {
   if (_abandoned) return 0;
@@ -286,15 +320,19 @@ void KovTPSCmdCreationBase::InstallClickIndicator() {
   if (!_clickIndicator) return;
   _previousIndicator = viewer->GetIndicator();
   viewer->SetIndicator(_clickIndicator);
-  _endManipulateCB =
-      AddAnalyseNotificationCB(_clickIndicator, "KovEndManipulate", &KovTPSCmdCreationBase::OnClickInEmptySpace);
-  _windowDeactivatedCB = AddCallback(layout, KovFrmWindow::WINDOW_DEACTIVATED, &KovTPSCmdCreationBase::RestoreManipViewer);
-  _workbenchCloseCB = AddCallback(layout, KovTPSWorkbenchCloseEvent, &KovTPSCmdCreationBase::CancelInCloseWorbenchContext);
+  _endManipulateCB = AddAnalyseNotificationCB(_clickIndicator, "KovEndManipulate",
+                                              &KovTPSCmdCreationBase::OnClickInEmptySpace);
+  _windowDeactivatedCB = AddCallback(layout, KovFrmWindow::WINDOW_DEACTIVATED,
+                                     &KovTPSCmdCreationBase::RestoreManipViewer);
+  _workbenchCloseCB = AddCallback(layout, KovTPSWorkbenchCloseEvent,
+                                  &KovTPSCmdCreationBase::CancelInCloseWorbenchContext);
 }
 
-// ---- end -------------------------------------------------------------------------------------------
+// ---- end
+// -------------------------------------------------------------------------------------------
 
-KovStatusChangeRC KovTPSCmdCreationBase::Cancel(KovCommand* command, KovNotification* notification) {
+KovStatusChangeRC KovTPSCmdCreationBase::Cancel(KovCommand* command,
+                                                KovNotification* notification) {
   if (_abandoned) return 0;
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   // 1. The pick mode the creation changed.
@@ -352,7 +390,8 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
   KovIPyxDrawable_var drawable(_tps);
   bool refreshSet = true;
   if (drawable) {
-    if (_modeUtilisation == KovTPSCmdModeCreateFromGeometry || _modeUtilisation == KovTPSCmdModeCreateFromGiven ||
+    if (_modeUtilisation == KovTPSCmdModeCreateFromGeometry ||
+        _modeUtilisation == KovTPSCmdModeCreateFromGiven ||
         _modeUtilisation == KovTPSCmdModeAddLeader) {
       KovIDrwMarkupable_var markupable(_selectedTPS);
       if (!_assocPositionDone) {
@@ -369,19 +408,22 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
         if (dimension) {
           dimensionFlag = 1;
           AnalyseDrwDimensionForProjMode(projectingMode);
-          if (_pickInsideAnnot) projectingMode = 5;
-          else if (FAILED(AnalyseTPSSelectedForOffset())) projectingMode = 4;
+          if (_pickInsideAnnot)
+            projectingMode = 5;
+          else if (FAILED(AnalyseTPSSelectedForOffset()))
+            projectingMode = 4;
         }
         int linkKind = 1, flag2 = 0;
-        _positionLinkServices->CreateAssociativePosition(_tps, projectingMode, dimensionFlag, 0, markupable, nullptr,
-                                                         linkKind, flag2, 1);
+        _positionLinkServices->CreateAssociativePosition(_tps, projectingMode, dimensionFlag, 0,
+                                                         markupable, nullptr, linkKind, flag2, 1);
       }
       if (!_assocLeaderDone) CreateAssociativeLeader(drawable, markupable, nullptr);
       if (_contextServices) _contextServices->AnnotationCreated(_tps);
     }
     KovITPSSemanticStatus_var status(_tps);
     const IID* kind = nullptr;
-    if (status && SUCCEEDED(status->GetTypeId(&kind)) && kind && IsEqualIID(*kind, kSemanticKindA) && _leaderBuilder)
+    if (status && SUCCEEDED(status->GetTypeId(&kind)) && kind &&
+        IsEqualIID(*kind, kSemanticKindA) && _leaderBuilder)
       _leaderBuilder->UpdateAfterChange(drawable, 1);
     double z = 0.0;
     drawable->GetZ(z);
@@ -421,7 +463,8 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
   }
 }
 
-// ---- manipulation agent --------------------------------------------------------------------------
+// ---- manipulation agent
+// --------------------------------------------------------------------------
 
 void KovTPSCmdCreationBase::AddAnnotManipAgent() {
   if (_annotManipAgent) return;
@@ -447,7 +490,8 @@ void KovTPSCmdCreationBase::RemoveAnnotManipAgent() {
   _annotManipAgent = nullptr;
 }
 
-// ---- undo and redo hooks -------------------------------------------------------------------------
+// ---- undo and redo hooks
+// -------------------------------------------------------------------------
 
 unsigned char KovTPSCmdCreationBase::AfterUndoAction(void*) {
   UpdateTTRSDataFromAgent();
@@ -481,14 +525,16 @@ unsigned char KovTPSCmdCreationBase::AfterRedoAction(void*) {
   UpdateTTRSDataFromAgent();
   if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor()) editor->GetHSO()->Empty();
   if (_contextServices && _ttrs) _contextServices->HighlightTTRS(_ttrs, nullptr);
-  if ((_modeUtilisation == KovTPSCmdModeCreateFromGeometry || _modeUtilisation == KovTPSCmdModeCreateFromGiven ||
+  if ((_modeUtilisation == KovTPSCmdModeCreateFromGeometry ||
+       _modeUtilisation == KovTPSCmdModeCreateFromGiven ||
        _modeUtilisation == KovTPSCmdModeAddLeader) &&
       _ttrsAgent)
     _ttrsAgent->InitializeAcquisition();
   return 1;
 }
 
-// ---- update management -----------------------------------------------------------------------------
+// ---- update management
+// -----------------------------------------------------------------------------
 
 void KovTPSCmdCreationBase::UpdateManagement() {
   if (_modeUtilisation > KovTPSCmdModeAddLeader) return;

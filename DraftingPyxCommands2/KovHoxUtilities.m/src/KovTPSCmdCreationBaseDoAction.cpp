@@ -2,8 +2,6 @@
 // the active set, with its toleranced surface, its anchor, the view the host's plane operator
 // chooses or creates, its 2D representation at the default distance, its Z offset, its links to
 // the geometry and its panel; a second pick re-valuates the annotation instead.
-#include "KovHoxLists.h"
-#include "KovHoxReferences.h"
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +11,8 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovGetEnv.h"
+#include "KovHoxLists.h"
+#include "KovHoxReferences.h"
 #include "KovIAnnFactory.h"
 #include "KovIBuildPath.h"
 #include "KovIDftAnnotation.h"
@@ -51,8 +51,8 @@
 #include "KovTPSUIResourcesServices.h"
 #include "KovZuhViewCreationToolbox.h"
 
-using kovlib::ReleaseAndClear;
 using kovlib::Instantiate;
+using kovlib::ReleaseAndClear;
 
 namespace {
 
@@ -71,7 +71,8 @@ double DefaultDistance() {
   KovSettingRepository* editorSettings = KovSettingRepository::GetRepository("KovTPSEditor");
   if (!editorSettings) return distance;
   double setting = distance;
-  if (editorSettings->ReadSetting("TPS_ANNOT_DEFAULTANNOTDIST_SETTING", &setting, 1) == 1 && std::isfinite(setting))
+  if (editorSettings->ReadSetting("TPS_ANNOT_DEFAULTANNOTDIST_SETTING", &setting, 1) == 1 &&
+      std::isfinite(setting))
     distance = setting;
   return distance;
 }
@@ -114,7 +115,8 @@ unsigned char KovTPSCmdCreationBase::DoAction(void*) {
   // 21. Re-arm for the next pick.
   if (_ttrsAgent) {
     _ttrsAgent->InitializeAcquisition();
-    if (_modeUtilisation != KovTPSCmdModeCreateFromGeometry && _modeUtilisation != KovTPSCmdModeAddLeader)
+    if (_modeUtilisation != KovTPSCmdModeCreateFromGeometry &&
+        _modeUtilisation != KovTPSCmdModeAddLeader)
       _ttrsAgent->SetBehavior(2);
   }
   if (_indicationAgent) _indicationAgent->InitializeAcquisition();
@@ -176,21 +178,26 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
       ReleaseAndClear(active);
       _refVector = plane.GetFirstDirection();
       _indicationAgent->SetValuation();
-      _anchorPoint = _editorUIServices->Translate2DTo3DPoint(_indicationAgent->GetValue(), _indicationAgent->GetMathPlane());
+      _anchorPoint = _editorUIServices->Translate2DTo3DPoint(_indicationAgent->GetValue(),
+                                                             _indicationAgent->GetMathPlane());
       _refVectorType = 1;
       unsigned char visible = 1;
       if (SUCCEEDED(AnalysePlane(visible)) && !visible) _anchorPoint = KovMathPoint(0, 0, 0);
     }
   } else {
     ValuateTPSWithTTRS(nullptr, 0);
-    if ((_modeUtilisation == KovTPSCmdModeCreateFromGeometry || _modeUtilisation == KovTPSCmdModeAddLeader) &&
+    if ((_modeUtilisation == KovTPSCmdModeCreateFromGeometry ||
+         _modeUtilisation == KovTPSCmdModeAddLeader) &&
         _ttrsAgent) {
-      _annotPlaneOperator->ComputeAnchor(_ttrsAgent->GetListOfValues(),
-                                         _invTransformation ? *_invTransformation : KovMathTransformation(),
-                                         _anchorPoint, _refVectorType, _refVector);
+      _annotPlaneOperator->ComputeAnchor(
+          _ttrsAgent->GetListOfValues(),
+          _invTransformation ? *_invTransformation : KovMathTransformation(), _anchorPoint,
+          _refVectorType, _refVector);
       if (_refVector.SquareNorm() < KovDibTolerances::GetTolerance(3)) {
-        if (auto* helper = Instantiate<KovITPSAnchorVectorService>(KovTPSComponent_AnchorVectorService)) {
-          _annotPlaneOperator->ComputeAnchorWithHelper(helper, _tps, _anchorPoint, _refVectorType, _refVector);
+        if (auto* helper =
+                Instantiate<KovITPSAnchorVectorService>(KovTPSComponent_AnchorVectorService)) {
+          _annotPlaneOperator->ComputeAnchorWithHelper(helper, _tps, _anchorPoint, _refVectorType,
+                                                       _refVector);
           helper->Release();
         }
       }
@@ -199,10 +206,13 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
 
   // 10. A dimension visualisation may stand in for the annotation.
   KovBaseUnknown* dimVisu = nullptr;
-  const bool dimVisuOnly = SUCCEEDED(CreateDimVisuWithoutAnnotation(_annotationSet, context, &dimVisu)) && dimVisu;
+  const bool dimVisuOnly =
+      SUCCEEDED(CreateDimVisuWithoutAnnotation(_annotationSet, context, &dimVisu)) && dimVisu;
   KovITPS_var subject;
-  if (dimVisuOnly) subject = KovITPS_var(dimVisu);
-  else subject = _tps;
+  if (dimVisuOnly)
+    subject = KovITPS_var(dimVisu);
+  else
+    subject = _tps;
 
   // 11. The plane operator.
   KovIDrwAnnotationFactory* draftingFactory = nullptr;
@@ -214,8 +224,8 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
   int status = 0;
   HRESULT hr = E_FAIL;
   if (subject) {
-    hr = RunAnnotPlaneOperator(subject, _anchorPoint, _refVectorType, _refVector, 1, &draftingFactory, zOffset,
-                               direction, anchor2D, status, view);
+    hr = RunAnnotPlaneOperator(subject, _anchorPoint, _refVectorType, _refVector, 1,
+                               &draftingFactory, zOffset, direction, anchor2D, status, view);
   }
   if (draftingFactory) {
     draftingFactory->QueryInterface(IID_KovIAnnFactory, reinterpret_cast<void**>(&annFactory));
@@ -274,20 +284,25 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
 
   // 17. Associativity with the picked geometry.
   bool dimVisuDone = false;
-  if (_modeUtilisation == KovTPSCmdModeCreateFromGiven && dimVisuOnly && _leaderBuilder && _contextServices)
+  if (_modeUtilisation == KovTPSCmdModeCreateFromGiven && dimVisuOnly && _leaderBuilder &&
+      _contextServices)
     dimVisuDone = SUCCEEDED(CreateDimVisu());
   KovITPSMarkupableContext_var reference(_ttrs);
   if (!dimVisuDone && _ttrs && reference && _positionLinkServices) {
-    _positionLinkServices->CreateLinkToReference(_tps, _anchor2D, 0, nullptr, reference, nullptr, 0, 1);
+    _positionLinkServices->CreateLinkToReference(_tps, _anchor2D, 0, nullptr, reference, nullptr, 0,
+                                                 1);
     if (KovITPSRoughness_var(_tps)) {
       int one = 1, zero = 0;
-      _positionLinkServices->CreateAssociativePosition(_tps, 0, 0, 0, nullptr, reference, one, zero, 1);
+      _positionLinkServices->CreateAssociativePosition(_tps, 0, 0, 0, nullptr, reference, one, zero,
+                                                       1);
       int none = 0, zero2 = 0;
-      _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr, none, zero2, 1);
+      _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr, none, zero2,
+                                                       1);
       _positionedByMaster = true;
     } else if (!_assocPositionDone) {
       int one = 1, zero = 0;
-      _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, reference, one, zero, 1);
+      _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, reference, one, zero,
+                                                       1);
     }
     _assocLeaderDone = _assocPositionDone = true;
     if (SUCCEEDED(_positionLinkServices->SetMaster(_tps))) _positionedByMaster = true;
@@ -305,11 +320,11 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
   return 1;
 }
 
-HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(const KovITPS* tps, const KovMathPoint& anchor,
-                                                     KovTPSAnnotRefVectorType& refType, const KovMathVector& refVector,
-                                                     unsigned char flag, KovIDrwAnnotationFactory** factory,
-                                                     double& zOffset, KovMathVector2D& direction,
-                                                     KovMathPoint2D& anchor2D, int& status, KovITPSView*& view) {
+HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(
+    const KovITPS* tps, const KovMathPoint& anchor, KovTPSAnnotRefVectorType& refType,
+    const KovMathVector& refVector, unsigned char flag, KovIDrwAnnotationFactory** factory,
+    double& zOffset, KovMathVector2D& direction, KovMathPoint2D& anchor2D, int& status,
+    KovITPSView*& view) {
   constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFF);
   if (!KOV_CHECK_PTR(_annotPlaneOperator) || !KOV_CHECK_PTR(tps)) return kUnexpected;
   auto* annotation = const_cast<KovITPS*>(tps);
@@ -320,8 +335,9 @@ HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(const KovITPS* tps, const K
   }
   ReleaseAndClear(view);
   const int before = std::max(ViewCount(set), 0);
-  const HRESULT hr = _annotPlaneOperator->RunAnnotPlaneOperator(annotation, anchor, refType, refVector, flag, factory,
-                                                                zOffset, direction, anchor2D, status, &view);
+  const HRESULT hr = _annotPlaneOperator->RunAnnotPlaneOperator(annotation, anchor, refType,
+                                                                refVector, flag, factory, zOffset,
+                                                                direction, anchor2D, status, &view);
   const int after = ViewCount(set);
   if (after == before) {
     set->Release();
@@ -345,7 +361,8 @@ HRESULT KovTPSCmdCreationBase::RunAnnotPlaneOperator(const KovITPS* tps, const K
   if (KovIBuildPath_var buildPath{created}; buildPath && editor) {
     KovPathElement father(editor->GetUIActiveObject());
     KovPathElement* path = nullptr;
-    if (SUCCEEDED(buildPath->ExtractPathElement(&father, &path)) && path) KovZuhViewCreationToolbox::ActivateView(path);
+    if (SUCCEEDED(buildPath->ExtractPathElement(&father, &path)) && path)
+      KovZuhViewCreationToolbox::ActivateView(path);
     ReleaseAndClear(path);
   }
   KovITPSCaptureList* captures = nullptr;

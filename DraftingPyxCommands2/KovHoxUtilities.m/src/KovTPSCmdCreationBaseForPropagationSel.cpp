@@ -36,16 +36,15 @@ KovIPyxPropagationServices* PropagationServices() {
 
 }  // namespace
 
-KovTPSCmdCreationBaseForPropagationSel::KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeUtilisation mode,
-                                                                               KovCommandMode commandMode,
-                                                                               unsigned int flags)
+KovTPSCmdCreationBaseForPropagationSel::KovTPSCmdCreationBaseForPropagationSel(
+    KovTPSCmdModeUtilisation mode, KovCommandMode commandMode, unsigned int flags)
     : KovTPSCmdCreationBase(mode, commandMode, flags) {
   SetResourceID("KovTPSCmdCreationBaseForPropagationSel");
   SetBehavior(kCommandBehavior);
 }
 
-KovTPSCmdCreationBaseForPropagationSel::KovTPSCmdCreationBaseForPropagationSel(KovBaseUnknown* edited,
-                                                                               KovCommandMode commandMode)
+KovTPSCmdCreationBaseForPropagationSel::KovTPSCmdCreationBaseForPropagationSel(
+    KovBaseUnknown* edited, KovCommandMode commandMode)
     : KovTPSCmdCreationBase(edited, commandMode) {
   SetResourceID("KovTPSCmdCreationBaseForPropagationSel");
   SetBehavior(kCommandBehavior);
@@ -53,7 +52,8 @@ KovTPSCmdCreationBaseForPropagationSel::KovTPSCmdCreationBaseForPropagationSel(K
 
 KovTPSCmdCreationBaseForPropagationSel::~KovTPSCmdCreationBaseForPropagationSel() {
   RemoveSDOAgents(nullptr);
-  for (KovSktCheckAgent** toggle : {&_canonicityAgent, &_cylinderPatternAgent, &_spherePatternAgent, &_threadPatternAgent}) {
+  for (KovSktCheckAgent** toggle :
+       {&_canonicityAgent, &_cylinderPatternAgent, &_spherePatternAgent, &_threadPatternAgent}) {
     if (*toggle) KovSktAgentFactory::DestroyAgent(*toggle);
     *toggle = nullptr;
   }
@@ -74,13 +74,14 @@ void KovTPSCmdCreationBaseForPropagationSel::BuildGraph() {
     // The plane of the active view as the view gives it, without the context transformation.
     KovMathPlane plane;
     KovITPSView* view = nullptr;
-    if (_annotationSet && SUCCEEDED(_annotationSet->GetActiveView(&view)) && view) view->GetPlane(plane);
+    if (_annotationSet && SUCCEEDED(_annotationSet->GetActiveView(&view)) && view)
+      view->GetPlane(plane);
     if (view) view->Release();
     _indicationAgent->SetMathPlane(plane);
   }
 
-  const bool geometryAgents =
-      _modeUtilisation == KovTPSCmdModeCreateFromGeometry || _modeUtilisation == KovTPSCmdModeAddLeader;
+  const bool geometryAgents = _modeUtilisation == KovTPSCmdModeCreateFromGeometry ||
+                              _modeUtilisation == KovTPSCmdModeAddLeader;
   if (!geometryAgents || !_initialState) return;
   struct Toggle {
     KovSktCheckAgent** agent;
@@ -100,7 +101,8 @@ void KovTPSCmdCreationBaseForPropagationSel::BuildGraph() {
     *toggle.agent = new KovSktCheckAgent(toggle.name, kToggleBehavior, 0);
     if (!KOV_CHECK_PTR(*toggle.agent)) continue;
     _initialState->AddDialogAgent(*toggle.agent);
-    AddTransition(_initialState, _initialState, IsOutputSetCondition(*toggle.agent), Action(toggle.action));
+    AddTransition(_initialState, _initialState, IsOutputSetCondition(*toggle.agent),
+                  Action(toggle.action));
   }
 }
 
@@ -128,15 +130,26 @@ int KovTPSCmdCreationBaseForPropagationSel::KindOfPickedPath() {
 
 void KovTPSCmdCreationBaseForPropagationSel::RefreshForKind(int kind) {
   switch (kind) {
-    case 0: RemoveSDOAgents(nullptr); break;
-    case 1: RefreshSDOAgentsCylinderCanonicity(); break;
-    case 2: RefreshSDOAgentsSphereCanonicity(); break;
-    case 6: RefreshSDOAgentsCGThreadCanonicity(); break;
-    default: RefreshSDOAgentsAllCanonicity(); break;
+    case 0:
+      RemoveSDOAgents(nullptr);
+      break;
+    case 1:
+      RefreshSDOAgentsCylinderCanonicity();
+      break;
+    case 2:
+      RefreshSDOAgentsSphereCanonicity();
+      break;
+    case 6:
+      RefreshSDOAgentsCGThreadCanonicity();
+      break;
+    default:
+      RefreshSDOAgentsAllCanonicity();
+      break;
   }
 }
 
-void KovTPSCmdCreationBaseForPropagationSel::ShowToggles(std::initializer_list<KovSktCheckAgent*> toggles) {
+void KovTPSCmdCreationBaseForPropagationSel::ShowToggles(
+    std::initializer_list<KovSktCheckAgent*> toggles) {
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   KovSO* sdo = editor ? editor->GetSDO() : nullptr;
   if (!sdo) return;
@@ -145,14 +158,18 @@ void KovTPSCmdCreationBaseForPropagationSel::ShowToggles(std::initializer_list<K
     if (toggle) sdo->AddElement(toggle, 1);
 }
 
-void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsAllCanonicity() { ShowToggles({_canonicityAgent}); }
+void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsAllCanonicity() {
+  ShowToggles({_canonicityAgent});
+}
 void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsCylinderCanonicity() {
   ShowToggles({_canonicityAgent, _cylinderPatternAgent});
 }
 void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsSphereCanonicity() {
   ShowToggles({_canonicityAgent, _spherePatternAgent});
 }
-void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsCGThreadCanonicity() { ShowToggles({_threadPatternAgent}); }
+void KovTPSCmdCreationBaseForPropagationSel::RefreshSDOAgentsCGThreadCanonicity() {
+  ShowToggles({_threadPatternAgent});
+}
 
 void KovTPSCmdCreationBaseForPropagationSel::RemoveSDOAgents(KovSO* sdo) {
   if (!sdo) {
@@ -160,7 +177,8 @@ void KovTPSCmdCreationBaseForPropagationSel::RemoveSDOAgents(KovSO* sdo) {
     sdo = editor ? editor->GetSDO() : nullptr;
   }
   if (!sdo) return;
-  for (KovSktCheckAgent* toggle : {_cylinderPatternAgent, _spherePatternAgent, _canonicityAgent, _threadPatternAgent})
+  for (KovSktCheckAgent* toggle :
+       {_cylinderPatternAgent, _spherePatternAgent, _canonicityAgent, _threadPatternAgent})
     if (toggle && sdo->IsInSO(toggle)) sdo->RemoveElement(toggle, 1);
 }
 

@@ -3,6 +3,8 @@
 #include "Kov3DViewer.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
+#include "KovHoxLists.h"
+#include "KovHoxReferences.h"
 #include "KovIDrwAnnotation.h"
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPyxDrawable.h"
@@ -26,8 +28,6 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovSettingRepository.h"
 #include "KovTPSAssemblyToolbox.h"
-#include "KovHoxLists.h"
-#include "KovHoxReferences.h"
 #include "KovTPSCheck.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSLists.h"
@@ -76,7 +76,8 @@ void KovTPSCmdCreationBase::BuildGraph() {
   if (_abandoned) return;
   SetBehavior(kGraphBehavior);
   const int mode = _modeUtilisation;
-  const bool geometryAgents = mode == KovTPSCmdModeCreateFromGeometry || mode == KovTPSCmdModeAddLeader;
+  const bool geometryAgents =
+      mode == KovTPSCmdModeCreateFromGeometry || mode == KovTPSCmdModeAddLeader;
   const bool pickAgents = geometryAgents || mode == KovTPSCmdModeCreateFromGiven;
   const bool mouseTracking = pickAgents || mode == KovTPSCmdModeEdit;
 
@@ -100,11 +101,11 @@ void KovTPSCmdCreationBase::BuildGraph() {
       _ttrsAgent->SetCreationMode(creationMode);
       AddCSOClient(_ttrsAgent);
       _initialState->AddDialogAgent(_ttrsAgent);
-      KovAction* action =
-          AndAction(Action(&KovTPSCmdCreationBase::DoAction, &KovTPSCmdCreationBase::AfterUndoAction,
-                           &KovTPSCmdCreationBase::AfterRedoAction),
-                    Action(&KovTPSCmdCreationBase::ActShowPanel, &KovTPSCmdCreationBase::ActHidePanel,
-                           &KovTPSCmdCreationBase::ActShowPanel));
+      KovAction* action = AndAction(
+          Action(&KovTPSCmdCreationBase::DoAction, &KovTPSCmdCreationBase::AfterUndoAction,
+                 &KovTPSCmdCreationBase::AfterRedoAction),
+          Action(&KovTPSCmdCreationBase::ActShowPanel, &KovTPSCmdCreationBase::ActHidePanel,
+                 &KovTPSCmdCreationBase::ActShowPanel));
       AddTransition(_initialState, _initialState, IsOutputSetCondition(_ttrsAgent), action);
     }
   }
@@ -112,7 +113,8 @@ void KovTPSCmdCreationBase::BuildGraph() {
   if (pickAgents && _initialState) {
     _selectViewAgent = new KovPathElementAgent("SelectTPSView", "KovITPSView", kPickBehavior);
     if (_selectViewAgent) {
-      _selectViewAgent->SetFilter(Filter(&KovTPSCmdCreationBase::FilterSameTPSSet, static_cast<KovDialogAgent*>(_selectViewAgent)));
+      _selectViewAgent->SetFilter(Filter(&KovTPSCmdCreationBase::FilterSameTPSSet,
+                                         static_cast<KovDialogAgent*>(_selectViewAgent)));
       _initialState->AddDialogAgent(_selectViewAgent);
       AddTransition(_initialState, _initialState, IsOutputSetCondition(_selectViewAgent),
                     Action(&KovTPSCmdCreationBase::DoActionTransferToDestinationView));
@@ -135,7 +137,8 @@ void KovTPSCmdCreationBase::BuildGraph() {
       if (_invTransformation) plane = _invTransformation->Inverse() * plane;
       _indicationAgent->SetMathPlane(plane);
       _indicationAgent->SetBehavior(kIndicationBehavior);
-      _indicationAgent->SetFilter(Filter(&KovTPSCmdCreationBase::MouseTrackingAction, static_cast<KovDialogAgent*>(_indicationAgent)));
+      _indicationAgent->SetFilter(Filter(&KovTPSCmdCreationBase::MouseTrackingAction,
+                                         static_cast<KovDialogAgent*>(_indicationAgent)));
       _initialState->AddDialogAgent(_indicationAgent);
     }
   }
@@ -157,30 +160,35 @@ void KovTPSCmdCreationBase::BuildGraph() {
 void KovTPSCmdCreationBase::InitializeTPSSelectionAgentAndTransition() {
   _hotPointBehavior = GetHotPointBehavior();
   unsigned char attachmentPointsOnly = 1;
-  if (KovSysSettingRepository* editorSettings = KovSysSettingRepository::GetRepository("KovTPSEditor"))
+  if (KovSysSettingRepository* editorSettings =
+          KovSysSettingRepository::GetRepository("KovTPSEditor"))
     editorSettings->ReadAttr("DrwTextOnAttachmentPtsOnly", &attachmentPointsOnly, 1);
   if (attachmentPointsOnly == 0) _hotPointBehavior = HotPointDefault;
 
   if (!KOV_CHECK_PTR(_initialState)) return;
-  _selectTPSAgent = new KovPathElementAgentForPyx("SelectTPS", "KovITPSDrawable",
-                                                  _hotPointBehavior != HotPointDefault ? kHotPoints : 0, kPickBehavior);
+  _selectTPSAgent = new KovPathElementAgentForPyx(
+      "SelectTPS", "KovITPSDrawable", _hotPointBehavior != HotPointDefault ? kHotPoints : 0,
+      kPickBehavior);
   if (!KOV_CHECK_PTR(_selectTPSAgent)) return;
   if (_hotPointBehavior == HotPointOnAttachmentPoints) _selectTPSAgent->SetAssocRefType(1);
-  _selectTPSAgent->SetFilter(Filter(&KovTPSCmdCreationBase::FilterTPS, static_cast<KovDialogAgent*>(_selectTPSAgent)));
+  _selectTPSAgent->SetFilter(
+      Filter(&KovTPSCmdCreationBase::FilterTPS, static_cast<KovDialogAgent*>(_selectTPSAgent)));
   _initialState->AddDialogAgent(_selectTPSAgent);
-  KovAction* action =
-      AndAction(Action(&KovTPSCmdCreationBase::DoActionWithTPS, &KovTPSCmdCreationBase::AfterUndoAction,
-                       &KovTPSCmdCreationBase::AfterRedoAction),
-                Action(&KovTPSCmdCreationBase::ActShowPanel, &KovTPSCmdCreationBase::ActHidePanel,
-                       &KovTPSCmdCreationBase::ActShowPanel));
+  KovAction* action = AndAction(
+      Action(&KovTPSCmdCreationBase::DoActionWithTPS, &KovTPSCmdCreationBase::AfterUndoAction,
+             &KovTPSCmdCreationBase::AfterRedoAction),
+      Action(&KovTPSCmdCreationBase::ActShowPanel, &KovTPSCmdCreationBase::ActHidePanel,
+             &KovTPSCmdCreationBase::ActShowPanel));
   if (!KOV_CHECK_PTR(action)) return;
   AddTransition(_initialState, _initialState, IsOutputSetCondition(_selectTPSAgent), action);
 
   if (_hotPointBehavior == HotPointDefault) return;
-  _selectBodyAgent = new KovPathElementAgentForPyx("SelectTPS", "KovIDuiElementAssociation", kHotPoints, kBodyBehavior);
+  _selectBodyAgent = new KovPathElementAgentForPyx("SelectTPS", "KovIDuiElementAssociation",
+                                                   kHotPoints, kBodyBehavior);
   if (!KOV_CHECK_PTR(_selectBodyAgent)) return;
   _selectBodyAgent->SetAssocRefType(1);
-  _selectBodyAgent->SetFilter(Filter(&KovTPSCmdCreationBase::Filter_BodySelection, static_cast<KovDialogAgent*>(_selectBodyAgent)));
+  _selectBodyAgent->SetFilter(Filter(&KovTPSCmdCreationBase::Filter_BodySelection,
+                                     static_cast<KovDialogAgent*>(_selectBodyAgent)));
   _initialState->AddDialogAgent(_selectBodyAgent);
   _selectBodyAgent->SetBehavior(2);
   AddTransition(_initialState, _initialState,
@@ -189,7 +197,8 @@ void KovTPSCmdCreationBase::InitializeTPSSelectionAgentAndTransition() {
                 Action(&KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody));
 }
 
-void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state, unsigned char keepLine) {
+void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
+                                                          unsigned char keepLine) {
   if (!state) return;
   if (_clickInEmptySpaceAgent) {
     // The earlier agent goes, and its transition with it.
@@ -201,27 +210,33 @@ void KovTPSCmdCreationBase::EnableExitByClickInEmptySpace(KovDialogState* state,
   _clickInEmptySpaceAgent = new KovDialogAgent("TPSClickVide", kClickBehavior);
   if (!_clickInEmptySpaceAgent) return;
   state->AddDialogAgent(_clickInEmptySpaceAgent);
-  _clickInEmptySpaceTransition = AddTransition(state, nullptr, IsOutputSetCondition(_clickInEmptySpaceAgent));
+  _clickInEmptySpaceTransition =
+      AddTransition(state, nullptr, IsOutputSetCondition(_clickInEmptySpaceAgent));
   if (keepLine) _keepClickLine = true;
 }
 
-void KovTPSCmdCreationBase::OnClickInEmptySpace(KovCommand* from, KovNotification* notification, void*) {
+void KovTPSCmdCreationBase::OnClickInEmptySpace(KovCommand* from, KovNotification* notification,
+                                                void*) {
   if (!from) return;
   if (_keepClickLine) {
-    if (auto* segment = static_cast<KovIndicationSegment*>(from->SendCommandSpecificObject("KovIndicationSegment", notification))) {
+    if (auto* segment = static_cast<KovIndicationSegment*>(
+            from->SendCommandSpecificObject("KovIndicationSegment", notification))) {
       delete _clickLine;
       _clickLine = new KovMathLine(segment->GetOrigin(), segment->GetDirection());
     }
   }
-  if (!_tps && _modeUtilisation != KovTPSCmdModeAddLeader && _modeUtilisation != KovTPSCmdModeNoPick) {
+  if (!_tps && _modeUtilisation != KovTPSCmdModeAddLeader &&
+      _modeUtilisation != KovTPSCmdModeNoPick) {
     _modeUtilisation = KovTPSCmdModeCreateInEmptySpace;
     DoAction(nullptr);
     ActShowPanel(nullptr);
     return;
   }
   if (!_clickInEmptySpaceAgent) return;
-  if (SUCCEEDED(CheckTPSForInput())) _clickInEmptySpaceAgent->Accept();
-  else _clickInEmptySpaceAgent->InitializeAcquisition();
+  if (SUCCEEDED(CheckTPSForInput()))
+    _clickInEmptySpaceAgent->Accept();
+  else
+    _clickInEmptySpaceAgent->InitializeAcquisition();
 }
 
 void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotification*, void*, int) {
@@ -245,12 +260,14 @@ void KovTPSCmdCreationBase::RestoreManipViewer(const char*, void*, KovNotificati
   }
 }
 
-void KovTPSCmdCreationBase::CancelInCloseWorbenchContext(const char*, void*, KovNotification* notification, void*,
+void KovTPSCmdCreationBase::CancelInCloseWorbenchContext(const char*, void*,
+                                                         KovNotification* notification, void*,
                                                          int) {
   Cancel(this, notification);
 }
 
-// ---- filters -------------------------------------------------------------------------------------
+// ---- filters
+// -------------------------------------------------------------------------------------
 
 unsigned char KovTPSCmdCreationBase::FilterTPS(KovDialogAgent* agent, void*) {
   auto* pyxAgent = dynamic_cast<KovPathElementAgentForPyx*>(agent);
@@ -269,13 +286,16 @@ unsigned char KovTPSCmdCreationBase::FilterTPS(KovDialogAgent* agent, void*) {
   if (_hotPointBehavior != HotPointDefault) {
     KovITPSHotPointStatus_var hotPoints(annotation.Get());
     unsigned int behavior = pyxAgent->GetDbcEngBehavior();
-    if (hotPoints && hotPoints->IsHotPointDisabled()) behavior &= ~kHotPoints;
-    else behavior |= kHotPoints;
+    if (hotPoints && hotPoints->IsHotPointDisabled())
+      behavior &= ~kHotPoints;
+    else
+      behavior |= kHotPoints;
     pyxAgent->SetDbcEngBehavior(behavior);
   }
 
   if (_selectTPSAgent && _selectTPSAgent->GetValue() &&
-      KovTPSAssemblyToolbox::IsPathValid(KovFrmEditor::GetCurrentEditor(), _selectTPSAgent->GetValue()) == S_OK)
+      KovTPSAssemblyToolbox::IsPathValid(KovFrmEditor::GetCurrentEditor(),
+                                         _selectTPSAgent->GetValue()) == S_OK)
     return 1;
   if (_flags & 2u) return 1;
 
@@ -348,11 +368,14 @@ unsigned char KovTPSCmdCreationBase::FilterSameTPSSet(KovDialogAgent* agent, voi
   KovITPSSet* set = nullptr;
   auto setOf = [&set](KovBaseUnknown* object) {
     if (!object || set) return;
-    if (KovITPS_var annotation{object}) annotation->GetSet(&set);
-    else if (KovITPSView_var view{object}) view->GetSet(&set);
+    if (KovITPS_var annotation{object})
+      annotation->GetSet(&set);
+    else if (KovITPSView_var view{object})
+      view->GetSet(&set);
   };
   setOf(FatherOfPickedLeaf(examined));
-  if (auto* pathAgent = dynamic_cast<KovPathElementAgent*>(examined); pathAgent && pathAgent->GetValue())
+  if (auto* pathAgent = dynamic_cast<KovPathElementAgent*>(examined);
+      pathAgent && pathAgent->GetValue())
     setOf(pathAgent->GetValue()->GetLeaf());
   if (!set) return 1;
   unsigned char same = KovComCmp(set, _annotationSet) ? 1 : 0;

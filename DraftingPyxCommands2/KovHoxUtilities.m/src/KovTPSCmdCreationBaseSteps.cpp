@@ -4,13 +4,25 @@
 // or "nothing to do".
 #include "KovTPSCmdCreationBase.h"
 
-unsigned char KovTPSCmdCreationBase::DoActionWithTPS(void*) { return 0; }
-HRESULT KovTPSCmdCreationBase::CreateAssociativeLeader(KovIPyxDrawable*, KovIDrwMarkupable*, void*) { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::CreateDimVisu() { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::AnalyseTPSSelectedForOffset() { return E_FAIL; }
-HRESULT KovTPSCmdCreationBase::AnalyseDrwDimensionForProjMode(KovAssProjectingMode&) { return E_FAIL; }
+unsigned char KovTPSCmdCreationBase::DoActionWithTPS(void*) {
+  return 0;
+}
+HRESULT KovTPSCmdCreationBase::CreateAssociativeLeader(KovIPyxDrawable*, KovIDrwMarkupable*,
+                                                       void*) {
+  return E_FAIL;
+}
+HRESULT KovTPSCmdCreationBase::CreateDimVisu() {
+  return E_FAIL;
+}
+HRESULT KovTPSCmdCreationBase::AnalyseTPSSelectedForOffset() {
+  return E_FAIL;
+}
+HRESULT KovTPSCmdCreationBase::AnalyseDrwDimensionForProjMode(KovAssProjectingMode&) {
+  return E_FAIL;
+}
 void KovTPSCmdCreationBase::SetTPSAssocVisuForClash() {}
-HRESULT KovTPSCmdCreationBase::CreateDimVisuWithoutAnnotation(KovIPyxSet*, KovBaseUnknown*, KovBaseUnknown** dimVisu) {
+HRESULT KovTPSCmdCreationBase::CreateDimVisuWithoutAnnotation(KovIPyxSet*, KovBaseUnknown*,
+                                                              KovBaseUnknown** dimVisu) {
   if (dimVisu) *dimVisu = nullptr;
   return E_FAIL;
 }

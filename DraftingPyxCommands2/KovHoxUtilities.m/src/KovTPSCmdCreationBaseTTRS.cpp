@@ -1,9 +1,9 @@
 // The annotation and its toleranced surface (TTRS) kept together: the surface read from the pick
 // agent, given to the annotation and linked to it, taken away from the set's default annotations
 // of the same kind, and highlighted when an annotation is edited.
+#include "KovFrmEditor.h"
 #include "KovHoxLists.h"
 #include "KovHoxReferences.h"
-#include "KovFrmEditor.h"
 #include "KovITPS.h"
 #include "KovITPSComponent.h"
 #include "KovITPSContextServices.h"
@@ -36,7 +36,9 @@ bool SameIdentifier(const IID* a, const IID* b) {
 
 HRESULT KovTPSCmdCreationBase::UpdateTTRSDataFromAgent() {
   if (!_editorUIServices) return E_FAIL;
-  if (_modeUtilisation != KovTPSCmdModeCreateFromGeometry && _modeUtilisation != KovTPSCmdModeAddLeader) return S_OK;
+  if (_modeUtilisation != KovTPSCmdModeCreateFromGeometry &&
+      _modeUtilisation != KovTPSCmdModeAddLeader)
+    return S_OK;
   if (_ttrs && !_selectedTPS) ReleaseAndClear(_ttrs);
   KovSO* values = _ttrsAgent ? _ttrsAgent->GetListOfValues() : nullptr;
   if (!values) return E_FAIL;
@@ -74,10 +76,12 @@ HRESULT KovTPSCmdCreationBase::ValuateTPSWithTTRS(KovITPS* tps, int) {
     if (SUCCEEDED(hr)) hr = (tps ? tps : _tps)->SetTTRS(list);
     KovITPSMarkupableContext_var reference(_ttrs);
     if (SUCCEEDED(hr) && !_selectedTPS && _positionLinkServices && reference) {
-      _positionLinkServices->CreateLinkToReference(_tps, _anchor2D, 0, nullptr, reference, nullptr, 0, 1);
+      _positionLinkServices->CreateLinkToReference(_tps, _anchor2D, 0, nullptr, reference, nullptr,
+                                                   0, 1);
       const int mode = KovITPSRoughness_var(_tps) ? 0 : 1;
       int one = 1, zero = 0;
-      if (SUCCEEDED(_positionLinkServices->CreateAssociativePosition(_tps, mode, 0, 0, nullptr, reference, one, zero, 1)))
+      if (SUCCEEDED(_positionLinkServices->CreateAssociativePosition(_tps, mode, 0, 0, nullptr,
+                                                                     reference, one, zero, 1)))
         _assocPositionDone = true;
       _assocLeaderDone = true;
       if (_positionedByMaster) SetTPSAssocVisuForClash();
@@ -98,7 +102,8 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
   const IID* subTypeId = nullptr;
   KovITPSList* components = nullptr;
   if (FAILED(annotation->GetSet(&set)) || !set || !status || FAILED(status->GetTypeId(&typeId)) ||
-      FAILED(status->GetSubTypeId(&subTypeId)) || FAILED(set->GetComponents(&components)) || !components) {
+      FAILED(status->GetSubTypeId(&subTypeId)) || FAILED(set->GetComponents(&components)) ||
+      !components) {
     ReleaseAndClear(set);
     ReleaseAndClear(components);
     return E_FAIL;
@@ -113,7 +118,8 @@ HRESULT KovTPSCmdCreationBase::DeleteTTRSIntoDefAnnot(KovITPS* tps) {
     const IID* itemType = nullptr;
     const IID* itemSubType = nullptr;
     // The annotation itself is no default annotation of its own kind.
-    if (mode == 0 && itemStatus && !KovComCmp(item, annotation) && SUCCEEDED(itemStatus->GetTypeId(&itemType)) &&
+    if (mode == 0 && itemStatus && !KovComCmp(item, annotation) &&
+        SUCCEEDED(itemStatus->GetTypeId(&itemType)) &&
         SUCCEEDED(itemStatus->GetSubTypeId(&itemSubType)) && SameIdentifier(itemType, typeId) &&
         SameIdentifier(itemSubType, subTypeId)) {
       KovITTRSList* surfaces = nullptr;
@@ -147,7 +153,8 @@ HRESULT KovTPSCmdCreationBase::InsertTTRSInHSOForEditContext() {
     if (_contextServices && ttrs) {
       _contextServices->HighlightTTRS(ttrs, editor);
       KovITTRS* parent = nullptr;
-      if (SUCCEEDED(ttrs->GetParentTTRS(&parent)) && parent) _contextServices->HighlightTTRS(parent, editor);
+      if (SUCCEEDED(ttrs->GetParentTTRS(&parent)) && parent)
+        _contextServices->HighlightTTRS(parent, editor);
       ReleaseAndClear(parent);
     }
   }

@@ -60,7 +60,8 @@ KovITPSAttachmentPointsBuilder* NewAttachmentPointsBuilder() {
 }
 
 // The visualisation gets the annotation's attachment points anew, linked to no TTRS.
-void RefreshAttachmentPoints(KovITPSAssociativeVisu* visu, KovITPSAttachmentPointsBuilder* builder, KovITPS* tps) {
+void RefreshAttachmentPoints(KovITPSAssociativeVisu* visu, KovITPSAttachmentPointsBuilder* builder,
+                             KovITPS* tps) {
   visu->SetLinkTTRS(nullptr);
   builder->SetTPS(tps);
   if (FAILED(builder->Compute())) return;
@@ -94,7 +95,8 @@ void KovTPSCmdCreationBase::SetMathPlaneMouseTracking(KovITPS* annotation) {
 
 unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*) {
   if (_ttrsAgent && (_ttrsAgent->GetBehavior() & 2)) _ttrsAgent->SetBehavior(1);
-  if (_positionManager && _positionManager->ResetToDefaultValue() == 0) KovDfsVisuEventsToolbox::DispatchModify(_tps);
+  if (_positionManager && _positionManager->ResetToDefaultValue() == 0)
+    KovDfsVisuEventsToolbox::DispatchModify(_tps);
   if (!_indicationAgent || !_mouseTrackingOn) return 0;
   const int modifier = _indicationAgent->GetModifier();
   if (!ModifierAllows(_indicationAgent, _mouseTrackingModifier)) return 0;
@@ -199,7 +201,8 @@ void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {
 
 HRESULT KovTPSCmdCreationBase::PositionAnnotationWithLeader(KovMathPoint2D& point, int modifiers) {
   KovVar<KovDbcAssocInfosAnnotWithLeaders> infos;
-  infos.Attach(new KovDbcAssocInfosAnnotWithLeaders(point, modifiers, nullptr, 0, _snapLine, nullptr, 1, 0));
+  infos.Attach(
+      new KovDbcAssocInfosAnnotWithLeaders(point, modifiers, nullptr, 0, _snapLine, nullptr, 1, 0));
   if (!KOV_CHECK_PTR(infos.Get())) return E_UNEXPECTED;
   if (!KOV_CHECK_PTR(_positionManager)) return E_UNEXPECTED;
 
@@ -292,10 +295,12 @@ HRESULT KovTPSCmdCreationBase::FinishPositionAnnotationWithLeader() {
   KovIDftLeader_var dftLeader(leader);
   if (_ttrs) {
     KovITPSMarkupableContext_var context(_ttrs);
-    _positionLinkServices->CreateLinkToReference(_tps, nullptr, mode, nullptr, context, dftLeader, 1, 1);
+    _positionLinkServices->CreateLinkToReference(_tps, nullptr, mode, nullptr, context, dftLeader,
+                                                 1, 1);
   } else {
     KovIDrwMarkupable_var markupable(_selectedTPS);
-    _positionLinkServices->CreateLinkToReference(_tps, nullptr, mode, markupable, nullptr, dftLeader, 1, 1);
+    _positionLinkServices->CreateLinkToReference(_tps, nullptr, mode, markupable, nullptr,
+                                                 dftLeader, 1, 1);
   }
   KovDfsVisuEventsToolbox::DispatchModify(_tps);
   return S_OK;
@@ -333,10 +338,12 @@ unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) 
   if (!KOV_CHECK_PTR(_positionLinkServices)) return 0;
 
   int linkKind = 1, second = 0;
-  _positionLinkServices->CreateAssociativePosition(_tps, 2, 1, 0, markupable, nullptr, linkKind, second, 1);
+  _positionLinkServices->CreateAssociativePosition(_tps, 2, 1, 0, markupable, nullptr, linkKind,
+                                                   second, 1);
   linkKind = 0;
   second = 0;
-  _positionLinkServices->CreateAssociativePosition(_tps, 1, 1, 0, markupable, nullptr, linkKind, second, 1);
+  _positionLinkServices->CreateAssociativePosition(_tps, 1, 1, 0, markupable, nullptr, linkKind,
+                                                   second, 1);
   _assocPositionDone = true;
 
   KovIDrwEltWithLeader_var withLeaders(_tps);

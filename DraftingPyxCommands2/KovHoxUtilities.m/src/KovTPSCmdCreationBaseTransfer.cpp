@@ -1,6 +1,8 @@
 // Moving the annotation between views: into a view the designer picks (or the view pointing to a
 // drafting view), into a view whose plane contains the direction of a toleranced surface, and the
 // reconnection of a picked text onto the annotation that replaced it at the end.
+#include <cmath>
+
 #include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovIAnnFactory.h"
@@ -29,10 +31,8 @@
 #include "KovTPSLists.h"
 #include "KovTolerance.h"
 
-#include <cmath>
-
-using kovlib::ReleaseAndClear;
 using kovlib::Instantiate;
+using kovlib::ReleaseAndClear;
 
 namespace {
 
@@ -59,7 +59,8 @@ unsigned char KovTPSCmdCreationBase::DoActionTransferToDestinationView(void* dat
   KovITPSView* target = nullptr;
   if (_tps) {
     if (_selectViewAgent && _selectViewAgent->GetElementValue())
-      _selectViewAgent->GetElementValue()->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&target));
+      _selectViewAgent->GetElementValue()->QueryInterface(IID_KovITPSView,
+                                                          reinterpret_cast<void**>(&target));
     if (!target && data) target = ViewPointingTo(static_cast<KovBaseUnknown*>(data));
   }
   if (target) {
@@ -70,7 +71,8 @@ unsigned char KovTPSCmdCreationBase::DoActionTransferToDestinationView(void* dat
     if (SUCCEEDED(KovCreateKovITPSList(nullptr, &list)) && list) list->Add(0, _tps);
     geometry = Instantiate<KovITPSViewGeometryServices>(KovTPSComponent_ViewGeometry);
     if (geometry) {
-      if (!KOV_CHECK_PTR(drawable.Get()) || FAILED(drawable->GetView(&current)) || !KOV_CHECK_PTR(current)) {
+      if (!KOV_CHECK_PTR(drawable.Get()) || FAILED(drawable->GetView(&current)) ||
+          !KOV_CHECK_PTR(current)) {
         ReleaseAndClear(geometry);
         ReleaseAndClear(list);
         ReleaseAndClear(target);
@@ -79,11 +81,12 @@ unsigned char KovTPSCmdCreationBase::DoActionTransferToDestinationView(void* dat
       double currentScale = 1.0, targetScale = 1.0;
       current->GetScale(currentScale);
       target->GetScale(targetScale);
-      const bool rescale = std::abs(currentScale - targetScale) > KovGetDefaultTolerance().GetLength() &&
-                           _annotDistance > 0.0;
+      const bool rescale =
+          std::abs(currentScale - targetScale) > KovGetDefaultTolerance().GetLength() &&
+          _annotDistance > 0.0;
       unsigned char failed = 0;
-      const HRESULT hr =
-          geometry->TransferAnnotationsToView(target, list, 2, failed, rescale ? 1 : 0, _annotDistance);
+      const HRESULT hr = geometry->TransferAnnotationsToView(target, list, 2, failed,
+                                                             rescale ? 1 : 0, _annotDistance);
       if (FAILED(hr) || failed) {
         KovTPSDisplayError::Display(nullptr, kErrorDisplayFlag);
         result = 0;
@@ -125,7 +128,8 @@ HRESULT KovTPSCmdCreationBase::TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs
     if (type == 2 || type == 1) geometry->GetOriginAndDirection(origin, direction);
   }
   ReleaseAndClear(reference);
-  if (direction.SquareNorm() == 0.0 || direction.IsOrthogonal(currentPlane.GetNormal())) return result;
+  if (direction.SquareNorm() == 0.0 || direction.IsOrthogonal(currentPlane.GetNormal()))
+    return result;
   result = S_OK;
 
   // A view of the set whose plane contains the direction and that the plane checker accepts.
@@ -149,8 +153,9 @@ HRESULT KovTPSCmdCreationBase::TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs
         bool accepted = false;
         if (typeAccess && SUCCEEDED(typeAccess->GetViewType(viewType)) && checker &&
             SUCCEEDED(checker->SetPlane(plane, viewType)) && SUCCEEDED(checker->SetTPS(_tps)) &&
-            SUCCEEDED(checker->SetAnchorPoint(_anchorPoint)) && SUCCEEDED(checker->SetDirection(direction, 2)) &&
-            SUCCEEDED(checker->Run()) && SUCCEEDED(checker->GetResult(accepted)) && accepted) {
+            SUCCEEDED(checker->SetAnchorPoint(_anchorPoint)) &&
+            SUCCEEDED(checker->SetDirection(direction, 2)) && SUCCEEDED(checker->Run()) &&
+            SUCCEEDED(checker->GetResult(accepted)) && accepted) {
           chosen = access;
           chosen->AddRef();
         }
@@ -170,8 +175,8 @@ HRESULT KovTPSCmdCreationBase::TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs
     KovMathVector2D direction2D;
     int status = 0;
     KovITPSView* view = nullptr;
-    RunAnnotPlaneOperator(_tps, origin, _refVectorType, direction, 0, &factory, offset, direction2D, operatorAnchor,
-                          status, view);
+    RunAnnotPlaneOperator(_tps, origin, _refVectorType, direction, 0, &factory, offset, direction2D,
+                          operatorAnchor, status, view);
     ReleaseAndClear(view);
     if (factory) {
       KovIDftView* dftView = nullptr;
@@ -201,6 +206,7 @@ HRESULT KovTPSCmdCreationBase::ReconnectAfterUpGrade() {
   KovIDrwMarkupable_var markupable(_tps);
   if (!text || !markupable) return E_FAIL;
   int one = 1, zero = 0;
-  _positionLinkServices->CreateAssociativePosition(_selectedTPS, 1, 1, 0, markupable, nullptr, one, zero, 1);
+  _positionLinkServices->CreateAssociativePosition(_selectedTPS, 1, 1, 0, markupable, nullptr, one,
+                                                   zero, 1);
   return S_OK;
 }

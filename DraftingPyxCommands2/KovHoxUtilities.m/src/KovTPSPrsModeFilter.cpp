@@ -13,27 +13,13 @@ namespace {
 
 // An arrow pointer with a small drum at its lower right: '*' outline, '.' fill.
 const char* const kNoSelectionPicture[21] = {
-    "*                         ",
-    "**                        ",
-    "*.*                       ",
-    "*..*                      ",
-    "*...*                     ",
-    "*....*                    ",
-    "*.....*                   ",
-    "*......*                  ",
-    "*.......*                 ",
-    "*........*                ",
-    "*.....*****               ",
-    "*..*..*                   ",
-    "*.* *..*                  ",
-    "**  *..*     *********    ",
-    "*    *..*   *.........*   ",
-    "     *..*   ***********   ",
-    "      **    *.........*   ",
-    "            *.........*   ",
-    "            *.........*   ",
-    "             *********    ",
-    "                          ",
+    "*                         ", "**                        ", "*.*                       ",
+    "*..*                      ", "*...*                     ", "*....*                    ",
+    "*.....*                   ", "*......*                  ", "*.......*                 ",
+    "*........*                ", "*.....*****               ", "*..*..*                   ",
+    "*.* *..*                  ", "**  *..*     *********    ", "*    *..*   *.........*   ",
+    "     *..*   ***********   ", "      **    *.........*   ", "            *.........*   ",
+    "            *.........*   ", "             *********    ", "                          ",
 };
 
 constexpr int kVisualisationMode = 1;
@@ -43,7 +29,8 @@ constexpr int kVisualisationMode = 1;
 KovTPSPrsModeFilter::KovTPSPrsModeFilter(int switchArgument) : _switchArgument(switchArgument) {
   _cursor = KovDialog::DefineCursor(26, 21, 1, 1, kNoSelectionPicture);
   // Read once; a missing repository or setting leaves 0.
-  if (KovSettingRepository* repository = KovSettingRepository::GetRepository("Assembly", 0, 1, nullptr))
+  if (KovSettingRepository* repository =
+          KovSettingRepository::GetRepository("Assembly", 0, 1, nullptr))
     repository->ReadSetting("autoSwitchMode", &_autoSwitch, 1);
 }
 
@@ -51,7 +38,9 @@ KovTPSPrsModeFilter::~KovTPSPrsModeFilter() {
   if (_cursor) KovDialog::FreeCursor(_cursor);
 }
 
-void KovTPSPrsModeFilter::ProductToRefuse(KovBaseUnknown_var product) { _productToRefuse = product; }
+void KovTPSPrsModeFilter::ProductToRefuse(KovBaseUnknown_var product) {
+  _productToRefuse = product;
+}
 
 unsigned char KovTPSPrsModeFilter::GetStatus() {
   // The host switches representations by itself.
@@ -65,7 +54,8 @@ unsigned char KovTPSPrsModeFilter::GetStatus() {
   }
   // From the leaf up, the first element that has a load mode.
   PLMIRepresentationLoadMode_var loadMode;
-  for (int i = path->GetSize() - 1; i >= 0 && !loadMode; --i) loadMode = KovBaseUnknown_var((*path)[i]);
+  for (int i = path->GetSize() - 1; i >= 0 && !loadMode; --i)
+    loadMode = KovBaseUnknown_var((*path)[i]);
   int mode = 0;
   if (!loadMode || FAILED(loadMode->GetLoadMode(mode)) || mode != kVisualisationMode) {
     agent->ResetNoSelectionCursor();

@@ -7,14 +7,17 @@
 KovMetaClass* KovEEditView::MetaObject() {
   // Built once: an extension of views, and of extraction views as well.
   static KovMetaClass* meta = [] {
-    KovMetaClass* made = fct_RetrieveMetaObject("KovEEditView", KovMetaClass::DataExtensionKind, KovIEdit::MetaObject(),
-                                                "KovTPSView", KOV_MODULE_NAME, sizeof(KovEEditView));
+    KovMetaClass* made = fct_RetrieveMetaObject("KovEEditView", KovMetaClass::DataExtensionKind,
+                                                KovIEdit::MetaObject(), "KovTPSView",
+                                                KOV_MODULE_NAME, sizeof(KovEEditView));
     if (made) made->SetExtensionOf(fct_FindMetaObject("KovTPSExtractionView"));
     return made;
   }();
   return meta;
 }
-KovMetaClass* KovEEditView::GetMetaObject() const { return KovEEditView::MetaObject(); }
+KovMetaClass* KovEEditView::GetMetaObject() const {
+  return KovEEditView::MetaObject();
+}
 
 KOV_BOA_CREATOR(KovIEdit, KovEEditView)
 KOV_INTERFACE_ENTRY(EditView, KovEEditView::MetaObject(), KovIEdit, CreateBOAKovIEditKovEEditView);
@@ -22,4 +25,6 @@ KOV_INTERFACE_ENTRY(EditView, KovEEditView::MetaObject(), KovIEdit, CreateBOAKov
 KovEEditView::KovEEditView() = default;
 KovEEditView::~KovEEditView() = default;
 
-KovCommand* KovEEditView::Activate(KovPathElement*) { return new KovTPSCmdActivateView(); }
+KovCommand* KovEEditView::Activate(KovPathElement*) {
+  return new KovTPSCmdActivateView();
+}

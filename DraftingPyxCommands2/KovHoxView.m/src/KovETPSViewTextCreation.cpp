@@ -21,14 +21,19 @@ KovMetaClass* KovETPSViewTextCreation::MetaObject() {
   }();
   return meta;
 }
-KovMetaClass* KovETPSViewTextCreation::GetMetaObject() const { return KovETPSViewTextCreation::MetaObject(); }
+KovMetaClass* KovETPSViewTextCreation::GetMetaObject() const {
+  return KovETPSViewTextCreation::MetaObject();
+}
 
 KOV_BOA_CREATOR(KovITPSViewTextCreation, KovETPSViewTextCreation)
-KOV_INTERFACE_ENTRY(ViewTextCreation, KovETPSViewTextCreation::MetaObject(), KovITPSViewTextCreation,
+KOV_INTERFACE_ENTRY(ViewTextCreation, KovETPSViewTextCreation::MetaObject(),
+                    KovITPSViewTextCreation,
                     CreateBOAKovITPSViewTextCreationKovETPSViewTextCreation);
 
 namespace {
-bool ViewTextsOff() { return KovGetEnv("Kov_NOT_VTE") != nullptr; }
+bool ViewTextsOff() {
+  return KovGetEnv("Kov_NOT_VTE") != nullptr;
+}
 }  // namespace
 
 KovETPSViewTextCreation::KovETPSViewTextCreation() = default;
@@ -51,7 +56,8 @@ HRESULT KovETPSViewTextCreation::UpdateViewText() {
   access->GetViewText(&text);
   if (!text) return S_OK;
   KovITPSAnnotationPlaneOperator* planeOperator = nullptr;
-  if (FAILED(KovTPSInstantiateComponent(KovTPSComponent_AnnotationPlaneOperator, IID_KovITPSAnnotationPlaneOperator,
+  if (FAILED(KovTPSInstantiateComponent(KovTPSComponent_AnnotationPlaneOperator,
+                                        IID_KovITPSAnnotationPlaneOperator,
                                         reinterpret_cast<void**>(&planeOperator))) ||
       !planeOperator) {
     text->Release();

@@ -10,7 +10,9 @@
 
 KOV_IMPLEMENT_CLASS(KovTPSCmdActivateView, KovStateCommand)
 
-KovBaseUnknown* fctCreateKovTPSCmdActivateView(void*) { return new KovTPSCmdActivateView(); }
+KovBaseUnknown* fctCreateKovTPSCmdActivateView(void*) {
+  return new KovTPSCmdActivateView();
+}
 KOV_COMMAND_ENTRY(CmdActivateView, KovTPSCmdActivateView);
 
 namespace {
@@ -18,11 +20,16 @@ constexpr KovDlgEngBehavior kOneViewBehavior = 0x800800;
 constexpr int kDialogAgentMode = 3;
 }  // namespace
 
-KovTPSCmdActivateView::KovTPSCmdActivateView() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
+KovTPSCmdActivateView::KovTPSCmdActivateView()
+    : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
-KovTPSCmdActivateView::~KovTPSCmdActivateView() { DestroyAgents(); }
+KovTPSCmdActivateView::~KovTPSCmdActivateView() {
+  DestroyAgents();
+}
 
-void KovTPSCmdActivateView::DestroyAgents() { kovlib::DestroyAgents(_viewAgent, _notOneViewAgent); }
+void KovTPSCmdActivateView::DestroyAgents() {
+  kovlib::DestroyAgents(_viewAgent, _notOneViewAgent);
+}
 
 KOV_RESOURCE_CHAIN(KovTPSCmdActivateView)
 
@@ -31,7 +38,8 @@ void KovTPSCmdActivateView::BuildGraph() {
   _viewAgent = new KovPathElementAgent("TPSViewAgent", "KovITPSView", kOneViewBehavior);
   if (!KOV_CHECK_PTR(_viewAgent)) return;
   AddCSOClient(_viewAgent);
-  _notOneViewAgent = new KovDialogAgent("AgentNotOneViewSelected", 0, static_cast<KovCommandMode>(kDialogAgentMode));
+  _notOneViewAgent = new KovDialogAgent("AgentNotOneViewSelected", 0,
+                                        static_cast<KovCommandMode>(kDialogAgentMode));
   if (!KOV_CHECK_PTR(_notOneViewAgent)) return;
   _notOneViewAgent->Accept();
 

@@ -28,8 +28,8 @@
 #include "KovSurface.h"
 #include "KovTPSCheck.h"
 #include "KovTPSLists.h"
-#include "KovTPSPrsModeFilter.h"
 #include "KovTPSPropTBToolbox.h"
+#include "KovTPSPrsModeFilter.h"
 #include "KovTPSTTRSAgent.h"
 #include "KovTPSViewTypeTable.h"
 #include "KovTPSViewpointAgent.h"
@@ -95,7 +95,8 @@ void KovTPSCmdCreateView::BuildGraph() {
   _geometryAgent->SetBehavior(kPickBehavior);
   _geometryAgent->SetFilter(Filter(&KovTPSCmdCreateView::FilterGeometry));
   KovListValKovString types;
-  for (const char* type : {"KovIMfPlane", "KovPlane", "KovIMf3DAxisSystem", "KovLine", "KovITPSPlane", "KovSurface"})
+  for (const char* type :
+       {"KovIMfPlane", "KovPlane", "KovIMf3DAxisSystem", "KovLine", "KovITPSPlane", "KovSurface"})
     types.Append(type);
   _geometryAgent->AddElementTypeList(types);
   _geometryAgent->SetBehavior(kOtherDocumentsBehavior);
@@ -189,7 +190,8 @@ bool KovTPSCmdCreateView::PlaneFromPick(KovMathPlane& plane, bool& fromGeometry)
       }
       KovIMf3DAxisSystem_var axes(geometry);
       if (!axes)
-        if (KovIDrwConnectorFeatureAccess_var connector{geometry}) axes = KovIMf3DAxisSystem_var(connector->GetTarget());
+        if (KovIDrwConnectorFeatureAccess_var connector{geometry})
+          axes = KovIMf3DAxisSystem_var(connector->GetTarget());
       if (axes) {
         KovMathPoint origin;
         KovMathVector u, v;
@@ -221,7 +223,8 @@ unsigned char KovTPSCmdCreateView::CreateViewFromGeometry(void*) {
 
   if (fromGeometry && !KovGetEnv("TPS_ViewPlaneWithoutPointOfView")) {
     KovITPSViewGeometryServices* geometry = nullptr;
-    if (SUCCEEDED(KovTPSInstantiateComponent(KovTPSComponent_ViewGeometry, IID_KovITPSViewGeometryServices,
+    if (SUCCEEDED(KovTPSInstantiateComponent(KovTPSComponent_ViewGeometry,
+                                             IID_KovITPSViewGeometryServices,
                                              reinterpret_cast<void**>(&geometry))) &&
         KOV_CHECK_PTR(geometry)) {
       geometry->AdjustPlaneToViewpoint(plane, KovMathTransformation());
@@ -245,7 +248,8 @@ unsigned char KovTPSCmdCreateView::CreateViewFromGeometry(void*) {
 
   unsigned char keep = 1;
   KovITPSEditorUIPyxInfraSettingAtt* settings = nullptr;
-  if (SUCCEEDED(KovInstantiateComponent("KovTPSEditorUIPyxInfraSettingCtrl", IID_KovITPSEditorUIPyxInfraSettingAtt,
+  if (SUCCEEDED(KovInstantiateComponent("KovTPSEditorUIPyxInfraSettingCtrl",
+                                        IID_KovITPSEditorUIPyxInfraSettingAtt,
                                         reinterpret_cast<void**>(&settings))) &&
       settings) {
     settings->GetKeepTTRSList(keep);
@@ -268,11 +272,13 @@ HRESULT KovTPSCmdCreateView::CreateView(const KovMathPlane& plane, unsigned char
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   KovITPSView_var view;
   const int creationType = kovlib::CreationTypeFromStored(_viewType);
-  if (FAILED(KovZuhViewCreationToolbox::CreateView(editor, plane, creationType, 1, _ttrsList, view)))
+  if (FAILED(
+          KovZuhViewCreationToolbox::CreateView(editor, plane, creationType, 1, _ttrsList, view)))
     return E_UNEXPECTED;
   if (!view) return E_UNEXPECTED;
   KovITPSView* kept = nullptr;
-  if (FAILED(view->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&kept))) || !kept) return E_UNEXPECTED;
+  if (FAILED(view->QueryInterface(IID_KovITPSView, reinterpret_cast<void**>(&kept))) || !kept)
+    return E_UNEXPECTED;
   ReleaseAndClear(_createdView);
   _createdView = kept;
   if (created) KovTPSPropTBToolbox::UpdateTBDescriptions(editor);

@@ -19,8 +19,12 @@
 KOV_IMPLEMENT_CLASS(KovTPSCmdSelectViewAnnot, KovStateCommand)
 KOV_IMPLEMENT_CLASS(KovTPSCmdSelectViews, KovStateCommand)
 
-KovBaseUnknown* fctCreateKovTPSCmdSelectViewAnnot(void*) { return new KovTPSCmdSelectViewAnnot(); }
-KovBaseUnknown* fctCreateKovTPSCmdSelectViews(void*) { return new KovTPSCmdSelectViews(); }
+KovBaseUnknown* fctCreateKovTPSCmdSelectViewAnnot(void*) {
+  return new KovTPSCmdSelectViewAnnot();
+}
+KovBaseUnknown* fctCreateKovTPSCmdSelectViews(void*) {
+  return new KovTPSCmdSelectViews();
+}
 KOV_COMMAND_ENTRY(CmdSelectViewAnnot, KovTPSCmdSelectViewAnnot);
 KOV_COMMAND_ENTRY(CmdSelectViews, KovTPSCmdSelectViews);
 
@@ -30,8 +34,8 @@ constexpr KovDlgEngBehavior kListBehavior = 0x840800;
 
 // The agent on the current selection, its state and its one transition to the end.
 template <class C>
-KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, const char* name, const char* type,
-                                    unsigned char (C::*action)(void*)) {
+KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, const char* name,
+                                    const char* type, unsigned char (C::*action)(void*)) {
   kovlib::DestroyAgent(agent);
   agent = new KovPathElementAgent(name, type, kListBehavior);
   if (!agent) return nullptr;
@@ -39,7 +43,8 @@ KovPathElementAgent* BuildSelection(C* command, KovPathElementAgent*& agent, con
   KovDialogState* state = command->GetInitialState("pSelectState");
   if (!state) return agent;
   state->AddDialogAgent(agent);
-  command->AddTransition(state, nullptr, command->IsOutputSetCondition(agent), command->Action(action));
+  command->AddTransition(state, nullptr, command->IsOutputSetCondition(agent),
+                         command->Action(action));
   return agent;
 }
 
@@ -67,7 +72,8 @@ KovCSO* CurrentSelection() {
 // The action of both commands: what `add` finds for each path the agent holds joins the current
 // selection (never emptied first), whose listeners are then told once. Without agent, values,
 // editor or selection it does nothing; it always reports success.
-unsigned char AddForEachValue(KovPathElementAgent* agent, void (*add)(KovPathElement& path, KovCSO& cso)) {
+unsigned char AddForEachValue(KovPathElementAgent* agent,
+                              void (*add)(KovPathElement& path, KovCSO& cso)) {
   KovSO* values = agent ? agent->GetListOfValues() : nullptr;
   KovCSO* cso = CurrentSelection();
   if (!values || !cso) return 1;
@@ -115,7 +121,8 @@ void AddViewOfAnnotation(KovPathElement& path, KovCSO& cso) {
 
 // ---- annotations of the selected views ---------------------------------------------------------
 
-KovTPSCmdSelectViewAnnot::KovTPSCmdSelectViewAnnot() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
+KovTPSCmdSelectViewAnnot::KovTPSCmdSelectViewAnnot()
+    : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViewAnnot::~KovTPSCmdSelectViewAnnot() {
   kovlib::DestroyAgent(_agent);
@@ -134,7 +141,8 @@ unsigned char KovTPSCmdSelectViewAnnot::SelectViewAnnotations(void*) {
 
 // ---- views of the selected annotations ---------------------------------------------------------
 
-KovTPSCmdSelectViews::KovTPSCmdSelectViews() : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
+KovTPSCmdSelectViews::KovTPSCmdSelectViews()
+    : KovStateCommand("ActivateView", KovCommandModeExclusive) {}
 
 KovTPSCmdSelectViews::~KovTPSCmdSelectViews() {
   kovlib::DestroyAgent(_agent);

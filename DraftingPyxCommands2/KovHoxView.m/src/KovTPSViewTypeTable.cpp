@@ -17,7 +17,8 @@ const ViewTypeRow* Find(Match match) {
 int StoredTypeFromArgument(const KovString* argument) {
   if (!argument) return kStoredFrontView;
   const char* text = argument->CastToCharPtr();
-  const ViewTypeRow* row = Find([&](const ViewTypeRow& r) { return text && std::strcmp(r.argument, text) == 0; });
+  const ViewTypeRow* row =
+      Find([&](const ViewTypeRow& r) { return text && std::strcmp(r.argument, text) == 0; });
   return row ? row->stored : kStoredFrontView;
 }
 

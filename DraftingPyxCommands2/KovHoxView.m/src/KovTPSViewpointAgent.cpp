@@ -6,4 +6,6 @@ KOV_IMPLEMENT_CLASS(KovTPSViewpointAgent, KovD2bViewpointAgent)
 KovTPSViewpointAgent::KovTPSViewpointAgent() = default;
 KovTPSViewpointAgent::~KovTPSViewpointAgent() = default;
 
-KovDialogState* KovTPSViewpointAgent::CreateViewpointState(const KovString& name) { return GetInitialState(name); }
+KovDialogState* KovTPSViewpointAgent::CreateViewpointState(const KovString& name) {
+  return GetInitialState(name);
+}

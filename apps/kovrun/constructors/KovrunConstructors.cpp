@@ -28,13 +28,15 @@ KovVar<I> Given(const StartArgument& argument, const char* signature) {
 
 struct Table {
   Table() {
-    Add("KovTPSCmdTextCreation(KovITPSText*)", {StartArgument::Kind::Path}, [](const Args& a, const char* s) {
-      return new KovTPSCmdTextCreation(Given<KovITPSText>(a[0], s).Get());
-    });
+    Add("KovTPSCmdTextCreation(KovITPSText*)", {StartArgument::Kind::Path},
+        [](const Args& a, const char* s) {
+          return new KovTPSCmdTextCreation(Given<KovITPSText>(a[0], s).Get());
+        });
     Add("KovTPSCmdTextCreation(KovITTRS*,KovITPS*,KovCommandMode)",
         {StartArgument::Kind::Path, StartArgument::Kind::Path, StartArgument::Kind::Int},
         [](const Args& a, const char* s) {
-          return new KovTPSCmdTextCreation(Given<KovITTRS>(a[0], s).Get(), Given<KovITPS>(a[1], s).Get(),
+          return new KovTPSCmdTextCreation(Given<KovITTRS>(a[0], s).Get(),
+                                           Given<KovITPS>(a[1], s).Get(),
                                            static_cast<KovCommandMode>(a[2].number));
         });
   }
@@ -43,7 +45,8 @@ struct Table {
   template <class Make>
   static void Add(const char* signature, std::vector<StartArgument::Kind> parameters, Make make) {
     kovhost::RegisterScenarioConstructor(
-        {signature, std::move(parameters), [signature, make](const Args& a) -> KovCommand* { return make(a, signature); }});
+        {signature, std::move(parameters),
+         [signature, make](const Args& a) -> KovCommand* { return make(a, signature); }});
   }
 };
 

@@ -57,7 +57,9 @@ class KOVHOST_API KovBaseUnknown : public IUnknown {
   // The name of a model object; null for objects without one.
   virtual const char* GetObjectName() const { return nullptr; }
 
-  static void* operator new(std::size_t size) noexcept { return kovhost::Allocate(size, "KovBaseUnknown"); }
+  static void* operator new(std::size_t size) noexcept {
+    return kovhost::Allocate(size, "KovBaseUnknown");
+  }
   static void* operator new(std::size_t, void* where) noexcept { return where; }
   static void operator delete(void* p, std::size_t size) noexcept { kovhost::Deallocate(p, size); }
 

@@ -17,7 +17,8 @@ class KOVHOST_API KovError : public std::exception {
   const char* GetMsgId() const { return _msgId.c_str(); }
   const char* GetMsgCatalog() const { return _catalog.c_str(); }
   int GetSeverity() const { return _severity; }
-  // The status a caller answers for this error: E_FAIL for a severity of 2 or more, else E_UNEXPECTED.
+  // The status a caller answers for this error: E_FAIL for a severity of 2 or more, else
+  // E_UNEXPECTED.
   HRESULT GetReturn() const;
 
  private:

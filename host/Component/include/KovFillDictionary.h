@@ -36,8 +36,8 @@ class KOVHOST_API KovFillDictionary {
   KovFillDictionary(const char* className, KovCommandFactory factory,
                     KovFactoryArgument argument = KovFactoryArgument::Text);
   // Interface entry; the last two arguments are always null and 1.
-  KovFillDictionary(const KovMetaClass* classMeta, const KovMetaClass* interfaceMeta, KovInterfaceCreator creator,
-                    void* reserved, int flag);
+  KovFillDictionary(const KovMetaClass* classMeta, const KovMetaClass* interfaceMeta,
+                    KovInterfaceCreator creator, void* reserved, int flag);
   // Named creator; answers 1.
   static int RegisterFunctionCreation(const char* name, KovNamedCreator creator);
 };

@@ -32,8 +32,8 @@
 // dispatch is the host's.
 #pragma once
 
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "KovBaseUnknown.h"
@@ -65,7 +65,9 @@ class TieOf : public I {
     UnregisterTie(_impl, I::ClassId());
     _impl->Release();
   }
-  HRESULT QueryInterface(const IID& iid, void** out) override { return _impl->QueryInterface(iid, out); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    return _impl->QueryInterface(iid, out);
+  }
   KovMetaClass* GetMetaObject() const override { return _impl->GetMetaObject(); }
   KovBaseUnknown* GetImpl(int n = 0) override { return _impl->GetImpl(n); }
   const KovBaseUnknown* IdentityObject() const override { return _impl->IdentityObject(); }
@@ -78,7 +80,8 @@ class TieOf : public I {
 // Data and code extensions: one instance per extended object, made on first request and
 // destroyed with it; its reference count and identity are the extended object's.
 KOVHOST_API KovBaseUnknown* FindExtension(KovBaseUnknown* object, const KovMetaClass* meta);
-KOVHOST_API void AddExtension(KovBaseUnknown* object, const KovMetaClass* meta, KovBaseUnknown* extension);
+KOVHOST_API void AddExtension(KovBaseUnknown* object, const KovMetaClass* meta,
+                              KovBaseUnknown* extension);
 
 template <class Impl>
 Impl* ExtensionOf(KovBaseUnknown* object) {
@@ -135,7 +138,8 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 #define KOV_PARAMS_5(t0, t1, t2, t3, t4) t0 a0, t1 a1, t2 a2, t3 a3, t4 a4
 #define KOV_PARAMS_6(t0, t1, t2, t3, t4, t5) t0 a0, t1 a1, t2 a2, t3 a3, t4 a4, t5 a5
 #define KOV_PARAMS_7(t0, t1, t2, t3, t4, t5, t6) t0 a0, t1 a1, t2 a2, t3 a3, t4 a4, t5 a5, t6 a6
-#define KOV_PARAMS_8(t0, t1, t2, t3, t4, t5, t6, t7) t0 a0, t1 a1, t2 a2, t3 a3, t4 a4, t5 a5, t6 a6, t7 a7
+#define KOV_PARAMS_8(t0, t1, t2, t3, t4, t5, t6, t7) \
+  t0 a0, t1 a1, t2 a2, t3 a3, t4 a4, t5 a5, t6 a6, t7 a7
 #define KOV_PARAMS_9(t0, t1, t2, t3, t4, t5, t6, t7, t8) \
   t0 a0, t1 a1, t2 a2, t3 a3, t4 a4, t5 a5, t6 a6, t7 a7, t8 a8
 #define KOV_PARAMS_10(t0, t1, t2, t3, t4, t5, t6, t7, t8, t9) \
@@ -165,44 +169,44 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 #define KOV_COMMA_ARGS(...) __VA_OPT__(, ) KOV_ARGS(__VA_ARGS__)
 
 #define KOV_OP_PURE(R, Op, Params, ...) virtual R Op(KOV_PARAMS Params) = 0;
-#define KOV_OP_TIE(R, Op, Params, ...) \
-  R Op(KOV_PARAMS Params) override {   \
-    kovhost::IntoLibrary into;         \
+#define KOV_OP_TIE(R, Op, Params, ...)       \
+  R Op(KOV_PARAMS Params) override {         \
+    kovhost::IntoLibrary into;               \
     return this->_impl->Op(KOV_ARGS Params); \
   }
 // The operation names of a list, "Op1,Op2,": the keys a script may answer.
 #define KOV_OP_NAME(R, Op, ...) #Op ","
 
-#define KOV_INTERFACE_CLASS(Name, Base, ...)                                                      \
-  inline constexpr IID IID_##Name = __VA_ARGS__;                                                \
-  class KOVHOST_API Name : public virtual Base {                                                \
-   public:                                                                                      \
-    static const IID& ClassId() { return IID_##Name; }                                          \
-    static KovMetaClass* MetaObject() {                                                         \
-      static const kovhost::InterfaceInfo* info = kovhost::RegisterInterface(                   \
-          #Name, IID_##Name, &kovhost::CastTo<Name>, Base::MetaObject(), &typeid(Name*),        \
-          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME));                                \
-      return info->meta;                                                                        \
-    }                                                                                           \
-    static const char* kovInterfaceName() { return #Name; }                                     \
-    Name##_OPS(KOV_OP_PURE)                                                                     \
-                                                                                                \
-   private:                                                                                     \
-    static inline KovMetaClass* const kovRegistered = MetaObject();                             \
-  };                                                                                            \
-  using Name##_var = KovVar<Name>;                                                              \
-  template <class T>                                                                            \
-  class TIE##Name : public kovhost::TieOf<Name, T> {                                            \
-   public:                                                                                      \
-    using InterfaceType = Name;                                                                 \
-    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                              \
-    Name##_OPS(KOV_OP_TIE)                                                                      \
+#define KOV_INTERFACE_CLASS(Name, Base, ...)                                             \
+  inline constexpr IID IID_##Name = __VA_ARGS__;                                         \
+  class KOVHOST_API Name : public virtual Base {                                         \
+   public:                                                                               \
+    static const IID& ClassId() { return IID_##Name; }                                   \
+    static KovMetaClass* MetaObject() {                                                  \
+      static const kovhost::InterfaceInfo* info = kovhost::RegisterInterface(            \
+          #Name, IID_##Name, &kovhost::CastTo<Name>, Base::MetaObject(), &typeid(Name*), \
+          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME));                         \
+      return info->meta;                                                                 \
+    }                                                                                    \
+    static const char* kovInterfaceName() { return #Name; }                              \
+    Name##_OPS(KOV_OP_PURE)                                                              \
+                                                                                         \
+        private : static inline KovMetaClass* const kovRegistered = MetaObject();        \
+  };                                                                                     \
+  using Name##_var = KovVar<Name>;                                                       \
+  template <class T>                                                                     \
+  class TIE##Name : public kovhost::TieOf<Name, T> {                                     \
+   public:                                                                               \
+    using InterfaceType = Name;                                                          \
+    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                       \
+    Name##_OPS(KOV_OP_TIE)                                                               \
   };
 #define KOV_HOST_INTERFACE_IID(Name, Base, ...) \
   KOV_INTERFACE_CLASS(Name, Base, __VA_ARGS__)  \
   KOV_HOST_SIDE_OF(Name)
 
-#define KOV_HOST_INTERFACE(Name, Base) KOV_HOST_INTERFACE_IID(Name, Base, kovhost::IIDFromName(#Name))
+#define KOV_HOST_INTERFACE(Name, Base) \
+  KOV_HOST_INTERFACE_IID(Name, Base, kovhost::IIDFromName(#Name))
 
 // An interface whose default implementation is a base of host classes the library sees (a
 // manipulation agent is a handle observable, the editor a properties toolbar manager): its
@@ -226,13 +230,13 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
   }
 
 // Creators of interface objects, named as the dictionary's interface entries name them.
-#define KOV_TIE_CREATOR(Interface, Class)                                      \
-  KovBaseUnknown* CreateTIE##Interface##Class(KovBaseUnknown* object) {        \
-    return kovhost::CreateTie<TIE##Interface<Class>, Class>(object);           \
+#define KOV_TIE_CREATOR(Interface, Class)                               \
+  KovBaseUnknown* CreateTIE##Interface##Class(KovBaseUnknown* object) { \
+    return kovhost::CreateTie<TIE##Interface<Class>, Class>(object);    \
   }
-#define KOV_BOA_CREATOR(Interface, Class)                                      \
-  KovBaseUnknown* CreateBOA##Interface##Class(KovBaseUnknown* object) {        \
-    return kovhost::CreateBoa<Class>(object);                                  \
+#define KOV_BOA_CREATOR(Interface, Class)                               \
+  KovBaseUnknown* CreateBOA##Interface##Class(KovBaseUnknown* object) { \
+    return kovhost::CreateBoa<Class>(object);                           \
   }
 
 // ---- concrete host classes and toolboxes ----------------------------------------------------
@@ -256,11 +260,11 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
                                                                      \
  public:
 #define KOV_STATIC_DECL(C, R, Op, Params, ...) \
-  static R Op(KOV_PARAMS Params);         \
-                                          \
- protected:                               \
-  static R Host_##Op(KOV_TYPES Params);   \
-                                          \
+  static R Op(KOV_PARAMS Params);              \
+                                               \
+ protected:                                    \
+  static R Host_##Op(KOV_TYPES Params);        \
+                                               \
  public:
 // Used in a public section; it leaves the section public.
 #define KOV_HOST_METHODS(Class) Class##_METHODS(KOV_METHOD_DECL, Class)

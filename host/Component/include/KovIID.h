@@ -23,14 +23,18 @@ namespace kovhost {
 // The four 32-bit words of an identifier, in memory order.
 constexpr std::uint32_t IIDWord(const IID& iid, int i) {
   switch (i) {
-    case 0: return iid.Data1;
-    case 1: return static_cast<std::uint32_t>(iid.Data2) | (static_cast<std::uint32_t>(iid.Data3) << 16);
+    case 0:
+      return iid.Data1;
+    case 1:
+      return static_cast<std::uint32_t>(iid.Data2) | (static_cast<std::uint32_t>(iid.Data3) << 16);
     case 2:
-      return static_cast<std::uint32_t>(iid.Data4[0]) | (static_cast<std::uint32_t>(iid.Data4[1]) << 8) |
+      return static_cast<std::uint32_t>(iid.Data4[0]) |
+             (static_cast<std::uint32_t>(iid.Data4[1]) << 8) |
              (static_cast<std::uint32_t>(iid.Data4[2]) << 16) |
              (static_cast<std::uint32_t>(iid.Data4[3]) << 24);
     default:
-      return static_cast<std::uint32_t>(iid.Data4[4]) | (static_cast<std::uint32_t>(iid.Data4[5]) << 8) |
+      return static_cast<std::uint32_t>(iid.Data4[4]) |
+             (static_cast<std::uint32_t>(iid.Data4[5]) << 8) |
              (static_cast<std::uint32_t>(iid.Data4[6]) << 16) |
              (static_cast<std::uint32_t>(iid.Data4[7]) << 24);
   }
@@ -44,8 +48,10 @@ constexpr IID IIDFromName(std::string_view name) {
     h1 = (h1 ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     h2 = (h2 ^ static_cast<unsigned char>(c)) * 0x100000001B3ull + 0x632BE59BD9B4E019ull;
   }
-  IID iid{static_cast<std::uint32_t>(h1 >> 32), static_cast<std::uint16_t>(h1 >> 16),
-          static_cast<std::uint16_t>(h1), {}};
+  IID iid{static_cast<std::uint32_t>(h1 >> 32),
+          static_cast<std::uint16_t>(h1 >> 16),
+          static_cast<std::uint16_t>(h1),
+          {}};
   for (int i = 0; i < 8; ++i) iid.Data4[i] = static_cast<std::uint8_t>(h2 >> (8 * i));
   return iid;
 }
@@ -63,10 +69,18 @@ constexpr bool IsEqualIID(const IID& a, const IID& b) {
     if (kovhost::IIDWord(a, i) != kovhost::IIDWord(b, i)) return false;
   return true;
 }
-constexpr bool operator==(const IID& a, const IID& b) { return IsEqualIID(a, b); }
+constexpr bool operator==(const IID& a, const IID& b) {
+  return IsEqualIID(a, b);
+}
 
-// Spells an identifier out: KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B)
+// Spells an identifier out: KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9,
+// 0x9C, 0x4B)
 #define KOV_IID(d1, d2, d3, b0, b1, b2, b3, b4, b5, b6, b7) \
-  IID { d1, d2, d3, { b0, b1, b2, b3, b4, b5, b6, b7 } }
+  IID {                                                     \
+    d1, d2, d3, {                                           \
+      b0, b1, b2, b3, b4, b5, b6, b7                        \
+    }                                                       \
+  }
 
-inline constexpr IID IID_IUnknown = KOV_IID(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
+inline constexpr IID IID_IUnknown =
+    KOV_IID(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);

@@ -43,7 +43,8 @@ enum KovPyxComponent : int {
 
 KOVHOST_API HRESULT KovTPSInstantiateComponent(KovTPSComponent number, const IID& iid, void** out);
 KOVHOST_API HRESULT KovPyxInstantiateComponent(KovPyxComponent number, const IID& iid, void** out);
-KOVHOST_API HRESULT KovPyxInstantiateComponentBase(KovPyxComponent number, const IID& iid, void** out);
+KOVHOST_API HRESULT KovPyxInstantiateComponentBase(KovPyxComponent number, const IID& iid,
+                                                   void** out);
 KOVHOST_API HRESULT KovInstantiateComponent(const char* name, const IID& iid, void** out);
 
 namespace kovhost {
@@ -51,7 +52,8 @@ enum class ComponentFamily;
 // A maker answers a new component with one reference.
 using ComponentMaker = KovBaseUnknown* (*)();
 // The host's frameworks register their services here (process-wide, at load); both answer true.
-KOVHOST_API bool RegisterNumberedComponent(ComponentFamily family, int number, ComponentMaker maker);
+KOVHOST_API bool RegisterNumberedComponent(ComponentFamily family, int number,
+                                           ComponentMaker maker);
 KOVHOST_API bool RegisterNamedComponent(const char* name, ComponentMaker maker);
 }  // namespace kovhost
 
@@ -59,12 +61,12 @@ KOVHOST_API bool RegisterNamedComponent(const char* name, ComponentMaker maker);
 // kovhost::ComponentFamily):
 //   KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
 //   KOV_NAMED_COMPONENT("KovPLMLinkable", PLMLinkable)
-#define KOV_NUMBERED_COMPONENT(Family, Number, Class)                                          \
-  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) =              \
-      ::kovhost::RegisterNumberedComponent(::kovhost::ComponentFamily::Family, Number,        \
+#define KOV_NUMBERED_COMPONENT(Family, Number, Class)                                  \
+  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) =    \
+      ::kovhost::RegisterNumberedComponent(::kovhost::ComponentFamily::Family, Number, \
                                            []() -> KovBaseUnknown* { return new Class(); });
-#define KOV_NAMED_COMPONENT(Name, Class)                                                        \
-  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) =              \
+#define KOV_NAMED_COMPONENT(Name, Class)                                            \
+  [[maybe_unused]] static const bool KOV_COMPONENT_CAT(kovComponent, __COUNTER__) = \
       ::kovhost::RegisterNamedComponent(Name, []() -> KovBaseUnknown* { return new Class(); });
 #define KOV_COMPONENT_CAT(a, b) KOV_COMPONENT_CAT_(a, b)
 #define KOV_COMPONENT_CAT_(a, b) a##b

@@ -13,17 +13,18 @@ namespace kovhost {
 struct KOVHOST_API InterfaceInfo {
   const char* name;
   IID iid;
-  void* (*cast)(KovBaseUnknown*);                 // the object as this interface, or null
+  void* (*cast)(KovBaseUnknown*);  // the object as this interface, or null
   KovMetaClass* meta;
-  const std::type_info* type;                     // typeid of a pointer to the interface class
-  KovBaseUnknown* (*toObject)(void*);             // a pointer to the interface, as an object
+  const std::type_info* type;          // typeid of a pointer to the interface class
+  KovBaseUnknown* (*toObject)(void*);  // a pointer to the interface, as an object
 };
 // `operations` lists the interface's operations ("Op1,Op2,"): they become keys scripts may answer.
 KOVHOST_API const InterfaceInfo* RegisterInterface(const char* name, const IID& iid,
-                                                  void* (*cast)(KovBaseUnknown*), const KovMetaClass* base,
-                                                  const std::type_info* type = nullptr,
-                                                  KovBaseUnknown* (*toObject)(void*) = nullptr,
-                                                  const char* operations = nullptr);
+                                                   void* (*cast)(KovBaseUnknown*),
+                                                   const KovMetaClass* base,
+                                                   const std::type_info* type = nullptr,
+                                                   KovBaseUnknown* (*toObject)(void*) = nullptr,
+                                                   const char* operations = nullptr);
 // The keys of declared host operations ("Owner::Operation"), which scripts may answer: an
 // interface's, a concrete class's or a toolbox's list ("Op1,Op2,"), or one key at a time.
 KOVHOST_API bool RegisterOperationKeys(const char* owner, const char* operations);
@@ -50,7 +51,9 @@ KovBaseUnknown* ToObject(void* p) {
 // Whether a class is complete where this is first asked (interfaces passed as pointers are often
 // only declared: those are found by their type at run time).
 template <class T>
-concept IsComplete = requires { sizeof(T); };
+concept IsComplete = requires {
+  sizeof(T);
+};
 
 // The object behind a pointer argument, or null when it is none (or the pointer is null).
 template <class P>

@@ -13,7 +13,13 @@ class KOVHOST_API KovMetaClass {
  public:
   // Kinds: 1 a component of its own, 2 a data extension, 4 a code extension, 6 an interface;
   // 0 marks the meta-object of a late type that fct_FindMetaObject made.
-  enum { LateTypeKind = 0, ComponentKind = 1, DataExtensionKind = 2, CodeExtensionKind = 4, InterfaceKind = 6 };
+  enum {
+    LateTypeKind = 0,
+    ComponentKind = 1,
+    DataExtensionKind = 2,
+    CodeExtensionKind = 4,
+    InterfaceKind = 6
+  };
 
   KovMetaClass(const char* className, int kind, const KovMetaClass* base, const char* lateType,
                const char* module, std::size_t size);
@@ -29,14 +35,18 @@ class KOVHOST_API KovMetaClass {
   int IsAKindOf(const char* className) const;
 
   // Declares this extension an extension of a further late type (given by its meta-object, as
-  // fct_FindMetaObject answers it). The first extended type is the one the meta-object was made with.
+  // fct_FindMetaObject answers it). The first extended type is the one the meta-object was made
+  // with.
   void SetExtensionOf(const KovMetaClass* lateTypeMeta);
   const std::vector<std::string>& GetExtendedTypes() const { return _extendedTypes; }
   int IsExtension() const { return _kind == DataExtensionKind || _kind == CodeExtensionKind; }
 
   // For interface meta-objects: the identifier.
   const IID* GetIID() const { return _hasIID ? &_iid : nullptr; }
-  void SetIID(const IID& iid) { _iid = iid; _hasIID = true; }
+  void SetIID(const IID& iid) {
+    _iid = iid;
+    _hasIID = true;
+  }
 
  private:
   std::string _className;
@@ -51,8 +61,9 @@ class KOVHOST_API KovMetaClass {
 };
 
 // Makes the meta-object of a class on first request and answers the same one afterwards.
-KOVHOST_API KovMetaClass* fct_RetrieveMetaObject(const char* className, int kind, const KovMetaClass* base,
-                                                 const char* lateType, const char* module, std::size_t size);
+KOVHOST_API KovMetaClass* fct_RetrieveMetaObject(const char* className, int kind,
+                                                 const KovMetaClass* base, const char* lateType,
+                                                 const char* module, std::size_t size);
 // The meta-object of a late type (made on demand), for SetExtensionOf.
 KOVHOST_API KovMetaClass* fct_FindMetaObject(const char* typeName);
 
@@ -69,24 +80,30 @@ KOVHOST_API std::vector<const KovMetaClass*> ExtensionsOf(const char* lateType);
 #endif
 
 // Declares the meta-object of a class: the static getter and the virtual accessors.
-#define KOV_DECLARE_CLASS(Class)                                  \
- public:                                                          \
-  static KovMetaClass* MetaObject();                              \
-  KovMetaClass* GetMetaObject() const override;                   \
-  static void* operator new(std::size_t size) noexcept {          \
-    return kovhost::Allocate(size, #Class);                       \
-  }                                                               \
-  static void* operator new(std::size_t, void* where) noexcept { return where; } \
-  static void operator delete(void* p, std::size_t size) noexcept { kovhost::Deallocate(p, size); } \
-                                                                  \
+#define KOV_DECLARE_CLASS(Class)                                    \
+ public:                                                            \
+  static KovMetaClass* MetaObject();                                \
+  KovMetaClass* GetMetaObject() const override;                     \
+  static void* operator new(std::size_t size) noexcept {            \
+    return kovhost::Allocate(size, #Class);                         \
+  }                                                                 \
+  static void* operator new(std::size_t, void* where) noexcept {    \
+    return where;                                                   \
+  }                                                                 \
+  static void operator delete(void* p, std::size_t size) noexcept { \
+    kovhost::Deallocate(p, size);                                   \
+  }                                                                 \
+                                                                    \
  private:
 
 // Defines it: kind 1 with late type "KovNull" unless told otherwise.
-#define KOV_IMPLEMENT_CLASS_EX(Class, BaseClass, Kind, LateType)                              \
-  KovMetaClass* Class::MetaObject() {                                                        \
-    static KovMetaClass* meta = fct_RetrieveMetaObject(#Class, Kind, BaseClass::MetaObject(), \
+#define KOV_IMPLEMENT_CLASS_EX(Class, BaseClass, Kind, LateType)                                  \
+  KovMetaClass* Class::MetaObject() {                                                             \
+    static KovMetaClass* meta = fct_RetrieveMetaObject(#Class, Kind, BaseClass::MetaObject(),     \
                                                        LateType, KOV_MODULE_NAME, sizeof(Class)); \
-    return meta;                                                                             \
-  }                                                                                          \
-  KovMetaClass* Class::GetMetaObject() const { return Class::MetaObject(); }
+    return meta;                                                                                  \
+  }                                                                                               \
+  KovMetaClass* Class::GetMetaObject() const {                                                    \
+    return Class::MetaObject();                                                                   \
+  }
 #define KOV_IMPLEMENT_CLASS(Class, BaseClass) KOV_IMPLEMENT_CLASS_EX(Class, BaseClass, 1, "KovNull")

@@ -7,25 +7,25 @@
 namespace kovhost::keys {
 
 // An annotation (3D).
-inline constexpr char Drafting[] = "drafting";                    // the name of its 2D child
-inline constexpr char Z[] = "z";                                  // its Z offset
-inline constexpr char DefaultMode[] = "default-mode";             // present on a default annotation
+inline constexpr char Drafting[] = "drafting";         // the name of its 2D child
+inline constexpr char Z[] = "z";                       // its Z offset
+inline constexpr char DefaultMode[] = "default-mode";  // present on a default annotation
 inline constexpr char HotPointsDisabled[] = "hot-points-disabled";  // present: no hot points
-inline constexpr char NotModifiable[] = "not-modifiable";         // present: not modifiable
-inline constexpr char Comment[] = "comment";                      // its hyperlinks manager's comment
+inline constexpr char NotModifiable[] = "not-modifiable";           // present: not modifiable
+inline constexpr char Comment[] = "comment";  // its hyperlinks manager's comment
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
 inline constexpr char Y[] = "y";
 inline constexpr char Angle[] = "angle";
-inline constexpr char Text[] = "text";                            // also a view text's label
+inline constexpr char Text[] = "text";  // also a view text's label
 inline constexpr char TextMode[] = "text-mode";
 inline constexpr char ExtensionLineLength[] = "extension-line-length";
 inline constexpr char Width[] = "width";
 inline constexpr char Height[] = "height";
-inline constexpr char Scale[] = "scale";                          // also a view's scale
+inline constexpr char Scale[] = "scale";  // also a view's scale
 inline constexpr char LeaderFlag[] = "leader-flag";
-inline constexpr char Locked[] = "Locked";                        // the annotation lock
+inline constexpr char Locked[] = "Locked";  // the annotation lock
 
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
@@ -38,13 +38,13 @@ inline constexpr char Symbol[] = "symbol";
 inline constexpr char ActiveView[] = "active-view";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
-inline constexpr char Type[] = "type";                            // a view's stored type
-inline constexpr char GridStep[] = "grid-step";                   // a view's snapping grid
-inline constexpr char Reframe[] = "reframe";                      // a view's last reframing
-inline constexpr char At[] = "at";                                // where a view text is placed
-inline constexpr char Views[] = "views";                          // a capture's views, joined by ","
-inline constexpr char Components[] = "components";                // a capture's annotations
-inline constexpr char Current[] = "current";                      // the current capture
+inline constexpr char Type[] = "type";              // a view's stored type
+inline constexpr char GridStep[] = "grid-step";     // a view's snapping grid
+inline constexpr char Reframe[] = "reframe";        // a view's last reframing
+inline constexpr char At[] = "at";                  // where a view text is placed
+inline constexpr char Views[] = "views";            // a capture's views, joined by ","
+inline constexpr char Components[] = "components";  // a capture's annotations
+inline constexpr char Current[] = "current";        // the current capture
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

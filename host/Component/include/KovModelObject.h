@@ -56,7 +56,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   void SetProperty(const std::string& key, PropertyValue value);
   void RemoveProperty(const std::string& key);
   const PropertyValue* GetProperty(std::string_view key) const;
-  const std::map<std::string, PropertyValue, std::less<>>& Properties() const { return _properties; }
+  const std::map<std::string, PropertyValue, std::less<>>& Properties() const {
+    return _properties;
+  }
 
   // Typed reads: the value when the property is there and of that type, else null or the
   // fallback. A property of another type reads as absent.

@@ -17,8 +17,7 @@ class KovVar {
     if (_p) _p->AddRef();
   }
   template <class U>
-    requires(!std::is_convertible_v<U*, T*> && std::is_base_of_v<KovBaseUnknown, U>)
-  KovVar(U* p) {
+  requires(!std::is_convertible_v<U*, T*> && std::is_base_of_v<KovBaseUnknown, U>) KovVar(U* p) {
     Query(p);
   }
   KovVar(const KovVar& other) : KovVar(other._p) {}

@@ -75,7 +75,8 @@ void RegisterTie(KovBaseUnknown* impl, const IID& iid, KovBaseUnknown* tie) {
 
 void UnregisterTie(KovBaseUnknown* impl, const IID& iid) {
   auto& ties = impl->Side().ties;
-  ties.erase(std::remove_if(ties.begin(), ties.end(), [&](auto& e) { return e.first == iid; }), ties.end());
+  ties.erase(std::remove_if(ties.begin(), ties.end(), [&](auto& e) { return e.first == iid; }),
+             ties.end());
 }
 
 KovBaseUnknown* FindExtension(KovBaseUnknown* object, const KovMetaClass* meta) {
@@ -159,10 +160,13 @@ KovBaseUnknown::~KovBaseUnknown() {
   _alive = kDead;
 }
 
-bool KovBaseUnknown::IsAlive() const { return _alive == kAlive; }
+bool KovBaseUnknown::IsAlive() const {
+  return _alive == kAlive;
+}
 
 bool KovBaseUnknown::IsInterfaceRemoved(const IID& iid) const {
-  return _side && std::find(_side->removed.begin(), _side->removed.end(), iid) != _side->removed.end();
+  return _side &&
+         std::find(_side->removed.begin(), _side->removed.end(), iid) != _side->removed.end();
 }
 
 kovhost::ObjectSide& KovBaseUnknown::Side() {
@@ -172,7 +176,8 @@ kovhost::ObjectSide& KovBaseUnknown::Side() {
 
 ULONG KovBaseUnknown::AddRef() {
   if (!IsAlive()) {
-    if (auto* accounting = CurrentAccounting()) accounting->AddError("AddRef of a destroyed object");
+    if (auto* accounting = CurrentAccounting())
+      accounting->AddError("AddRef of a destroyed object");
     return 0;
   }
   if (_extended) return _extended->AddRef();
@@ -198,8 +203,8 @@ ULONG KovBaseUnknown::Release() {
 
 namespace {
 
-HRESULT FromCreator(KovBaseUnknown* object, KovInterfaceCreator creator, const kovhost::InterfaceInfo* info,
-                    void** out) {
+HRESULT FromCreator(KovBaseUnknown* object, KovInterfaceCreator creator,
+                    const kovhost::InterfaceInfo* info, void** out) {
   KovBaseUnknown* made = creator(object);
   if (!made) return E_NOINTERFACE;
   void* p = info ? kovhost::CastToInterface(made, *info) : nullptr;
@@ -242,8 +247,8 @@ HRESULT KovBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 KovMetaClass* KovBaseUnknown::MetaObject() {
-  static KovMetaClass* meta =
-      fct_RetrieveMetaObject("KovBaseUnknown", 1, nullptr, "KovNull", "KovHost", sizeof(KovBaseUnknown));
+  static KovMetaClass* meta = fct_RetrieveMetaObject("KovBaseUnknown", 1, nullptr, "KovNull",
+                                                     "KovHost", sizeof(KovBaseUnknown));
   return meta;
 }
 
@@ -252,29 +257,45 @@ const IID& KovBaseUnknown::ClassId() {
   return iid;
 }
 
-KovMetaClass* KovBaseUnknown::GetMetaObject() const { return MetaObject(); }
+KovMetaClass* KovBaseUnknown::GetMetaObject() const {
+  return MetaObject();
+}
 
-const char* KovBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
+const char* KovBaseUnknown::IsA() const {
+  return GetMetaObject()->GetClassName();
+}
 
-int KovBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+int KovBaseUnknown::IsAKindOf(const char* className) const {
+  return GetMetaObject()->IsAKindOf(className);
+}
 
-KovBaseUnknown* KovBaseUnknown::GetImpl(int) { return _extended ? _extended->GetImpl() : this; }
+KovBaseUnknown* KovBaseUnknown::GetImpl(int) {
+  return _extended ? _extended->GetImpl() : this;
+}
 
 int KovBaseUnknown::IsEqual(const KovBaseUnknown* other) const {
   return other && IdentityObject() == other->IdentityObject();
 }
 
-const char* KovBaseUnknown::GetLateType() const { return GetMetaObject()->GetLateType(); }
+const char* KovBaseUnknown::GetLateType() const {
+  return GetMetaObject()->GetLateType();
+}
 
 const KovBaseUnknown* KovBaseUnknown::IdentityObject() const {
   return _extended ? _extended->IdentityObject() : this;
 }
 
-std::string KovBaseUnknown::Describe() const { return kovhost::OrdinalName(this); }
+std::string KovBaseUnknown::Describe() const {
+  return kovhost::OrdinalName(this);
+}
 
-int KovComCmp(const KovBaseUnknown* a, const KovBaseUnknown* b) { return a && b && a->IsEqual(b); }
+int KovComCmp(const KovBaseUnknown* a, const KovBaseUnknown* b) {
+  return a && b && a->IsEqual(b);
+}
 
-KovBaseUnknown_WR::KovBaseUnknown_WR(KovBaseUnknown* object) { *this = object; }
+KovBaseUnknown_WR::KovBaseUnknown_WR(KovBaseUnknown* object) {
+  *this = object;
+}
 
 KovBaseUnknown_WR& KovBaseUnknown_WR::operator=(KovBaseUnknown* object) {
   _block.reset();
@@ -289,4 +310,6 @@ KovBaseUnknown_WR& KovBaseUnknown_WR::operator=(KovBaseUnknown* object) {
   return *this;
 }
 
-KovBaseUnknown* KovBaseUnknown_WR::Get() const { return _block ? _block->object : nullptr; }
+KovBaseUnknown* KovBaseUnknown_WR::Get() const {
+  return _block ? _block->object : nullptr;
+}

@@ -10,13 +10,18 @@ KovError::KovError(const char* msgId, const char* msgCatalog, int severity)
 
 KovError::~KovError() = default;
 
-HRESULT KovError::GetReturn() const { return _severity >= 2 ? E_FAIL : E_UNEXPECTED; }
+HRESULT KovError::GetReturn() const {
+  return _severity >= 2 ? E_FAIL : E_UNEXPECTED;
+}
 
-KovNullHandleError::KovNullHandleError(const char* typeName) : KovError("NullHandle", typeName, 3) {}
+KovNullHandleError::KovNullHandleError(const char* typeName)
+    : KovError("NullHandle", typeName, 3) {}
 
 namespace kovhost {
 
-void ThrowNullHandle(const char* typeName) { throw KovNullHandleError(typeName); }
+void ThrowNullHandle(const char* typeName) {
+  throw KovNullHandleError(typeName);
+}
 
 }  // namespace kovhost
 
@@ -26,6 +31,6 @@ void KovReportError(const KovError& error) {
   const char* msgId = error.GetMsgId();
   const char* catalog = error.GetMsgCatalog();
   kovhost::Dispatch<void, const char*, const char*>(
-      nullptr, "KovError", "Report", [&] { kovhost::HostInstance::Current()->Log("error", error.what()); }, msgId,
-      catalog);
+      nullptr, "KovError", "Report",
+      [&] { kovhost::HostInstance::Current()->Log("error", error.what()); }, msgId, catalog);
 }

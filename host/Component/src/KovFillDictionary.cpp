@@ -27,7 +27,8 @@ InterfaceTables& Interfaces() {
 
 }  // namespace
 
-KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory factory, KovFactoryArgument argument) {
+KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory factory,
+                                     KovFactoryArgument argument) {
   kovhost::DictionaryEntry entry;
   entry.kind = kovhost::DictionaryEntry::Command;
   entry.name = className ? className : "";
@@ -36,8 +37,9 @@ KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory fa
   Entries().push_back(entry);
 }
 
-KovFillDictionary::KovFillDictionary(const KovMetaClass* classMeta, const KovMetaClass* interfaceMeta,
-                                     KovInterfaceCreator creator, void*, int) {
+KovFillDictionary::KovFillDictionary(const KovMetaClass* classMeta,
+                                     const KovMetaClass* interfaceMeta, KovInterfaceCreator creator,
+                                     void*, int) {
   kovhost::DictionaryEntry entry;
   entry.kind = kovhost::DictionaryEntry::Interface;
   entry.name = std::string(classMeta ? classMeta->GetClassName() : "?") + "/" +
@@ -59,7 +61,9 @@ int KovFillDictionary::RegisterFunctionCreation(const char* name, KovNamedCreato
 
 namespace kovhost {
 
-const std::vector<DictionaryEntry>& DictionaryEntries() { return Entries(); }
+const std::vector<DictionaryEntry>& DictionaryEntries() {
+  return Entries();
+}
 
 const DictionaryEntry* FindCommandEntry(const char* className) {
   if (!className) return nullptr;
@@ -75,17 +79,22 @@ KovCommandFactory FindCommandFactory(const char* className) {
 
 const char* DescribeFactoryArgument(KovFactoryArgument argument) {
   switch (argument) {
-    case KovFactoryArgument::Text: return "a text";
-    case KovFactoryArgument::Int: return "a number";
-    case KovFactoryArgument::Path: return "a path";
-    case KovFactoryArgument::Object: return "an object";
+    case KovFactoryArgument::Text:
+      return "a text";
+    case KovFactoryArgument::Int:
+      return "a number";
+    case KovFactoryArgument::Path:
+      return "a path";
+    case KovFactoryArgument::Object:
+      return "an object";
   }
   return "an argument";
 }
 
 KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid) {
   for (auto& e : Entries()) {
-    if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta) continue;
+    if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta)
+      continue;
     const IID* entryIID = e.interfaceMeta->GetIID();
     if (entryIID && *entryIID == iid) return e.creator;
   }
@@ -119,22 +128,27 @@ bool RegisterOperationKeys(const char* owner, const char* operations) {
   for (std::size_t from = 0; from < list.size();) {
     std::size_t comma = list.find(',', from);
     if (comma == std::string::npos) comma = list.size();
-    if (comma > from) OperationKeys().insert(std::string(owner) + "::" + list.substr(from, comma - from));
+    if (comma > from)
+      OperationKeys().insert(std::string(owner) + "::" + list.substr(from, comma - from));
     from = comma + 1;
   }
   return true;
 }
 
-bool IsOperationKey(const std::string& key) { return OperationKeys().count(key) != 0; }
+bool IsOperationKey(const std::string& key) {
+  return OperationKeys().count(key) != 0;
+}
 
-const InterfaceInfo* RegisterInterface(const char* name, const IID& iid, void* (*cast)(KovBaseUnknown*),
-                                       const KovMetaClass* base, const std::type_info* type,
+const InterfaceInfo* RegisterInterface(const char* name, const IID& iid,
+                                       void* (*cast)(KovBaseUnknown*), const KovMetaClass* base,
+                                       const std::type_info* type,
                                        KovBaseUnknown* (*toObject)(void*), const char* operations) {
   auto& tables = Interfaces();
   RegisterOperationKeys(name, operations);
   auto it = tables.byName.find(name);
   if (it != tables.byName.end()) return it->second;
-  KovMetaClass* meta = fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);
+  KovMetaClass* meta =
+      fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);
   meta->SetIID(iid);
   tables.infos.push_back(InterfaceInfo{name, iid, cast, meta, type, toObject});
   tables.byName[name] = &tables.infos.back();

@@ -22,9 +22,12 @@ std::map<std::string, kovhost::ComponentMaker>& Named() {
 
 const char* FamilyFunction(kovhost::ComponentFamily family) {
   switch (family) {
-    case kovhost::ComponentFamily::TPS: return "KovTPSInstantiateComponent";
-    case kovhost::ComponentFamily::Pyx: return "KovPyxInstantiateComponent";
-    default: return "KovPyxInstantiateComponentBase";
+    case kovhost::ComponentFamily::TPS:
+      return "KovTPSInstantiateComponent";
+    case kovhost::ComponentFamily::Pyx:
+      return "KovPyxInstantiateComponent";
+    default:
+      return "KovPyxInstantiateComponentBase";
   }
 }
 
@@ -46,7 +49,8 @@ HRESULT Numbered(kovhost::ComponentFamily family, int number, const IID& iid, vo
   return kovhost::Dispatch<HRESULT, int, const IID&>(
       nullptr, FamilyFunction(family), "",
       [&] {
-        bool missing = kovhost::HostInstance::Current() && kovhost::CurrentScript().IsComponentMissing(family, number);
+        bool missing = kovhost::HostInstance::Current() &&
+                       kovhost::CurrentScript().IsComponentMissing(family, number);
         auto it = Numbered().find({static_cast<int>(family), number});
         // The Pyx services answer through both entry points.
         if (it == Numbered().end() && family == kovhost::ComponentFamily::PyxBase)
@@ -75,7 +79,8 @@ HRESULT KovInstantiateComponent(const char* name, const IID& iid, void** out) {
   return kovhost::Dispatch<HRESULT, const std::string&, const IID&>(
       nullptr, "KovInstantiateComponent", "",
       [&] {
-        bool missing = kovhost::HostInstance::Current() && kovhost::CurrentScript().IsNamedComponentMissing(key);
+        bool missing = kovhost::HostInstance::Current() &&
+                       kovhost::CurrentScript().IsNamedComponentMissing(key);
         auto it = Named().find(key);
         return Make(it == Named().end() ? nullptr : it->second, missing, iid, out);
       },

@@ -5,6 +5,7 @@
 
 std::string KovDescribeValue(const KovListValKovBaseUnknown_var& list) {
   std::string out = "(";
-  for (int i = 1; i <= list.Size(); ++i) out += (i > 1 ? ", " : "") + kovhost::DescribeObject(list[i].Get());
+  for (int i = 1; i <= list.Size(); ++i)
+    out += (i > 1 ? ", " : "") + kovhost::DescribeObject(list[i].Get());
   return out + ")";
 }

@@ -29,8 +29,8 @@ void IndexExtension(const std::string& lateType, const KovMetaClass* meta) {
 
 }  // namespace
 
-KovMetaClass::KovMetaClass(const char* className, int kind, const KovMetaClass* base, const char* lateType,
-                           const char* module, std::size_t size)
+KovMetaClass::KovMetaClass(const char* className, int kind, const KovMetaClass* base,
+                           const char* lateType, const char* module, std::size_t size)
     : _className(className ? className : ""),
       _kind(kind),
       _base(base),
@@ -68,7 +68,9 @@ KovMetaClass* fct_RetrieveMetaObject(const char* className, int kind, const KovM
 
 KovMetaClass* fct_FindMetaObject(const char* typeName) {
   auto& slot = Tables().lateTypes[typeName ? typeName : ""];
-  if (!slot) slot = std::make_unique<KovMetaClass>(typeName, KovMetaClass::LateTypeKind, nullptr, typeName, "", 0);
+  if (!slot)
+    slot = std::make_unique<KovMetaClass>(typeName, KovMetaClass::LateTypeKind, nullptr, typeName,
+                                          "", 0);
   return slot.get();
 }
 

@@ -13,8 +13,12 @@ ChangeLog* g_changeLog = nullptr;
 }
 
 ChangeLog::~ChangeLog() = default;
-void SetChangeLog(ChangeLog* log) { g_changeLog = log; }
-ChangeLog* GetChangeLog() { return g_changeLog; }
+void SetChangeLog(ChangeLog* log) {
+  g_changeLog = log;
+}
+ChangeLog* GetChangeLog() {
+  return g_changeLog;
+}
 void RecordChange(ModelChange change) {
   if (g_changeLog) g_changeLog->Record(std::move(change));
 }
@@ -23,10 +27,14 @@ std::string DescribeProperty(const PropertyValue& value) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, bool>) return v ? "1" : "0";
-        else if constexpr (std::is_same_v<T, long long>) return std::to_string(v);
-        else if constexpr (std::is_same_v<T, double>) return Num(v);
-        else return Quote(v);
+        if constexpr (std::is_same_v<T, bool>)
+          return v ? "1" : "0";
+        else if constexpr (std::is_same_v<T, long long>)
+          return std::to_string(v);
+        else if constexpr (std::is_same_v<T, double>)
+          return Num(v);
+        else
+          return Quote(v);
       },
       value);
 }
@@ -48,7 +56,8 @@ void ModelObject::SetName(const std::string& name) {
   std::string before = _name;
   _name = name;
   Changed();
-  RecordChange({"rename", [self, before] { self->Rename(before); }, [self, name] { self->Rename(name); }});
+  RecordChange(
+      {"rename", [self, before] { self->Rename(before); }, [self, name] { self->Rename(name); }});
 }
 
 void ModelObject::Rename(const std::string& name) {
@@ -59,7 +68,8 @@ void ModelObject::Rename(const std::string& name) {
 void ModelObject::Attach(ModelObject* child, std::size_t at) {
   child->AddRef();
   child->_owner = this;
-  _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(at, _children.size())), child);
+  _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(at, _children.size())),
+                   child);
   child->OwnerChanged(nullptr);
   Changed();
 }
@@ -76,8 +86,10 @@ void ModelObject::Detach(ModelObject* child) {
 }
 
 void ModelObject::Restore(const std::string& key, bool had, const PropertyValue& value) {
-  if (had) _properties[key] = value;
-  else _properties.erase(key);
+  if (had)
+    _properties[key] = value;
+  else
+    _properties.erase(key);
   Changed();
 }
 
@@ -87,7 +99,8 @@ void ModelObject::AddChild(ModelObject* child) {
   KovVar<ModelObject> self(this), kid(child);
   std::size_t at = _children.size();
   Attach(child, at);
-  RecordChange({"add " + child->Name(), [self, kid] { self->Detach(kid); }, [self, kid, at] { self->Attach(kid, at); }});
+  RecordChange({"add " + child->Name(), [self, kid] { self->Detach(kid); },
+                [self, kid, at] { self->Attach(kid, at); }});
 }
 
 void ModelObject::RemoveChild(ModelObject* child) {
@@ -96,7 +109,8 @@ void ModelObject::RemoveChild(ModelObject* child) {
   std::size_t at = static_cast<std::size_t>(it - _children.begin());
   KovVar<ModelObject> self(this), kid(child);
   Detach(child);
-  RecordChange({"remove " + kid->Name(), [self, kid, at] { self->Attach(kid, at); }, [self, kid] { self->Detach(kid); }});
+  RecordChange({"remove " + kid->Name(), [self, kid, at] { self->Attach(kid, at); },
+                [self, kid] { self->Detach(kid); }});
 }
 
 ModelObject* ModelObject::FindChild(const std::string& name) const {
@@ -168,7 +182,9 @@ HRESULT ModelObject::QueryKindInterface(const IID&, void** out) {
   return S_FALSE;
 }
 
-std::string ModelObject::Describe() const { return _name.empty() ? OrdinalName(this) : _name; }
+std::string ModelObject::Describe() const {
+  return _name.empty() ? OrdinalName(this) : _name;
+}
 
 const char* ModelObject::GetLateType() const {
   return _lateType.empty() ? KovBaseUnknown::GetLateType() : _lateType.c_str();

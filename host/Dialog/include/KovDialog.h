@@ -52,23 +52,23 @@ KOVHOST_API std::string KovDescribeValue(const KovDlgPlacement& placement);
 // gives the keyboard focus to the widget in its window. The layout is recorded: a grid cell, or
 // attachments to the parent's sides (KovDlgAttach... bits), optionally beside a sibling; rows and
 // columns of a grid may be made resizable (resizable 0 takes that back).
-#define KovDialog_METHODS(X, C)                                                \
-  X(C, PLAIN, void, SetVisibility, (int))                                      \
-  X(C, PLAIN, void, SetSensitivity, (int))                                     \
-  X(C, PLAIN, void, SetTitle, (const KovUnicodeString&))                       \
-  X(C, PLAIN, void, SetIconName, (const KovString&))                           \
-  X(C, PLAIN, void, SetFocus, ())                                              \
-  X(C, PLAIN, void, SetGridConstraints, (int, int, int, int, int))             \
-  X(C, PLAIN, void, SetAttachment, (int, KovDialog*))                          \
-  X(C, PLAIN, void, SetPlacement, (const KovDlgPlacement&))                    \
-  X(C, PLAIN, void, SetGridRowResizable, (int, int))                           \
+#define KovDialog_METHODS(X, C)                                    \
+  X(C, PLAIN, void, SetVisibility, (int))                          \
+  X(C, PLAIN, void, SetSensitivity, (int))                         \
+  X(C, PLAIN, void, SetTitle, (const KovUnicodeString&))           \
+  X(C, PLAIN, void, SetIconName, (const KovString&))               \
+  X(C, PLAIN, void, SetFocus, ())                                  \
+  X(C, PLAIN, void, SetGridConstraints, (int, int, int, int, int)) \
+  X(C, PLAIN, void, SetAttachment, (int, KovDialog*))              \
+  X(C, PLAIN, void, SetPlacement, (const KovDlgPlacement&))        \
+  X(C, PLAIN, void, SetGridRowResizable, (int, int))               \
   X(C, PLAIN, void, SetGridColumnResizable, (int, int))
 
 // Cursors: defined from a text picture (rows of '*' outline, '.' fill and blanks) with its hot
 // spot, and freed by their definer. DefineCursor answers null when the picture does not have
 // `height` rows of `width` characters.
-#define KovDialog_STATICS(X, C)                                                \
-  X(C, void*, DefineCursor, (int, int, int, int, const char* const*))          \
+#define KovDialog_STATICS(X, C)                                       \
+  X(C, void*, DefineCursor, (int, int, int, int, const char* const*)) \
   X(C, void, FreeCursor, (void*))
 
 class KOVHOST_API KovDialog : public KovCommand {
@@ -147,7 +147,7 @@ class KOVHOST_API KovDialog : public KovCommand {
  private:
   KovString _name;
   KovDlgStyle _style;
-  KovDialog* _parent;  // cleared when the parent goes first
+  KovDialog* _parent;        // cleared when the parent goes first
   KovBaseUnknown_WR _owner;  // a window's: the command in scope when it was built
   std::vector<KovDialog*> _children;
   int _visibility = KovDlgShow;

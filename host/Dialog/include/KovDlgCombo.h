@@ -14,10 +14,10 @@ class KOVHOST_API KovDlgComboSelectNotification : public KovNotification {
 // SetLine with KovDlgDataAdd inserts at `line` (-1 appends; line 0 puts it first); with
 // KovDlgDataModify it replaces the line (appends past the end). SetSelect selects a line (-1 for
 // none); with `notify` as the designer's choice does.
-#define KovDlgCombo_METHODS(X, C)                                \
+#define KovDlgCombo_METHODS(X, C)                                 \
   X(C, PLAIN, void, SetLine, (const KovUnicodeString&, int, int)) \
-  X(C, PLAIN, void, ClearLine, ())                               \
-  X(C, PLAIN, void, SetVisibleTextWidth, (int))                  \
+  X(C, PLAIN, void, ClearLine, ())                                \
+  X(C, PLAIN, void, SetVisibleTextWidth, (int))                   \
   X(C, PLAIN, void, SetSelect, (int, int))
 
 class KOVHOST_API KovDlgCombo : public KovDialog {

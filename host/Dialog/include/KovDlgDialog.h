@@ -21,10 +21,10 @@ class KOVHOST_API KovDlgWindCloseNotification : public KovNotification {
 
 // The sensitivity of the standard buttons (KovDlgEnable, KovDlgDisable). ValidateDialog sends the
 // window's own OK notification, as its OK button does.
-#define KovDlgDialog_METHODS(X, C)                    \
-  X(C, PLAIN, void, SetOKSensitivity, (int))         \
-  X(C, PLAIN, void, SetCANCELSensitivity, (int))     \
-  X(C, PLAIN, void, SetAPPLYSensitivity, (int))      \
+#define KovDlgDialog_METHODS(X, C)               \
+  X(C, PLAIN, void, SetOKSensitivity, (int))     \
+  X(C, PLAIN, void, SetCANCELSensitivity, (int)) \
+  X(C, PLAIN, void, SetAPPLYSensitivity, (int))  \
   X(C, PLAIN, void, ValidateDialog, ())
 
 class KOVHOST_API KovDlgDialog : public KovDialog {
@@ -63,7 +63,8 @@ class KOVHOST_API KovDlgDialog : public KovDialog {
 
  private:
   KovNotification* Notification(KovVar<KovNotification>& slot, KovNotification* (*make)());
-  KovVar<KovNotification> _okNotification, _cancelNotification, _applyNotification, _closeNotification;
+  KovVar<KovNotification> _okNotification, _cancelNotification, _applyNotification,
+      _closeNotification;
   int _ok = KovDlgEnable;
   int _cancel = KovDlgEnable;
   int _apply = KovDlgEnable;

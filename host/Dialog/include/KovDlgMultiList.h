@@ -15,17 +15,17 @@
 // a line from every column; a selected line leaves the selection. SetSelect selects the `count`
 // lines given (others are deselected); with `notify` the select notification is sent as for the
 // designer's click, with no column clicked.
-#define KovDlgMultiList_METHODS(X, C)                                         \
-  X(C, PLAIN, void, SetVisibleColumnCount, (int))                             \
-  X(C, PLAIN, void, SetVisibleLineCount, (int))                               \
-  X(C, PLAIN, void, SetColumnTitles, (int, const KovUnicodeString*))          \
-  X(C, PLAIN, void, SetColumnTextWidth, (int, int), 0)                        \
-  X(C, PLAIN, void, SetColumnPixelWidth, (int, int), 0)                       \
-  X(C, PLAIN, void, SetColumnItem, (int, const KovUnicodeString&, int, int))  \
-  X(C, PLAIN, void, SetColumnImage, (int, int, const KovString&))             \
-  X(C, PLAIN, void, RemoveLine, (int))                                        \
-  X(C, PLAIN, void, ClearLine, ())                                            \
-  X(C, PLAIN, void, SetSelect, (const int*, int, int))                        \
+#define KovDlgMultiList_METHODS(X, C)                                        \
+  X(C, PLAIN, void, SetVisibleColumnCount, (int))                            \
+  X(C, PLAIN, void, SetVisibleLineCount, (int))                              \
+  X(C, PLAIN, void, SetColumnTitles, (int, const KovUnicodeString*))         \
+  X(C, PLAIN, void, SetColumnTextWidth, (int, int), 0)                       \
+  X(C, PLAIN, void, SetColumnPixelWidth, (int, int), 0)                      \
+  X(C, PLAIN, void, SetColumnItem, (int, const KovUnicodeString&, int, int)) \
+  X(C, PLAIN, void, SetColumnImage, (int, int, const KovString&))            \
+  X(C, PLAIN, void, RemoveLine, (int))                                       \
+  X(C, PLAIN, void, ClearLine, ())                                           \
+  X(C, PLAIN, void, SetSelect, (const int*, int, int))                       \
   X(C, PLAIN, void, ClearSelect, ())
 
 class KOVHOST_API KovDlgMultiList : public KovDialog {

@@ -11,7 +11,7 @@
 
 // DisplayBlocked shows the message and answers the reply: the box is shown (and recorded)
 // whatever the script answers.
-#define KovDlgNotify_METHODS(X, C)                                                                  \
+#define KovDlgNotify_METHODS(X, C)                                                            \
   X(C, BODY_ANSWERS, int, DisplayBlocked, (const KovUnicodeString&, const KovUnicodeString&)) \
   X(C, PLAIN, void, SetText, (const KovUnicodeString&))
 

@@ -12,10 +12,10 @@ class KOVHOST_API KovDlgSpinnerModifyNotification : public KovNotification {
 // SetRange gives the range and the number of steps across it (0 for free values); SetValue keeps
 // the value within it (with `notify` as the designer's entry does). SetUnit gives the unit the
 // value is shown in (the host's unit code; the value itself is in meters).
-#define KovDlgSpinner_METHODS(X, C)                      \
-  X(C, PLAIN, void, SetRange, (double, double, int))    \
-  X(C, PLAIN, void, SetValue, (double, int))            \
-  X(C, PLAIN, void, SetUnit, (int))                     \
+#define KovDlgSpinner_METHODS(X, C)                  \
+  X(C, PLAIN, void, SetRange, (double, double, int)) \
+  X(C, PLAIN, void, SetValue, (double, int))         \
+  X(C, PLAIN, void, SetUnit, (int))                  \
   X(C, PLAIN, void, SetVisibleTextWidth, (int))
 
 class KOVHOST_API KovDlgSpinner : public KovDialog {

@@ -9,7 +9,7 @@
 
 // SetFilterStrings gives `count` filters, each a name shown to the designer and a pattern.
 // GetSelection answers the chosen path (wide, as the designer typed it).
-#define KovDlgStdFile_METHODS(X, C)                                                              \
+#define KovDlgStdFile_METHODS(X, C)                                                            \
   X(C, PLAIN, void, SetFilterStrings, (const KovUnicodeString*, const KovUnicodeString*, int)) \
   X(C, PLAIN, void, GetSelection, (KovUnicodeString&))
 

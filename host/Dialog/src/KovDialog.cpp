@@ -20,9 +20,10 @@ KOV_HOST_METHODS_DEFINE(KovDialog)
 KOV_HOST_STATICS_DEFINE(KovDialog)
 
 std::string KovDescribeValue(const KovDlgPlacement& placement) {
-  return "(row " + std::to_string(placement.row) + ", column " + std::to_string(placement.column) + ", span " +
-         std::to_string(placement.rowSpan) + "x" + std::to_string(placement.columnSpan) + ", flags " +
-         std::to_string(placement.flags) + ", sides " + std::to_string(placement.attachedSides) + ", beside " +
+  return "(row " + std::to_string(placement.row) + ", column " + std::to_string(placement.column) +
+         ", span " + std::to_string(placement.rowSpan) + "x" +
+         std::to_string(placement.columnSpan) + ", flags " + std::to_string(placement.flags) +
+         ", sides " + std::to_string(placement.attachedSides) + ", beside " +
          KovDescribeValue(placement.beside) + ")";
 }
 
@@ -40,9 +41,12 @@ bool UiInteger(const std::string& text, int& value) {
 std::string UiQuote(const KovUnicodeString& text) {
   std::string out = "\"";
   for (const char* p = text.ConvertToChar(); *p; ++p) {
-    if (*p == '\n') out += "\\n";
-    else if (*p == '"' || *p == '\\') out += std::string("\\") + *p;
-    else out += *p;
+    if (*p == '\n')
+      out += "\\n";
+    else if (*p == '"' || *p == '\\')
+      out += std::string("\\") + *p;
+    else
+      out += *p;
   }
   return out + "\"";
 }
@@ -77,7 +81,9 @@ void KovDialog::HostRemoveChild(KovDialog* child) {
   _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
-KovDialog* KovDialog::GetParent() const { return _parent; }
+KovDialog* KovDialog::GetParent() const {
+  return _parent;
+}
 
 KovCommand* KovDialog::HostOwnerCommand() {
   // A command listening to the widget or to one of its parents has taken the window over (a
@@ -97,7 +103,8 @@ KovDlgDialog* KovDialog::GetWindow() {
 }
 
 KovDialog* KovDialog::GetChild(int index) const {
-  return index >= 0 && index < GetChildCount() ? _children[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && index < GetChildCount() ? _children[static_cast<std::size_t>(index)]
+                                               : nullptr;
 }
 
 KovDialog* KovDialog::FindChild(const KovString& name) const {
@@ -163,7 +170,8 @@ bool KovDialog::HasFocus() {
   return window && window->HostFocused() == this;
 }
 
-void KovDialog::Host_SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int flags) {
+void KovDialog::Host_SetGridConstraints(int row, int column, int rowSpan, int columnSpan,
+                                        int flags) {
   _placement.row = row;
   _placement.column = column;
   _placement.rowSpan = rowSpan;
@@ -225,8 +233,8 @@ struct CursorState : kovhost::InstanceState {
   std::vector<std::unique_ptr<int>> storage;
   void Shutdown() override {
     if (!cursors.empty())
-      kovhost::HostInstance::Current()->GetAccounting().AddError(std::to_string(cursors.size()) +
-                                                                 " cursor(s) defined and never freed");
+      kovhost::HostInstance::Current()->GetAccounting().AddError(
+          std::to_string(cursors.size()) + " cursor(s) defined and never freed");
   }
 };
 CursorState* Cursors() {

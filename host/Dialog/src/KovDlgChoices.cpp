@@ -31,7 +31,8 @@ KOV_HOST_METHODS_DEFINE(KovDlgCheckButton)
 
 namespace {
 std::string OneInteger(const std::string& verb, const std::vector<std::string>& args, int& value) {
-  if (args.size() != 1 || !kovhost::UiInteger(args[0], value)) return verb + ": expected one number";
+  if (args.size() != 1 || !kovhost::UiInteger(args[0], value))
+    return verb + ": expected one number";
   return "";
 }
 std::string NoArguments(const std::string& verb, const std::vector<std::string>& args) {
@@ -43,7 +44,8 @@ std::string NoArguments(const std::string& verb, const std::vector<std::string>&
 
 KovDlgIconBox::KovDlgIconBox(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgIconBox", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgIconBox", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 void KovDlgIconBox::Host_SetSelect(int position, int notify) {
@@ -80,9 +82,12 @@ bool KovDlgIconBox::HostSelect(int position) {
   return true;
 }
 
-std::string KovDlgIconBox::HostState() { return " selected " + std::to_string(_selected) + KovDialog::HostState(); }
+std::string KovDlgIconBox::HostState() {
+  return " selected " + std::to_string(_selected) + KovDialog::HostState();
+}
 
-std::string KovDlgIconBox::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgIconBox::HostPerform(const std::string& action,
+                                       const std::vector<std::string>& args) {
   if (action != "select" && action != "click") return KovDialog::HostPerform(action, args);
   int position = 0;
   std::string error = OneInteger(action, args, position);
@@ -92,8 +97,10 @@ std::string KovDlgIconBox::HostPerform(const std::string& action, const std::vec
 
 // ---- combos ----------------------------------------------------------------------------------
 
-KovDlgCombo::KovDlgCombo(KovDialog* parent, const KovString& name, KovDlgStyle style) : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgCombo", static_cast<KovBaseUnknown*>(parent), name, style);
+KovDlgCombo::KovDlgCombo(KovDialog* parent, const KovString& name, KovDlgStyle style)
+    : KovDialog(parent, name, style) {
+  kovhost::JournalConstruction(this, "KovDlgCombo", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 void KovDlgCombo::Host_SetLine(const KovUnicodeString& text, int line, int modifier) {
@@ -144,11 +151,13 @@ bool KovDlgCombo::HostSelect(int line) {
 
 std::string KovDlgCombo::HostState() {
   std::string state = " selected " + std::to_string(_selected) + " lines (";
-  for (std::size_t i = 0; i < _lines.size(); ++i) state += (i ? ", " : "") + kovhost::UiQuote(_lines[i]);
+  for (std::size_t i = 0; i < _lines.size(); ++i)
+    state += (i ? ", " : "") + kovhost::UiQuote(_lines[i]);
   return state + ")" + KovDialog::HostState();
 }
 
-std::string KovDlgCombo::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgCombo::HostPerform(const std::string& action,
+                                     const std::vector<std::string>& args) {
   if (action != "select") return KovDialog::HostPerform(action, args);
   int line = 0;
   std::string error = OneInteger(action, args, line);
@@ -160,7 +169,8 @@ std::string KovDlgCombo::HostPerform(const std::string& action, const std::vecto
 
 KovDlgSpinner::KovDlgSpinner(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgSpinner", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgSpinner", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 void KovDlgSpinner::Host_SetRange(double minimum, double maximum, int steps) {
@@ -171,7 +181,9 @@ void KovDlgSpinner::Host_SetRange(double minimum, double maximum, int steps) {
   _value = Clamp(_value);
 }
 
-double KovDlgSpinner::Clamp(double value) const { return std::clamp(value, _minimum, _maximum); }
+double KovDlgSpinner::Clamp(double value) const {
+  return std::clamp(value, _minimum, _maximum);
+}
 
 void KovDlgSpinner::Host_SetValue(double value, int notify) {
   if (!std::isfinite(value)) return;
@@ -199,14 +211,18 @@ bool KovDlgSpinner::HostEnter(double value) {
   return true;
 }
 
-std::string KovDlgSpinner::HostState() { return " value " + kovhost::Num(_value) + KovDialog::HostState(); }
+std::string KovDlgSpinner::HostState() {
+  return " value " + kovhost::Num(_value) + KovDialog::HostState();
+}
 
-std::string KovDlgSpinner::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgSpinner::HostPerform(const std::string& action,
+                                       const std::vector<std::string>& args) {
   if (action != "type") return KovDialog::HostPerform(action, args);
   if (args.size() != 1) return "type: expected one number";
   char* end = nullptr;
   double value = std::strtod(args[0].c_str(), &end);
-  if (args[0].empty() || *end || !std::isfinite(value)) return "type: \"" + args[0] + "\" is no number";
+  if (args[0].empty() || *end || !std::isfinite(value))
+    return "type: \"" + args[0] + "\" is no number";
   HostEnter(value);
   return "";
 }
@@ -215,7 +231,8 @@ std::string KovDlgSpinner::HostPerform(const std::string& action, const std::vec
 
 KovDlgRadioButton::KovDlgRadioButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgRadioButton", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgRadioButton", static_cast<KovBaseUnknown*>(parent),
+                               name, style);
 }
 
 void KovDlgRadioButton::Host_SetState(int state, int notify) {
@@ -244,7 +261,8 @@ std::string KovDlgRadioButton::HostState() {
   return std::string(_state == KovDlgCheck ? " on" : " off") + KovDialog::HostState();
 }
 
-std::string KovDlgRadioButton::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgRadioButton::HostPerform(const std::string& action,
+                                           const std::vector<std::string>& args) {
   if (action != "check") return KovDialog::HostPerform(action, args);
   std::string error = NoArguments(action, args);
   if (error.empty()) HostCheck();
@@ -255,7 +273,8 @@ std::string KovDlgRadioButton::HostPerform(const std::string& action, const std:
 
 KovDlgCheckButton::KovDlgCheckButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgCheckButton", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgCheckButton", static_cast<KovBaseUnknown*>(parent),
+                               name, style);
 }
 
 void KovDlgCheckButton::Host_SetState(int state, int notify) {
@@ -281,7 +300,8 @@ std::string KovDlgCheckButton::HostState() {
   return std::string(_state == KovDlgCheck ? " checked" : " unchecked") + KovDialog::HostState();
 }
 
-std::string KovDlgCheckButton::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgCheckButton::HostPerform(const std::string& action,
+                                           const std::vector<std::string>& args) {
   if (action != "check" && action != "uncheck") return KovDialog::HostPerform(action, args);
   std::string error = NoArguments(action, args);
   if (error.empty()) HostSetState(action == "check" ? KovDlgCheck : KovDlgUncheck);

@@ -8,12 +8,14 @@ KOV_IMPLEMENT_CLASS(KovDlgContextualMenu, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgPushItem, KovDialog)
 KOV_IMPLEMENT_CLASS(KovContext, KovNotification)
 
-KovDlgContextualMenu::KovDlgContextualMenu(KovDialog* parent, const KovString& name, KovDlgStyle style)
+KovDlgContextualMenu::KovDlgContextualMenu(KovDialog* parent, const KovString& name,
+                                           KovDlgStyle style)
     : KovDialog(parent, name, style) {}
 
 KovDlgPushItem::KovDlgPushItem(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgPushItem", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgPushItem", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 KovNotification* KovDlgPushItem::GetMenuIActivateNotification() {

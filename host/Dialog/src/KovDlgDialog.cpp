@@ -24,14 +24,17 @@ std::string Hex(unsigned long value) {
   return text;
 }
 
-std::string SensitivityWord(int sensitivity) { return sensitivity == KovDlgEnable ? "on" : "off"; }
+std::string SensitivityWord(int sensitivity) {
+  return sensitivity == KovDlgEnable ? "on" : "off";
+}
 
 }  // namespace kovhost
 
 KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDlgDialog(parent, name, style, "KovDlgDialog") {}
 
-KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle style, const char* hostClass)
+KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle style,
+                           const char* hostClass)
     : KovDialog(parent, name, style) {
   kovhost::JournalConstruction(this, hostClass, static_cast<KovBaseUnknown*>(parent), name, style);
   InitVisibility(KovDlgHide);
@@ -40,22 +43,27 @@ KovDlgDialog::KovDlgDialog(KovDialog* parent, const KovString& name, KovDlgStyle
 
 KovDlgDialog::~KovDlgDialog() = default;
 
-KovNotification* KovDlgDialog::Notification(KovVar<KovNotification>& slot, KovNotification* (*make)()) {
+KovNotification* KovDlgDialog::Notification(KovVar<KovNotification>& slot,
+                                            KovNotification* (*make)()) {
   if (!slot) slot.Attach(make());
   return slot.Get();
 }
 
 KovNotification* KovDlgDialog::GetDiaOKNotification() {
-  return Notification(_okNotification, []() -> KovNotification* { return new KovDlgDiaOKNotification; });
+  return Notification(_okNotification,
+                      []() -> KovNotification* { return new KovDlgDiaOKNotification; });
 }
 KovNotification* KovDlgDialog::GetDiaCANCELNotification() {
-  return Notification(_cancelNotification, []() -> KovNotification* { return new KovDlgDiaCANCELNotification; });
+  return Notification(_cancelNotification,
+                      []() -> KovNotification* { return new KovDlgDiaCANCELNotification; });
 }
 KovNotification* KovDlgDialog::GetDiaAPPLYNotification() {
-  return Notification(_applyNotification, []() -> KovNotification* { return new KovDlgDiaAPPLYNotification; });
+  return Notification(_applyNotification,
+                      []() -> KovNotification* { return new KovDlgDiaAPPLYNotification; });
 }
 KovNotification* KovDlgDialog::GetWindCloseNotification() {
-  return Notification(_closeNotification, []() -> KovNotification* { return new KovDlgWindCloseNotification; });
+  return Notification(_closeNotification,
+                      []() -> KovNotification* { return new KovDlgWindCloseNotification; });
 }
 
 void KovDlgDialog::Host_SetOKSensitivity(int sensitivity) {
@@ -93,20 +101,29 @@ bool KovDlgDialog::HostClose() {
   return true;
 }
 
-KovDialog* KovDlgDialog::HostFocused() const { return dynamic_cast<KovDialog*>(_focused.Get()); }
-
-std::string KovDlgDialog::HostState() {
-  return " style " + kovhost::Hex(GetStyle()) + " ok " + kovhost::SensitivityWord(_ok) + " cancel " +
-         kovhost::SensitivityWord(_cancel) + " apply " + kovhost::SensitivityWord(_apply) + KovDialog::HostState();
+KovDialog* KovDlgDialog::HostFocused() const {
+  return dynamic_cast<KovDialog*>(_focused.Get());
 }
 
-std::string KovDlgDialog::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgDialog::HostState() {
+  return " style " + kovhost::Hex(GetStyle()) + " ok " + kovhost::SensitivityWord(_ok) +
+         " cancel " + kovhost::SensitivityWord(_cancel) + " apply " +
+         kovhost::SensitivityWord(_apply) + KovDialog::HostState();
+}
+
+std::string KovDlgDialog::HostPerform(const std::string& action,
+                                      const std::vector<std::string>& args) {
   if (!args.empty()) return action + ": no arguments expected";
-  if (action == "ok") HostPushOK();
-  else if (action == "cancel") HostPushCancel();
-  else if (action == "apply") HostPushApply();
-  else if (action == "close") HostClose();
-  else return KovDialog::HostPerform(action, args);
+  if (action == "ok")
+    HostPushOK();
+  else if (action == "cancel")
+    HostPushCancel();
+  else if (action == "apply")
+    HostPushApply();
+  else if (action == "close")
+    HostClose();
+  else
+    return KovDialog::HostPerform(action, args);
   return "";
 }
 
@@ -191,7 +208,8 @@ KovDialog* FindUiWidget(const std::string& path, std::string& error) {
   return widget;
 }
 
-std::string PerformUi(const std::string& path, const std::string& action, const std::vector<std::string>& args) {
+std::string PerformUi(const std::string& path, const std::string& action,
+                      const std::vector<std::string>& args) {
   std::string error;
   {
     CallScope designer;

@@ -18,8 +18,8 @@ namespace kovhost {
 namespace {
 
 // "N[,M...]" then an optional "col C".
-std::string ParseLines(const std::string& verb, const std::vector<std::string>& args, std::vector<int>& lines,
-                       int& column) {
+std::string ParseLines(const std::string& verb, const std::vector<std::string>& args,
+                       std::vector<int>& lines, int& column) {
   column = -1;
   if (args.empty()) return verb + ": the line is missing";
   std::size_t start = 0;
@@ -56,7 +56,8 @@ void RemoveFromSelection(std::vector<int>& selection, int line) {
 
 std::string SelectionText(const std::vector<int>& selection) {
   std::string out = " selected (";
-  for (std::size_t i = 0; i < selection.size(); ++i) out += (i ? ", " : "") + std::to_string(selection[i]);
+  for (std::size_t i = 0; i < selection.size(); ++i)
+    out += (i ? ", " : "") + std::to_string(selection[i]);
   return out + ")";
 }
 
@@ -67,11 +68,13 @@ std::string SelectionText(const std::vector<int>& selection) {
 
 KovDlgMultiList::KovDlgMultiList(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgMultiList", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgMultiList", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 std::vector<KovDlgMultiList::Cell>& KovDlgMultiList::Column(int column) {
-  if (static_cast<int>(_columns.size()) <= column) _columns.resize(static_cast<std::size_t>(column) + 1);
+  if (static_cast<int>(_columns.size()) <= column)
+    _columns.resize(static_cast<std::size_t>(column) + 1);
   return _columns[static_cast<std::size_t>(column)];
 }
 
@@ -88,7 +91,8 @@ void KovDlgMultiList::Host_SetColumnTitles(int count, const KovUnicodeString* ti
   if (count > 0 && titles) Column(count - 1);
 }
 
-void KovDlgMultiList::Host_SetColumnItem(int column, const KovUnicodeString& text, int line, int modifier) {
+void KovDlgMultiList::Host_SetColumnItem(int column, const KovUnicodeString& text, int line,
+                                         int modifier) {
   if (column < 0) return;
   auto& cells = Column(column);
   int size = static_cast<int>(cells.size());
@@ -113,13 +117,16 @@ HRESULT KovDlgMultiList::GetColumnItem(int column, KovUnicodeString& text, int l
 void KovDlgMultiList::Host_SetColumnImage(int column, int line, const KovString& icon) {
   if (column < 0 || column >= static_cast<int>(_columns.size())) return;
   auto& cells = _columns[static_cast<std::size_t>(column)];
-  if (line >= 0 && line < static_cast<int>(cells.size())) cells[static_cast<std::size_t>(line)].icon = icon;
+  if (line >= 0 && line < static_cast<int>(cells.size()))
+    cells[static_cast<std::size_t>(line)].icon = icon;
 }
 
 KovString KovDlgMultiList::GetColumnImage(int column, int line) const {
   if (column < 0 || column >= static_cast<int>(_columns.size())) return KovString();
   auto& cells = _columns[static_cast<std::size_t>(column)];
-  return line >= 0 && line < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(line)].icon : KovString();
+  return line >= 0 && line < static_cast<int>(cells.size())
+             ? cells[static_cast<std::size_t>(line)].icon
+             : KovString();
 }
 
 int KovDlgMultiList::GetLineCount() const {
@@ -142,7 +149,8 @@ void KovDlgMultiList::Host_ClearLine() {
 
 int KovDlgMultiList::GetSelect(int* lines, int size) const {
   int n = 0;
-  for (; lines && n < size && n < GetSelectCount(); ++n) lines[n] = _selection[static_cast<std::size_t>(n)];
+  for (; lines && n < size && n < GetSelectCount(); ++n)
+    lines[n] = _selection[static_cast<std::size_t>(n)];
   return n;
 }
 
@@ -182,7 +190,8 @@ bool KovDlgMultiList::HostActivate(int line, int column) {
 }
 
 std::string KovDlgMultiList::HostState() {
-  return " lines " + std::to_string(GetLineCount()) + kovhost::SelectionText(_selection) + KovDialog::HostState();
+  return " lines " + std::to_string(GetLineCount()) + kovhost::SelectionText(_selection) +
+         KovDialog::HostState();
 }
 
 std::vector<std::string> KovDlgMultiList::HostDetails() {
@@ -204,15 +213,19 @@ std::vector<std::string> KovDlgMultiList::HostDetails() {
   return details;
 }
 
-std::string KovDlgMultiList::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgMultiList::HostPerform(const std::string& action,
+                                         const std::vector<std::string>& args) {
   if (action != "select" && action != "activate") return KovDialog::HostPerform(action, args);
   std::vector<int> lines;
   int column = -1;
   std::string error = kovhost::ParseLines(action, args, lines, column);
   if (!error.empty()) return error;
-  if (action == "select") HostSelect(lines, column);
-  else if (lines.size() != 1) return "activate: one line";
-  else HostActivate(lines[0], column);
+  if (action == "select")
+    HostSelect(lines, column);
+  else if (lines.size() != 1)
+    return "activate: one line";
+  else
+    HostActivate(lines[0], column);
   return "";
 }
 
@@ -220,14 +233,18 @@ std::string KovDlgMultiList::HostPerform(const std::string& action, const std::v
 
 KovDlgSelectorList::KovDlgSelectorList(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgSelectorList", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgSelectorList", static_cast<KovBaseUnknown*>(parent),
+                               name, style);
 }
 
 void KovDlgSelectorList::Host_SetLine(const KovUnicodeString& text, int line, int modifier) {
   int size = GetLineCount();
-  if (modifier == KovDlgDataAdd) _lines.insert(_lines.begin() + (line < 0 || line > size ? size : line), text);
-  else if (line < 0 || line >= size) _lines.push_back(text);
-  else _lines[static_cast<std::size_t>(line)] = text;
+  if (modifier == KovDlgDataAdd)
+    _lines.insert(_lines.begin() + (line < 0 || line > size ? size : line), text);
+  else if (line < 0 || line >= size)
+    _lines.push_back(text);
+  else
+    _lines[static_cast<std::size_t>(line)] = text;
 }
 
 HRESULT KovDlgSelectorList::GetLine(KovUnicodeString& text, int line) {
@@ -257,7 +274,8 @@ void KovDlgSelectorList::Host_SetVisibleTextHeight(int lines) {
 
 int KovDlgSelectorList::GetSelect(int* lines, int size) const {
   int n = 0;
-  for (; lines && n < size && n < GetSelectCount(); ++n) lines[n] = _selection[static_cast<std::size_t>(n)];
+  for (; lines && n < size && n < GetSelectCount(); ++n)
+    lines[n] = _selection[static_cast<std::size_t>(n)];
   return n;
 }
 
@@ -295,25 +313,31 @@ bool KovDlgSelectorList::HostActivate(int line) {
 }
 
 std::string KovDlgSelectorList::HostState() {
-  return " lines " + std::to_string(GetLineCount()) + kovhost::SelectionText(_selection) + KovDialog::HostState();
+  return " lines " + std::to_string(GetLineCount()) + kovhost::SelectionText(_selection) +
+         KovDialog::HostState();
 }
 
 std::vector<std::string> KovDlgSelectorList::HostDetails() {
   std::vector<std::string> details;
   for (int line = 0; line < GetLineCount(); ++line)
-    details.push_back("line " + std::to_string(line) + ": " + kovhost::UiQuote(_lines[static_cast<std::size_t>(line)]));
+    details.push_back("line " + std::to_string(line) + ": " +
+                      kovhost::UiQuote(_lines[static_cast<std::size_t>(line)]));
   return details;
 }
 
-std::string KovDlgSelectorList::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgSelectorList::HostPerform(const std::string& action,
+                                            const std::vector<std::string>& args) {
   if (action != "select" && action != "activate") return KovDialog::HostPerform(action, args);
   std::vector<int> lines;
   int column = -1;
   std::string error = kovhost::ParseLines(action, args, lines, column);
   if (!error.empty()) return error;
   if (column >= 0) return action + ": a selector list has no columns";
-  if (action == "select") HostSelect(lines);
-  else if (lines.size() != 1) return "activate: one line";
-  else HostActivate(lines[0]);
+  if (action == "select")
+    HostSelect(lines);
+  else if (lines.size() != 1)
+    return "activate: one line";
+  else
+    HostActivate(lines[0]);
   return "";
 }

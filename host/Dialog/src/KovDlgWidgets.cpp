@@ -18,19 +18,22 @@ KOV_HOST_METHODS_DEFINE(KovDlgEditor)
 
 KovDlgFrame::KovDlgFrame(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgFrame", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgFrame", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 KovDlgLabel::KovDlgLabel(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 // ---- push buttons ----------------------------------------------------------------------------
 
 KovDlgPushButton::KovDlgPushButton(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgPushButton", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgPushButton", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 KovNotification* KovDlgPushButton::GetPushBActivateNotification() {
@@ -49,7 +52,8 @@ bool KovDlgPushButton::HostClick() {
   return true;
 }
 
-std::string KovDlgPushButton::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgPushButton::HostPerform(const std::string& action,
+                                          const std::vector<std::string>& args) {
   if (action != "click") return KovDialog::HostPerform(action, args);
   if (!args.empty()) return "click: no arguments expected";
   HostClick();
@@ -60,7 +64,8 @@ std::string KovDlgPushButton::HostPerform(const std::string& action, const std::
 
 KovDlgEditor::KovDlgEditor(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
-  kovhost::JournalConstruction(this, "KovDlgEditor", static_cast<KovBaseUnknown*>(parent), name, style);
+  kovhost::JournalConstruction(this, "KovDlgEditor", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
 }
 
 void KovDlgEditor::Host_SetText(const KovUnicodeString& text) {
@@ -68,7 +73,9 @@ void KovDlgEditor::Host_SetText(const KovUnicodeString& text) {
   _selectionStart = _selectionEnd = text.GetLengthInChar();
 }
 
-KovUnicodeString KovDlgEditor::GetText() { return _text; }
+KovUnicodeString KovDlgEditor::GetText() {
+  return _text;
+}
 
 void KovDlgEditor::Host_SetSelection(int start, int end) {
   int length = _text.GetLengthInChar();
@@ -116,7 +123,8 @@ std::string KovDlgEditor::HostState() {
   return state + KovDialog::HostState();
 }
 
-std::string KovDlgEditor::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgEditor::HostPerform(const std::string& action,
+                                      const std::vector<std::string>& args) {
   if (action == "clear") {
     if (!args.empty()) return "clear: no arguments expected";
     HostClear();

@@ -18,7 +18,8 @@ void KovDlgNotify::Host_SetText(const KovUnicodeString& text) {
   _text = text;
 }
 
-int KovDlgNotify::Host_DisplayBlocked(const KovUnicodeString& message, const KovUnicodeString& title) {
+int KovDlgNotify::Host_DisplayBlocked(const KovUnicodeString& message,
+                                      const KovUnicodeString& title) {
   _text = message;
   {
     kovhost::CallScope hostOnly;
@@ -26,7 +27,8 @@ int KovDlgNotify::Host_DisplayBlocked(const KovUnicodeString& message, const Kov
   }
   if (kovhost::DialogState* state = kovhost::Dialogs()) {
     KovDialog* parent = GetParent();
-    state->notices.push_back({GetName().CastToCharPtr(), title.ConvertToChar(), message.ConvertToChar(), GetStyle(),
+    state->notices.push_back({GetName().CastToCharPtr(), title.ConvertToChar(),
+                              message.ConvertToChar(), GetStyle(),
                               parent ? parent->GetName().CastToCharPtr() : ""});
   }
   return kovhost::ScriptedOr(1);
@@ -44,7 +46,8 @@ std::vector<ShownNotice> ShownNotices() {
 KovDlgStdFile::KovDlgStdFile(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDlgDialog(parent, name, style, "KovDlgStdFile") {}
 
-void KovDlgStdFile::Host_SetFilterStrings(const KovUnicodeString* names, const KovUnicodeString* patterns, int count) {
+void KovDlgStdFile::Host_SetFilterStrings(const KovUnicodeString* names,
+                                          const KovUnicodeString* patterns, int count) {
   _filters.clear();
   for (int i = 0; names && patterns && i < count; ++i) _filters.emplace_back(names[i], patterns[i]);
 }
@@ -56,11 +59,13 @@ void KovDlgStdFile::Host_GetSelection(KovUnicodeString& path) {
 std::string KovDlgStdFile::HostState() {
   std::string state = KovDlgDialog::HostState() + " filters (";
   for (std::size_t i = 0; i < _filters.size(); ++i)
-    state += (i ? ", " : "") + kovhost::UiQuote(_filters[i].first) + " " + kovhost::UiQuote(_filters[i].second);
+    state += (i ? ", " : "") + kovhost::UiQuote(_filters[i].first) + " " +
+             kovhost::UiQuote(_filters[i].second);
   return state + ") selection " + kovhost::UiQuote(_selection);
 }
 
-std::string KovDlgStdFile::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDlgStdFile::HostPerform(const std::string& action,
+                                       const std::vector<std::string>& args) {
   if (action != "choose") return KovDlgDialog::HostPerform(action, args);
   if (args.size() != 1) return "choose: expected one path";
   HostChoose(KovUnicodeString(args[0]));

@@ -15,7 +15,7 @@
 
 // GetCorners answers the four corners; the base answers the unit square. Translate and Rotate
 // move nothing in the base: heirs move their object (they give their own Host_ bodies).
-#define KovDbc2DBoxManipulatableProxy_METHODS(X, C)                                                 \
+#define KovDbc2DBoxManipulatableProxy_METHODS(X, C)                                                \
   X(C, PLAIN, void, SetRootToManipulatedObjectPlaneTransformation, (const KovMathTransformation&)) \
   X(C, VIRTUAL, HRESULT, GetCorners, (KovMathPoint2D*))                                            \
   X(C, VIRTUAL, HRESULT, Translate, (const KovMathVector2D&), S_OK)                                \
@@ -30,7 +30,9 @@ class KOVHOST_API KovDbc2DBoxManipulatableProxy : public virtual KovBaseUnknown 
   KovDbc2DBoxManipulatableProxy();
   ~KovDbc2DBoxManipulatableProxy() override;
 
-  const KovMathTransformation& GetRootToManipulatedObjectPlaneTransformation() const { return _rootToPlane; }
+  const KovMathTransformation& GetRootToManipulatedObjectPlaneTransformation() const {
+    return _rootToPlane;
+  }
   // True while a manipulation draws a phantom of the box instead of moving the object.
   virtual int UsePhantom() { return 0; }
   int IsManipulating() const { return _manipulating; }

@@ -11,7 +11,8 @@ class KOVHOST_API KovDbcAnnot2DBoxManipulatableProxy : public KovDbc2DBoxManipul
   KOV_DECLARE_CLASS(KovDbcAnnot2DBoxManipulatableProxy)
  public:
   // Both pointers may be null.
-  KovDbcAnnot2DBoxManipulatableProxy(KovPathElement* path, KovIDrwAnnotationComponent_var* annotation,
+  KovDbcAnnot2DBoxManipulatableProxy(KovPathElement* path,
+                                     KovIDrwAnnotationComponent_var* annotation,
                                      unsigned char flag);
   ~KovDbcAnnot2DBoxManipulatableProxy() override;
 

@@ -13,9 +13,8 @@
 #include "KovMathLine2D.h"
 #include "KovMathPoint2D.h"
 #include "KovMetaClass.h"
-#include "KovVar.h"
-
 #include "KovPathElement.h"
+#include "KovVar.h"
 
 // Flags 1 (the leader ends may move by a delta), 4 (snap on a reference allowed), 8 (the body
 // may change its orientation), carried beside the annotation in its path.
@@ -35,8 +34,9 @@ class KOVHOST_API KovDbcAnnotWithLeadersPositionInfos : public virtual KovBaseUn
 class KOVHOST_API KovDbcAssocInfosAnnotWithLeaders : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovDbcAssocInfosAnnotWithLeaders)
  public:
-  KovDbcAssocInfosAnnotWithLeaders(const KovMathPoint2D& point, int modifier, KovBaseUnknown* reference,
-                                   int projectingMode, const KovMathLine2D* snapLine, KovBaseUnknown* element,
+  KovDbcAssocInfosAnnotWithLeaders(const KovMathPoint2D& point, int modifier,
+                                   KovBaseUnknown* reference, int projectingMode,
+                                   const KovMathLine2D* snapLine, KovBaseUnknown* element,
                                    int count, int option);
   const KovMathPoint2D& GetPoint() const { return _point; }
   int GetModifier() const { return _modifier; }
@@ -101,11 +101,11 @@ class KOVHOST_API KovDbcAnnotPositionLeaderResult : public KovDbcAnnotPositionRe
 // reference element or infos. GetResult answers the result of the last Run (or the one a script
 // names), with a reference the caller releases; null before any. ResetToDefaultValue forgets the
 // infos and the result; 0 on success.
-#define KovDbcAnnotPositionMng_METHODS(X, C)                         \
-  X(C, PLAIN, HRESULT, AddReferenceElement, (KovPathElement*))       \
-  X(C, PLAIN, HRESULT, AddAssociativeInfos, (KovBaseUnknown*))       \
-  X(C, PLAIN, int, Run, ())                                          \
-  X(C, BODY_ANSWERS, KovDbcAnnotPositionResult*, GetResult, ())      \
+#define KovDbcAnnotPositionMng_METHODS(X, C)                    \
+  X(C, PLAIN, HRESULT, AddReferenceElement, (KovPathElement*))  \
+  X(C, PLAIN, HRESULT, AddAssociativeInfos, (KovBaseUnknown*))  \
+  X(C, PLAIN, int, Run, ())                                     \
+  X(C, BODY_ANSWERS, KovDbcAnnotPositionResult*, GetResult, ()) \
   X(C, PLAIN, int, ResetToDefaultValue, ())
 
 class KOVHOST_API KovDbcAnnotPositionMng {

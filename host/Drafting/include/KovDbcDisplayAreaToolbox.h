@@ -3,13 +3,14 @@
 #pragma once
 
 #include "KovBaseUnknown.h"
-#include "KovVar.h"
 #include "KovHostExport.h"
 #include "KovHostInterface.h"
 #include "KovMathPoint.h"
+#include "KovVar.h"
 
 #define KovDbcDisplayAreaToolbox_STATICS(X, C) \
-  X(C, int, SetReframeAreaFromTwoPoints, (const KovBaseUnknown_var&, const KovMathPoint&, const KovMathPoint&))
+  X(C, int, SetReframeAreaFromTwoPoints,       \
+    (const KovBaseUnknown_var&, const KovMathPoint&, const KovMathPoint&))
 
 class KOVHOST_API KovDbcDisplayAreaToolbox {
  public:

@@ -25,8 +25,8 @@ class KOVHOST_API KovDbcHandle : public Kov3DVisuHandle {
 class KOVHOST_API KovDbcHandleLeader : public KovDbcHandle {
   KOV_DECLARE_CLASS(KovDbcHandleLeader)
  public:
-  KovDbcHandleLeader(KovCommand* father, const KovString& name, int identifier, KovBaseUnknown* leader,
-                     int indexInfo);
+  KovDbcHandleLeader(KovCommand* father, const KovString& name, int identifier,
+                     KovBaseUnknown* leader, int indexInfo);
   KovIDrwLeader_var GetLeader() const { return _leader; }
   int GetLeaderIndexInfo() const { return _indexInfo; }
 

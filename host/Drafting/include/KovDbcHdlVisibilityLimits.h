@@ -9,7 +9,8 @@ class KOVHOST_API KovDbcHdlVisibilityLimits {
  public:
   explicit KovDbcHdlVisibilityLimits(double minimumSize = 0.0) : _minimumSize(minimumSize) {}
   double GetMinimumSize() const { return _minimumSize; }
-  friend bool operator==(const KovDbcHdlVisibilityLimits&, const KovDbcHdlVisibilityLimits&) = default;
+  friend bool operator==(const KovDbcHdlVisibilityLimits&,
+                         const KovDbcHdlVisibilityLimits&) = default;
 
  private:
   double _minimumSize;

@@ -8,8 +8,8 @@
 #include "KovPathElement.h"
 
 // GetTransfoPath answers the placing path (kept by the model), or null.
-#define KovDbcModelForISO_METHODS(X, C)       \
-  X(C, PLAIN, int, GetVisuContext, ())        \
+#define KovDbcModelForISO_METHODS(X, C) \
+  X(C, PLAIN, int, GetVisuContext, ())  \
   X(C, PLAIN, KovPathElement*, GetTransfoPath, ())
 
 class KOVHOST_API KovDbcModelForISO : public kovhost::Host<KovI2DGeoVisu> {
@@ -19,7 +19,6 @@ class KOVHOST_API KovDbcModelForISO : public kovhost::Host<KovI2DGeoVisu> {
   enum { VisuIn3D = 4 };
   KovDbcModelForISO();
   ~KovDbcModelForISO() override;
-
 
   // For tests.
   void SetVisuContext(int context) { _context = context; }

@@ -14,9 +14,9 @@ enum KovDbcSettingsLocation : int {
   KovDbcSettingsLocation_3DAnnotation = 2,
 };
 
-#define KovDbcSettingsToolbox_STATICS(X, C)                               \
-  X(C, HRESULT, ReadHandleZoom, (KovDbcSettingsLocation, int&))          \
-  X(C, HRESULT, ReadHandleRefSize, (KovDbcSettingsLocation, double&))    \
+#define KovDbcSettingsToolbox_STATICS(X, C)                           \
+  X(C, HRESULT, ReadHandleZoom, (KovDbcSettingsLocation, int&))       \
+  X(C, HRESULT, ReadHandleRefSize, (KovDbcSettingsLocation, double&)) \
   X(C, HRESULT, ReadHandleTransparency, (KovDbcSettingsLocation, int&))
 
 class KOVHOST_API KovDbcSettingsToolbox {

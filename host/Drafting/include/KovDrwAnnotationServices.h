@@ -20,9 +20,9 @@ class KovIDftStyle;
 // GetSymbolTypeFromStandardEnum answers the symbol number of a leader end symbol name of the
 // drafting standard ("None" 0, "Arrow" 1, "FilledArrow" 2, "Dot" 3, "Cross" 4, "Slash" 5,
 // "Circle" 6); E_FAIL, the symbol untouched, for another name.
-#define KovDrwAnnotationServices_STATICS(X, C)                                        \
-  X(C, bool, IsAnnotationLocked, (KovIAnnLockAccess*), false)                       \
-  X(C, HRESULT, GetCurrentStyle, (const KovUnicodeString&, KovIDftStyle*&))         \
+#define KovDrwAnnotationServices_STATICS(X, C)                              \
+  X(C, bool, IsAnnotationLocked, (KovIAnnLockAccess*), false)               \
+  X(C, HRESULT, GetCurrentStyle, (const KovUnicodeString&, KovIDftStyle*&)) \
   X(C, HRESULT, GetSymbolTypeFromStandardEnum, (const KovUnicodeString&, int&))
 
 class KOVHOST_API KovDrwAnnotationServices {
@@ -38,5 +38,6 @@ inline HRESULT GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int&
 namespace kovhost {
 // The styles of the open instance: "Text" starts with "Leader.Symbol" = "Arrow". A test replaces
 // a style type's attributes.
-KOVHOST_API void SetCurrentStyle(const std::string& styleType, const std::map<std::string, std::string>& attributes);
-}
+KOVHOST_API void SetCurrentStyle(const std::string& styleType,
+                                 const std::map<std::string, std::string>& attributes);
+}  // namespace kovhost

@@ -25,9 +25,10 @@ enum KovDrwHandleType : int {
 class KOVHOST_API KovDrwHandleRep : public Kov2DCustomRep {
   KOV_DECLARE_CLASS(KovDrwHandleRep)
  public:
-  KovDrwHandleRep(KovDrwHandleType type, int zoom, double referenceSize, const KovMathPoint2D& position,
-                  const KovMathVector2D* direction, int anchor, const KovMathVector2D* secondVector,
-                  const KovString& text, double offset, double angle, const KovDbcHdlVisibilityLimits& limits);
+  KovDrwHandleRep(KovDrwHandleType type, int zoom, double referenceSize,
+                  const KovMathPoint2D& position, const KovMathVector2D* direction, int anchor,
+                  const KovMathVector2D* secondVector, const KovString& text, double offset,
+                  double angle, const KovDbcHdlVisibilityLimits& limits);
 
   KovDrwHandleType GetHandleType() const { return _type; }
   int GetZoom() const { return _zoom; }

@@ -12,12 +12,12 @@
 #include "KovHostInterface.h"
 #include "KovIDbcHandleObservable.h"
 #include "KovIDbcPlane.h"
+#include "KovIDftElementWithLeader.h"
 #include "KovIDrwAnnotationComponent.h"
 #include "KovIDrwEltWithLeader.h"
-#include "KovIDftElementWithLeader.h"
 #include "KovIDrwLeader.h"
-#include "KovIDrwProperties.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIDrwProperties.h"
 #include "KovListPtrKovBaseUnknown.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathAxis2D.h"
@@ -78,7 +78,8 @@ class KOVHOST_API KovDbcPlane : public virtual KovBaseUnknown, public kovhost::H
   X(C, VIRTUAL, void, BeginMoveManipulators, (), 0)                                                \
   X(C, VIRTUAL, void, EndMoveManipulators, (), 0)                                                  \
   X(C, VIRTUAL, void, TranslateBeginManipulate, (KovCommand*, KovNotification*))                   \
-  X(C, VIRTUAL, void, TranslateManipulate, (KovMathTransformation&, KovCommand*, KovNotification*, void*)) \
+  X(C, VIRTUAL, void, TranslateManipulate,                                                         \
+    (KovMathTransformation&, KovCommand*, KovNotification*, void*))                                \
   X(C, VIRTUAL, void, TranslateEndManipulate, (KovCommand*, KovNotification*), 0)                  \
   X(C, VIRTUAL, HRESULT, EndManipulateModel, (), S_OK)                                             \
   X(C, VIRTUAL, void, OnTransformationNotification, (KovCommand*, KovNotification*), 0)            \
@@ -116,10 +117,12 @@ class KOVHOST_API KovDbcPlane : public virtual KovBaseUnknown, public kovhost::H
   X(C, PLAIN, int, GetNearestLdrAnchorLoc, (const KovMathPoint2D&), 1)                             \
   X(C, PLAIN, void, ScalingRectUpdate, (int, const KovMathPoint2D&), 0)                            \
   X(C, PLAIN, void, UsePreview, (int), 0)                                                          \
-  X(C, PLAIN, void, SetMoveWithMouseCursor, (KovCommand*, KovNotification*, KovCommandClientData), 0) \
+  X(C, PLAIN, void, SetMoveWithMouseCursor, (KovCommand*, KovNotification*, KovCommandClientData), \
+    0)                                                                                             \
   X(C, PLAIN, void, ResetCursor, (KovCommand*, KovNotification*, KovCommandClientData), 0)
 
-class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kovhost::HandleObservable {
+class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
+                                          public kovhost::HandleObservable {
   KOV_DECLARE_CLASS(KovExtAnnotManipAgent)
  public:
   KOV_HOST_METHODS(KovExtAnnotManipAgent)
@@ -135,8 +138,8 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
   static constexpr const char* kAnchorName = "DbcLeaderAnchorHandle";
   static constexpr const char* kLeaderName = "DbcLeaderHandle";
 
-  KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode, UndoMode undo,
-                        ManipulationContext context);
+  KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode,
+                        UndoMode undo, ManipulationContext context);
   ~KovExtAnnotManipAgent() override;
 
   // Handles hold their observable (this agent): they are deleted before the agent's own end.
@@ -159,7 +162,8 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
   virtual double ConvertToViewScale(double& length);
   virtual void SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point);
   virtual void SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis);
-  virtual KovCommand* CreateMenuHandle(KovDlgContextualMenu* menu, const KovIDrwLeader_var& leader, int index);
+  virtual KovCommand* CreateMenuHandle(KovDlgContextualMenu* menu, const KovIDrwLeader_var& leader,
+                                       int index);
   virtual void UpdateAllManipulators();
   virtual HRESULT ComputePointOnAnnotationPlane(KovCommand* command, KovNotification* notification,
                                                 KovMathPoint2D& point);
@@ -178,7 +182,9 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
   bool Is2DBoxManipulation() const { return _is2DBox; }
   KovMathTransformation* GetCurMove() const { return _curMove; }
   void SetCurMove(const KovMathTransformation& move);
-  const std::vector<KovCommand*>& GetTranslationManipulatorList() const { return _translationManipulators; }
+  const std::vector<KovCommand*>& GetTranslationManipulatorList() const {
+    return _translationManipulators;
+  }
   int GetGrabbedManipIndex() const { return _grabbedIndex; }
   // A callback method that does nothing, for handles whose notifications need no answer.
   void EmptyMethodCB(KovCommand* from, KovNotification* notification, KovCommandClientData data);
@@ -210,10 +216,11 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent, public kov
 
  private:
   enum class Kind { Translation, Box, Scale, Datum, DblArw, Tail, Anchor, Leader };
-  void AddOwnHandle(Kind kind, const char* name, int identifier, KovBaseUnknown* leader = nullptr, int index = 0);
+  void AddOwnHandle(Kind kind, const char* name, int identifier, KovBaseUnknown* leader = nullptr,
+                    int index = 0);
   void Connect(KovCommand* handle);
-  void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification, KovSubscriberData data,
-                     KovCallback callback);
+  void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
+                     KovSubscriberData data, KovCallback callback);
   Kind KindOf(KovCommand* handle) const;
   KovMathPoint HandleOrigin(KovCommand* handle) const;
 

@@ -9,9 +9,8 @@
 #include "KovHostInterface.h"
 #include "KovMathTransformation.h"
 #include "KovMetaClass.h"
-#include "KovVar.h"
-
 #include "KovPathElement.h"
+#include "KovVar.h"
 
 #define KovDbcLeaderSnapPreview_METHODS(X, C) \
   X(C, PLAIN, void, SetSnapFlag, (bool))      \

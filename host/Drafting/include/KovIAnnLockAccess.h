@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
 #define KovIAnnLockAccess_OPS(X)
 KOV_HOST_INTERFACE(KovIAnnLockAccess, KovBaseUnknown)

@@ -19,11 +19,11 @@ class KOVHOST_API KovIDbcHandleModes : public virtual KovBaseUnknown {
   };
 };
 
-#define KovIDbcHandle_OPS(X)                                                 \
-  X(HRESULT, SetHandleActionOnCB, (unsigned int))                            \
-  X(HRESULT, GetHandleActionOnCB, (unsigned int&))                           \
-  X(HRESULT, SetVisibilitySizeLimit, (const KovDbcHdlVisibilityLimits&))     \
-  X(HRESULT, SetPlaneTransfoPathElement, (KovPathElement*))                  \
-  X(HRESULT, GetPlaneTransfoPathElement, (KovPathElement**))                 \
+#define KovIDbcHandle_OPS(X)                                             \
+  X(HRESULT, SetHandleActionOnCB, (unsigned int))                        \
+  X(HRESULT, GetHandleActionOnCB, (unsigned int&))                       \
+  X(HRESULT, SetVisibilitySizeLimit, (const KovDbcHdlVisibilityLimits&)) \
+  X(HRESULT, SetPlaneTransfoPathElement, (KovPathElement*))              \
+  X(HRESULT, GetPlaneTransfoPathElement, (KovPathElement**))             \
   X(KovIDbcHandleModes::ManipulationMode, GetManipulationMode, ())
 KOV_HOST_INTERFACE(KovIDbcHandle, KovIDbcHandleModes)

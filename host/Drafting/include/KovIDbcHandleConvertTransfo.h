@@ -5,7 +5,7 @@
 #include "KovHostInterface.h"
 #include "KovMathTransformation.h"
 
-#define KovIDbcHandleConvertTransfo_OPS(X)                                   \
+#define KovIDbcHandleConvertTransfo_OPS(X)                                     \
   X(HRESULT, ConvertTransformation, (KovMathTransformation&, KovBaseUnknown*)) \
   X(HRESULT, StartHandleConversion, (KovBaseUnknown*))
 KOV_HOST_INTERFACE(KovIDbcHandleConvertTransfo, KovBaseUnknown)

@@ -7,14 +7,14 @@
 #include "KovPathElement.h"
 
 // Each operation but the last takes (observable, handle concerned).
-#define KovIDbcHandleListener_OPS(X)                                              \
-  X(HRESULT, Preactivate, (KovBaseUnknown*, KovBaseUnknown*))                     \
-  X(HRESULT, EndPreactivate, (KovBaseUnknown*, KovBaseUnknown*))                  \
-  X(HRESULT, Activate, (KovBaseUnknown*, KovBaseUnknown*, KovPathElement*))       \
-  X(HRESULT, BeginManipulate, (KovBaseUnknown*, KovBaseUnknown*))                 \
-  X(HRESULT, Manipulate, (KovBaseUnknown*, KovBaseUnknown*))                      \
-  X(HRESULT, EndManipulate, (KovBaseUnknown*, KovBaseUnknown*, KovMathPoint2D*))  \
-  X(HRESULT, HandleRemove, (KovBaseUnknown*, KovBaseUnknown*))                    \
-  X(HRESULT, Update, (KovBaseUnknown*, KovBaseUnknown*))                          \
+#define KovIDbcHandleListener_OPS(X)                                             \
+  X(HRESULT, Preactivate, (KovBaseUnknown*, KovBaseUnknown*))                    \
+  X(HRESULT, EndPreactivate, (KovBaseUnknown*, KovBaseUnknown*))                 \
+  X(HRESULT, Activate, (KovBaseUnknown*, KovBaseUnknown*, KovPathElement*))      \
+  X(HRESULT, BeginManipulate, (KovBaseUnknown*, KovBaseUnknown*))                \
+  X(HRESULT, Manipulate, (KovBaseUnknown*, KovBaseUnknown*))                     \
+  X(HRESULT, EndManipulate, (KovBaseUnknown*, KovBaseUnknown*, KovMathPoint2D*)) \
+  X(HRESULT, HandleRemove, (KovBaseUnknown*, KovBaseUnknown*))                   \
+  X(HRESULT, Update, (KovBaseUnknown*, KovBaseUnknown*))                         \
   X(HRESULT, SetTransparencyValue, (unsigned int))
 KOV_HOST_INTERFACE(KovIDbcHandleListener, KovBaseUnknown)

@@ -6,17 +6,17 @@
 
 #include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
-#include "KovVar.h"
 #include "KovPathElement.h"
+#include "KovVar.h"
 
-#define KovIDbcHandleObservable_OPS(X)                          \
-  X(HRESULT, AddHandle, (KovBaseUnknown*))                      \
-  X(HRESULT, RemoveHandle, (KovBaseUnknown*))                   \
-  X(HRESULT, Preactivate, (KovBaseUnknown*))                    \
-  X(HRESULT, EndPreactivate, (KovBaseUnknown*))                 \
-  X(HRESULT, Activate, (KovBaseUnknown*, KovPathElement*))      \
-  X(HRESULT, BeginManipulate, (KovBaseUnknown*))                \
-  X(HRESULT, Manipulate, (KovBaseUnknown*))                     \
+#define KovIDbcHandleObservable_OPS(X)                     \
+  X(HRESULT, AddHandle, (KovBaseUnknown*))                 \
+  X(HRESULT, RemoveHandle, (KovBaseUnknown*))              \
+  X(HRESULT, Preactivate, (KovBaseUnknown*))               \
+  X(HRESULT, EndPreactivate, (KovBaseUnknown*))            \
+  X(HRESULT, Activate, (KovBaseUnknown*, KovPathElement*)) \
+  X(HRESULT, BeginManipulate, (KovBaseUnknown*))           \
+  X(HRESULT, Manipulate, (KovBaseUnknown*))                \
   X(HRESULT, EndManipulate, (KovBaseUnknown*, KovMathPoint2D*))
 KOV_HOST_INTERFACE_BASE(KovIDbcHandleObservable, KovBaseUnknown)
 

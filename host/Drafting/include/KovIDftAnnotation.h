@@ -4,10 +4,10 @@
 
 #include "KovHostInterface.h"
 
-#define KovIDftAnnotation_OPS(X)                 \
-  X(HRESULT, GetPosition, (double&, double&))    \
-  X(HRESULT, SetPosition, (double, double))      \
-  X(HRESULT, GetAngle, (double&))                \
-  X(HRESULT, SetAngle, (double))                 \
+#define KovIDftAnnotation_OPS(X)              \
+  X(HRESULT, GetPosition, (double&, double&)) \
+  X(HRESULT, SetPosition, (double, double))   \
+  X(HRESULT, GetAngle, (double&))             \
+  X(HRESULT, SetAngle, (double))              \
   X(HRESULT, AttachToDimension, (KovBaseUnknown*, int))
 KOV_HOST_INTERFACE(KovIDftAnnotation, KovBaseUnknown)

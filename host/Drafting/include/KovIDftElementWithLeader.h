@@ -4,8 +4,8 @@
 
 #include "KovHostInterface.h"
 
-#define KovIDftElementWithLeader_OPS(X) \
-  X(HRESULT, GetLeaderCount, (int&))      \
+#define KovIDftElementWithLeader_OPS(X)      \
+  X(HRESULT, GetLeaderCount, (int&))         \
   X(HRESULT, GetDoubleValue, (int, double&)) \
   X(HRESULT, ModifyLeaders, (double, double))
 KOV_HOST_INTERFACE(KovIDftElementWithLeader, KovBaseUnknown)

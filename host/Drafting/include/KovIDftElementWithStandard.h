@@ -4,6 +4,5 @@
 #include "KovHostInterface.h"
 class KovIDftStandard;
 
-#define KovIDftElementWithStandard_OPS(X) \
-  X(HRESULT, GetStandard, (KovIDftStandard**))
+#define KovIDftElementWithStandard_OPS(X) X(HRESULT, GetStandard, (KovIDftStandard**))
 KOV_HOST_INTERFACE(KovIDftElementWithStandard, KovBaseUnknown)

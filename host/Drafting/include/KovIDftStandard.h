@@ -4,7 +4,5 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-
-#define KovIDftStandard_OPS(X) \
-  X(HRESULT, GetName, (KovUnicodeString&))
+#define KovIDftStandard_OPS(X) X(HRESULT, GetName, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftStandard, KovBaseUnknown)

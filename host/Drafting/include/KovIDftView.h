@@ -8,6 +8,5 @@
 #define KovIDftView_OPS(X)
 KOV_HOST_INTERFACE(KovIDftView, KovBaseUnknown)
 
-#define KovIGenerSpec_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane&))
+#define KovIGenerSpec_OPS(X) X(HRESULT, GetPlane, (KovMathPlane&))
 KOV_HOST_INTERFACE(KovIGenerSpec, KovBaseUnknown)

@@ -7,10 +7,10 @@
 #include "KovMathPoint2D.h"
 #include "KovMathVector2D.h"
 
-#define KovIDrwAnnotationComponent_OPS(X)                                                    \
+#define KovIDrwAnnotationComponent_OPS(X)                                                         \
   X(HRESULT, GetBoxCorners, (KovMathPoint2D&, KovMathPoint2D&, KovMathPoint2D&, KovMathPoint2D&)) \
-  X(HRESULT, Translate, (const KovMathVector2D&))                                            \
-  X(HRESULT, GetAngle, (double&))                                                            \
-  X(HRESULT, SetAngle, (double))                                                             \
+  X(HRESULT, Translate, (const KovMathVector2D&))                                                 \
+  X(HRESULT, GetAngle, (double&))                                                                 \
+  X(HRESULT, SetAngle, (double))                                                                  \
   X(HRESULT, GetScale, (double&))
 KOV_HOST_INTERFACE(KovIDrwAnnotationComponent, KovBaseUnknown)

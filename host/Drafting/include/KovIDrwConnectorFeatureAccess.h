@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-#define KovIDrwConnectorFeatureAccess_OPS(X) \
-  X(KovBaseUnknown_var, GetTarget, ())
+#define KovIDrwConnectorFeatureAccess_OPS(X) X(KovBaseUnknown_var, GetTarget, ())
 KOV_HOST_INTERFACE(KovIDrwConnectorFeatureAccess, KovBaseUnknown)

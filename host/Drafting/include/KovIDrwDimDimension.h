@@ -4,8 +4,7 @@
 #include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
 
-
-#define KovIDrwDimDimension_OPS(X) \
+#define KovIDrwDimDimension_OPS(X)     \
   X(HRESULT, GetDimensionType, (int&)) \
   X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int))
 KOV_HOST_INTERFACE(KovIDrwDimDimension, KovBaseUnknown)

@@ -5,8 +5,8 @@
 #include "KovHostInterface.h"
 #include "KovIDrwLeader.h"
 
-#define KovIDrwEltWithLeader_OPS(X)            \
-  X(HRESULT, GetLeaderCount, (int&))           \
+#define KovIDrwEltWithLeader_OPS(X)                     \
+  X(HRESULT, GetLeaderCount, (int&))                    \
   X(HRESULT, GetLeader, (int, KovIDrwLeader**), E_FAIL) \
   X(HRESULT, SetLeaderFlag, (int))
 KOV_HOST_INTERFACE(KovIDrwEltWithLeader, KovBaseUnknown)

@@ -13,12 +13,12 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
 // GetExtremityInfo answers null (and S_FALSE) for a leader whose end carries no information.
 // GetSecondLink answers the link of the leader's other end (null and S_FALSE without one).
 #define KovIDrwLeader_OPS(X)                                   \
-  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&)) \
+  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))    \
   X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**)) \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)       \
-  X(HRESULT, SetPoint, (int, double, double))                \
-  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)      \
-  X(HRESULT, GetAnchorLocation, (int&))                      \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)         \
+  X(HRESULT, SetPoint, (int, double, double))                  \
+  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)        \
+  X(HRESULT, GetAnchorLocation, (int&))                        \
   X(HRESULT, SetAnchorLocation, (int))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 

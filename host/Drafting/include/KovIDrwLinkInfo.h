@@ -8,11 +8,11 @@
 #include "KovIDrwLeader.h"
 #include "KovMathPoint2D.h"
 
-#define KovIDrwLinkInfo_OPS(X)                                  \
-  X(HRESULT, GetElement, (KovBaseUnknown**))                    \
+#define KovIDrwLinkInfo_OPS(X)                                      \
+  X(HRESULT, GetElement, (KovBaseUnknown**))                        \
   X(HRESULT, GetElementObject, (KovBaseUnknown*, KovBaseUnknown**)) \
-  X(HRESULT, GetLinkedObject, (KovBaseUnknown**))               \
-  X(HRESULT, SetElement, (KovBaseUnknown*, int, int))           \
-  X(HRESULT, SetPoint, (const KovMathPoint2D&, int))            \
+  X(HRESULT, GetLinkedObject, (KovBaseUnknown**))                   \
+  X(HRESULT, SetElement, (KovBaseUnknown*, int, int))               \
+  X(HRESULT, SetPoint, (const KovMathPoint2D&, int))                \
   X(HRESULT, GetPoint, (KovMathPoint2D&))
 KOV_HOST_INTERFACE(KovIDrwLinkInfo, KovBaseUnknown)

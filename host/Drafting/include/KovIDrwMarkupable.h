@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
 #define KovIDrwMarkupable_OPS(X)
 KOV_HOST_INTERFACE(KovIDrwMarkupable, KovBaseUnknown)

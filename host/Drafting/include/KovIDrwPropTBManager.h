@@ -6,7 +6,7 @@
 #include "KovListValKovUnicodeString.h"
 #include "KovUnicodeString.h"
 
-#define KovIDrwPropTBManager_OPS(X)                                                      \
+#define KovIDrwPropTBManager_OPS(X)                                                            \
   X(HRESULT, SetStyleTypes, (const KovListValKovUnicodeString&, const KovUnicodeString&, int)) \
   X(HRESULT, GetCurrentStyle, (KovUnicodeString&, KovUnicodeString&))
 KOV_HOST_INTERFACE_BASE(KovIDrwPropTBManager, KovBaseUnknown)

@@ -12,9 +12,9 @@
 // AddManipulator: the agent keeps a reference on the manipulator until it deletes it; `kind` is
 // the agent's. DeleteManipulator forgets the manipulator and asks for its delayed destruction.
 // UpdateManipulators redraws every manipulator in place.
-#define KovManipulatorAgent_METHODS(X, C)                        \
-  X(C, PLAIN, void, AddManipulator, (KovCommand*, int))          \
-  X(C, PLAIN, void, DeleteManipulator, (KovCommand*))            \
+#define KovManipulatorAgent_METHODS(X, C)               \
+  X(C, PLAIN, void, AddManipulator, (KovCommand*, int)) \
+  X(C, PLAIN, void, DeleteManipulator, (KovCommand*))   \
   X(C, PLAIN, void, UpdateManipulators, (), 0)
 
 class KOVHOST_API KovManipulatorAgent : public KovCommand {

@@ -6,8 +6,8 @@
 
 #include "KovPathElementAgent.h"
 
-#define Kov2DBasePathElementAgent_METHODS(X, C)         \
-  X(C, PLAIN, void, SetAssocRefType, (int))             \
+#define Kov2DBasePathElementAgent_METHODS(X, C) \
+  X(C, PLAIN, void, SetAssocRefType, (int))     \
   X(C, PLAIN, void, SetDbcEngBehavior, (unsigned int))
 
 class KOVHOST_API Kov2DBasePathElementAgent : public KovPathElementAgent {

@@ -44,16 +44,16 @@ const char* KovDbc2DBoxManipulatableProxy::GetLateType() const {
   return type;
 }
 
-KovDbcAnnot2DBoxManipulatableProxy::KovDbcAnnot2DBoxManipulatableProxy(KovPathElement* path,
-                                                                       KovIDrwAnnotationComponent_var* annotation,
-                                                                       unsigned char flag)
+KovDbcAnnot2DBoxManipulatableProxy::KovDbcAnnot2DBoxManipulatableProxy(
+    KovPathElement* path, KovIDrwAnnotationComponent_var* annotation, unsigned char flag)
     : _path(path), _flag(flag) {
   if (annotation) _annotation = *annotation;
 }
 
 KovDbcAnnot2DBoxManipulatableProxy::~KovDbcAnnot2DBoxManipulatableProxy() = default;
 
-KovPathElement* KovDbcAnnot2DBoxManipulatableProxy::BuildAnnotationPath(KovPathElement* fatherPath) {
+KovPathElement* KovDbcAnnot2DBoxManipulatableProxy::BuildAnnotationPath(
+    KovPathElement* fatherPath) {
   if (!fatherPath || !_annotation) return nullptr;
   auto* path = new KovPathElement(*fatherPath);
   if (path) path->AddChildElement(_annotation);

@@ -7,7 +7,8 @@
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipulatableProxyVisuExt, KovExtIVisu)
 KOV_HOST_METHODS_DEFINE(KovDbc2DBoxManipulatableProxyVisuExt)
 
-KovDbc2DBoxManipulatableProxyVisuExt::KovDbc2DBoxManipulatableProxyVisuExt(const IID& iid) : KovExtIVisu(iid) {}
+KovDbc2DBoxManipulatableProxyVisuExt::KovDbc2DBoxManipulatableProxyVisuExt(const IID& iid)
+    : KovExtIVisu(iid) {}
 KovDbc2DBoxManipulatableProxyVisuExt::~KovDbc2DBoxManipulatableProxyVisuExt() = default;
 
 Kov2DRep* KovDbc2DBoxManipulatableProxyVisuExt::Host_Build2DRep() {
@@ -21,4 +22,6 @@ Kov2DRep* KovDbc2DBoxManipulatableProxyVisuExt::Host_Build2DRep() {
   return rep;
 }
 
-KovRep* KovDbc2DBoxManipulatableProxyVisuExt::BuildRep() { return Build2DRep(); }
+KovRep* KovDbc2DBoxManipulatableProxyVisuExt::BuildRep() {
+  return Build2DRep();
+}

@@ -13,6 +13,7 @@ int KovDbcDisplayAreaToolbox::Host_SetReframeAreaFromTwoPoints(const KovBaseUnkn
                                                                const KovMathPoint& corner2) {
   auto* object = dynamic_cast<kovhost::ModelObject*>(view.Get());
   if (!object) return 1;
-  object->SetProperty(kovhost::keys::Reframe, KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
+  object->SetProperty(kovhost::keys::Reframe,
+                      KovDescribeValue(corner1) + "-" + KovDescribeValue(corner2));
   return 0;
 }

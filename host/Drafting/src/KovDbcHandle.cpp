@@ -5,7 +5,8 @@ KOV_IMPLEMENT_CLASS(KovDbcHandle, Kov3DVisuHandle)
 KOV_IMPLEMENT_CLASS(KovDbcHandleLeader, KovDbcHandle)
 
 KovDbcHandle::KovDbcHandle(KovCommand* father, const KovString& name, int identifier)
-    : Kov3DVisuHandle(father, name, 0, 1, 0, nullptr, Kov3DManipulator::TranslationInPlane), _id(identifier) {}
+    : Kov3DVisuHandle(father, name, 0, 1, 0, nullptr, Kov3DManipulator::TranslationInPlane),
+      _id(identifier) {}
 
 KovDbcHandle::~KovDbcHandle() = default;
 

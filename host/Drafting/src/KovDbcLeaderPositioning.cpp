@@ -35,17 +35,22 @@ std::string KovDbcAnnotWithLeadersPositionInfos::Describe() const {
   return "KovDbcAnnotWithLeadersPositionInfos{flags=" + std::to_string(_flags) + "}";
 }
 
-KovDbcAssocInfosAnnotWithLeaders::KovDbcAssocInfosAnnotWithLeaders(const KovMathPoint2D& point, int modifier,
-                                                                   KovBaseUnknown*, int projectingMode,
-                                                                   const KovMathLine2D* snapLine, KovBaseUnknown*,
-                                                                   int, int)
-    : _point(point), _modifier(modifier), _projectingMode(projectingMode), _hasSnapLine(snapLine != nullptr) {
+KovDbcAssocInfosAnnotWithLeaders::KovDbcAssocInfosAnnotWithLeaders(const KovMathPoint2D& point,
+                                                                   int modifier, KovBaseUnknown*,
+                                                                   int projectingMode,
+                                                                   const KovMathLine2D* snapLine,
+                                                                   KovBaseUnknown*, int, int)
+    : _point(point),
+      _modifier(modifier),
+      _projectingMode(projectingMode),
+      _hasSnapLine(snapLine != nullptr) {
   if (snapLine) _snapLine = *snapLine;
 }
 
 std::string KovDbcAssocInfosAnnotWithLeaders::Describe() const {
   std::string out = "KovDbcAssocInfosAnnotWithLeaders{point=" + KovDescribeValue(_point) +
-                    " modifier=" + std::to_string(_modifier) + " projecting=" + std::to_string(_projectingMode);
+                    " modifier=" + std::to_string(_modifier) +
+                    " projecting=" + std::to_string(_projectingMode);
   out += " snapLine=" + (_hasSnapLine ? KovDescribeValue(_snapLine) : std::string("null")) + "}";
   return out;
 }
@@ -54,12 +59,14 @@ KovDbcAnnotPositionLeaderInfos::KovDbcAnnotPositionLeaderInfos(int mode, const K
     : _mode(mode), _line(line) {}
 
 std::string KovDbcAnnotPositionLeaderInfos::Describe() const {
-  return "KovDbcAnnotPositionLeaderInfos{mode=" + std::to_string(_mode) + " line=" + KovDescribeValue(_line) + "}";
+  return "KovDbcAnnotPositionLeaderInfos{mode=" + std::to_string(_mode) +
+         " line=" + KovDescribeValue(_line) + "}";
 }
 
 std::string KovDescribeValue(const KovDbcAnnotPositionLeaderInfosList& infos) {
   std::string out = "(";
-  for (std::size_t i = 0; i < infos.size(); ++i) out += (i ? ", " : "") + kovhost::DescribeArg(infos[i]);
+  for (std::size_t i = 0; i < infos.size(); ++i)
+    out += (i ? ", " : "") + kovhost::DescribeArg(infos[i]);
   return out + ")";
 }
 
@@ -92,10 +99,12 @@ HRESULT KovDbcAnnotPositionMng::Host_AddAssociativeInfos(KovBaseUnknown* infos) 
 
 int KovDbcAnnotPositionMng::Host_Run() {
   if (!_reference || !_infos) return 1;
-  // The mouse of a move places the annotation; a pick's infos (a hot point ...) leave it where it is.
+  // The mouse of a move places the annotation; a pick's infos (a hot point ...) leave it where it
+  // is.
   if (auto* mouse = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(_infos.Get())) {
     KovIDrwAnnotation_var annotation;
-    for (int i = _reference->GetSize() - 1; i >= 0 && !annotation; --i) annotation = KovIDrwAnnotation_var((*_reference)[i]);
+    for (int i = _reference->GetSize() - 1; i >= 0 && !annotation; --i)
+      annotation = KovIDrwAnnotation_var((*_reference)[i]);
     if (!annotation) return 1;
     annotation->SetPosition(mouse->GetPoint().GetX(), mouse->GetPoint().GetY());
   }
@@ -120,7 +129,8 @@ int KovDbcAnnotPositionMng::Host_ResetToDefaultValue() {
 
 // ---- the snap preview --------------------------------------------------------------------------
 
-KovDbcLeaderSnapPreview::KovDbcLeaderSnapPreview(KovPathElement* path, const KovMathTransformation& placement)
+KovDbcLeaderSnapPreview::KovDbcLeaderSnapPreview(KovPathElement* path,
+                                                 const KovMathTransformation& placement)
     : _placement(placement), _path(path) {}
 
 void KovDbcLeaderSnapPreview::Host_SetSnapFlag(bool on) {
@@ -137,14 +147,17 @@ namespace {
 constexpr const char* kGridSettings = "KovDbcGridSettings";
 constexpr double kDefaultGridStep = 10.0;
 
-double Snapped(double value, double step) { return std::round(value / step) * step; }
+double Snapped(double value, double step) {
+  return std::round(value / step) * step;
+}
 }  // namespace
 
 double KovDbcSnapToolbox::GridStep(KovPathElement* path) {
   double step = kDefaultGridStep;
   if (KovSettingRepository* settings = KovSettingRepository::GetRepository(kGridSettings)) {
     double configured = 0.0;
-    if (settings->ReadSetting("GridStep", &configured, 1) == 1 && configured > 0.0 && std::isfinite(configured))
+    if (settings->ReadSetting("GridStep", &configured, 1) == 1 && configured > 0.0 &&
+        std::isfinite(configured))
       step = configured;
   }
   if (!path) return step;
@@ -157,11 +170,13 @@ double KovDbcSnapToolbox::GridStep(KovPathElement* path) {
   return step;
 }
 
-HRESULT KovDbcSnapToolbox::Host_SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int, KovPathElement* path) {
+HRESULT KovDbcSnapToolbox::Host_SnapOnGridIfNeeded(KovMathPoint2D& point, int mode, int,
+                                                   KovPathElement* path) {
   int snap = 1;
   if (KovSettingRepository* settings = KovSettingRepository::GetRepository(kGridSettings))
     settings->ReadSetting("GridSnap", &snap, 1);
-  if (!snap || (KovIndicationAgent::GetKeyboardModifier() & KovIndicationAgent::ShiftModifier)) return S_FALSE;
+  if (!snap || (KovIndicationAgent::GetKeyboardModifier() & KovIndicationAgent::ShiftModifier))
+    return S_FALSE;
   if ((mode & 3) == 0) return S_FALSE;
   const double step = GridStep(path);
   double u = point.GetX();

@@ -10,7 +10,6 @@
 KOV_HOST_INTERFACE_BASE_DEFINE(KovI2DGeoVisu)
 #undef KOV_BASE_HOST
 
-
 KOV_IMPLEMENT_CLASS_EX(KovDbcModelForISO, KovBaseUnknown, 1, "KovDbcModelForISO")
 KOV_HOST_METHODS_DEFINE(KovDbcModelForISO)
 
@@ -30,7 +29,8 @@ KovRep* KovDbcModelForISO::Host_BuildRep() {
   if (!bag) return nullptr;
   auto* frame = new Kov2DCustomRep();
   if (frame) {
-    frame->AddPrimitive("line", {{0.0, 0.0}, {297.0, 0.0}, {297.0, 210.0}, {0.0, 210.0}, {0.0, 0.0}});
+    frame->AddPrimitive("line",
+                        {{0.0, 0.0}, {297.0, 0.0}, {297.0, 210.0}, {0.0, 210.0}, {0.0, 0.0}});
     bag->AddChild(frame);
   }
   return bag;

@@ -7,7 +7,8 @@
 
 bool KovDbcModifierToolbox::ShiftPressed(KovCommand* command, KovNotification* notification) {
   if (command)
-    if (auto* event = static_cast<KovMouseEvent*>(command->SendCommandSpecificObject("KovMouseEvent", notification)))
+    if (auto* event = static_cast<KovMouseEvent*>(
+            command->SendCommandSpecificObject("KovMouseEvent", notification)))
       return (event->GetModifier() & KovMouseEvent::Shift) != 0;
   return (KovIndicationAgent::GetKeyboardModifier() & KovIndicationAgent::ShiftModifier) != 0;
 }

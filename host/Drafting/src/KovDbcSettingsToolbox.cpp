@@ -11,7 +11,8 @@ namespace {
 template <class T>
 HRESULT ReadHandleSetting(KovDbcSettingsLocation location, const char* key, T& value) {
   const char* name = KovDbcSettingsToolbox::RepositoryOf(location);
-  KovSysSettingRepository* repository = name ? KovSysSettingRepository::GetRepository(name) : nullptr;
+  KovSysSettingRepository* repository =
+      name ? KovSysSettingRepository::GetRepository(name) : nullptr;
   if (!repository) return E_FAIL;
   T read = value;
   if (repository->ReadAttr(key, &read) != 1) return E_FAIL;
@@ -23,9 +24,12 @@ HRESULT ReadHandleSetting(KovDbcSettingsLocation location, const char* key, T& v
 
 const char* KovDbcSettingsToolbox::RepositoryOf(KovDbcSettingsLocation location) {
   switch (location) {
-    case KovDbcSettingsLocation_Drawing: return "KovDbcDrawingSettings";
-    case KovDbcSettingsLocation_Layout: return "KovDbcLayoutSettings";
-    case KovDbcSettingsLocation_3DAnnotation: return "KovDbc3DAnnotationSettings";
+    case KovDbcSettingsLocation_Drawing:
+      return "KovDbcDrawingSettings";
+    case KovDbcSettingsLocation_Layout:
+      return "KovDbcLayoutSettings";
+    case KovDbcSettingsLocation_3DAnnotation:
+      return "KovDbc3DAnnotationSettings";
   }
   return nullptr;
 }
@@ -34,10 +38,12 @@ HRESULT KovDbcSettingsToolbox::Host_ReadHandleZoom(KovDbcSettingsLocation locati
   return ReadHandleSetting(location, "HandleZoom", zoom);
 }
 
-HRESULT KovDbcSettingsToolbox::Host_ReadHandleRefSize(KovDbcSettingsLocation location, double& size) {
+HRESULT KovDbcSettingsToolbox::Host_ReadHandleRefSize(KovDbcSettingsLocation location,
+                                                      double& size) {
   return ReadHandleSetting(location, "HandleReferenceSize", size);
 }
 
-HRESULT KovDbcSettingsToolbox::Host_ReadHandleTransparency(KovDbcSettingsLocation location, int& percentage) {
+HRESULT KovDbcSettingsToolbox::Host_ReadHandleTransparency(KovDbcSettingsLocation location,
+                                                           int& percentage) {
   return ReadHandleSetting(location, "HandleTransparency", percentage);
 }

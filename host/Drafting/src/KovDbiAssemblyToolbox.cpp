@@ -3,8 +3,8 @@
 
 KOV_HOST_STATICS_DEFINE(KovDbiAssemblyToolbox)
 
-HRESULT KovDbiAssemblyToolbox::Host_GetMechPartToContextTransfo(KovPathElement* path,
-                                                               KovMathTransformation& transformation) {
+HRESULT KovDbiAssemblyToolbox::Host_GetMechPartToContextTransfo(
+    KovPathElement* path, KovMathTransformation& transformation) {
   if (!path) return E_INVALIDARG;
   transformation = KovMathTransformation();
   return S_OK;

@@ -8,8 +8,9 @@
 
 KOV_HOST_STATICS_DEFINE(KovDlcViewTextToolbox)
 
-HRESULT KovDlcViewTextToolbox::Host_CreateAndPositionViewText(const KovBaseUnknown_var& view, const KovPathElement&,
-                                                              unsigned char, unsigned char second) {
+HRESULT KovDlcViewTextToolbox::Host_CreateAndPositionViewText(const KovBaseUnknown_var& view,
+                                                              const KovPathElement&, unsigned char,
+                                                              unsigned char second) {
   auto* v = dynamic_cast<kovhost::View*>(view.Get());
   if (!v) return E_INVALIDARG;
   for (kovhost::ModelObject* child : v->Children())

@@ -5,7 +5,8 @@
 
 KOV_IMPLEMENT_CLASS(KovDrwContextualMenuAgent, KovDialogAgent)
 
-KovDrwContextualMenuAgent::KovDrwContextualMenuAgent(const KovString& name, KovDlgEngBehavior behaviour,
+KovDrwContextualMenuAgent::KovDrwContextualMenuAgent(const KovString& name,
+                                                     KovDlgEngBehavior behaviour,
                                                      KovCommandMode mode)
     : KovDialogAgent(name, behaviour, mode) {
   kovhost::JournalConstruction(this, "KovDrwContextualMenuAgent", name, behaviour);

@@ -56,4 +56,3 @@ HRESULT HandleObservable::Host_EndManipulate(KovBaseUnknown* handle, KovMathPoin
 #define KOV_BASE_HOST kovhost::Host<KovIDbcHandleObservable>
 KOV_HOST_INTERFACE_BASE_DEFINE(KovIDbcHandleObservable)
 #undef KOV_BASE_HOST
-

@@ -9,8 +9,9 @@ std::string KovDescribeValue(const KovDbcHdlVisibilityLimits& limits) {
   return "(" + kovhost::Num(limits.GetMinimumSize()) + ")";
 }
 
-KovDrwHandleRep::KovDrwHandleRep(KovDrwHandleType type, int zoom, double referenceSize, const KovMathPoint2D& position,
-                                 const KovMathVector2D* direction, int anchor, const KovMathVector2D* secondVector,
+KovDrwHandleRep::KovDrwHandleRep(KovDrwHandleType type, int zoom, double referenceSize,
+                                 const KovMathPoint2D& position, const KovMathVector2D* direction,
+                                 int anchor, const KovMathVector2D* secondVector,
                                  const KovString& text, double offset, double angle,
                                  const KovDbcHdlVisibilityLimits& limits)
     : _type(type),
@@ -28,8 +29,8 @@ KovDrwHandleRep::KovDrwHandleRep(KovDrwHandleType type, int zoom, double referen
   // 100) around the position; the outline follows its border.
   double half = 0.5 * referenceSize * (zoom > 0 ? zoom / 100.0 : 1.0);
   double x = position.GetX(), y = position.GetY();
-  std::vector<KovMathPoint2D> square{{x - half, y - half}, {x + half, y - half}, {x + half, y + half},
-                                     {x - half, y + half}};
+  std::vector<KovMathPoint2D> square{
+      {x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}};
   AddPrimitive("polygon", square);
   AddPrimitive("line", square);
   if (text.GetLengthInChar() > 0) AddPrimitive("text", {position});

@@ -6,10 +6,12 @@ namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(LinkInfo, KovBaseUnknown)
 
+LinkInfo::LinkInfo(KovBaseUnknown* element, KovBaseUnknown* linkedObject)
+    : _element(element), _linked(linkedObject) {}
 
-LinkInfo::LinkInfo(KovBaseUnknown* element, KovBaseUnknown* linkedObject) : _element(element), _linked(linkedObject) {}
-
-HRESULT LinkInfo::Host_GetElement(KovBaseUnknown** element) { return kovhost::HandOut(_element.Get(), element); }
+HRESULT LinkInfo::Host_GetElement(KovBaseUnknown** element) {
+  return kovhost::HandOut(_element.Get(), element);
+}
 HRESULT LinkInfo::Host_GetElementObject(KovBaseUnknown* element, KovBaseUnknown** object) {
   return kovhost::HandOut(element, object);
 }

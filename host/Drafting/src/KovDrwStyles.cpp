@@ -9,12 +9,14 @@
 namespace {
 
 struct Styles : kovhost::InstanceState {
-  std::map<std::string, std::map<std::string, std::string>> byType{{"Text", {{"Leader.Symbol", "Arrow"}}}};
+  std::map<std::string, std::map<std::string, std::string>> byType{
+      {"Text", {{"Leader.Symbol", "Arrow"}}}};
 };
 
 class DraftingStyle : public virtual KovBaseUnknown, public kovhost::Host<KovIDftStyle> {
  public:
-  explicit DraftingStyle(std::map<std::string, std::string> attributes) : _attributes(std::move(attributes)) {}
+  explicit DraftingStyle(std::map<std::string, std::string> attributes)
+      : _attributes(std::move(attributes)) {}
   HRESULT Host_GetAttribute(const KovUnicodeString& name, KovUnicodeString& value, int) override {
     auto it = _attributes.find(name.ConvertToChar());
     if (it == _attributes.end()) return E_FAIL;
@@ -26,11 +28,14 @@ class DraftingStyle : public virtual KovBaseUnknown, public kovhost::Host<KovIDf
   std::map<std::string, std::string> _attributes;
 };
 
-Styles& Current() { return kovhost::HostInstance::Current()->State<Styles>(); }
+Styles& Current() {
+  return kovhost::HostInstance::Current()->State<Styles>();
+}
 
 }  // namespace
 
-HRESULT KovDrwAnnotationServices::Host_GetCurrentStyle(const KovUnicodeString& styleType, KovIDftStyle*& style) {
+HRESULT KovDrwAnnotationServices::Host_GetCurrentStyle(const KovUnicodeString& styleType,
+                                                       KovIDftStyle*& style) {
   style = nullptr;
   if (!kovhost::HostInstance::Current()) return E_FAIL;
   auto it = Current().byType.find(styleType.ConvertToChar());
@@ -39,8 +44,10 @@ HRESULT KovDrwAnnotationServices::Host_GetCurrentStyle(const KovUnicodeString& s
   return style ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT KovDrwAnnotationServices::Host_GetSymbolTypeFromStandardEnum(const KovUnicodeString& value, int& symbol) {
-  static const char* const names[] = {"None", "Arrow", "FilledArrow", "Dot", "Cross", "Slash", "Circle"};
+HRESULT KovDrwAnnotationServices::Host_GetSymbolTypeFromStandardEnum(const KovUnicodeString& value,
+                                                                     int& symbol) {
+  static const char* const names[] = {"None",  "Arrow", "FilledArrow", "Dot",
+                                      "Cross", "Slash", "Circle"};
   const std::string text = value.ConvertToChar();
   for (int i = 0; i < 7; ++i)
     if (text == names[i]) {
@@ -50,6 +57,7 @@ HRESULT KovDrwAnnotationServices::Host_GetSymbolTypeFromStandardEnum(const KovUn
   return E_FAIL;
 }
 
-void kovhost::SetCurrentStyle(const std::string& styleType, const std::map<std::string, std::string>& attributes) {
+void kovhost::SetCurrentStyle(const std::string& styleType,
+                              const std::map<std::string, std::string>& attributes) {
   Current().byType[styleType] = attributes;
 }

@@ -4,8 +4,8 @@
 
 #include "KovDlgContextualMenu.h"
 #include "KovEventSubscriber.h"
-#include "KovHostLoop.h"
 #include "KovHostInterface.h"
+#include "KovHostLoop.h"
 
 KOV_IMPLEMENT_CLASS(TextEditorCloseNotif, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDrwTextInputNotification, KovNotification)
@@ -77,7 +77,8 @@ std::string KovDrwTextEditDlg::HostContext(const std::string& item) {
   return "";
 }
 
-std::string KovDrwTextEditDlg::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string KovDrwTextEditDlg::HostPerform(const std::string& action,
+                                           const std::vector<std::string>& args) {
   if (action == "ok" || action == "cancel" || action == "close") {
     HostCloseEditor(action == "ok");
     return "";

@@ -15,15 +15,15 @@
 KOV_HOST_INTERFACE_BASE_DEFINE(KovIDbcPlane)
 #undef KOV_BASE_HOST
 
-
 KOV_IMPLEMENT_CLASS(KovExtAnnotManipAgent, KovManipulatorAgent)
 KOV_IMPLEMENT_CLASS(KovDbcPlane, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovDbc2DBoxManipAgentNotification, KovNotification)
 
 KOV_HOST_METHODS_DEFINE(KovExtAnnotManipAgent)
 
-KovExtAnnotManipAgent::KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation, ManipulationMode mode,
-                                             UndoMode undo, ManipulationContext context)
+KovExtAnnotManipAgent::KovExtAnnotManipAgent(KovPathElement* path, KovBaseUnknown* annotation,
+                                             ManipulationMode mode, UndoMode undo,
+                                             ManipulationContext context)
     : KovManipulatorAgent("AnnotManipAgent"),
       _manipMode(mode),
       _undoMode(undo),
@@ -64,16 +64,18 @@ void KovExtAnnotManipAgent::Host_RemoveHandles() {
   DeleteAllManipulators();
 }
 
-// ---- manipulators ---------------------------------------------------------------------------------
+// ---- manipulators
+// ---------------------------------------------------------------------------------
 
 void KovExtAnnotManipAgent::Connect(KovCommand* handle) {
   for (const char* name : {"KovBeginManipulate", "KovManipulate", "KovEndManipulate"})
     _connections.emplace_back(handle,
-                              AddCallback(handle, name, &KovExtAnnotManipAgent::OnHandleEvent, static_cast<void*>(handle)));
+                              AddCallback(handle, name, &KovExtAnnotManipAgent::OnHandleEvent,
+                                          static_cast<void*>(handle)));
 }
 
-void KovExtAnnotManipAgent::AddOwnHandle(Kind kind, const char* name, int identifier, KovBaseUnknown* leader,
-                                         int index) {
+void KovExtAnnotManipAgent::AddOwnHandle(Kind kind, const char* name, int identifier,
+                                         KovBaseUnknown* leader, int index) {
   KovDbcHandle* handle = leader ? new KovDbcHandleLeader(this, name, identifier, leader, index)
                                 : new KovDbcHandle(this, name, identifier);
   if (!handle) return;
@@ -160,29 +162,36 @@ void KovExtAnnotManipAgent::Host_AddLeaderManipulatorsOnElement(KovIDrwEltWithLe
 }
 
 void KovExtAnnotManipAgent::SetCurMove(const KovMathTransformation& move) {
-  if (_curMove) *_curMove = move;
-  else _curMove = new KovMathTransformation(move);
+  if (_curMove)
+    *_curMove = move;
+  else
+    _curMove = new KovMathTransformation(move);
 }
 
 void KovExtAnnotManipAgent::EmptyMethodCB(KovCommand*, KovNotification*, KovCommandClientData) {}
 
-// ---- drags ----------------------------------------------------------------------------------------
+// ---- drags
+// ----------------------------------------------------------------------------------------
 
 KovMathPoint KovExtAnnotManipAgent::HandleOrigin(KovCommand* handle) const {
   auto* visu = dynamic_cast<Kov3DVisuHandle*>(handle);
-  return visu && visu->GetManipulator() ? visu->GetManipulator()->GetPosition().GetOrigin() : KovMathPoint();
+  return visu && visu->GetManipulator() ? visu->GetManipulator()->GetPosition().GetOrigin()
+                                        : KovMathPoint();
 }
 
-void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*, KovNotification* notification,
-                                          KovSubscriberData data, KovCallback) {
+void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*,
+                                          KovNotification* notification, KovSubscriberData data,
+                                          KovCallback) {
   auto* handle = static_cast<KovCommand*>(data);
   if (!handle || !event || _removed) return;
   KovVar<KovExtAnnotManipAgent> self(this);
   // From here the host calls into the heirs' operations.
   kovhost::IntoLibrary into;
   const std::string what(event);
-  const bool begin = what == "KovBeginManipulate", step = what == "KovManipulate", end = what == "KovEndManipulate";
-  auto translation = std::find(_translationManipulators.begin(), _translationManipulators.end(), handle);
+  const bool begin = what == "KovBeginManipulate", step = what == "KovManipulate",
+             end = what == "KovEndManipulate";
+  auto translation =
+      std::find(_translationManipulators.begin(), _translationManipulators.end(), handle);
   if (translation != _translationManipulators.end()) {
     if (begin) {
       _isTranslation = true;
@@ -191,7 +200,8 @@ void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*, KovNoti
       InitializeManipulation(handle, nullptr);
       TranslateBeginManipulate(handle, notification);
     } else if (step && _isTranslation) {
-      KovMathTransformation move = KovMathTransformation::Translation(HandleOrigin(handle) - _dragStart);
+      KovMathTransformation move =
+          KovMathTransformation::Translation(HandleOrigin(handle) - _dragStart);
       TranslateManipulate(move, handle, notification, nullptr);
     } else if (end && _isTranslation) {
       TranslateEndManipulate(handle, notification);
@@ -242,15 +252,17 @@ void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*, KovNoti
 
 // ---- host answers of the virtual operations ---------------------------------------------------
 
-HRESULT KovExtAnnotManipAgent::RemoveAnnotationCallback() { return S_OK; }
+HRESULT KovExtAnnotManipAgent::RemoveAnnotationCallback() {
+  return S_OK;
+}
 void KovExtAnnotManipAgent::Host_TranslateBeginManipulate(KovCommand*, KovNotification*) {
   SetCurMove(KovMathTransformation());
   kovhost::IntoLibrary into;  // the heirs answer it
   ComputeAnnotationPosition3D();
 }
 
-void KovExtAnnotManipAgent::Host_TranslateManipulate(KovMathTransformation& transformation, KovCommand*, KovNotification*,
-                                                void*) {
+void KovExtAnnotManipAgent::Host_TranslateManipulate(KovMathTransformation& transformation,
+                                                     KovCommand*, KovNotification*, void*) {
   KovIDrwAnnotation_var annotation(_annotation.Get());
   if (!annotation || !_annotationPosition3D) return;
   KovMathPoint target = transformation * *_annotationPosition3D;
@@ -280,7 +292,8 @@ HRESULT KovExtAnnotManipAgent::Host_AddTranslationManipulator(KovCommand* manipu
 }
 
 HRESULT KovExtAnnotManipAgent::Host_RemoveTranslationManipulator(KovCommand* manipulator) {
-  auto it = std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator);
+  auto it =
+      std::find(_translationManipulators.begin(), _translationManipulators.end(), manipulator);
   if (it == _translationManipulators.end()) return S_FALSE;
   _translationManipulators.erase(it);
   for (auto c = _connections.begin(); c != _connections.end();) {
@@ -295,11 +308,14 @@ HRESULT KovExtAnnotManipAgent::Host_RemoveTranslationManipulator(KovCommand* man
 }
 
 void KovExtAnnotManipAgent::ComputeLeaderPointPosition3D() {}
-HRESULT KovExtAnnotManipAgent::Create2DBoxManipulatable(unsigned char) { return E_NOTIMPL; }
+HRESULT KovExtAnnotManipAgent::Create2DBoxManipulatable(unsigned char) {
+  return E_NOTIMPL;
+}
 void KovExtAnnotManipAgent::SetRootToManipulatedObjectPlaneTransformation() {}
 
 void KovExtAnnotManipAgent::Host_Scale_DragCB(KovCommand* handle, KovNotification*) {
-  if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) ScalingRectUpdate(dbc->GetIdentifier(), dbc->GetPosition());
+  if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle))
+    ScalingRectUpdate(dbc->GetIdentifier(), dbc->GetPosition());
 }
 void KovExtAnnotManipAgent::Host_Scale_EndDragCB(KovCommand*, KovNotification*) {
   kovhost::IntoLibrary into;  // the heirs answer these
@@ -327,40 +343,70 @@ void KovExtAnnotManipAgent::Host_Leader_EndDragCB(KovCommand*, KovNotification*)
   _draggedLeader = nullptr;
   _grabbedPointKind = 0;
 }
-HRESULT KovExtAnnotManipAgent::Host_MoveWithLeader(KovCommand*, KovNotification*, const KovMathPoint2D& point,
-                                              KovIDrwLeader* leader, int) {
+HRESULT KovExtAnnotManipAgent::Host_MoveWithLeader(KovCommand*, KovNotification*,
+                                                   const KovMathPoint2D& point,
+                                                   KovIDrwLeader* leader, int) {
   if (!leader) return E_FAIL;
   return leader->SetPoint(0, point.GetX(), point.GetY());
 }
 
 void KovExtAnnotManipAgent::MoveWithLeaderHandle(KovCommand*, KovNotification*) {}
 void KovExtAnnotManipAgent::MoveToNearestLeaderAnchor(KovCommand*, KovNotification*) {}
-HRESULT KovExtAnnotManipAgent::ApplyLeaderModification(double, double, KovMathPoint2D*) { return E_NOTIMPL; }
-KovIDbcContextSpecific_var KovExtAnnotManipAgent::GetContextSpecific() { return {}; }
-double KovExtAnnotManipAgent::GetAnnotationScale() { return 1.0; }
-double KovExtAnnotManipAgent::GetViewScale() { return 1.0; }
-double KovExtAnnotManipAgent::ConvertFromViewScale(double& length) { return length; }
-double KovExtAnnotManipAgent::ConvertToViewScale(double& length) { return length; }
-void KovExtAnnotManipAgent::SetHandleModelPosition(KovCommand* handle, const KovMathPoint2D& point) {
+HRESULT KovExtAnnotManipAgent::ApplyLeaderModification(double, double, KovMathPoint2D*) {
+  return E_NOTIMPL;
+}
+KovIDbcContextSpecific_var KovExtAnnotManipAgent::GetContextSpecific() {
+  return {};
+}
+double KovExtAnnotManipAgent::GetAnnotationScale() {
+  return 1.0;
+}
+double KovExtAnnotManipAgent::GetViewScale() {
+  return 1.0;
+}
+double KovExtAnnotManipAgent::ConvertFromViewScale(double& length) {
+  return length;
+}
+double KovExtAnnotManipAgent::ConvertToViewScale(double& length) {
+  return length;
+}
+void KovExtAnnotManipAgent::SetHandleModelPosition(KovCommand* handle,
+                                                   const KovMathPoint2D& point) {
   if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) dbc->SetPosition2D(point);
 }
 void KovExtAnnotManipAgent::SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis) {
   if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) dbc->SetPosition2D(axis.GetOrigin());
 }
-KovCommand* KovExtAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&, int) {
+KovCommand* KovExtAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&,
+                                                    int) {
   return nullptr;
 }
-void KovExtAnnotManipAgent::UpdateAllManipulators() { UpdateManipulators(); }
-HRESULT KovExtAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand*, KovNotification*, KovMathPoint2D&) {
+void KovExtAnnotManipAgent::UpdateAllManipulators() {
+  UpdateManipulators();
+}
+HRESULT KovExtAnnotManipAgent::ComputePointOnAnnotationPlane(KovCommand*, KovNotification*,
+                                                             KovMathPoint2D&) {
   return E_NOTIMPL;
 }
-KovPathElement* KovExtAnnotManipAgent::GetAnnotationPath() { return nullptr; }
-KovPathElement* KovExtAnnotManipAgent::GetManipulatedPath() { return nullptr; }
-KovPathElement* KovExtAnnotManipAgent::GetPlaneTransfoPath(KovPathElement*) { return nullptr; }
-KovDbcLeaderSnapPreview* KovExtAnnotManipAgent::CreateLeaderSnapPreview() { return nullptr; }
-HRESULT KovExtAnnotManipAgent::UpdatePSO(KovFrmEditor*, KovPathElement*, int, int) { return E_NOTIMPL; }
+KovPathElement* KovExtAnnotManipAgent::GetAnnotationPath() {
+  return nullptr;
+}
+KovPathElement* KovExtAnnotManipAgent::GetManipulatedPath() {
+  return nullptr;
+}
+KovPathElement* KovExtAnnotManipAgent::GetPlaneTransfoPath(KovPathElement*) {
+  return nullptr;
+}
+KovDbcLeaderSnapPreview* KovExtAnnotManipAgent::CreateLeaderSnapPreview() {
+  return nullptr;
+}
+HRESULT KovExtAnnotManipAgent::UpdatePSO(KovFrmEditor*, KovPathElement*, int, int) {
+  return E_NOTIMPL;
+}
 void KovExtAnnotManipAgent::AddLeaderManipulators() {
   KovIDrwEltWithLeader_var element(_annotation.Get());
   if (!!element) AddLeaderManipulatorsOnElement(element);
 }
-KovMathTransformation KovExtAnnotManipAgent::GetLocalTransfoForConversion() { return KovMathTransformation(); }
+KovMathTransformation KovExtAnnotManipAgent::GetLocalTransfoForConversion() {
+  return KovMathTransformation();
+}

@@ -39,7 +39,9 @@ KovManipulatorAgent::KovManipulatorAgent(const KovString& name) : KovCommand(nam
   if (KovCommand* owner = kovhost::CommandInScope()) SetFather(owner);
 }
 
-KovManipulatorAgent::~KovManipulatorAgent() { DeleteAllManipulators(); }
+KovManipulatorAgent::~KovManipulatorAgent() {
+  DeleteAllManipulators();
+}
 
 void KovManipulatorAgent::Host_AddManipulator(KovCommand* manipulator, int) {
   if (!manipulator) return;
@@ -72,4 +74,6 @@ KovCommand* KovManipulatorAgent::FindManipulator(const char* name) const {
   return nullptr;
 }
 
-KovBaseUnknown* KovManipulatorAgent::GetElement() { return nullptr; }
+KovBaseUnknown* KovManipulatorAgent::GetElement() {
+  return nullptr;
+}

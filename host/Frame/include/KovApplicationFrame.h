@@ -14,8 +14,8 @@ class KOVHOST_API KovFrmMainWindow : public KovCommand {
 class KovApplicationFrame;
 
 #define KovApplicationFrame_STATICS(X, C) X(C, KovApplicationFrame*, GetFrame, ())
-#define KovApplicationFrame_METHODS(X, C)    \
-  X(C, PLAIN, void, SetBusyCursor, ())        \
+#define KovApplicationFrame_METHODS(X, C) \
+  X(C, PLAIN, void, SetBusyCursor, ())    \
   X(C, PLAIN, KovFrmMainWindow*, GetMainWindow, ())
 
 class KOVHOST_API KovApplicationFrame : public virtual KovBaseUnknown {

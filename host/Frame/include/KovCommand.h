@@ -34,20 +34,21 @@ enum { KovStatusChangeRCCompleted = 0, KovStatusChangeRCAborted = 1 };
 // (KovDialogAgent::AcceptOnNotify). AddAnalyseNotificationCB registers a command's callback on a
 // publisher's notifications of a class (deferred delivery). SetResourceID sets the identifier
 // under which prompts and texts are looked up.
-#define KovCommand_METHODS(X, C)                                                                    \
-  X(C, VIRTUAL, void, RequestDelayedDestruction, ())                                               \
-  X(C, PLAIN, void, SendNotification, (KovCommand*, KovNotification*))                              \
-  X(C, PLAIN, void, SetFather, (KovCommand*))                                                       \
-  X(C, PLAIN, KovCallback, AddAnalyseNotificationCB,                                                \
-    (KovEventSubscriber*, const char*, KovCommandMethod, KovCommandClientData))                     \
-  X(C, PLAIN, void, RemoveAnalyseNotificationCB, (KovCallback))                                     \
+#define KovCommand_METHODS(X, C)                                                \
+  X(C, VIRTUAL, void, RequestDelayedDestruction, ())                            \
+  X(C, PLAIN, void, SendNotification, (KovCommand*, KovNotification*))          \
+  X(C, PLAIN, void, SetFather, (KovCommand*))                                   \
+  X(C, PLAIN, KovCallback, AddAnalyseNotificationCB,                            \
+    (KovEventSubscriber*, const char*, KovCommandMethod, KovCommandClientData)) \
+  X(C, PLAIN, void, RemoveAnalyseNotificationCB, (KovCallback))                 \
   X(C, PLAIN, void, SetResourceID, (const KovString&))
 
 class KOVHOST_API KovCommand : public KovEventSubscriber {
   KOV_DECLARE_CLASS(KovCommand)
  public:
   KOV_HOST_METHODS(KovCommand)
-  explicit KovCommand(const KovString& identifier = "", KovCommandMode mode = KovCommandModeUndefined);
+  explicit KovCommand(const KovString& identifier = "",
+                      KovCommandMode mode = KovCommandModeUndefined);
   ~KovCommand() override;
 
   // The start of a command without a state graph (and of every state command, after its graph).
@@ -71,11 +72,13 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
     return AddAnalyseNotificationCB(publisher, className, method, nullptr);
   }
   template <class C>
-    requires(!std::is_same_v<C, KovCommand>)
-  KovCallback AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
-                                       void (C::*method)(KovCommand*, KovNotification*, KovCommandClientData),
-                                       KovCommandClientData data = nullptr) {
-    return AddAnalyseNotificationCB(publisher, className, static_cast<KovCommandMethod>(method), data);
+  requires(!std::is_same_v<C, KovCommand>) KovCallback
+      AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
+                               void (C::*method)(KovCommand*, KovNotification*,
+                                                 KovCommandClientData),
+                               KovCommandClientData data = nullptr) {
+    return AddAnalyseNotificationCB(publisher, className, static_cast<KovCommandMethod>(method),
+                                    data);
   }
   const KovString& GetResourceID() const { return _resourceId; }
   // The host's dialog-agent answers for a resource level: "HostResourceClass<level>",
@@ -121,9 +124,10 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
 namespace kovhost {
 // Why a running command ends.
 enum EndKind {
-  EndNormal = 0,        // a transition to no state: Cancel with a state cancel of type 0
-  EndCancelled = 1,     // the designer, or the cancel state: a state cancel of type 1
-  EndSelfDestroyed = 2, // it asked for its own delayed destruction: Cancel with a plain notification
-  EndWorkbench = 3      // the workbench closed: no Cancel, no undo at end
+  EndNormal = 0,     // a transition to no state: Cancel with a state cancel of type 0
+  EndCancelled = 1,  // the designer, or the cancel state: a state cancel of type 1
+  EndSelfDestroyed =
+      2,            // it asked for its own delayed destruction: Cancel with a plain notification
+  EndWorkbench = 3  // the workbench closed: no Cancel, no undo at end
 };
 }  // namespace kovhost

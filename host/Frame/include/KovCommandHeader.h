@@ -13,11 +13,12 @@ class KovCommandHeader;
 // GetHeaderFromList answers the header of that identifier in the list, or null; the flag is
 // recorded. StartCommand starts the command: created from the class dictionary (when the class is
 // there) and started by the host when control returns to the loop, beside the running command.
-#define KovCommandHeader_STATICS(X, C) X(C, KovCommandHeader*, GetHeaderFromList, (const KovString&, int))
-#define KovCommandHeader_METHODS(X, C)             \
-  X(C, PLAIN, void, SetArgument, (void*))          \
-  X(C, PLAIN, void, StartCommand, ())              \
-  X(C, PLAIN, void, BecomeAvailable, ())           \
+#define KovCommandHeader_STATICS(X, C) \
+  X(C, KovCommandHeader*, GetHeaderFromList, (const KovString&, int))
+#define KovCommandHeader_METHODS(X, C)    \
+  X(C, PLAIN, void, SetArgument, (void*)) \
+  X(C, PLAIN, void, StartCommand, ())     \
+  X(C, PLAIN, void, BecomeAvailable, ())  \
   X(C, PLAIN, void, BecomeUnavailable, ())
 
 class KOVHOST_API KovCommandHeader : public virtual KovBaseUnknown {
@@ -26,11 +27,13 @@ class KOVHOST_API KovCommandHeader : public virtual KovBaseUnknown {
   KOV_HOST_STATICS(KovCommandHeader)
   KOV_HOST_METHODS(KovCommandHeader)
   // (identifier, library, command class, argument, flag).
-  KovCommandHeader(const KovString& identifier, const KovString& library, const KovString& className,
-                   void* argument = nullptr, int flag = 0);
+  KovCommandHeader(const KovString& identifier, const KovString& library,
+                   const KovString& className, void* argument = nullptr, int flag = 0);
   ~KovCommandHeader() override;
 
-  static KovCommandHeader* GetHeaderFromList(const KovString& identifier) { return GetHeaderFromList(identifier, 0); }
+  static KovCommandHeader* GetHeaderFromList(const KovString& identifier) {
+    return GetHeaderFromList(identifier, 0);
+  }
 
   void* GetArgument() const { return _argument; }
   int StartCount() const { return _starts; }

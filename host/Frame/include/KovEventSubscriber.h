@@ -25,7 +25,7 @@ class KovEventSubscriber;
 // A subscriber's callback: (event or notification class name, publisher, notification, the data
 // given at registration, the callback's identifier).
 using KovSubscriberMethod = void (KovEventSubscriber::*)(KovCallbackEvent, void*, KovNotification*,
-                                                          KovSubscriberData, KovCallback);
+                                                         KovSubscriberData, KovCallback);
 // A command's callback: (sending command, notification, the data given at registration).
 using KovCommandMethod = void (KovCommand::*)(KovCommand*, KovNotification*, KovCommandClientData);
 
@@ -33,10 +33,10 @@ using KovCommandMethod = void (KovCommand::*)(KovCommand*, KovNotification*, Kov
 // subscriber, which stands for its own manager) for a notification class or event name.
 // RemoveSubscriberCallbacks removes every callback of this subscriber on the publisher, or on all
 // publishers (null).
-#define KovEventSubscriber_METHODS(X, C)                                                           \
-  X(C, PLAIN, KovCallback, AddCallback,                                                            \
-    (KovEventSubscriber*, KovCallbackEvent, KovSubscriberMethod, KovSubscriberData))               \
-  X(C, PLAIN, void, RemoveCallback, (KovEventSubscriber*, KovCallback))                            \
+#define KovEventSubscriber_METHODS(X, C)                                             \
+  X(C, PLAIN, KovCallback, AddCallback,                                              \
+    (KovEventSubscriber*, KovCallbackEvent, KovSubscriberMethod, KovSubscriberData)) \
+  X(C, PLAIN, void, RemoveCallback, (KovEventSubscriber*, KovCallback))              \
   X(C, PLAIN, void, RemoveSubscriberCallbacks, (KovEventSubscriber*))
 
 class KOVHOST_API KovEventSubscriber : public virtual KovBaseUnknown {
@@ -48,13 +48,14 @@ class KOVHOST_API KovEventSubscriber : public virtual KovBaseUnknown {
   // The manager of the callbacks registered on this object as a publisher (made on first use).
   virtual KovCallbackManager* GetCallbackManager();
 
-  KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, KovSubscriberMethod method) {
+  KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name,
+                          KovSubscriberMethod method) {
     return AddCallback(publisher, name, method, nullptr);
   }
   template <class C, class... A>
-    requires(!std::is_same_v<C, KovEventSubscriber>)
-  KovCallback AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, void (C::*method)(A...),
-                          KovSubscriberData data = nullptr) {
+  requires(!std::is_same_v<C, KovEventSubscriber>) KovCallback
+      AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name, void (C::*method)(A...),
+                  KovSubscriberData data = nullptr) {
     return AddCallback(publisher, name, static_cast<KovSubscriberMethod>(method), data);
   }
   void RemoveSubscriberCallbacks() { RemoveSubscriberCallbacks(nullptr); }
@@ -67,8 +68,8 @@ class KOVHOST_API KovEventSubscriber : public virtual KovBaseUnknown {
 // DispatchCallbacks publishes a notification (and an optional event name) to this manager's
 // subscribers. The delivery is deferred; the manager keeps a reference on the notification until
 // then.
-#define KovCallbackManager_METHODS(X, C)                   \
-  X(C, PLAIN, void, RemoveCallback, (KovCallback))         \
+#define KovCallbackManager_METHODS(X, C)           \
+  X(C, PLAIN, void, RemoveCallback, (KovCallback)) \
   X(C, PLAIN, void, DispatchCallbacks, (KovNotification*, KovCallbackEvent))
 
 class KOVHOST_API KovCallbackManager : public KovEventSubscriber {
@@ -79,7 +80,9 @@ class KOVHOST_API KovCallbackManager : public KovEventSubscriber {
   ~KovCallbackManager() override;
   KovCallbackManager* GetCallbackManager() override { return this; }
 
-  void DispatchCallbacks(KovNotification* notification) { DispatchCallbacks(notification, nullptr); }
+  void DispatchCallbacks(KovNotification* notification) {
+    DispatchCallbacks(notification, nullptr);
+  }
   // Callbacks registered here and still alive.
   int CallbackCount() const;
 

@@ -6,11 +6,11 @@
 #include "KovIEdit.h"
 
 // KovIEdit's operations, journaled as this class's; an extension overrides the ones it does.
-#define KovExtIEdit_METHODS(X, C)                                            \
-  X(C, VIRTUAL, KovCommand*, Activate, (KovPathElement*), nullptr)           \
+#define KovExtIEdit_METHODS(X, C)                                              \
+  X(C, VIRTUAL, KovCommand*, Activate, (KovPathElement*), nullptr)             \
   X(C, VIRTUAL, KovBaseUnknown*, GetInPanelEditor, (KovPathElement*), nullptr) \
-  X(C, VIRTUAL, KovBaseUnknown*, GetPanelItem, (KovPathElement*), nullptr)   \
-  X(C, VIRTUAL, HRESULT, Deactivate, (KovPathElement*), S_OK)                \
+  X(C, VIRTUAL, KovBaseUnknown*, GetPanelItem, (KovPathElement*), nullptr)     \
+  X(C, VIRTUAL, HRESULT, Deactivate, (KovPathElement*), S_OK)                  \
   X(C, VIRTUAL, int, IsActive, (KovPathElement*), 0)
 
 class KOVHOST_API KovExtIEdit : public KovIEdit {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "KovBaseUnknown.h"
-#include "KovIDrwPropTBManager.h"
 #include "KovHostExport.h"
+#include "KovIDrwPropTBManager.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
 #include "KovVar.h"
@@ -15,13 +15,14 @@ class KovFrmEditor;
 // SetUIActiveObject and SetUIActivePath set the path of the object the designer works in (the
 // root of every picked path); the path's flag is recorded.
 #define KovFrmEditor_STATICS(X, C) X(C, KovFrmEditor*, GetCurrentEditor, ())
-#define KovFrmEditor_METHODS(X, C)                                         \
-  X(C, PLAIN, void, SetUIActiveObject, (const KovPathElement&))            \
-  X(C, PLAIN, void, SetUIActivePath, (const KovPathElement&, int))         \
+#define KovFrmEditor_METHODS(X, C)                                 \
+  X(C, PLAIN, void, SetUIActiveObject, (const KovPathElement&))    \
+  X(C, PLAIN, void, SetUIActivePath, (const KovPathElement&, int)) \
   X(C, PLAIN, void, SetActiveObject, (const KovPathElement&))
 
 // The editor also manages the drafting properties toolbar (KovIDrwPropTBManager).
-class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown, public kovhost::Host<KovIDrwPropTBManager> {
+class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown,
+                                 public kovhost::Host<KovIDrwPropTBManager> {
   KOV_DECLARE_CLASS(KovFrmEditor)
  public:
   KOV_HOST_STATICS(KovFrmEditor)

@@ -2,7 +2,8 @@
 // queued notifications first in first out (each delivery is followed by the evaluation it
 // caused), starts the commands the library constructed, and carries out the delayed
 // destructions, until nothing is left to do; coming to rest it fires the application's idle
-// subscriptions once (KovApplication), and goes on with what they set off. Everything here belongs to the open host instance.
+// subscriptions once (KovApplication), and goes on with what they set off. Everything here belongs
+// to the open host instance.
 #pragma once
 
 #include <functional>
@@ -25,7 +26,8 @@ KOVHOST_API void Post(std::function<void()> work);
 // Queues the delivery of a sent notification (KovCommand::SendNotification).
 KOVHOST_API void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notification);
 // Queues the delivery of a published notification or event (KovCallbackManager::DispatchCallbacks).
-KOVHOST_API void PostPublish(KovCallbackManager* publisher, KovNotification* notification, const char* eventName);
+KOVHOST_API void PostPublish(KovCallbackManager* publisher, KovNotification* notification,
+                             const char* eventName);
 // Queues an object's delayed destruction (takes over the creation reference).
 KOVHOST_API void PostDestruction(KovCommand* command);
 // Carries out the queued delayed destructions now.

@@ -19,11 +19,11 @@ class KovPathElement;
 // interface: KovITTRS_var ttrs(element)), null when none does; FindElement searches from the leaf
 // up. GetSubPath answers a new path cut just after the first element whose class (or a base
 // class, or late type) is `className`, null when no element is one; the caller releases it.
-#define KovPathElement_METHODS(X, C)                                   \
-  X(C, PLAIN, void, AddChildElement, (KovBaseUnknown*))                \
+#define KovPathElement_METHODS(X, C)                                       \
+  X(C, PLAIN, void, AddChildElement, (KovBaseUnknown*))                    \
   X(C, PLAIN, void, AddBrotherElement, (KovBaseUnknown*, KovBaseUnknown*)) \
-  X(C, CONST, KovBaseUnknown*, Search, (const IID&))                  \
-  X(C, CONST, KovBaseUnknown*, FindElement, (const IID&))             \
+  X(C, CONST, KovBaseUnknown*, Search, (const IID&))                       \
+  X(C, CONST, KovBaseUnknown*, FindElement, (const IID&))                  \
   X(C, CONST, KovPathElement*, GetSubPath, (const char*))
 
 class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {

@@ -1,6 +1,6 @@
 // Sets of objects: the editor's current selection (CSO), highlighted set (HSO), interactive set
-// (ISO), dialog-object set (SDO) and pre-selection (PSO). A set keeps its elements in insertion order, duplicates
-// allowed (the selection decides), and holds a reference on each.
+// (ISO), dialog-object set (SDO) and pre-selection (PSO). A set keeps its elements in insertion
+// order, duplicates allowed (the selection decides), and holds a reference on each.
 #pragma once
 
 #include <vector>
@@ -68,8 +68,8 @@ class KOVHOST_API KovHSO : public KovSO {
 // The pre-selection holds paths. Whoever hands a path over builds it anew each time, so a path is
 // removed by what it leads through, not by its identity: RemovePathElement removes the first path
 // through the same elements. The flags are recorded.
-#define KovPSO_METHODS(X, C)                                      \
-  X(C, PLAIN, void, AddPathElement, (KovPathElement*, int))       \
+#define KovPSO_METHODS(X, C)                                \
+  X(C, PLAIN, void, AddPathElement, (KovPathElement*, int)) \
   X(C, PLAIN, void, RemovePathElement, (KovPathElement*, int))
 class KOVHOST_API KovPSO : public KovSO {
   KOV_DECLARE_CLASS(KovPSO)

@@ -2,8 +2,8 @@
 // undo context, and undo commands that register a transaction as one undo step of its own.
 //   unsigned h = KovAfrNewTransaction("KovTPSCmdWeldCreation");   ... model changes ...
 //   if (KovAfrIsEmptyTransaction(h)) {   // answers 0 when nothing changed
-//     KovUndoCommand* undo = KovUndoCommand::Create("NoUndoTitle", nullptr, OmbUndoRedoContext(), true);
-//     undo->SetExclusive(0); undo->AddTransaction(h); }
+//     KovUndoCommand* undo = KovUndoCommand::Create("NoUndoTitle", nullptr, OmbUndoRedoContext(),
+//     true); undo->SetExclusive(0); undo->AddTransaction(h); }
 // Undoing that step (the designer's undo) reverts only the transaction's changes.
 #pragma once
 
@@ -35,8 +35,8 @@ class KovCommandGlobalUndo;
 class KovUndoCommand;
 
 // AddTransaction makes the transaction this request's undo step (once; a second one joins it).
-#define KovUndoRequest_METHODS(X, C)                 \
-  X(C, PLAIN, void, SetExclusive, (int))             \
+#define KovUndoRequest_METHODS(X, C)     \
+  X(C, PLAIN, void, SetExclusive, (int)) \
   X(C, PLAIN, void, AddTransaction, (unsigned int))
 
 class KOVHOST_API KovUndoRequest : public virtual KovBaseUnknown {
@@ -55,7 +55,8 @@ class KOVHOST_API KovUndoRequest : public virtual KovBaseUnknown {
 
 // An undo command is owned by the host's undo stack: callers keep a pointer, never a reference.
 #define KovUndoCommand_STATICS(X, C) \
-  X(C, KovUndoCommand*, Create, (const KovString&, KovCommandGlobalUndo*, const OmbUndoRedoContext&, bool))
+  X(C, KovUndoCommand*, Create,      \
+    (const KovString&, KovCommandGlobalUndo*, const OmbUndoRedoContext&, bool))
 class KOVHOST_API KovUndoCommand : public KovUndoRequest {
   KOV_DECLARE_CLASS(KovUndoCommand)
  public:

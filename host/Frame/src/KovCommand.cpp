@@ -13,11 +13,19 @@ KovCommand::KovCommand(const KovString& identifier, KovCommandMode mode)
   kovhost::NoteConstructed(this);
 }
 
-KovCommand::~KovCommand() { kovhost::NoteDestroyed(this); }
+KovCommand::~KovCommand() {
+  kovhost::NoteDestroyed(this);
+}
 
-KovStatusChangeRC KovCommand::Activate(KovCommand*, KovNotification*) { return KovStatusChangeRCCompleted; }
-KovStatusChangeRC KovCommand::Desactivate(KovCommand*, KovNotification*) { return KovStatusChangeRCCompleted; }
-KovStatusChangeRC KovCommand::Cancel(KovCommand*, KovNotification*) { return KovStatusChangeRCCompleted; }
+KovStatusChangeRC KovCommand::Activate(KovCommand*, KovNotification*) {
+  return KovStatusChangeRCCompleted;
+}
+KovStatusChangeRC KovCommand::Desactivate(KovCommand*, KovNotification*) {
+  return KovStatusChangeRCCompleted;
+}
+KovStatusChangeRC KovCommand::Cancel(KovCommand*, KovNotification*) {
+  return KovStatusChangeRCCompleted;
+}
 
 KOV_HOST_METHODS_DEFINE(KovCommand)
 
@@ -32,16 +40,22 @@ void KovCommand::Host_SendNotification(KovCommand* target, KovNotification* noti
   kovhost::PostSend(this, target, notification);
 }
 
-void* KovCommand::SendCommandSpecificObject(const char*, KovNotification*) { return nullptr; }
+void* KovCommand::SendCommandSpecificObject(const char*, KovNotification*) {
+  return nullptr;
+}
 
 void KovCommand::Host_SetFather(KovCommand* father) {
   _father = father;
 }
 
-KovCommand* KovCommand::GetFather() const { return dynamic_cast<KovCommand*>(_father.Get()); }
+KovCommand* KovCommand::GetFather() const {
+  return dynamic_cast<KovCommand*>(_father.Get());
+}
 
-KovCallback KovCommand::Host_AddAnalyseNotificationCB(KovEventSubscriber* publisher, const char* className,
-                                                      KovCommandMethod method, KovCommandClientData data) {
+KovCallback KovCommand::Host_AddAnalyseNotificationCB(KovEventSubscriber* publisher,
+                                                      const char* className,
+                                                      KovCommandMethod method,
+                                                      KovCommandClientData data) {
   if (!publisher) return 0;
   return kovhost::Register(publisher->GetCallbackManager(), this, className, nullptr, method, data);
 }
@@ -68,7 +82,9 @@ KovString KovCommand::GetResourceFilename(int level) {
   return answer;
 }
 
-int KovCommand::IsOtherResourceFile(int) { return 0; }
+int KovCommand::IsOtherResourceFile(int) {
+  return 0;
+}
 
 void KovCommand::HostStart(KovCommand* from) {
   SetRunning(true);
@@ -89,4 +105,6 @@ void KovCommand::HostEnd(int how) {
   (void)how;
 }
 
-bool KovCommand::HostOffer(KovCommand*, KovNotification*) { return false; }
+bool KovCommand::HostOffer(KovCommand*, KovNotification*) {
+  return false;
+}

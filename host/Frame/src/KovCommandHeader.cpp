@@ -1,18 +1,23 @@
 // Command headers and the instance's header list.
 #include "KovCommandHeader.h"
 
+#include "KovCommand.h"
 #include "KovFillDictionary.h"
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
-#include "KovCommand.h"
 #include "KovHostLoop.h"
 
 KOV_IMPLEMENT_CLASS(KovCommandHeader, KovBaseUnknown)
 
-KovCommandHeader::KovCommandHeader(const KovString& identifier, const KovString& library, const KovString& className,
-                                   void* argument, int flag)
-    : _identifier(identifier), _library(library), _className(className), _argument(argument), _flag(flag) {
-  kovhost::JournalConstruction(this, "KovCommandHeader", identifier, library, className, argument, flag);
+KovCommandHeader::KovCommandHeader(const KovString& identifier, const KovString& library,
+                                   const KovString& className, void* argument, int flag)
+    : _identifier(identifier),
+      _library(library),
+      _className(className),
+      _argument(argument),
+      _flag(flag) {
+  kovhost::JournalConstruction(this, "KovCommandHeader", identifier, library, className, argument,
+                               flag);
   // The list takes the creation reference: headers live as long as the instance.
   kovhost::Frame().headers.emplace_back(this);
   Release();

@@ -28,7 +28,6 @@ bool Matches(const CallbackEntry& entry, KovNotification* notification, const ch
   return notification && notification->IsAKindOf(entry.name.c_str());
 }
 
-
 void Unregister(KovCallbackManager* manager, KovCallback id) {
   FrameState* f = FindFrame();
   if (!f) return;
@@ -66,13 +65,14 @@ KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber
 }
 
 // Runs the callbacks registered on `manager` for the notification or event, as registered now.
-void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand, KovNotification* notification,
-                    const char* eventName) {
+void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand,
+                    KovNotification* notification, const char* eventName) {
   FrameState* f = FindFrame();
   if (!f || !manager) return;
   std::vector<KovCallback> ids;
   for (auto& entry : f->callbacks)
-    if (entry.alive && entry.manager == manager && Matches(entry, notification, eventName)) ids.push_back(entry.id);
+    if (entry.alive && entry.manager == manager && Matches(entry, notification, eventName))
+      ids.push_back(entry.id);
   for (KovCallback id : ids) {
     CallbackEntry* entry = FindEntry(*f, id);
     if (!entry) continue;  // removed by an earlier callback of this delivery
@@ -85,14 +85,16 @@ void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand, KovNot
     IntoLibrary into;
     if (call.subscriberMethod) {
       void* publisher = fromCommand ? static_cast<void*>(fromCommand) : static_cast<void*>(manager);
-      (call.subscriber->*call.subscriberMethod)(nameCopy.c_str(), publisher, notification, call.data, call.id);
+      (call.subscriber->*call.subscriberMethod)(nameCopy.c_str(), publisher, notification,
+                                                call.data, call.id);
     } else if (call.commandMethod && command) {
       (command->*call.commandMethod)(fromCommand, notification, call.data);
     }
   }
 }
 
-void PostPublish(KovCallbackManager* publisher, KovNotification* notification, const char* eventName) {
+void PostPublish(KovCallbackManager* publisher, KovNotification* notification,
+                 const char* eventName) {
   if (!publisher) return;
   KovVar<KovCallbackManager> keep(publisher);
   KovVar<KovNotification> note(notification);
@@ -114,7 +116,8 @@ void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notificat
   Post([from, to, note] {
     auto* s = dynamic_cast<KovCommand*>(from.Get());
     auto* t = dynamic_cast<KovCommand*>(to.Get());
-    if (s && s->GetCallbackManager()) DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr);
+    if (s && s->GetCallbackManager())
+      DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr);
     for (KovCommand* c = t; c; c = c->GetFather())
       if (c->HostOffer(s, note.Get())) break;
   });
@@ -154,8 +157,9 @@ KovCallbackManager* KovEventSubscriber::GetCallbackManager() {
 KOV_HOST_METHODS_DEFINE(KovEventSubscriber)
 KOV_HOST_METHODS_DEFINE(KovCallbackManager)
 
-KovCallback KovEventSubscriber::Host_AddCallback(KovEventSubscriber* publisher, KovCallbackEvent name,
-                                                 KovSubscriberMethod method, KovSubscriberData data) {
+KovCallback KovEventSubscriber::Host_AddCallback(KovEventSubscriber* publisher,
+                                                 KovCallbackEvent name, KovSubscriberMethod method,
+                                                 KovSubscriberData data) {
   return kovhost::Register(kovhost::ManagerOf(publisher), this, name, method, nullptr, data);
 }
 
@@ -172,13 +176,16 @@ void KovEventSubscriber::Host_RemoveSubscriberCallbacks(KovEventSubscriber* publ
 }
 
 KovCallbackManager::KovCallbackManager() = default;
-KovCallbackManager::~KovCallbackManager() { kovhost::ForgetManager(this); }
+KovCallbackManager::~KovCallbackManager() {
+  kovhost::ForgetManager(this);
+}
 
 void KovCallbackManager::Host_RemoveCallback(KovCallback callback) {
   kovhost::Unregister(this, callback);
 }
 
-void KovCallbackManager::Host_DispatchCallbacks(KovNotification* notification, KovCallbackEvent eventName) {
+void KovCallbackManager::Host_DispatchCallbacks(KovNotification* notification,
+                                                KovCallbackEvent eventName) {
   kovhost::PostPublish(this, notification, eventName);
 }
 

@@ -42,7 +42,7 @@ struct FrameState : InstanceState {
   std::vector<KovBaseUnknown_WR> constructed;
   // Commands the host created (factories, headers): it gives their creation reference back.
   std::vector<KovBaseUnknown_WR> hostOwned;
-  std::vector<KovCommand*> running;      // top-level, oldest first
+  std::vector<KovCommand*> running;  // top-level, oldest first
   bool inLoop = false;
   bool shuttingDown = false;
   int transitionsSinceAction = 0;

@@ -9,7 +9,6 @@
 KOV_HOST_INTERFACE_BASE_DEFINE(KovIDrwPropTBManager)
 #undef KOV_BASE_HOST
 
-
 KOV_IMPLEMENT_CLASS(KovFrmEditor, KovBaseUnknown)
 
 namespace {
@@ -32,20 +31,34 @@ KovFrmEditor* KovFrmEditor::Host_GetCurrentEditor() {
   return f.editor.Get();
 }
 
-KovCSO* KovFrmEditor::GetCSO() { return Make(_cso); }
-KovHSO* KovFrmEditor::GetHSO() { return Make(_hso); }
-KovISO* KovFrmEditor::GetISO() { return Make(_iso); }
-KovSO* KovFrmEditor::GetSDO() { return Make(_sdo); }
-KovPSO* KovFrmEditor::GetPSO() { return Make(_pso); }
+KovCSO* KovFrmEditor::GetCSO() {
+  return Make(_cso);
+}
+KovHSO* KovFrmEditor::GetHSO() {
+  return Make(_hso);
+}
+KovISO* KovFrmEditor::GetISO() {
+  return Make(_iso);
+}
+KovSO* KovFrmEditor::GetSDO() {
+  return Make(_sdo);
+}
+KovPSO* KovFrmEditor::GetPSO() {
+  return Make(_pso);
+}
 
-KovPathElement& KovFrmEditor::GetUIActiveObject() { return *Make(_uiActive); }
+KovPathElement& KovFrmEditor::GetUIActiveObject() {
+  return *Make(_uiActive);
+}
 void KovFrmEditor::Host_SetUIActiveObject(const KovPathElement& path) {
   *Make(_uiActive) = path;
 }
 void KovFrmEditor::Host_SetUIActivePath(const KovPathElement& path, int) {
   *Make(_uiActive) = path;
 }
-KovPathElement& KovFrmEditor::GetActiveObject() { return *Make(_active); }
+KovPathElement& KovFrmEditor::GetActiveObject() {
+  return *Make(_active);
+}
 void KovFrmEditor::Host_SetActiveObject(const KovPathElement& path) {
   *Make(_active) = path;
 }

@@ -2,7 +2,6 @@
 #include "KovFrmLayout.h"
 
 #include "Kov3DViewer.h"
-
 #include "KovApplicationFrame.h"
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
@@ -74,7 +73,9 @@ KovScriptManager::KovScriptManager() = default;
 int KovScriptManager::Host_IsRecording() const {
   return _recording;
 }
-void KovScriptManager::SetRecording(int on) { _recording = on; }
+void KovScriptManager::SetRecording(int on) {
+  _recording = on;
+}
 
 // A free function: journaled and scripted under its class's name.
 static const bool kovScriptManagerKeys [[maybe_unused]] =

@@ -32,7 +32,9 @@ bool StartConstructed(FrameState& f) {
   bool started = false;
   for (auto& weak : constructed) {
     auto* command = dynamic_cast<KovCommand*>(weak.Get());
-    if (!command || command->IsStarted() || command->IsNested() || command->IsDestructionRequested()) continue;
+    if (!command || command->IsStarted() || command->IsNested() ||
+        command->IsDestructionRequested())
+      continue;
     if (command->GetMode() == KovCommandModeUndefined) continue;
     StartCommand(command);
     started = true;
@@ -56,14 +58,16 @@ void FrameState::Shutdown() {
   IntoLibrary into;
   // Running commands end as at a workbench close: no Cancel, no undo at end. The commands the
   // host owns are given back even when nothing else is left to do.
-  for (int round = 0;
-       round < 100 && (!running.empty() || !destructions.empty() || !queue.empty() || !hostOwned.empty()); ++round) {
+  for (int round = 0; round < 100 && (!running.empty() || !destructions.empty() || !queue.empty() ||
+                                      !hostOwned.empty());
+       ++round) {
     std::vector<KovCommand*> still = running;
     for (auto it = still.rbegin(); it != still.rend(); ++it) EndCommand(*it, EndWorkbench);
     queue.clear();
     for (auto& weak : hostOwned)
       if (auto* command = dynamic_cast<KovCommand*>(weak.Get()))
-        if (!command->IsDestructionRequested() && !command->IsDestroyed()) command->RequestDelayedDestruction();
+        if (!command->IsDestructionRequested() && !command->IsDestroyed())
+          command->RequestDelayedDestruction();
     hostOwned.clear();
     FlushDelayedDestruction();
   }
@@ -83,7 +87,9 @@ void FrameState::Shutdown() {
   if (GetChangeLog() == &log) SetChangeLog(nullptr);
 }
 
-FrameState& Frame() { return HostInstance::Current()->State<FrameState>(); }
+FrameState& Frame() {
+  return HostInstance::Current()->State<FrameState>();
+}
 FrameState* FindFrame() {
   if (g_frame) return g_frame;
   auto* instance = HostInstance::Current();
@@ -170,7 +176,8 @@ void NoteDestroyed(KovCommand* command) {
 
 void NoteStarted(KovCommand* command) {
   FrameState& f = Frame();
-  if (std::find(f.running.begin(), f.running.end(), command) == f.running.end()) f.running.push_back(command);
+  if (std::find(f.running.begin(), f.running.end(), command) == f.running.end())
+    f.running.push_back(command);
 }
 
 void NoteHostOwned(KovCommand* command) {
@@ -206,8 +213,12 @@ KovCommand* ActiveCommand() {
   return nullptr;
 }
 
-int& TransitionsSinceDesignerAction() { return Frame().transitionsSinceAction; }
-void NewDesignerAction() { Frame().transitionsSinceAction = 0; }
+int& TransitionsSinceDesignerAction() {
+  return Frame().transitionsSinceAction;
+}
+void NewDesignerAction() {
+  Frame().transitionsSinceAction = 0;
+}
 
 void ShutdownFrame() {
   if (FrameState* f = FindFrame()) f->Shutdown();

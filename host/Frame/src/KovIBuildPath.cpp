@@ -1,9 +1,9 @@
 // Paths of model objects below a father path, through their owner chain.
 #include "KovIBuildPath.h"
-#include "KovBuildPathByOwner.h"
 
 #include <vector>
 
+#include "KovBuildPathByOwner.h"
 #include "KovModelObject.h"
 
 namespace kovhost {

@@ -12,7 +12,8 @@ KovPathElement::KovPathElement() = default;
 KovPathElement::KovPathElement(KovBaseUnknown* element) {
   if (element) _elements.emplace_back(element);
 }
-KovPathElement::KovPathElement(const KovPathElement& other) : KovBaseUnknown(other), _elements(other._elements) {}
+KovPathElement::KovPathElement(const KovPathElement& other)
+    : KovBaseUnknown(other), _elements(other._elements) {}
 KovPathElement& KovPathElement::operator=(const KovPathElement& other) {
   _elements = other._elements;
   _cursor = -1;
@@ -56,7 +57,9 @@ void KovPathElement::RemoveLeafElement() {
   if (!_elements.empty()) _elements.pop_back();
 }
 
-void KovPathElement::Empty() { _elements.clear(); }
+void KovPathElement::Empty() {
+  _elements.clear();
+}
 
 KovBaseUnknown* KovPathElement::Host_Search(const IID& iid) const {
   for (auto& element : _elements)
@@ -88,12 +91,16 @@ KovPathElement* KovPathElement::Host_GetSubPath(const char* className) const {
   return nullptr;
 }
 
-void KovPathElement::InitToLeafElement() { _cursor = GetSize() - 1; }
+void KovPathElement::InitToLeafElement() {
+  _cursor = GetSize() - 1;
+}
 KovBaseUnknown* KovPathElement::NextFatherElement() {
   if (_cursor < 0) return nullptr;
   return (*this)[_cursor--];
 }
-void KovPathElement::InitToTopElement() { _cursor = 0; }
+void KovPathElement::InitToTopElement() {
+  _cursor = 0;
+}
 KovBaseUnknown* KovPathElement::NextChildElement() {
   if (_cursor < 0 || _cursor >= GetSize()) return nullptr;
   return (*this)[_cursor++];
@@ -129,8 +136,10 @@ bool ElementIsOfType(KovBaseUnknown* element, const char* typeName) {
   if (!element || !typeName) return false;
   if (element->IsAKindOf(typeName)) return true;
   const KovBaseUnknown* identity = element->IdentityObject();
-  if (const char* late = identity->GetLateType(); late && std::string(late) == typeName) return true;
-  if (const InterfaceInfo* info = FindInterfaceByName(typeName)) return AnswersInterface(element, info->iid);
+  if (const char* late = identity->GetLateType(); late && std::string(late) == typeName)
+    return true;
+  if (const InterfaceInfo* info = FindInterfaceByName(typeName))
+    return AnswersInterface(element, info->iid);
   return false;
 }
 

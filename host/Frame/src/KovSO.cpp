@@ -10,7 +10,6 @@
 KOV_HOST_INTERFACE_BASE_DEFINE(KovIModelEvents)
 #undef KOV_BASE_HOST
 
-
 KOV_IMPLEMENT_CLASS(KovSO, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovCSO, KovSO)
 KOV_IMPLEMENT_CLASS(KovHSO, KovSO)
@@ -87,7 +86,9 @@ void KovSO::Host_AddSO(KovSO* other, int) {
   for (auto& e : other->_elements) _elements.push_back(e);
 }
 
-void KovSO::InitElementList() { _cursor = 0; }
+void KovSO::InitElementList() {
+  _cursor = 0;
+}
 
 KovBaseUnknown* KovSO::NextElement() {
   if (_cursor < 0 || _cursor >= GetSize()) return nullptr;

@@ -122,8 +122,9 @@ struct TransactionLog::Impl {
   }
 };
 
-
-TransactionLog& TransactionLog::Current() { return Frame().log; }
+TransactionLog& TransactionLog::Current() {
+  return Frame().log;
+}
 TransactionLog::TransactionLog() : _impl(std::make_unique<Impl>()) {}
 TransactionLog::~TransactionLog() = default;
 
@@ -161,7 +162,8 @@ void TransactionLog::OpenCommand(KovCommand* command, const std::string& name) {
 
 void TransactionLog::CloseCommand(KovCommand* command, bool revert) {
   Impl& m = *_impl;
-  auto it = std::find_if(m.contexts.begin(), m.contexts.end(), [command](auto& c) { return c.command == command; });
+  auto it = std::find_if(m.contexts.begin(), m.contexts.end(),
+                         [command](auto& c) { return c.command == command; });
   if (it == m.contexts.end()) return;
   std::string name = it->name;
   std::vector<std::size_t> mine;
@@ -211,7 +213,8 @@ KovCommand* TransactionLog::ScopedCommand() const {
   return nullptr;
 }
 
-void TransactionLog::BeginStep(KovCommand* root, const std::string& name, std::function<void()> restoreBefore) {
+void TransactionLog::BeginStep(KovCommand* root, const std::string& name,
+                               std::function<void()> restoreBefore) {
   Impl& m = *_impl;
   Impl::Context* ctx = m.ContextOf(root);
   if (!ctx) return;
@@ -370,7 +373,8 @@ void TransactionLog::RegisterTransactionStep(unsigned int handle, const std::str
   t->open = false;
   std::vector<std::size_t> mine;
   for (std::size_t i = 0; i < m.entries.size(); ++i)
-    if (m.entries[i].transaction == handle && m.entries[i].applied && !m.entries[i].dead) mine.push_back(i);
+    if (m.entries[i].transaction == handle && m.entries[i].applied && !m.entries[i].dead)
+      mine.push_back(i);
   if (mine.empty()) return;
   if (Impl::Context* foreground = m.Foreground()) {
     Impl::Context& ctx = *foreground;
@@ -464,16 +468,19 @@ void KovAfrCommitTransaction(unsigned int handle) {
 int KovAfrIsEmptyTransaction(unsigned int handle) {
   return kovhost::Dispatch<int, unsigned int>(
       nullptr, "KovAfr", "KovAfrIsEmptyTransaction",
-      [&] { return kovhost::TransactionLog::Current().IsEmptyTransaction(handle) ? 0 : 1; }, handle);
+      [&] { return kovhost::TransactionLog::Current().IsEmptyTransaction(handle) ? 0 : 1; },
+      handle);
 }
 
 void KovAfrExecuteUndo(int count, int flag) {
   kovhost::Dispatch<void, int, int>(
-      nullptr, "KovAfr", "KovAfrExecuteUndo", [&] { kovhost::TransactionLog::Current().ExecuteUndo(count); },
-      count, flag);
+      nullptr, "KovAfr", "KovAfrExecuteUndo",
+      [&] { kovhost::TransactionLog::Current().ExecuteUndo(count); }, count, flag);
 }
 
-std::string KovDescribeValue(const OmbUndoRedoContext&) { return "OmbUndoRedoContext()"; }
+std::string KovDescribeValue(const OmbUndoRedoContext&) {
+  return "OmbUndoRedoContext()";
+}
 
 KOV_HOST_METHODS_DEFINE(KovUndoRequest)
 KOV_HOST_STATICS_DEFINE(KovUndoCommand)

@@ -10,7 +10,8 @@ namespace kovhost {
 class KOVHOST_API AxisSystem : public ModelObject, public Host<KovIMf3DAxisSystem> {
   KOV_DECLARE_CLASS(AxisSystem)
  public:
-  AxisSystem(const std::string& name, const KovMathAxis& axis) : ModelObject("axis-system", name), _axis(axis) {}
+  AxisSystem(const std::string& name, const KovMathAxis& axis)
+      : ModelObject("axis-system", name), _axis(axis) {}
   HRESULT Host_GetOrigin(KovMathPoint& origin) override;
   HRESULT Host_GetVectors(KovMathVector& first, KovMathVector& second) override;
   const KovMathAxis& GetAxis() const { return _axis; }

@@ -5,7 +5,7 @@
 #include "KovMathPoint.h"
 #include "KovMathVector.h"
 
-#define KovIMf3DAxisSystem_OPS(X)               \
-  X(HRESULT, GetOrigin, (KovMathPoint&))         \
+#define KovIMf3DAxisSystem_OPS(X)        \
+  X(HRESULT, GetOrigin, (KovMathPoint&)) \
   X(HRESULT, GetVectors, (KovMathVector&, KovMathVector&))
 KOV_HOST_INTERFACE(KovIMf3DAxisSystem, KovBaseUnknown)

@@ -5,8 +5,8 @@
 #include "KovHostInterface.h"
 #include "KovTPSLists.h"
 
-#define KovISpecAttrAccess_OPS(X) \
+#define KovISpecAttrAccess_OPS(X)                                  \
   X(KovIUnknownList*, ListPointingObjects, (const IID&, int, int)) \
-  X(HRESULT, SetInteger, (const char*, int)) \
+  X(HRESULT, SetInteger, (const char*, int))                       \
   X(HRESULT, GetInteger, (const char*, int&), E_FAIL)
 KOV_HOST_INTERFACE(KovISpecAttrAccess, KovBaseUnknown)

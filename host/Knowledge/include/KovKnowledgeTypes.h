@@ -9,7 +9,8 @@
 #include "KovIType.h"
 
 // FindTypeByName answers S_OK and the type, or E_FAIL and null when the name does not resolve.
-#define KovKnowledgeTypes_STATICS(X, C) X(C, HRESULT, FindTypeByName, (const KovString&, KovIType**))
+#define KovKnowledgeTypes_STATICS(X, C) \
+  X(C, HRESULT, FindTypeByName, (const KovString&, KovIType**))
 class KOVHOST_API KovKnowledgeTypes {
  public:
   KOV_HOST_STATICS(KovKnowledgeTypes)

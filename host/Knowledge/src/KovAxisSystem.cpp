@@ -8,7 +8,9 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(AxisSystem, ModelObject)
 
 std::string AxisSystem::DumpDetails() const {
-  auto dir = [](const KovMathDirection& d) { return KovDescribeValue(static_cast<const KovMathVector&>(d)); };
+  auto dir = [](const KovMathDirection& d) {
+    return KovDescribeValue(static_cast<const KovMathVector&>(d));
+  };
   return " origin=" + KovDescribeValue(_axis.GetOrigin()) + " x=" + dir(_axis.GetFirstDirection()) +
          " y=" + dir(_axis.GetSecondDirection()) + " z=" + dir(_axis.GetThirdDirection()) +
          ModelObject::DumpDetails();

@@ -1,20 +1,26 @@
 // The shared feature behaviour of model objects.
 #include "KovISpecObject.h"
-#include "KovSpecObject.h"
 
 #include "KovModelKeys.h"
+#include "KovSpecObject.h"
 
 namespace kovhost {
 
-ModelObject& SpecObject::Self() { return dynamic_cast<ModelObject&>(*this); }
+ModelObject& SpecObject::Self() {
+  return dynamic_cast<ModelObject&>(*this);
+}
 
 HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
-  if (upToDate) Self().RemoveProperty(keys::NotUpToDate);
-  else Self().SetProperty(keys::NotUpToDate, true);
+  if (upToDate)
+    Self().RemoveProperty(keys::NotUpToDate);
+  else
+    Self().SetProperty(keys::NotUpToDate, true);
   return S_OK;
 }
 
-int SpecObject::Host_IsUpToDate() { return Self().Has(keys::NotUpToDate) ? 0 : 1; }
+int SpecObject::Host_IsUpToDate() {
+  return Self().Has(keys::NotUpToDate) ? 0 : 1;
+}
 
 HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {
   name = KovUnicodeString(Self().Name().c_str());
@@ -26,7 +32,9 @@ HRESULT SpecObject::Host_SetName(const KovUnicodeString& name) {
   return S_OK;
 }
 
-HRESULT SpecObject::Host_GetDisplayName(KovUnicodeString& name) { return Host_GetName(name); }
+HRESULT SpecObject::Host_GetDisplayName(KovUnicodeString& name) {
+  return Host_GetName(name);
+}
 
 HRESULT SpecObject::Host_GetFather(KovBaseUnknown** father) {
   if (!father) return E_INVALIDARG;

@@ -35,8 +35,10 @@ void MakeKnowledgeTypeUnresolvable(const std::string& name, bool unresolvable) {
   auto* instance = HostInstance::Current();
   if (!instance) return;
   auto& state = instance->State<KnowledgeTypes>();
-  if (unresolvable) state.unresolvable.insert(name);
-  else state.unresolvable.erase(name);
+  if (unresolvable)
+    state.unresolvable.insert(name);
+  else
+    state.unresolvable.erase(name);
 }
 
 }  // namespace kovhost

@@ -29,7 +29,8 @@ struct KOVHOST_API Surface {
 class KOVHOST_API Face : public ModelObject, public Host<KovSurface>, public Host<KovPlane> {
   KOV_DECLARE_CLASS(Face)
  public:
-  Face(const std::string& name, const Surface& surface) : ModelObject("face", name), _surface(surface) {}
+  Face(const std::string& name, const Surface& surface)
+      : ModelObject("face", name), _surface(surface) {}
   HRESULT QueryInterface(const IID& iid, void** out) override;
   unsigned char Host_IsATypeOf(int typeId) override;
   HRESULT Host_GetPlane(KovMathPlane& plane) override;
@@ -44,9 +45,12 @@ class KOVHOST_API Face : public ModelObject, public Host<KovSurface>, public Hos
 
 // A straight line between two points whose B-rep cell (kind 5) is supported by its owner: the
 // part body for an edge, the sketch for a sketch line.
-class KOVHOST_API LineSegment : public ModelObject, public Host<KovLine>, public Host<KovIBRepAccess> {
+class KOVHOST_API LineSegment : public ModelObject,
+                                public Host<KovLine>,
+                                public Host<KovIBRepAccess> {
  public:
-  LineSegment(const std::string& kind, const std::string& name, const KovMathPoint& start, const KovMathPoint& end)
+  LineSegment(const std::string& kind, const std::string& name, const KovMathPoint& start,
+              const KovMathPoint& end)
       : ModelObject(kind, name), _start(start), _end(end) {}
   HRESULT Host_GetLine(KovMathLine& line) override;
   unsigned char Host_TestKind(int kind) override;

@@ -4,7 +4,7 @@
 
 #include "KovHostInterface.h"
 
-#define KovIBRepAccess_OPS(X)      \
+#define KovIBRepAccess_OPS(X)       \
   X(unsigned char, TestKind, (int)) \
   X(HRESULT, GetSupportFeature, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovIBRepAccess, KovBaseUnknown)

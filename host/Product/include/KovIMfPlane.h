@@ -4,6 +4,5 @@
 #include "KovHostInterface.h"
 #include "KovMathPlane.h"
 
-#define KovIMfPlane_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane&))
+#define KovIMfPlane_OPS(X) X(HRESULT, GetPlane, (KovMathPlane&))
 KOV_HOST_INTERFACE(KovIMfPlane, KovBaseUnknown)

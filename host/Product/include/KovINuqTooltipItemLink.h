@@ -4,7 +4,7 @@
 
 #include "KovHostInterface.h"
 
-#define KovINuqTooltipItemLink_OPS(X)      \
-  X(bool, IsLinkSelectable, (), true)      \
+#define KovINuqTooltipItemLink_OPS(X) \
+  X(bool, IsLinkSelectable, (), true) \
   X(HRESULT, OpenLink, ())
 KOV_HOST_INTERFACE_BASE(KovINuqTooltipItemLink, KovBaseUnknown)

@@ -11,12 +11,11 @@
 
 class KovDlgDialog;
 
-
-#define KovIPLMChooser_OPS(X)                                              \
-  X(HRESULT, SetTypes, (const KovListValKovBaseUnknown_var&))              \
-  X(HRESULT, SetOpenParameters, (const KovBrnNavOpenParameters&, int))     \
-  X(HRESULT, SetIntegerOptions, (const KovRawCollint&, int))               \
-  X(HRESULT, SetVisibility, (int))                                         \
-  X(KovDlgDialog*, GetDialog, ())                                          \
+#define KovIPLMChooser_OPS(X)                                          \
+  X(HRESULT, SetTypes, (const KovListValKovBaseUnknown_var&))          \
+  X(HRESULT, SetOpenParameters, (const KovBrnNavOpenParameters&, int)) \
+  X(HRESULT, SetIntegerOptions, (const KovRawCollint&, int))           \
+  X(HRESULT, SetVisibility, (int))                                     \
+  X(KovDlgDialog*, GetDialog, ())                                      \
   X(HRESULT, GetSelectedObjects, (KovListValKovBaseUnknown_var&))
 KOV_HOST_INTERFACE(KovIPLMChooser, KovBaseUnknown)

@@ -7,5 +7,6 @@
 
 class KovDialog;
 
-#define KovIPLMChooserFactory_OPS(X) X(HRESULT, CreateChooser, (KovDialog*, const KovString&, KovIPLMChooser**))
+#define KovIPLMChooserFactory_OPS(X) \
+  X(HRESULT, CreateChooser, (KovDialog*, const KovString&, KovIPLMChooser**))
 KOV_HOST_INTERFACE(KovIPLMChooserFactory, KovBaseUnknown)

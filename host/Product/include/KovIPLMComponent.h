@@ -6,7 +6,7 @@
 #include "KovString.h"
 #include "KovUnicodeString.h"
 
-#define KovIPLMComponent_OPS(X)                  \
-  X(HRESULT, GetPLMType, (KovString&))           \
+#define KovIPLMComponent_OPS(X)        \
+  X(HRESULT, GetPLMType, (KovString&)) \
   X(HRESULT, GetPLMName, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIPLMComponent, KovBaseUnknown)

@@ -6,5 +6,6 @@
 #include "KovILinkableObject.h"
 #include "KovIPLMComponent.h"
 
-#define KovIPLMLinkable_OPS(X) X(HRESULT, GetPLMComponent, (KovILinkableObject*, KovIPLMComponent**))
+#define KovIPLMLinkable_OPS(X) \
+  X(HRESULT, GetPLMComponent, (KovILinkableObject*, KovIPLMComponent**))
 KOV_HOST_INTERFACE(KovIPLMLinkable, KovBaseUnknown)

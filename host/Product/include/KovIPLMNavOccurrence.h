@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
 #define KovIPLMNavOccurrence_OPS(X)
 KOV_HOST_INTERFACE(KovIPLMNavOccurrence, KovBaseUnknown)

@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
 #define KovIPLMNavRepOccurrence_OPS(X)
 KOV_HOST_INTERFACE(KovIPLMNavRepOccurrence, KovBaseUnknown)

@@ -4,6 +4,5 @@
 #include "KovHostInterface.h"
 #include "KovMathLine.h"
 
-#define KovLine_OPS(X) \
-  X(HRESULT, GetLine, (KovMathLine&))
+#define KovLine_OPS(X) X(HRESULT, GetLine, (KovMathLine&))
 KOV_HOST_INTERFACE(KovLine, KovBaseUnknown)

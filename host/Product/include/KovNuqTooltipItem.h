@@ -14,8 +14,8 @@ class KOVHOST_API KovNuqTooltipItem : public kovhost::Host<KovINuqTooltipItemLin
   KovBaseUnknown* GetTarget() const { return _target; }
 
  protected:
-  KovNuqTooltipItem(const KovUnicodeString& title, const KovUnicodeString& address, const KovUnicodeString& text,
-                    KovBaseUnknown* target);
+  KovNuqTooltipItem(const KovUnicodeString& title, const KovUnicodeString& address,
+                    const KovUnicodeString& text, KovBaseUnknown* target);
   ~KovNuqTooltipItem() override;
 
  private:

@@ -6,8 +6,8 @@
 class KOVHOST_API KovNuqTooltipItemURL : public KovNuqTooltipItem {
   KOV_DECLARE_CLASS(KovNuqTooltipItemURL)
  public:
-  KovNuqTooltipItemURL(const KovUnicodeString& title, const KovUnicodeString& url, const KovUnicodeString& text,
-                       bool underline);
+  KovNuqTooltipItemURL(const KovUnicodeString& title, const KovUnicodeString& url,
+                       const KovUnicodeString& text, bool underline);
   bool GetUnderline() const { return _underline; }
 
  private:

@@ -6,9 +6,9 @@
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
 #include "KovModelObject.h"
-#include "PLMIRepresentationLoadMode.h"
 #include "KovPart.h"
 #include "KovVar.h"
+#include "PLMIRepresentationLoadMode.h"
 
 namespace kovhost {
 

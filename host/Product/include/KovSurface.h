@@ -8,10 +8,8 @@
 
 inline constexpr int KovPlaneTypeId = 0x6090004;
 
-#define KovSurface_OPS(X) \
-  X(unsigned char, IsATypeOf, (int))
+#define KovSurface_OPS(X) X(unsigned char, IsATypeOf, (int))
 KOV_HOST_INTERFACE(KovSurface, KovBaseUnknown)
 
-#define KovPlane_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane&))
+#define KovPlane_OPS(X) X(HRESULT, GetPlane, (KovMathPlane&))
 KOV_HOST_INTERFACE(KovPlane, KovBaseUnknown)

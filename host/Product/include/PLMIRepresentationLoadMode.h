@@ -4,7 +4,7 @@
 #include "KovHostInterface.h"
 
 #define PLMIRepresentationLoadMode_OPS(X) \
-  X(HRESULT, GetLoadMode, (int&)) \
+  X(HRESULT, GetLoadMode, (int&))         \
   X(HRESULT, SetLoadMode, (int))
 KOV_HOST_INTERFACE(PLMIRepresentationLoadMode, KovBaseUnknown)
 

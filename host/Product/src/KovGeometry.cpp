@@ -30,19 +30,22 @@ std::string Surface::Describe() const {
   if (type == Type::Plane)
     return "plane origin=" + KovDescribeValue(plane.GetOrigin()) +
            " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(plane.GetNormal()));
-  return "cylinder origin=" + KovDescribeValue(axis.GetOrigin()) + " direction=" +
-         KovDescribeValue(axis.GetDirection()) + " radius=" + Num(radius);
+  return "cylinder origin=" + KovDescribeValue(axis.GetOrigin()) +
+         " direction=" + KovDescribeValue(axis.GetDirection()) + " radius=" + Num(radius);
 }
 
-std::string Face::DumpDetails() const { return " " + _surface.Describe() + ModelObject::DumpDetails(); }
+std::string Face::DumpDetails() const {
+  return " " + _surface.Describe() + ModelObject::DumpDetails();
+}
 
 std::string LineSegment::DumpDetails() const {
-  return " from=" + KovDescribeValue(_start) + " to=" + KovDescribeValue(_end) + ModelObject::DumpDetails();
+  return " from=" + KovDescribeValue(_start) + " to=" + KovDescribeValue(_end) +
+         ModelObject::DumpDetails();
 }
 
 std::string Axis::DumpDetails() const {
-  return " origin=" + KovDescribeValue(_line.GetOrigin()) + " direction=" + KovDescribeValue(_line.GetDirection()) +
-         ModelObject::DumpDetails();
+  return " origin=" + KovDescribeValue(_line.GetOrigin()) +
+         " direction=" + KovDescribeValue(_line.GetDirection()) + ModelObject::DumpDetails();
 }
 
 std::string Thread::DumpDetails() const {
@@ -62,7 +65,9 @@ HRESULT Face::QueryInterface(const IID& iid, void** out) {
   return ModelObject::QueryInterface(iid, out);
 }
 
-unsigned char Face::Host_IsATypeOf(int typeId) { return typeId == KovPlaneTypeId && IsPlanar() ? 1 : 0; }
+unsigned char Face::Host_IsATypeOf(int typeId) {
+  return typeId == KovPlaneTypeId && IsPlanar() ? 1 : 0;
+}
 
 HRESULT Face::Host_GetPlane(KovMathPlane& plane) {
   if (!IsPlanar()) return E_FAIL;
@@ -75,7 +80,9 @@ HRESULT LineSegment::Host_GetLine(KovMathLine& line) {
   return S_OK;
 }
 
-unsigned char LineSegment::Host_TestKind(int kind) { return kind == 5 ? 1 : 0; }
+unsigned char LineSegment::Host_TestKind(int kind) {
+  return kind == 5 ? 1 : 0;
+}
 
 HRESULT LineSegment::Host_GetSupportFeature(KovBaseUnknown** feature) {
   if (!feature) return E_INVALIDARG;

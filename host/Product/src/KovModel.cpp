@@ -10,9 +10,13 @@
 
 namespace kovhost {
 
-Model& Model::Current() { return HostInstance::Current()->State<Model>(); }
+Model& Model::Current() {
+  return HostInstance::Current()->State<Model>();
+}
 
-void Model::SetRoots(std::vector<KovVar<ModelObject>> roots) { _roots = std::move(roots); }
+void Model::SetRoots(std::vector<KovVar<ModelObject>> roots) {
+  _roots = std::move(roots);
+}
 
 ModelObject* Model::FindRoot(const std::string& name) const {
   for (auto& root : _roots)
@@ -48,15 +52,18 @@ PathLookup Model::Lookup(const std::string& path) const {
   std::size_t start = 0;
   while (true) {
     std::size_t slash = path.find('/', start);
-    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    ModelObject* next = result.chain.empty() ? FindRoot(name) : ChildNamed(result.chain.back(), name);
+    std::string name =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ModelObject* next =
+        result.chain.empty() ? FindRoot(name) : ChildNamed(result.chain.back(), name);
     if (!next) {
       if (result.chain.empty())
-        result.error = _roots.empty() ? "no part loaded for path " + Quote(path)
-                                      : "unknown element " + Quote(name) + " in path " + Quote(path);
+        result.error = _roots.empty()
+                           ? "no part loaded for path " + Quote(path)
+                           : "unknown element " + Quote(name) + " in path " + Quote(path);
       else
-        result.error = "unknown element " + Quote(name) + " under " + Quote(PathOf(result.chain)) + " in path " +
-                       Quote(path);
+        result.error = "unknown element " + Quote(name) + " under " + Quote(PathOf(result.chain)) +
+                       " in path " + Quote(path);
       result.chain.clear();
       return result;
     }

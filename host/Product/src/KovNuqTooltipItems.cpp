@@ -10,7 +10,6 @@
 KOV_HOST_INTERFACE_BASE_DEFINE(KovINuqTooltipItemLink)
 #undef KOV_BASE_HOST
 
-
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItem, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItemURL, KovNuqTooltipItem)
 KOV_IMPLEMENT_CLASS(KovNuqTooltipItemDmtDoc, KovNuqTooltipItem)
@@ -23,14 +22,17 @@ KovNuqTooltipItem::KovNuqTooltipItem(const KovUnicodeString& title, const KovUni
 
 KovNuqTooltipItem::~KovNuqTooltipItem() = default;
 
-KovNuqTooltipItemURL::KovNuqTooltipItemURL(const KovUnicodeString& title, const KovUnicodeString& url,
+KovNuqTooltipItemURL::KovNuqTooltipItemURL(const KovUnicodeString& title,
+                                           const KovUnicodeString& url,
                                            const KovUnicodeString& text, bool underline)
     : KovNuqTooltipItem(title, url, text, nullptr), _underline(underline) {
   kovhost::JournalConstruction(this, "KovNuqTooltipItemURL", title, url, text, underline);
 }
 
-KovNuqTooltipItemDmtDoc::KovNuqTooltipItemDmtDoc(const KovUnicodeString& title, KovIPLMDmtDocument* document,
-                                                 const KovUnicodeString& address, const KovUnicodeString& text)
+KovNuqTooltipItemDmtDoc::KovNuqTooltipItemDmtDoc(const KovUnicodeString& title,
+                                                 KovIPLMDmtDocument* document,
+                                                 const KovUnicodeString& address,
+                                                 const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, document) {
   kovhost::JournalConstruction(this, "KovNuqTooltipItemDmtDoc", title, document, address, text);
 }
@@ -40,11 +42,14 @@ KovNuqTooltipItemRequirement::KovNuqTooltipItemRequirement(const KovUnicodeStrin
                                                            const KovUnicodeString& address,
                                                            const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, requirement) {
-  kovhost::JournalConstruction(this, "KovNuqTooltipItemRequirement", title, requirement, address, text);
+  kovhost::JournalConstruction(this, "KovNuqTooltipItemRequirement", title, requirement, address,
+                               text);
 }
 
-KovNuqTooltipItemPLMDoc::KovNuqTooltipItemPLMDoc(const KovUnicodeString& title, KovIPLMComponent* component,
-                                                 const KovUnicodeString& address, const KovUnicodeString& text)
+KovNuqTooltipItemPLMDoc::KovNuqTooltipItemPLMDoc(const KovUnicodeString& title,
+                                                 KovIPLMComponent* component,
+                                                 const KovUnicodeString& address,
+                                                 const KovUnicodeString& text)
     : KovNuqTooltipItem(title, address, text, component) {
   kovhost::JournalConstruction(this, "KovNuqTooltipItemPLMDoc", title, component, address, text);
 }

@@ -22,10 +22,12 @@ void PLMChooserWindow::HostChoose(std::vector<KovBaseUnknown*> objects) {
 }
 
 std::string PLMChooserWindow::HostState() {
-  return KovDlgDialog::HostState() + " types " + KovDescribeValue(_types) + " chosen " + KovDescribeValue(_chosen);
+  return KovDlgDialog::HostState() + " types " + KovDescribeValue(_types) + " chosen " +
+         KovDescribeValue(_chosen);
 }
 
-std::string PLMChooserWindow::HostPerform(const std::string& action, const std::vector<std::string>& args) {
+std::string PLMChooserWindow::HostPerform(const std::string& action,
+                                          const std::vector<std::string>& args) {
   if (action != "choose") return KovDlgDialog::HostPerform(action, args);
   std::vector<KovBaseUnknown*> objects;
   for (const std::string& name : args) {
@@ -47,7 +49,9 @@ PLMChooser::~PLMChooser() {
   if (PLMChooserWindow* window = Window()) window->RequestDelayedDestruction();
 }
 
-PLMChooserWindow* PLMChooser::Window() const { return dynamic_cast<PLMChooserWindow*>(_window.Get()); }
+PLMChooserWindow* PLMChooser::Window() const {
+  return dynamic_cast<PLMChooserWindow*>(_window.Get());
+}
 
 HRESULT PLMChooser::Host_SetTypes(const KovListValKovBaseUnknown_var& types) {
   if (PLMChooserWindow* window = Window()) window->SetOffered(types);
@@ -61,7 +65,9 @@ HRESULT PLMChooser::Host_SetVisibility(int visibility) {
   return S_OK;
 }
 
-KovDlgDialog* PLMChooser::Host_GetDialog() { return Window(); }
+KovDlgDialog* PLMChooser::Host_GetDialog() {
+  return Window();
+}
 
 HRESULT PLMChooser::Host_GetSelectedObjects(KovListValKovBaseUnknown_var& objects) {
   PLMChooserWindow* window = Window();
@@ -75,7 +81,8 @@ namespace {
 class PLMChooserFactory : public Host<KovIPLMChooserFactory> {
   KOV_DECLARE_CLASS(PLMChooserFactory)
  public:
-  HRESULT Host_CreateChooser(KovDialog* parent, const KovString& name, KovIPLMChooser** chooser) override {
+  HRESULT Host_CreateChooser(KovDialog* parent, const KovString& name,
+                             KovIPLMChooser** chooser) override {
     if (!chooser) return E_INVALIDARG;
     *chooser = new PLMChooser(parent, name);
     return *chooser ? S_OK : E_OUTOFMEMORY;

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "KovIPLMLinkable.h"
-#include "KovPLMChooserWindow.h"
 #include "KovInstantiateComponent.h"
+#include "KovPLMChooserWindow.h"
 
 namespace kovhost {
 
@@ -45,9 +45,15 @@ HRESULT PLMComponent::Host_GetPLMName(KovUnicodeString& name) {
   name = _name;
   return S_OK;
 }
-HRESULT PLMComponent::Host_GetIdentifier(KovUnicodeString& identifier) { return Host_GetPLMName(identifier); }
-HRESULT PLMDocument::Host_GetDocumentName(KovUnicodeString& name) { return Host_GetPLMName(name); }
-HRESULT PLMRequirement::Host_GetRequirementId(KovUnicodeString& id) { return Host_GetPLMName(id); }
+HRESULT PLMComponent::Host_GetIdentifier(KovUnicodeString& identifier) {
+  return Host_GetPLMName(identifier);
+}
+HRESULT PLMDocument::Host_GetDocumentName(KovUnicodeString& name) {
+  return Host_GetPLMName(name);
+}
+HRESULT PLMRequirement::Host_GetRequirementId(KovUnicodeString& id) {
+  return Host_GetPLMName(id);
+}
 
 namespace {
 
@@ -63,7 +69,8 @@ struct RootComponents : InstanceState {
 class PLMLinkable : public Host<KovIPLMLinkable> {
   KOV_DECLARE_CLASS(PLMLinkable)
  public:
-  HRESULT Host_GetPLMComponent(KovILinkableObject* linkable, KovIPLMComponent** component) override {
+  HRESULT Host_GetPLMComponent(KovILinkableObject* linkable,
+                               KovIPLMComponent** component) override {
     if (!linkable || !component) return E_INVALIDARG;
     auto* identity = const_cast<KovBaseUnknown*>(linkable->IdentityObject());
     if (auto* plm = dynamic_cast<PLMComponent*>(identity)) {

@@ -19,10 +19,13 @@ int ProductInstance::LoadMode() const {
   return static_cast<int>(Integer(keys::LoadMode, Design));
 }
 
-void ProductInstance::ChangeLoadMode(int mode) { SetProperty(keys::LoadMode, static_cast<long long>(mode)); }
+void ProductInstance::ChangeLoadMode(int mode) {
+  SetProperty(keys::LoadMode, static_cast<long long>(mode));
+}
 
 std::string ProductInstance::DumpDetails() const {
-  return " reference=" + Quote(_reference ? _reference->Name() : std::string()) + ModelObject::DumpDetails();
+  return " reference=" + Quote(_reference ? _reference->Name() : std::string()) +
+         ModelObject::DumpDetails();
 }
 
 }  // namespace kovhost

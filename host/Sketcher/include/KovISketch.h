@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-#define KovISketch_OPS(X) \
-  X(int, GetState, ())
+#define KovISketch_OPS(X) X(int, GetState, ())
 KOV_HOST_INTERFACE(KovISketch, KovBaseUnknown)

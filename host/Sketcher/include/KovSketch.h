@@ -16,7 +16,8 @@ namespace kovhost {
 class KOVHOST_API Sketch : public ModelObject, public Host<KovISketch> {
   KOV_DECLARE_CLASS(Sketch)
  public:
-  Sketch(const std::string& name, const KovMathPlane& plane) : ModelObject("sketch", name), _plane(plane) {}
+  Sketch(const std::string& name, const KovMathPlane& plane)
+      : ModelObject("sketch", name), _plane(plane) {}
   const KovMathPlane& GetPlane() const { return _plane; }
   std::string DumpDetails() const override;
 

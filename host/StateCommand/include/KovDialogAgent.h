@@ -60,14 +60,14 @@ struct KOVHOST_API AgentValue {
 // SetFilter sets the filter that judges designer input before the agent takes it (one reference
 // held). AndFilter answers a filter accepting exactly when both accept (the second is not asked
 // when the first refuses).
-#define KovDialogAgent_METHODS(X, C)                                                       \
-  X(C, VIRTUAL, void, Accept, ())                                                          \
-  X(C, PLAIN, void, AcceptOnNotify, (KovBaseUnknown*, const char*))                        \
-  X(C, VIRTUAL, void, InitializeAcquisition, ())                                           \
-  X(C, VIRTUAL, void, ResetValue, ())                                                      \
-  X(C, PLAIN, void, SetRepeatMode, (int))                                                  \
-  X(C, PLAIN, void, SetBehavior, (KovDlgEngBehavior))                                      \
-  X(C, PLAIN, void, SetFilter, (KovAcquisitionFilter*))                                    \
+#define KovDialogAgent_METHODS(X, C)                                                            \
+  X(C, VIRTUAL, void, Accept, ())                                                               \
+  X(C, PLAIN, void, AcceptOnNotify, (KovBaseUnknown*, const char*))                             \
+  X(C, VIRTUAL, void, InitializeAcquisition, ())                                                \
+  X(C, VIRTUAL, void, ResetValue, ())                                                           \
+  X(C, PLAIN, void, SetRepeatMode, (int))                                                       \
+  X(C, PLAIN, void, SetBehavior, (KovDlgEngBehavior))                                           \
+  X(C, PLAIN, void, SetFilter, (KovAcquisitionFilter*))                                         \
   X(C, PLAIN, KovAcquisitionFilter*, AndFilter, (KovAcquisitionFilter*, KovAcquisitionFilter*)) \
   X(C, PLAIN, KovFrmEditor*, GetEditor, ())
 

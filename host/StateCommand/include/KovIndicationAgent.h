@@ -8,8 +8,8 @@
 #include "KovMathPoint2D.h"
 
 // SetValue sets the point in the plane's (u, v) coordinates.
-#define KovIndicationAgent_METHODS(X, C)                   \
-  X(C, PLAIN, void, SetMathPlane, (const KovMathPlane&))   \
+#define KovIndicationAgent_METHODS(X, C)                 \
+  X(C, PLAIN, void, SetMathPlane, (const KovMathPlane&)) \
   X(C, PLAIN, void, SetValue, (const KovMathPoint2D&))
 
 class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {

@@ -15,15 +15,15 @@
 // set it handed out are no longer the agent's at the next call. SetValue replaces the value (a
 // filter may do this to hand on another path). SetNoSelectionCursor sets the cursor shown while
 // the mouse is over a refused object.
-#define KovPathElementAgent_METHODS(X, C)                        \
-  X(C, PLAIN, void, AddElementType, (const char*))               \
-  X(C, PLAIN, void, AddElementType, (const IID&))                \
-  X(C, CONST, KovPathElement*, GetValue, ())                     \
-  X(C, CONST, KovBaseUnknown*, GetElementValue, ())              \
-  X(C, PLAIN, KovSO*, GetListOfValues, ())                       \
-  X(C, PLAIN, void, SetValue, (KovPathElement*))                 \
-  X(C, VIRTUAL, void, ResetValue, ())                            \
-  X(C, PLAIN, void, SetNoSelectionCursor, (void*))               \
+#define KovPathElementAgent_METHODS(X, C)           \
+  X(C, PLAIN, void, AddElementType, (const char*))  \
+  X(C, PLAIN, void, AddElementType, (const IID&))   \
+  X(C, CONST, KovPathElement*, GetValue, ())        \
+  X(C, CONST, KovBaseUnknown*, GetElementValue, ()) \
+  X(C, PLAIN, KovSO*, GetListOfValues, ())          \
+  X(C, PLAIN, void, SetValue, (KovPathElement*))    \
+  X(C, VIRTUAL, void, ResetValue, ())               \
+  X(C, PLAIN, void, SetNoSelectionCursor, (void*))  \
   X(C, PLAIN, void, ResetNoSelectionCursor, ())
 
 class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {

@@ -98,8 +98,8 @@ class KOVHOST_API KovAction : public virtual KovBaseUnknown {
   virtual bool Run() = 0;
 };
 
-#define KovDialogTransition_METHODS(X, C)             \
-  X(C, PLAIN, void, SetCondition, (KovCondition*))    \
+#define KovDialogTransition_METHODS(X, C)          \
+  X(C, PLAIN, void, SetCondition, (KovCondition*)) \
   X(C, PLAIN, void, SetAction, (KovAction*))
 
 class KOVHOST_API KovDialogTransition : public virtual KovBaseUnknown {
@@ -115,7 +115,8 @@ class KOVHOST_API KovDialogTransition : public virtual KovBaseUnknown {
 
  private:
   friend class KovStateCommand;
-  KovDialogTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition, KovAction* action);
+  KovDialogTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition,
+                      KovAction* action);
   KovDialogState* _from;
   KovDialogState* _to;
   KovVar<KovCondition> _condition;
@@ -174,25 +175,25 @@ using FilterMethod = std::function<bool(KovDialogAgent*, void*)>;
 // ExecuteUndoAtEnd reverts, at the end of the command and after Cancel, every model change it
 // made. InitializeAcquisition re-arms the command as an agent (a nested command runs again from
 // its initial state).
-#define KovStateCommand_METHODS(X, C)                                                              \
-  X(C, PLAIN, KovDialogState*, GetInitialState, (const KovString&))                                \
-  X(C, PLAIN, KovDialogState*, AddDialogState, (const KovString&))                                 \
-  X(C, PLAIN, KovDialogState*, GetCancelState, ())                                                 \
-  X(C, PLAIN, KovDialogTransition*, AddTransition,                                                 \
-    (KovDialogState*, KovDialogState*, KovCondition*, KovAction*))                                 \
-  X(C, PLAIN, void, RemoveTransition, (KovDialogTransition*))                                      \
-  X(C, PLAIN, KovCondition*, IsOutputSetCondition, (KovDialogAgent*))                              \
-  X(C, PLAIN, KovCondition*, IsLastModifiedAgentCondition, (KovDialogAgent*))                      \
-  X(C, PLAIN, KovCondition*, AndCondition, (KovCondition*, KovCondition*))                         \
-  X(C, PLAIN, KovCondition*, OrCondition, (KovCondition*, KovCondition*))                          \
-  X(C, PLAIN, KovCondition*, NotCondition, (KovCondition*))                                        \
-  X(C, PLAIN, KovCondition*, Condition, (kovhost::ConditionMethod, void*))                         \
-  X(C, PLAIN, KovAction*, Action,                                                                  \
-    (kovhost::ConditionMethod, kovhost::UndoMethod, kovhost::UndoMethod, void*))                   \
-  X(C, PLAIN, KovAction*, AndAction, (KovAction*, KovAction*))                                     \
-  X(C, PLAIN, KovAcquisitionFilter*, Filter, (kovhost::FilterMethod, void*))                       \
-  X(C, PLAIN, void, AddCSOClient, (KovDialogAgent*))                                               \
-  X(C, PLAIN, void, ExecuteUndoAtEnd, ())                                                          \
+#define KovStateCommand_METHODS(X, C)                                            \
+  X(C, PLAIN, KovDialogState*, GetInitialState, (const KovString&))              \
+  X(C, PLAIN, KovDialogState*, AddDialogState, (const KovString&))               \
+  X(C, PLAIN, KovDialogState*, GetCancelState, ())                               \
+  X(C, PLAIN, KovDialogTransition*, AddTransition,                               \
+    (KovDialogState*, KovDialogState*, KovCondition*, KovAction*))               \
+  X(C, PLAIN, void, RemoveTransition, (KovDialogTransition*))                    \
+  X(C, PLAIN, KovCondition*, IsOutputSetCondition, (KovDialogAgent*))            \
+  X(C, PLAIN, KovCondition*, IsLastModifiedAgentCondition, (KovDialogAgent*))    \
+  X(C, PLAIN, KovCondition*, AndCondition, (KovCondition*, KovCondition*))       \
+  X(C, PLAIN, KovCondition*, OrCondition, (KovCondition*, KovCondition*))        \
+  X(C, PLAIN, KovCondition*, NotCondition, (KovCondition*))                      \
+  X(C, PLAIN, KovCondition*, Condition, (kovhost::ConditionMethod, void*))       \
+  X(C, PLAIN, KovAction*, Action,                                                \
+    (kovhost::ConditionMethod, kovhost::UndoMethod, kovhost::UndoMethod, void*)) \
+  X(C, PLAIN, KovAction*, AndAction, (KovAction*, KovAction*))                   \
+  X(C, PLAIN, KovAcquisitionFilter*, Filter, (kovhost::FilterMethod, void*))     \
+  X(C, PLAIN, void, AddCSOClient, (KovDialogAgent*))                             \
+  X(C, PLAIN, void, ExecuteUndoAtEnd, ())                                        \
   X(C, VIRTUAL, void, InitializeAcquisition, ())
 
 class KOVHOST_API KovStateCommand : public KovDialogAgent {
@@ -213,7 +214,8 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to) {
     return AddTransition(from, to, nullptr, nullptr);
   }
-  KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition) {
+  KovDialogTransition* AddTransition(KovDialogState* from, KovDialogState* to,
+                                     KovCondition* condition) {
     return AddTransition(from, to, condition, nullptr);
   }
 
@@ -221,7 +223,8 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovCondition* Condition(R (C::*method)(void*), void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return Condition(kovhost::ConditionMethod([self, method](void* d) { return (self->*method)(d) ? true : false; }),
+    return Condition(kovhost::ConditionMethod(
+                         [self, method](void* d) { return (self->*method)(d) ? true : false; }),
                      data);
   }
 
@@ -235,7 +238,8 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovAction* Action(R (C::*method)(void*), U undo, V redo, void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    return Action(kovhost::ConditionMethod([self, method](void* d) { return (self->*method)(d) ? true : false; }),
+    return Action(kovhost::ConditionMethod(
+                      [self, method](void* d) { return (self->*method)(d) ? true : false; }),
                   Bind(self, undo), Bind(self, redo), data);
   }
 
@@ -244,7 +248,9 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   KovAcquisitionFilter* Filter(R (C::*method)(KovDialogAgent*, void*), void* data = nullptr) {
     C* self = dynamic_cast<C*>(this);
     if (!self) return nullptr;
-    auto filter = [self, method](KovDialogAgent* a, void* d) { return (self->*method)(a, d) ? true : false; };
+    auto filter = [self, method](KovDialogAgent* a, void* d) {
+      return (self->*method)(a, d) ? true : false;
+    };
     return Filter(kovhost::FilterMethod(filter), data);
   }
 

@@ -13,7 +13,8 @@ namespace {
 // Both filters must accept; the second is asked only when the first does.
 class KovAndFilter : public KovAcquisitionFilter {
  public:
-  KovAndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second) : _first(first), _second(second) {}
+  KovAndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second)
+      : _first(first), _second(second) {}
   unsigned char GetStatus() override {
     for (KovAcquisitionFilter* f : {_first.Get(), _second.Get()}) {
       if (!f) continue;
@@ -32,7 +33,8 @@ class KovAndFilter : public KovAcquisitionFilter {
 KOV_HOST_METHODS_DEFINE(KovDialogAgent)
 KOV_HOST_METHODS_DEFINE(KovAcquisitionAgent)
 
-KovDialogAgent::KovDialogAgent(const KovString& name, KovDlgEngBehavior behaviour, KovCommandMode mode)
+KovDialogAgent::KovDialogAgent(const KovString& name, KovDlgEngBehavior behaviour,
+                               KovCommandMode mode)
     : KovCommand(name, mode), _behavior(behaviour) {}
 
 KovDialogAgent::~KovDialogAgent() = default;
@@ -41,7 +43,8 @@ void KovDialogAgent::Host_Accept() {
   MarkValued(nullptr);
 }
 
-void KovDialogAgent::Host_AcceptOnNotify(KovBaseUnknown* sender, const char* notificationClassName) {
+void KovDialogAgent::Host_AcceptOnNotify(KovBaseUnknown* sender,
+                                         const char* notificationClassName) {
   if (!notificationClassName) return;
   NotifyRule rule;
   rule.sender = sender;
@@ -60,8 +63,10 @@ void KovDialogAgent::Host_ResetValue() {
 }
 
 void KovDialogAgent::Host_SetRepeatMode(int on) {
-  if (on) _behavior |= KovDlgEngRepeat;
-  else _behavior &= ~KovDlgEngRepeat;
+  if (on)
+    _behavior |= KovDlgEngRepeat;
+  else
+    _behavior &= ~KovDlgEngRepeat;
 }
 
 void KovDialogAgent::Host_SetBehavior(KovDlgEngBehavior behaviour) {
@@ -73,7 +78,8 @@ void KovDialogAgent::Host_SetFilter(KovAcquisitionFilter* filter) {
   if (filter) filter->SetCommand(this);
 }
 
-KovAcquisitionFilter* KovDialogAgent::Host_AndFilter(KovAcquisitionFilter* first, KovAcquisitionFilter* second) {
+KovAcquisitionFilter* KovDialogAgent::Host_AndFilter(KovAcquisitionFilter* first,
+                                                     KovAcquisitionFilter* second) {
   auto* filter = new KovAndFilter(first, second);
   if (!filter) return nullptr;
   filter->SetCommand(this);
@@ -94,7 +100,8 @@ void KovDialogAgent::MarkValued(KovNotification* notification) {
   if (KovStateCommand* owner = GetOwnerCommand()) owner->NoteAgentValued(this);
 }
 
-bool KovDialogAgent::TakesNotification(KovBaseUnknown* sender, KovNotification* notification) const {
+bool KovDialogAgent::TakesNotification(KovBaseUnknown* sender,
+                                       KovNotification* notification) const {
   if (!notification) return false;
   for (auto& rule : _rules) {
     if (!notification->IsAKindOf(rule.className.c_str())) continue;
@@ -126,8 +133,12 @@ void KovDialogAgent::RestoreValue(const kovhost::AgentValue& value) {
   _notification = value.notification;
 }
 
-void KovDialogAgent::SetOwnerCommand(KovStateCommand* command) { _owner = command; }
-KovStateCommand* KovDialogAgent::GetOwnerCommand() const { return dynamic_cast<KovStateCommand*>(_owner.Get()); }
+void KovDialogAgent::SetOwnerCommand(KovStateCommand* command) {
+  _owner = command;
+}
+KovStateCommand* KovDialogAgent::GetOwnerCommand() const {
+  return dynamic_cast<KovStateCommand*>(_owner.Get());
+}
 
 void KovAcquisitionAgent::Host_SetValuation() {
   MarkValued(nullptr);
@@ -135,6 +146,12 @@ void KovAcquisitionAgent::Host_SetValuation() {
 
 KovAcquisitionFilter::KovAcquisitionFilter() = default;
 KovAcquisitionFilter::~KovAcquisitionFilter() = default;
-unsigned char KovAcquisitionFilter::GetStatus() { return 1; }
-KovDialogAgent* KovAcquisitionFilter::GetCommand() const { return dynamic_cast<KovDialogAgent*>(_agent.Get()); }
-void KovAcquisitionFilter::SetCommand(KovDialogAgent* agent) { _agent = agent; }
+unsigned char KovAcquisitionFilter::GetStatus() {
+  return 1;
+}
+KovDialogAgent* KovAcquisitionFilter::GetCommand() const {
+  return dynamic_cast<KovDialogAgent*>(_agent.Get());
+}
+void KovAcquisitionFilter::SetCommand(KovDialogAgent* agent) {
+  _agent = agent;
+}

@@ -1,15 +1,15 @@
 // Path-element agents: their types, values and no-selection cursor.
 #include "KovPathElementAgent.h"
 
-#include "PLMIRepresentationLoadMode.h"
-
 #include "KovHostInterface.h"
+#include "PLMIRepresentationLoadMode.h"
 
 KOV_IMPLEMENT_CLASS(KovPathElementAgent, KovAcquisitionAgent)
 
 KOV_HOST_METHODS_DEFINE(KovPathElementAgent)
 
-KovPathElementAgent::KovPathElementAgent(const KovString& name, const KovString& typeName, KovDlgEngBehavior behaviour)
+KovPathElementAgent::KovPathElementAgent(const KovString& name, const KovString& typeName,
+                                         KovDlgEngBehavior behaviour)
     : KovAcquisitionAgent(name, behaviour) {
   if (!typeName.IsNull()) _types.emplace_back(typeName.CastToCharPtr());
 }
@@ -44,7 +44,8 @@ KovSO* KovPathElementAgent::Host_GetListOfValues() {
     kovhost::CallScope scope;
     // Only while the values are still those handed out (a new pick or an undo replaces them).
     bool same = _handedOut.size() == _list.size();
-    for (std::size_t i = 0; same && i < _list.size(); ++i) same = _handedOut[i].Get() == _list[i].Get();
+    for (std::size_t i = 0; same && i < _list.size(); ++i)
+      same = _handedOut[i].Get() == _list[i].Get();
     if (!same) _handedOut.clear();
     for (auto& path : _handedOut) {
       if (_listSO->IsInSO(path.Get())) continue;
@@ -95,7 +96,8 @@ int PickableLength(const KovPathElement* path) {
     // geometry) cannot be picked until it is switched to a design mode.
     PLMIRepresentationLoadMode_var loadMode((*path)[i]);
     int mode = 0;
-    if (!!loadMode && SUCCEEDED(loadMode->GetLoadMode(mode)) && mode == VisualisationLoadMode) return i + 1;
+    if (!!loadMode && SUCCEEDED(loadMode->GetLoadMode(mode)) && mode == VisualisationLoadMode)
+      return i + 1;
   }
   return path->GetSize();
 }

@@ -38,7 +38,8 @@ class OutputSetCondition : public KovCondition {
 
 class LastModifiedCondition : public KovCondition {
  public:
-  LastModifiedCondition(KovStateCommand* command, KovDialogAgent* agent) : _command(command), _agent(agent) {}
+  LastModifiedCondition(KovStateCommand* command, KovDialogAgent* agent)
+      : _command(command), _agent(agent) {}
   bool Holds() override { return _agent && _command->GetLastModifiedAgent() == _agent.Get(); }
   void CollectAgents(std::vector<KovDialogAgent*>& agents) const override {
     if (_agent) agents.push_back(_agent.Get());
@@ -72,9 +73,12 @@ class CombinedCondition : public KovCondition {
   CombinedCondition(Kind kind, KovCondition* a, KovCondition* b) : _kind(kind), _a(a), _b(b) {}
   bool Holds() override {
     switch (_kind) {
-      case And: return _a && _b && _a->Holds() && _b->Holds();
-      case Or: return (_a && _a->Holds()) || (_b && _b->Holds());
-      default: return _a && !_a->Holds();
+      case And:
+        return _a && _b && _a->Holds() && _b->Holds();
+      case Or:
+        return (_a && _a->Holds()) || (_b && _b->Holds());
+      default:
+        return _a && !_a->Holds();
     }
   }
   void CollectAgents(std::vector<KovDialogAgent*>& agents) const override {
@@ -89,9 +93,13 @@ class CombinedCondition : public KovCondition {
 
 class MemberAction : public KovAction {
  public:
-  MemberAction(KovStateCommand* command, std::function<bool(void*)> fn, std::function<void(void*)> undo,
-               std::function<void(void*)> redo, void* data)
-      : _command(command), _fn(std::move(fn)), _undo(std::move(undo)), _redo(std::move(redo)), _data(data) {}
+  MemberAction(KovStateCommand* command, std::function<bool(void*)> fn,
+               std::function<void(void*)> undo, std::function<void(void*)> redo, void* data)
+      : _command(command),
+        _fn(std::move(fn)),
+        _undo(std::move(undo)),
+        _redo(std::move(redo)),
+        _data(data) {}
   bool Run() override {
     bool answer = false;
     {
@@ -167,8 +175,8 @@ KOV_HOST_METHODS_DEFINE(KovDialogTransition)
 KOV_HOST_METHODS_DEFINE(KovDialogState)
 KOV_HOST_METHODS_DEFINE(KovStateCommand)
 
-KovDialogTransition::KovDialogTransition(KovDialogState* from, KovDialogState* to, KovCondition* condition,
-                                         KovAction* action)
+KovDialogTransition::KovDialogTransition(KovDialogState* from, KovDialogState* to,
+                                         KovCondition* condition, KovAction* action)
     : _from(from), _to(to), _condition(condition), _action(action) {}
 
 void KovDialogTransition::Host_SetCondition(KovCondition* condition) {
@@ -238,11 +246,13 @@ struct StateEngine {
     std::vector<KovDialogAgent*> agents;
     outer->CollectAgents(agents);
     Snapshot snapshot;
-    for (KovDialogAgent* a : agents) snapshot.emplace_back(KovVar<KovDialogAgent>(a), a->SaveValue());
+    for (KovDialogAgent* a : agents)
+      snapshot.emplace_back(KovVar<KovDialogAgent>(a), a->SaveValue());
     return snapshot;
   }
 
-  static std::function<void()> Restorer(Snapshot snapshot, KovStateCommand* command, KovDialogState* state) {
+  static std::function<void()> Restorer(Snapshot snapshot, KovStateCommand* command,
+                                        KovDialogState* state) {
     KovBaseUnknown_WR weak(command);
     return [snapshot = std::move(snapshot), weak, state] {
       for (auto& [agent, value] : snapshot)
@@ -256,7 +266,8 @@ struct StateEngine {
     std::vector<KovStateCommand*> nested;
     if (!command->_current) return nested;
     for (KovDialogAgent* a : command->_current->GetDialogAgents())
-      if (auto* n = dynamic_cast<KovStateCommand*>(a); n && n->IsRunning() && !n->IsDestroyed()) nested.push_back(n);
+      if (auto* n = dynamic_cast<KovStateCommand*>(a); n && n->IsRunning() && !n->IsDestroyed())
+        nested.push_back(n);
     return nested;
   }
 
@@ -290,12 +301,15 @@ struct StateEngine {
         if (!agent->Sees(path.Get(), pickable[i])) continue;
         agent->SetCandidate(path.Get());
         agent->SetCurrentNotification(nullptr);
-        if (agent->RunFilter()) accepted.emplace_back(agent->GetValue() ? agent->GetValue() : path.Get());
+        if (agent->RunFilter())
+          accepted.emplace_back(agent->GetValue() ? agent->GetValue() : path.Get());
       }
       agent->RestoreValue(saved);
       if (accepted.empty()) continue;
-      if (list) agent->SetCandidates(accepted);
-      else agent->SetCandidate(accepted.front().Get());
+      if (list)
+        agent->SetCandidates(accepted);
+      else
+        agent->SetCandidate(accepted.front().Get());
       agent->MarkValued(nullptr);
     }
   }
@@ -401,8 +415,10 @@ struct StateEngine {
   }
 
   static void End(KovStateCommand* command, int how) {
-    if (command->IsNested()) EndNested(command, how);
-    else command->HostEnd(how);
+    if (command->IsNested())
+      EndNested(command, how);
+    else
+      command->HostEnd(how);
   }
 
   static void CancelRunningNested(KovStateCommand* command, int how) {
@@ -417,8 +433,10 @@ struct StateEngine {
   static void CallCancel(KovStateCommand* command, int how) {
     if (how == kovhost::EndWorkbench || !command->_initial) return;
     KovVar<KovNotification> notification;
-    if (how == kovhost::EndSelfDestroyed) notification.Attach(new KovNotification());
-    else notification.Attach(new KovStateCancelNotification(how == kovhost::EndNormal ? 0 : 1));
+    if (how == kovhost::EndSelfDestroyed)
+      notification.Attach(new KovNotification());
+    else
+      notification.Attach(new KovStateCancelNotification(how == kovhost::EndNormal ? 0 : 1));
     kovhost::CommandScope scope(command);
     kovhost::IntoLibrary into;
     command->Cancel(command, notification.Get());
@@ -439,12 +457,14 @@ struct StateEngine {
     }
     if (how == kovhost::EndNormal) {
       command->_valuation = KovDialogAgent::ValuedState;
-      if (auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get())) parent->NoteAgentValued(command);
+      if (auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get()))
+        parent->NoteAgentValued(command);
     }
   }
 
   static bool Evaluate(KovStateCommand* command) {
-    if (!command->IsRunning() || command->_ending || command->IsDestructionRequested()) return false;
+    if (!command->IsRunning() || command->_ending || command->IsDestructionRequested())
+      return false;
     KovVar<KovStateCommand> keep(command);
     bool progressed = SyncNested(command);
     for (KovStateCommand* n : RunningNested(command)) progressed |= Evaluate(n);
@@ -460,7 +480,8 @@ struct StateEngine {
       if (fired >= kRunawayLimit) {
         if (fired == kRunawayLimit) {
           ++fired;
-          std::string text = std::string("KovStateCommand: ") + command->GetIdentifier().CastToCharPtr() +
+          std::string text = std::string("KovStateCommand: ") +
+                             command->GetIdentifier().CastToCharPtr() +
                              " fired 64 transitions without a designer action; evaluation stopped";
           KovSysLogError(text.c_str());
         }
@@ -475,7 +496,8 @@ struct StateEngine {
     return progressed;
   }
 
-  static bool DispatchPath(KovStateCommand* command, KovPathElement* path, bool pick, int pickable) {
+  static bool DispatchPath(KovStateCommand* command, KovPathElement* path, bool pick,
+                           int pickable) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -516,8 +538,8 @@ struct StateEngine {
     return !pick && seen;
   }
 
-  static bool DispatchIndication(KovStateCommand* command, const KovMathPoint2D* uv, const KovMathLine* sight,
-                                 int modifier) {
+  static bool DispatchIndication(KovStateCommand* command, const KovMathPoint2D* uv,
+                                 const KovMathLine* sight, int modifier) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -574,7 +596,8 @@ struct StateEngine {
     for (auto& held : agents) {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed()) continue;
-      if (auto* n = dynamic_cast<KovStateCommand*>(agent); n && n->IsRunning() && Offer(n, sender, notification))
+      if (auto* n = dynamic_cast<KovStateCommand*>(agent);
+          n && n->IsRunning() && Offer(n, sender, notification))
         return true;
       if (!agent->TakesNotification(sender, notification)) continue;
       if (agent->IsOutputSet() && !agent->IsRepeatMode()) continue;
@@ -587,7 +610,8 @@ struct StateEngine {
 
 // ---- the command -------------------------------------------------------------------------------
 
-KovStateCommand::KovStateCommand(const KovString& identifier, KovDlgEngBehavior behaviour, KovCommandMode mode)
+KovStateCommand::KovStateCommand(const KovString& identifier, KovDlgEngBehavior behaviour,
+                                 KovCommandMode mode)
     : KovDialogAgent(identifier, behaviour, mode) {}
 
 KovStateCommand::KovStateCommand(const KovString& identifier, KovCommandMode mode)
@@ -632,7 +656,8 @@ KovDialogState* KovStateCommand::FindState(const KovString& name) const {
 }
 
 KovDialogTransition* KovStateCommand::Host_AddTransition(KovDialogState* from, KovDialogState* to,
-                                                         KovCondition* condition, KovAction* action) {
+                                                         KovCondition* condition,
+                                                         KovAction* action) {
   if (!from) return nullptr;
   auto* transition = new KovDialogTransition(from, to, condition, action);
   if (!transition) return nullptr;
@@ -679,16 +704,18 @@ KovCondition* KovStateCommand::Host_OrCondition(KovCondition* first, KovConditio
 }
 
 KovCondition* KovStateCommand::Host_NotCondition(KovCondition* condition) {
-  return Own<KovCondition>(_owned, new CombinedCondition(CombinedCondition::Not, condition, nullptr));
+  return Own<KovCondition>(_owned,
+                           new CombinedCondition(CombinedCondition::Not, condition, nullptr));
 }
 
 KovCondition* KovStateCommand::Host_Condition(kovhost::ConditionMethod fn, void* data) {
   return Own<KovCondition>(_owned, new MemberCondition(this, std::move(fn), data));
 }
 
-KovAction* KovStateCommand::Host_Action(kovhost::ConditionMethod fn, kovhost::UndoMethod undo, kovhost::UndoMethod redo,
-                                        void* data) {
-  return Own<KovAction>(_owned, new MemberAction(this, std::move(fn), std::move(undo), std::move(redo), data));
+KovAction* KovStateCommand::Host_Action(kovhost::ConditionMethod fn, kovhost::UndoMethod undo,
+                                        kovhost::UndoMethod redo, void* data) {
+  return Own<KovAction>(
+      _owned, new MemberAction(this, std::move(fn), std::move(undo), std::move(redo), data));
 }
 
 KovAction* KovStateCommand::Host_AndAction(KovAction* first, KovAction* second) {
@@ -704,8 +731,10 @@ void KovStateCommand::Host_AddCSOClient(KovDialogAgent* agent) {
 }
 
 void KovStateCommand::Host_ExecuteUndoAtEnd() {
-  if (IsNested()) GetOuterCommand()->_undoAtEnd = true;
-  else _undoAtEnd = true;
+  if (IsNested())
+    GetOuterCommand()->_undoAtEnd = true;
+  else
+    _undoAtEnd = true;
 }
 
 void KovStateCommand::Host_InitializeAcquisition() {
@@ -796,7 +825,8 @@ bool KovStateCommand::HostDispatchPath(KovPathElement* path, bool pick) {
   return StateEngine::DispatchPath(this, path, pick, kovhost::PickableLength(path));
 }
 
-bool KovStateCommand::HostDispatchIndication(const KovMathPoint2D* uv, const KovMathLine* sight, int modifier) {
+bool KovStateCommand::HostDispatchIndication(const KovMathPoint2D* uv, const KovMathLine* sight,
+                                             int modifier) {
   kovhost::CallScope hostCode;
   return StateEngine::DispatchIndication(this, uv, sight, modifier);
 }

@@ -22,8 +22,8 @@ class KovApplication;
 // remove its subscription before it goes. E_INVALIDARG without a subscriber or a callback.
 // RemoveSubscribe removes the subscriber's subscriptions of that type; S_FALSE when it had none.
 #define KovApplication_STATICS(X, C) X(C, KovApplication*, MainApplication, ())
-#define KovApplication_METHODS(X, C)                                                  \
-  X(C, PLAIN, HRESULT, Subscribe, (int, KovBaseUnknown*, KovApplicationCallback))     \
+#define KovApplication_METHODS(X, C)                                              \
+  X(C, PLAIN, HRESULT, Subscribe, (int, KovBaseUnknown*, KovApplicationCallback)) \
   X(C, PLAIN, HRESULT, RemoveSubscribe, (int, KovBaseUnknown*))
 
 class KOVHOST_API KovApplication : public virtual KovBaseUnknown {

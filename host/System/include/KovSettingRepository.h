@@ -21,12 +21,12 @@ class KovSysPreferenceRepository;
 // reads nothing; booleans are read as one byte. A repository is its name in the journal.
 #define KovSettingRepository_STATICS(X, C) \
   X(C, KovSettingRepository*, GetRepository, (const char*, int, int, void*))
-#define KovSettingRepository_METHODS(X, C)                         \
-  X(C, PLAIN, long, ReadSetting, (const char*, int*, int))         \
-  X(C, PLAIN, long, ReadSetting, (const char*, short*, int))       \
-  X(C, PLAIN, long, ReadSetting, (const char*, char*, int))        \
+#define KovSettingRepository_METHODS(X, C)                           \
+  X(C, PLAIN, long, ReadSetting, (const char*, int*, int))           \
+  X(C, PLAIN, long, ReadSetting, (const char*, short*, int))         \
+  X(C, PLAIN, long, ReadSetting, (const char*, char*, int))          \
   X(C, PLAIN, long, ReadSetting, (const char*, unsigned char*, int)) \
-  X(C, PLAIN, long, ReadSetting, (const char*, float*, int))       \
+  X(C, PLAIN, long, ReadSetting, (const char*, float*, int))         \
   X(C, PLAIN, long, ReadSetting, (const char*, double*, int))
 
 class KOVHOST_API KovSettingRepository : public virtual KovBaseUnknown {
@@ -34,7 +34,9 @@ class KOVHOST_API KovSettingRepository : public virtual KovBaseUnknown {
  public:
   KOV_HOST_STATICS(KovSettingRepository)
   KOV_HOST_METHODS(KovSettingRepository)
-  static KovSettingRepository* GetRepository(const char* name) { return GetRepository(name, 0, 1, nullptr); }
+  static KovSettingRepository* GetRepository(const char* name) {
+    return GetRepository(name, 0, 1, nullptr);
+  }
   // One value.
   template <class T>
   long ReadSetting(const char* key, T* value) {
@@ -57,12 +59,13 @@ class KOVHOST_API KovSettingRepository : public virtual KovBaseUnknown {
 };
 
 // The system's setting repositories: the same store, read attribute by attribute.
-#define KovSysSettingRepository_STATICS(X, C) X(C, KovSysSettingRepository*, GetRepository, (const char*))
-#define KovSysSettingRepository_METHODS(X, C)                    \
-  X(C, PLAIN, long, ReadAttr, (const char*, int*, int))          \
-  X(C, PLAIN, long, ReadAttr, (const char*, char*, int))         \
+#define KovSysSettingRepository_STATICS(X, C) \
+  X(C, KovSysSettingRepository*, GetRepository, (const char*))
+#define KovSysSettingRepository_METHODS(X, C)                     \
+  X(C, PLAIN, long, ReadAttr, (const char*, int*, int))           \
+  X(C, PLAIN, long, ReadAttr, (const char*, char*, int))          \
   X(C, PLAIN, long, ReadAttr, (const char*, unsigned char*, int)) \
-  X(C, PLAIN, long, ReadAttr, (const char*, double*, int))       \
+  X(C, PLAIN, long, ReadAttr, (const char*, double*, int))        \
   X(C, PLAIN, long, ReadAttr, (const char*, float*, int))
 
 class KOVHOST_API KovSysSettingRepository : public KovSettingRepository {
@@ -84,10 +87,10 @@ class KOVHOST_API KovSysSettingRepository : public KovSettingRepository {
 // session's values to the lasting store.
 #define KovSysPreferenceRepository_STATICS(X, C) \
   X(C, KovSysPreferenceRepository*, GetPreferenceRepository, (const char*))
-#define KovSysPreferenceRepository_METHODS(X, C)                          \
-  X(C, PLAIN, long, ReadPreference, (const char*, int*, int))             \
-  X(C, PLAIN, long, ReadPreference, (const char*, double*, int))          \
-  X(C, PLAIN, HRESULT, WritePreference, (const char*, const int*, int))   \
+#define KovSysPreferenceRepository_METHODS(X, C)                           \
+  X(C, PLAIN, long, ReadPreference, (const char*, int*, int))              \
+  X(C, PLAIN, long, ReadPreference, (const char*, double*, int))           \
+  X(C, PLAIN, HRESULT, WritePreference, (const char*, const int*, int))    \
   X(C, PLAIN, HRESULT, WritePreference, (const char*, const double*, int)) \
   X(C, PLAIN, HRESULT, SaveRepository, (const char*))
 
@@ -124,18 +127,24 @@ class KOVHOST_API KovSysPreferenceRepository : public virtual KovBaseUnknown {
 namespace kovhost {
 // Settings of the open instance.
 KOVHOST_API void SetSetting(const std::string& repository, const std::string& key, double value);
-KOVHOST_API void SetSettingValues(const std::string& repository, const std::string& key, std::vector<double> values);
+KOVHOST_API void SetSettingValues(const std::string& repository, const std::string& key,
+                                  std::vector<double> values);
 KOVHOST_API void RemoveSetting(const std::string& repository, const std::string& key);
 KOVHOST_API void MakeRepositoryUnavailable(const std::string& repository, bool unavailable = true);
-KOVHOST_API void MakeSettingReadFail(const std::string& repository, const std::string& key, bool fail = true);
+KOVHOST_API void MakeSettingReadFail(const std::string& repository, const std::string& key,
+                                     bool fail = true);
 
 // Preferences: the lasting store is process-wide; tests empty it when they start.
 KOVHOST_API void ResetPreferences();
-KOVHOST_API void SetSavedPreference(const std::string& repository, const std::string& key, double value);
+KOVHOST_API void SetSavedPreference(const std::string& repository, const std::string& key,
+                                    double value);
 // The saved value, when there is one.
-KOVHOST_API bool SavedPreference(const std::string& repository, const std::string& key, double* value);
+KOVHOST_API bool SavedPreference(const std::string& repository, const std::string& key,
+                                 double* value);
 // The value written in the open instance's session (saved or not).
-KOVHOST_API bool SessionPreference(const std::string& repository, const std::string& key, double* value);
+KOVHOST_API bool SessionPreference(const std::string& repository, const std::string& key,
+                                   double* value);
 KOVHOST_API int PreferenceSaveCount(const std::string& repository);
-KOVHOST_API void MakePreferenceRepositoryUnavailable(const std::string& repository, bool unavailable = true);
+KOVHOST_API void MakePreferenceRepositoryUnavailable(const std::string& repository,
+                                                     bool unavailable = true);
 }  // namespace kovhost

@@ -41,8 +41,8 @@ struct ApplicationAccess {
       if (s.type != KovApplication::IdleSubscription) continue;
       bool live = std::any_of(application._subscriptions.begin(), application._subscriptions.end(),
                               [&](const KovApplication::Subscription& o) {
-                                return !o.removed && o.type == s.type && o.subscriber == s.subscriber &&
-                                       o.callback == s.callback;
+                                return !o.removed && o.type == s.type &&
+                                       o.subscriber == s.subscriber && o.callback == s.callback;
                               });
       if (!live) continue;
       kovhost::IntoLibrary into;
@@ -51,7 +51,8 @@ struct ApplicationAccess {
     }
     if (--application._dispatching == 0) {
       auto& subs = application._subscriptions;
-      subs.erase(std::remove_if(subs.begin(), subs.end(), [](auto& o) { return o.removed; }), subs.end());
+      subs.erase(std::remove_if(subs.begin(), subs.end(), [](auto& o) { return o.removed; }),
+                 subs.end());
     }
     return run;
   }
@@ -83,7 +84,7 @@ KovApplication* KovApplication::Host_MainApplication() {
 }
 
 HRESULT KovApplication::Host_Subscribe(int type, KovBaseUnknown* subscriber,
-                                      KovApplicationCallback callback) {
+                                       KovApplicationCallback callback) {
   if (!subscriber || !callback) return E_INVALIDARG;
   _subscriptions.push_back({type, subscriber, callback, false});
   return S_OK;
@@ -97,12 +98,14 @@ HRESULT KovApplication::Host_RemoveSubscribe(int type, KovBaseUnknown* subscribe
       found = true;
     }
   if (!_dispatching)
-    _subscriptions.erase(std::remove_if(_subscriptions.begin(), _subscriptions.end(), [](auto& s) { return s.removed; }),
+    _subscriptions.erase(std::remove_if(_subscriptions.begin(), _subscriptions.end(),
+                                        [](auto& s) { return s.removed; }),
                          _subscriptions.end());
   return found ? S_OK : S_FALSE;
 }
 
 int KovApplication::SubscriptionCount(int type) const {
-  return static_cast<int>(std::count_if(_subscriptions.begin(), _subscriptions.end(),
-                                        [&](const Subscription& s) { return !s.removed && s.type == type; }));
+  return static_cast<int>(
+      std::count_if(_subscriptions.begin(), _subscriptions.end(),
+                    [&](const Subscription& s) { return !s.removed && s.type == type; }));
 }

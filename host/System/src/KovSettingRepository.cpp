@@ -51,7 +51,8 @@ PreferenceSession* Session() {
 void SetSetting(const std::string& repository, const std::string& key, double value) {
   SetSettingValues(repository, key, {value});
 }
-void SetSettingValues(const std::string& repository, const std::string& key, std::vector<double> values) {
+void SetSettingValues(const std::string& repository, const std::string& key,
+                      std::vector<double> values) {
   if (auto* s = Settings()) s->values[repository][key] = std::move(values);
 }
 void RemoveSetting(const std::string& repository, const std::string& key) {
@@ -59,18 +60,24 @@ void RemoveSetting(const std::string& repository, const std::string& key) {
 }
 void MakeRepositoryUnavailable(const std::string& repository, bool unavailable) {
   if (auto* s = Settings()) {
-    if (unavailable) s->unavailable.insert(repository);
-    else s->unavailable.erase(repository);
+    if (unavailable)
+      s->unavailable.insert(repository);
+    else
+      s->unavailable.erase(repository);
   }
 }
 void MakeSettingReadFail(const std::string& repository, const std::string& key, bool fail) {
   if (auto* s = Settings()) {
-    if (fail) s->failing.insert({repository, key});
-    else s->failing.erase({repository, key});
+    if (fail)
+      s->failing.insert({repository, key});
+    else
+      s->failing.erase({repository, key});
   }
 }
 
-void ResetPreferences() { Lasting() = LastingPreferences{}; }
+void ResetPreferences() {
+  Lasting() = LastingPreferences{};
+}
 void SetSavedPreference(const std::string& repository, const std::string& key, double value) {
   Lasting().values[repository][key] = {value};
 }
@@ -90,11 +97,15 @@ bool SessionPreference(const std::string& repository, const std::string& key, do
   if (value) *value = it->second.front();
   return true;
 }
-int PreferenceSaveCount(const std::string& repository) { return Lasting().saves[repository]; }
+int PreferenceSaveCount(const std::string& repository) {
+  return Lasting().saves[repository];
+}
 void MakePreferenceRepositoryUnavailable(const std::string& repository, bool unavailable) {
   if (auto* s = Session()) {
-    if (unavailable) s->unavailable.insert(repository);
-    else s->unavailable.erase(repository);
+    if (unavailable)
+      s->unavailable.insert(repository);
+    else
+      s->unavailable.erase(repository);
   }
 }
 
@@ -139,7 +150,8 @@ long KovSettingRepository::Read(const char* key, T* value, int count) {
   auto it = values.find(k);
   if (it == values.end()) return 0;
   long n = 0;
-  for (; n < count && n < static_cast<long>(it->second.size()); ++n) value[n] = static_cast<T>(it->second[n]);
+  for (; n < count && n < static_cast<long>(it->second.size()); ++n)
+    value[n] = static_cast<T>(it->second[n]);
   return n;
 }
 
@@ -152,14 +164,30 @@ long KovSettingRepository::Write(const char* key, const T* value, int count) {
   return count;
 }
 
-long KovSettingRepository::Host_ReadSetting(const char* key, int* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::Host_ReadSetting(const char* key, short* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::Host_ReadSetting(const char* key, char* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::Host_ReadSetting(const char* key, unsigned char* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::Host_ReadSetting(const char* key, float* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::Host_ReadSetting(const char* key, double* value, int count) { return Read(key, value, count); }
-long KovSettingRepository::WriteSetting(const char* key, const int* value, int count) { return Write(key, value, count); }
-long KovSettingRepository::WriteSetting(const char* key, const double* value, int count) { return Write(key, value, count); }
+long KovSettingRepository::Host_ReadSetting(const char* key, int* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::Host_ReadSetting(const char* key, short* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::Host_ReadSetting(const char* key, char* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::Host_ReadSetting(const char* key, unsigned char* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::Host_ReadSetting(const char* key, float* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::Host_ReadSetting(const char* key, double* value, int count) {
+  return Read(key, value, count);
+}
+long KovSettingRepository::WriteSetting(const char* key, const int* value, int count) {
+  return Write(key, value, count);
+}
+long KovSettingRepository::WriteSetting(const char* key, const double* value, int count) {
+  return Write(key, value, count);
+}
 
 KovSysSettingRepository* KovSysSettingRepository::Host_GetRepository(const char* name) {
   auto* s = kovhost::Settings();
@@ -168,18 +196,33 @@ KovSysSettingRepository* KovSysSettingRepository::Host_GetRepository(const char*
   return Open(s->sysRepositories, repo);
 }
 
-long KovSysSettingRepository::Host_ReadAttr(const char* key, int* value, int count) { return Read(key, value, count); }
-long KovSysSettingRepository::Host_ReadAttr(const char* key, char* value, int count) { return Read(key, value, count); }
-long KovSysSettingRepository::Host_ReadAttr(const char* key, unsigned char* value, int count) { return Read(key, value, count); }
-long KovSysSettingRepository::Host_ReadAttr(const char* key, double* value, int count) { return Read(key, value, count); }
-long KovSysSettingRepository::Host_ReadAttr(const char* key, float* value, int count) { return Read(key, value, count); }
-long KovSysSettingRepository::WriteAttr(const char* key, const int* value, int count) { return Write(key, value, count); }
-long KovSysSettingRepository::WriteAttr(const char* key, const double* value, int count) { return Write(key, value, count); }
+long KovSysSettingRepository::Host_ReadAttr(const char* key, int* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysSettingRepository::Host_ReadAttr(const char* key, char* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysSettingRepository::Host_ReadAttr(const char* key, unsigned char* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysSettingRepository::Host_ReadAttr(const char* key, double* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysSettingRepository::Host_ReadAttr(const char* key, float* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysSettingRepository::WriteAttr(const char* key, const int* value, int count) {
+  return Write(key, value, count);
+}
+long KovSysSettingRepository::WriteAttr(const char* key, const double* value, int count) {
+  return Write(key, value, count);
+}
 
 KovSysPreferenceRepository::KovSysPreferenceRepository(std::string name) : _name(std::move(name)) {}
 KovSysPreferenceRepository::~KovSysPreferenceRepository() = default;
 
-KovSysPreferenceRepository* KovSysPreferenceRepository::Host_GetPreferenceRepository(const char* name) {
+KovSysPreferenceRepository* KovSysPreferenceRepository::Host_GetPreferenceRepository(
+    const char* name) {
   auto* s = kovhost::Session();
   std::string repo = name ? name : "";
   if (!s || s->unavailable.count(repo)) return nullptr;
@@ -198,7 +241,8 @@ long KovSysPreferenceRepository::Read(const char* key, T* value, int count) {
   auto it = values.find(key);
   if (it == values.end()) return 0;
   long n = 0;
-  for (; n < count && n < static_cast<long>(it->second.size()); ++n) value[n] = static_cast<T>(it->second[n]);
+  for (; n < count && n < static_cast<long>(it->second.size()); ++n)
+    value[n] = static_cast<T>(it->second[n]);
   return n;
 }
 
@@ -210,12 +254,18 @@ HRESULT KovSysPreferenceRepository::Write(const char* key, const T* value, int c
   return S_OK;
 }
 
-long KovSysPreferenceRepository::Host_ReadPreference(const char* key, int* value, int count) { return Read(key, value, count); }
-long KovSysPreferenceRepository::Host_ReadPreference(const char* key, double* value, int count) { return Read(key, value, count); }
-HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const int* value, int count) {
+long KovSysPreferenceRepository::Host_ReadPreference(const char* key, int* value, int count) {
+  return Read(key, value, count);
+}
+long KovSysPreferenceRepository::Host_ReadPreference(const char* key, double* value, int count) {
+  return Read(key, value, count);
+}
+HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const int* value,
+                                                         int count) {
   return Write(key, value, count);
 }
-HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const double* value, int count) {
+HRESULT KovSysPreferenceRepository::Host_WritePreference(const char* key, const double* value,
+                                                         int count) {
   return Write(key, value, count);
 }
 

@@ -1,11 +1,12 @@
 // Logging and the environment of the open instance.
+#include "KovSysLog.h"
+
 #include <cstdio>
 #include <string>
 
 #include "KovGetEnv.h"
 #include "KovHostInstance.h"
 #include "KovScript.h"
-#include "KovSysLog.h"
 
 namespace {
 void Log(const char* level, const char* text) {
@@ -13,9 +14,15 @@ void Log(const char* level, const char* text) {
 }
 }  // namespace
 
-void KovSysLogError(const char* text) { Log("error", text); }
-void KovSysLogAbend(const char* text) { Log("abend", text); }
-void KovSysPrint(const char* text) { Log("print", text); }
+void KovSysLogError(const char* text) {
+  Log("error", text);
+}
+void KovSysLogAbend(const char* text) {
+  Log("abend", text);
+}
+void KovSysPrint(const char* text) {
+  Log("print", text);
+}
 
 int KovDevelopmentStage() {
   auto* instance = kovhost::HostInstance::Current();

@@ -21,7 +21,9 @@ PurifyState* Purify() {
 
 }  // namespace
 
-int KovTPSPurifyEnv() { return KovGetEnv("KovTPSPurifyEnv") ? 1 : 0; }
+int KovTPSPurifyEnv() {
+  return KovGetEnv("KovTPSPurifyEnv") ? 1 : 0;
+}
 
 // Free functions, journaled as "KovTPSPurify::Push()" and "KovTPSPurify::Pop()": the object is
 // an address the journal could only print as "ptr".

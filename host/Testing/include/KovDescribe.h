@@ -97,8 +97,10 @@ std::string DescribeArg(const T& v) {
   } else if constexpr (std::is_class_v<U> && IsComplete<U>) {
     // An object passed by reference prints as the object (the test of its base needs the whole
     // type, hence the two steps).
-    if constexpr (std::is_base_of_v<IUnknown, U>) return DescribeObject(AsObject<U>(&v));
-    else return "?";
+    if constexpr (std::is_base_of_v<IUnknown, U>)
+      return DescribeObject(AsObject<U>(&v));
+    else
+      return "?";
   } else {
     return "?";
   }

@@ -73,8 +73,8 @@ class KOVHOST_API Designer {
   // A drag of the named handle of the newest manipulation agent that has one, from (u, v) to
   // (u, v) of the handle's plane (a drafting handle's annotation plane, else its manipulator's
   // translation plane), with Shift and Control held or not. False when no such handle lives.
-  bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift = false,
-            bool ctrl = false);
+  bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
+            bool shift = false, bool ctrl = false);
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

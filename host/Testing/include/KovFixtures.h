@@ -19,7 +19,8 @@ inline constexpr double Length = 100.0;  // along X
 inline constexpr double Width = 60.0;    // along Y
 inline constexpr double Height = 20.0;   // along Z
 inline constexpr double HoleRadius = 4.0;
-inline constexpr double HoleCentres[4][2] = {{15.0, 15.0}, {85.0, 15.0}, {15.0, 45.0}, {85.0, 45.0}};
+inline constexpr double HoleCentres[4][2] = {
+    {15.0, 15.0}, {85.0, 15.0}, {15.0, 45.0}, {85.0, 45.0}};
 inline constexpr double ThreadDiameter = 8.0;
 inline constexpr double ThreadPitch = 1.25;
 inline constexpr double ThreadDepth = 12.0;

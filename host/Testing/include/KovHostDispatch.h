@@ -42,7 +42,8 @@ KOVHOST_API std::size_t RecordCall(const KovBaseUnknown* self, const char* iface
 // Replaces the arguments of a recorded line: out-parameters are printed as the call left them.
 KOVHOST_API void RecordCallArgs(std::size_t line, const std::string& args);
 // The scripted answer for the call, or null.
-KOVHOST_API const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op);
+KOVHOST_API const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface,
+                                             const char* op);
 KOVHOST_API void ReportScriptMisuse(const char* iface, const char* op, const char* what);
 
 template <class P>
@@ -50,8 +51,10 @@ constexpr bool IsOutputParameter() {
   if constexpr (std::is_lvalue_reference_v<P>) {
     using V = std::remove_reference_t<P>;
     if constexpr (std::is_class_v<V>) {
-      if constexpr (IsComplete<V>) return !std::is_const_v<V> && !std::is_base_of_v<IUnknown, V>;
-      else return false;
+      if constexpr (IsComplete<V>)
+        return !std::is_const_v<V> && !std::is_base_of_v<IUnknown, V>;
+      else
+        return false;
     }
     return !std::is_const_v<V>;
   } else if constexpr (std::is_pointer_v<P>) {
@@ -63,7 +66,8 @@ constexpr bool IsOutputParameter() {
 }
 
 template <class P, class A>
-void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const char* iface, const char* op) {
+void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const char* iface,
+                  const char* op) {
   if constexpr (IsOutputParameter<P>()) {
     if (next >= answer.outputs.size()) return;
     const std::any& value = answer.outputs[next++];
@@ -74,8 +78,10 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
         using I = std::remove_cv_t<std::remove_pointer_t<V>>;
         if (IsObjectType<I>()) {
           KovBaseUnknown* object = nullptr;
-          if (auto* p = std::any_cast<KovBaseUnknown*>(&value)) object = *p;
-          else if (auto* q = std::any_cast<I*>(&value)) object = AsObject<I>(*q);
+          if (auto* p = std::any_cast<KovBaseUnknown*>(&value))
+            object = *p;
+          else if (auto* q = std::any_cast<I*>(&value))
+            object = AsObject<I>(*q);
           else if (value.has_value() && !std::any_cast<std::nullptr_t>(&value))
             return ReportScriptMisuse(iface, op, "output is not an object");
           I* typed = ObjectAs<I>(object);
@@ -93,8 +99,10 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
       }
     } else {
       using V = std::remove_reference_t<P>;
-      if (auto* p = std::any_cast<V>(&value)) arg = *p;
-      else ReportScriptMisuse(iface, op, "output of the wrong type");
+      if (auto* p = std::any_cast<V>(&value))
+        arg = *p;
+      else
+        ReportScriptMisuse(iface, op, "output of the wrong type");
     }
   }
 }
@@ -136,8 +144,8 @@ std::string DescribeOnReturn(A& arg, const void* onEntry) {
 // they were on entry (an input object may be gone once the call returned).
 template <class... P, class... A, std::size_t... I>
 std::string DescribeArgsOnReturn(std::array<std::string, sizeof...(P)>& parts,
-                                 const std::array<const void*, sizeof...(P)>& onEntry, std::index_sequence<I...>,
-                                 A&... args) {
+                                 const std::array<const void*, sizeof...(P)>& onEntry,
+                                 std::index_sequence<I...>, A&... args) {
   ((IsOutputParameter<P>() ? void(parts[I] = DescribeOnReturn<P>(args, onEntry[I])) : void()), ...);
   std::string out;
   for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? ", " : "") + parts[k];
@@ -188,7 +196,8 @@ R Dispatch(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& r
   // its output parameters again when the call returns, however it returns.
   auto describe = [&] {
     if constexpr ((IsOutputParameter<P>() || ...))
-      RecordCallArgs(line, DescribeArgsOnReturn<P...>(parts, onEntry, std::index_sequence_for<P...>{}, args...));
+      RecordCallArgs(line, DescribeArgsOnReturn<P...>(parts, onEntry,
+                                                      std::index_sequence_for<P...>{}, args...));
   };
   struct OnReturn {
     decltype(describe)& run;
@@ -215,8 +224,10 @@ void JournalConstruction(const KovBaseUnknown* self, const char* cls, const A&..
 // (the editor's sets: "KovCSO::AddElement"), which say so with kovJournalAsOwnClass.
 template <class C>
 const char* JournalOwner(const C* self, const char* declared) {
-  if constexpr (requires { C::kovJournalAsOwnClass; }) return self->IsA();
-  else return declared;
+  if constexpr (requires { C::kovJournalAsOwnClass; })
+    return self->IsA();
+  else
+    return declared;
 }
 
 // The receiver of a listed member operation: the object itself, or none for a host class that is
@@ -244,7 +255,8 @@ KOVHOST_API const BodyAnswer& CurrentBodyAnswer();
 template <class R, class... P, class Fn>
 R DispatchToBody(const KovBaseUnknown* self, const char* iface, const char* op, Fn&& real,
                  std::add_lvalue_reference_t<P>... args) {
-  static_assert(!(IsOutputParameter<P>() || ...), "a BODY_ANSWERS operation has no output parameters");
+  static_assert(!(IsOutputParameter<P>() || ...),
+                "a BODY_ANSWERS operation has no output parameters");
   struct Answering {
     BodyAnswer saved;
     explicit Answering(const BodyAnswer& now) : saved(SwapBodyAnswer(now)) {}
@@ -273,34 +285,38 @@ R ScriptedOr(R otherwise) {
 
 }  // namespace kovhost
 
-#define KOV_OP_HOST(R, Op, Params, ...)                                                           \
-  R Op(KOV_PARAMS Params) override {                                                              \
-    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                           \
-        this, kovInterfaceName(), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }    \
-        KOV_COMMA_ARGS Params);                                                                   \
-  }                                                                                               \
-  virtual R Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); }
+#define KOV_OP_HOST(R, Op, Params, ...)                                                            \
+  R Op(KOV_PARAMS Params) override {                                                               \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(this, kovInterfaceName(), #Op, [&]() -> R { \
+      return this->Host_##Op(KOV_ARGS Params);                                                     \
+    } KOV_COMMA_ARGS Params);                                                                      \
+  }                                                                                                \
+  virtual R Host_##Op(KOV_TYPES Params) {                                                          \
+    return kovhost::PickDefault<R>(__VA_ARGS__);                                                   \
+  }
 
 // kovhost::Host<Name>: an interface's default implementation (see KovHostInterface.h).
-#define KOV_HOST_SIDE_OF(Name)                                                                 \
-  namespace kovhost {                                                                          \
-  template <>                                                                                  \
-  class KOVHOST_API Host<Name> : public virtual Name {                                         \
-   public:                                                                                     \
-    using Name::kovInterfaceName;                                                              \
-    Name##_OPS(KOV_OP_HOST)                                                                    \
-  };                                                                                           \
+#define KOV_HOST_SIDE_OF(Name)                         \
+  namespace kovhost {                                  \
+  template <>                                          \
+  class KOVHOST_API Host<Name> : public virtual Name { \
+   public:                                             \
+    using Name::kovInterfaceName;                      \
+    Name##_OPS(KOV_OP_HOST)                            \
+  };                                                   \
   }
 
 // The operations of an interface declared with KOV_HOST_INTERFACE_BASE, in the host source that
 // #defines KOV_BASE_HOST as its kovhost::Host<Name>.
-#define KOV_OP_BASE_DEF(R, Op, Params, ...)                                                             \
-  R KOV_BASE_HOST::Op(KOV_PARAMS Params) {                                                             \
-    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                                \
-        this, kovInterfaceName(), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }         \
-        KOV_COMMA_ARGS Params);                                                                        \
-  }                                                                                                    \
-  R KOV_BASE_HOST::Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); }
+#define KOV_OP_BASE_DEF(R, Op, Params, ...)                                                        \
+  R KOV_BASE_HOST::Op(KOV_PARAMS Params) {                                                         \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(this, kovInterfaceName(), #Op, [&]() -> R { \
+      return this->Host_##Op(KOV_ARGS Params);                                                     \
+    } KOV_COMMA_ARGS Params);                                                                      \
+  }                                                                                                \
+  R KOV_BASE_HOST::Host_##Op(KOV_TYPES Params) {                                                   \
+    return kovhost::PickDefault<R>(__VA_ARGS__);                                                   \
+  }
 #define KOV_HOST_INTERFACE_BASE_DEFINE(Name) Name##_OPS(KOV_OP_BASE_DEF)
 
 // The definitions of a concrete class's or a toolbox's listed operations, and the registration of
@@ -310,26 +326,27 @@ R ScriptedOr(R otherwise) {
 #define KOV_DISPATCH_CONST kovhost::Dispatch
 #define KOV_DISPATCH_VIRTUAL_CONST kovhost::Dispatch
 #define KOV_DISPATCH_BODY_ANSWERS kovhost::DispatchToBody
-#define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                                  \
-  R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                                  \
-    return KOV_DISPATCH_##Spec<R KOV_COMMA_TYPES Params>(                                            \
-        kovhost::ReceiverOf(this), kovhost::JournalOwner(this, #C), #Op, [&]() -> R { return this->Host_##Op(KOV_ARGS Params); }  \
-        KOV_COMMA_ARGS Params);                                                                      \
-  }                                                                                                  \
-  __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec {                                 \
-    return kovhost::PickDefault<R>(__VA_ARGS__);                                                     \
-  })
-#define KOV_STATIC_DEF(C, R, Op, Params, ...)                                                        \
-  R C::Op(KOV_PARAMS Params) {                                                                       \
-    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(                                              \
-        nullptr, #C, #Op, [&]() -> R { return C::Host_##Op(KOV_ARGS Params); } KOV_COMMA_ARGS Params); \
-  }                                                                                                  \
+#define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                     \
+  R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                     \
+    return KOV_DISPATCH_##Spec<R KOV_COMMA_TYPES Params>(                               \
+        kovhost::ReceiverOf(this), kovhost::JournalOwner(this, #C), #Op,                \
+        [&]() -> R { return this->Host_##Op(KOV_ARGS Params); } KOV_COMMA_ARGS Params); \
+  }                                                                                     \
+  __VA_OPT__(R C::Host_##Op(KOV_TYPES Params)                                           \
+                 KOV_SPEC_TAIL_##Spec { return kovhost::PickDefault<R>(__VA_ARGS__); })
+#define KOV_STATIC_DEF(C, R, Op, Params, ...)                                         \
+  R C::Op(KOV_PARAMS Params) {                                                        \
+    return kovhost::Dispatch<R KOV_COMMA_TYPES Params>(nullptr, #C, #Op, [&]() -> R { \
+      return C::Host_##Op(KOV_ARGS Params);                                           \
+    } KOV_COMMA_ARGS Params);                                                         \
+  }                                                                                   \
   __VA_OPT__(R C::Host_##Op(KOV_TYPES Params) { return kovhost::PickDefault<R>(__VA_ARGS__); })
 #define KOV_METHOD_KEY(C, Spec, R, Op, Params, ...) #Op ","
 #define KOV_STATIC_KEY(C, R, Op, Params, ...) #Op ","
-#define KOV_HOST_METHODS_DEFINE(Class)                                                    \
+#define KOV_HOST_METHODS_DEFINE(Class)                                                         \
   Class##_METHODS(KOV_METHOD_DEF, Class) static const bool kovKeysOf##Class [[maybe_unused]] = \
       ::kovhost::RegisterOperationKeys(#Class, "" Class##_METHODS(KOV_METHOD_KEY, Class));
-#define KOV_HOST_STATICS_DEFINE(Class)                                                    \
-  Class##_STATICS(KOV_STATIC_DEF, Class) static const bool kovStaticKeysOf##Class [[maybe_unused]] = \
-      ::kovhost::RegisterOperationKeys(#Class, "" Class##_STATICS(KOV_STATIC_KEY, Class));
+#define KOV_HOST_STATICS_DEFINE(Class)                                            \
+  Class##_STATICS(KOV_STATIC_DEF, Class) static const bool kovStaticKeysOf##Class \
+      [[maybe_unused]] =                                                          \
+          ::kovhost::RegisterOperationKeys(#Class, "" Class##_STATICS(KOV_STATIC_KEY, Class));

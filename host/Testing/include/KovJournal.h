@@ -31,13 +31,15 @@ class KOVHOST_API Journal {
   // All lines, or those whose interface or operation is in the filter ("KovITPS",
   // "KovITPS::SetTTRS", "SetTTRS"); an empty filter keeps everything.
   std::vector<std::string> Lines(const std::vector<std::string>& filter = {}) const;
-  std::vector<std::string> LinesSince(std::size_t mark, const std::vector<std::string>& filter = {}) const;
+  std::vector<std::string> LinesSince(std::size_t mark,
+                                      const std::vector<std::string>& filter = {}) const;
   std::size_t Mark() const { return _entries.size(); }
 
   // True when the expected lines appear in this order among the filtered lines (not
   // necessarily next to each other). A '*' in an expected line matches any run of characters.
   // On failure, `why` says which expected line was not found.
-  bool HasSubsequence(const std::vector<std::string>& expected, const std::vector<std::string>& filter = {},
+  bool HasSubsequence(const std::vector<std::string>& expected,
+                      const std::vector<std::string>& filter = {},
                       std::string* why = nullptr) const;
   int Count(const std::string& pattern) const;
 

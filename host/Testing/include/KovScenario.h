@@ -69,13 +69,15 @@ class KOVHOST_API ScenarioDriver {
   virtual ~ScenarioDriver();
   virtual ActionResult Select(const std::vector<ScenarioPath>& paths);
   virtual ActionResult Start(const std::string& className, const StartArgument& argument);
-  virtual ActionResult Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments);
+  virtual ActionResult Construct(const ScenarioConstructor& constructor,
+                                 const std::vector<StartArgument>& arguments);
   virtual ActionResult Edit(const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
-  virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl);
-  virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
-  virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift,
+  virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                             bool ctrl);
+  virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
+  virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
+                            double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
@@ -90,13 +92,15 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
  public:
   ActionResult Select(const std::vector<ScenarioPath>& paths) override;
   ActionResult Start(const std::string& className, const StartArgument& argument) override;
-  ActionResult Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments) override;
+  ActionResult Construct(const ScenarioConstructor& constructor,
+                         const std::vector<StartArgument>& arguments) override;
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
-  ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl) override;
-  ActionResult Move(double u, double v, bool shift, bool ctrl) override;
-  ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV, bool shift,
+  ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                     bool ctrl) override;
+  ActionResult Move(double u, double v, bool shift, bool ctrl) override;
+  ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
+                    bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
@@ -104,8 +108,8 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult CloseWorkbench() override;
 };
 
-// Runs scripts in the open host instance; without a driver of its own it drives the designer. What `dump`, `dump ui` and `journal` print goes to
-// `out`; script errors go to `err`.
+// Runs scripts in the open host instance; without a driver of its own it drives the designer. What
+// `dump`, `dump ui` and `journal` print goes to `out`; script errors go to `err`.
 class KOVHOST_API ScenarioRunner {
  public:
   ScenarioRunner(std::ostream& out, std::ostream& err, ScenarioDriver* driver = nullptr);

@@ -21,13 +21,13 @@ class KovBaseUnknown;
 namespace kovhost {
 
 struct KOVHOST_API ScriptedAnswer {
-  std::string key;                  // "Interface::Operation"
-  const void* receiver = nullptr;   // identity of the one receiver, or null for any
-  std::any value;                   // the return value, empty for the default
-  std::vector<std::any> outputs;    // assigned to the output parameters in order
-  int times = -1;                   // calls left; -1 for every call
-  int used = 0;                     // calls answered
-  bool optional = false;            // not reported when never used
+  std::string key;                 // "Interface::Operation"
+  const void* receiver = nullptr;  // identity of the one receiver, or null for any
+  std::any value;                  // the return value, empty for the default
+  std::vector<std::any> outputs;   // assigned to the output parameters in order
+  int times = -1;                  // calls left; -1 for every call
+  int used = 0;                    // calls answered
+  bool optional = false;           // not reported when never used
 };
 
 enum class ComponentFamily { TPS, Pyx, PyxBase };
@@ -37,17 +37,29 @@ class KOVHOST_API Script {
   class KOVHOST_API Builder {
    public:
     explicit Builder(ScriptedAnswer& answer) : _answer(answer) {}
-    Builder& Returns(std::any value) { _answer.value = std::move(value); return *this; }
-    Builder& Status(HRESULT hr) { _answer.value = hr; return *this; }
+    Builder& Returns(std::any value) {
+      _answer.value = std::move(value);
+      return *this;
+    }
+    Builder& Status(HRESULT hr) {
+      _answer.value = hr;
+      return *this;
+    }
     template <class... T>
     Builder& Outputs(T... values) {
       (_answer.outputs.emplace_back(std::move(values)), ...);
       return *this;
     }
     Builder& On(const KovBaseUnknown* receiver);
-    Builder& Times(int n) { _answer.times = n; return *this; }
+    Builder& Times(int n) {
+      _answer.times = n;
+      return *this;
+    }
     // An answer the test does not require to be used (a path that may or may not call it).
-    Builder& Optional() { _answer.optional = true; return *this; }
+    Builder& Optional() {
+      _answer.optional = true;
+      return *this;
+    }
 
    private:
     ScriptedAnswer& _answer;

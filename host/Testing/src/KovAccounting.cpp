@@ -1,8 +1,9 @@
 // Live-object accounting of an instance.
 #include "KovAccounting.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
@@ -16,17 +17,23 @@ std::string ClassNameOf(const KovBaseUnknown* object) {
   // "KovBaseUnknown".
   int status = 0;
   const char* mangled = typeid(*object).name();
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   return status == 0 && demangled ? demangled.get() : mangled;
 }
 }  // namespace
 
-Accounting::~Accounting() { FreeKept(); }
+Accounting::~Accounting() {
+  FreeKept();
+}
 
-void Accounting::Created(const KovBaseUnknown* object) { _live[object] = ++_serial; }
+void Accounting::Created(const KovBaseUnknown* object) {
+  _live[object] = ++_serial;
+}
 
-void Accounting::Destroyed(const KovBaseUnknown* object) { _live.erase(object); }
+void Accounting::Destroyed(const KovBaseUnknown* object) {
+  _live.erase(object);
+}
 
 void Accounting::ReleasedBelowZero(const KovBaseUnknown* object) {
   _errors.push_back("release below zero of an object at " +

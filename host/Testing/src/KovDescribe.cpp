@@ -10,9 +10,12 @@
 #include "KovRawCollint.h"
 
 std::string KovDescribeValue(const KovString& text) {
-  return kovhost::Quote(std::string(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInChar())));
+  return kovhost::Quote(
+      std::string(text.CastToCharPtr(), static_cast<std::size_t>(text.GetLengthInChar())));
 }
-std::string KovDescribeValue(const KovUnicodeString& text) { return kovhost::Quote(kovhost::Utf8Of(text)); }
+std::string KovDescribeValue(const KovUnicodeString& text) {
+  return kovhost::Quote(kovhost::Utf8Of(text));
+}
 std::string KovDescribeValue(const IID& iid) {
   const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
   return kovhost::Quote(info ? std::string(info->name) : kovhost::IIDToString(iid));
@@ -27,9 +30,15 @@ std::string DescribeList(const List& list) {
 }
 }  // namespace
 
-std::string KovDescribeValue(const KovListValKovUnicodeString& list) { return DescribeList(list); }
-std::string KovDescribeValue(const KovListValKovString& list) { return DescribeList(list); }
-std::string KovDescribeValue(const KovRawCollint& list) { return DescribeList(list); }
+std::string KovDescribeValue(const KovListValKovUnicodeString& list) {
+  return DescribeList(list);
+}
+std::string KovDescribeValue(const KovListValKovString& list) {
+  return DescribeList(list);
+}
+std::string KovDescribeValue(const KovRawCollint& list) {
+  return DescribeList(list);
+}
 
 namespace kovhost {
 
@@ -54,12 +63,24 @@ std::string Quote(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         if (c < 0x20 || c == 0x7f) {
           char hex[8];
@@ -96,7 +117,8 @@ std::string OrdinalName(const KovBaseUnknown* object) {
   return name;
 }
 
-std::size_t RecordCall(const KovBaseUnknown* self, const char* iface, const char* op, const std::string& args) {
+std::size_t RecordCall(const KovBaseUnknown* self, const char* iface, const char* op,
+                       const std::string& args) {
   auto* instance = HostInstance::Current();
   if (!instance) return NoJournalLine;
   JournalEntry entry;
@@ -126,7 +148,9 @@ BodyAnswer SwapBodyAnswer(const BodyAnswer& next) {
   return previous;
 }
 
-const BodyAnswer& CurrentBodyAnswer() { return g_bodyAnswer; }
+const BodyAnswer& CurrentBodyAnswer() {
+  return g_bodyAnswer;
+}
 
 const ScriptedAnswer* FindAnswer(const KovBaseUnknown* self, const char* iface, const char* op) {
   auto* instance = HostInstance::Current();

@@ -17,16 +17,29 @@
 using kovhost::Num;
 
 namespace {
-std::string Triple(double x, double y, double z) { return "(" + Num(x) + ", " + Num(y) + ", " + Num(z) + ")"; }
-std::string Pair(double x, double y) { return "(" + Num(x) + ", " + Num(y) + ")"; }
+std::string Triple(double x, double y, double z) {
+  return "(" + Num(x) + ", " + Num(y) + ", " + Num(z) + ")";
+}
+std::string Pair(double x, double y) {
+  return "(" + Num(x) + ", " + Num(y) + ")";
+}
 }  // namespace
 
-std::string KovDescribeValue(const KovMathPoint& p) { return Triple(p.GetX(), p.GetY(), p.GetZ()); }
-std::string KovDescribeValue(const KovMathPoint2D& p) { return Pair(p.GetX(), p.GetY()); }
-std::string KovDescribeValue(const KovMathVector& v) { return Triple(v.GetX(), v.GetY(), v.GetZ()); }
-std::string KovDescribeValue(const KovMathVector2D& v) { return Pair(v.GetX(), v.GetY()); }
+std::string KovDescribeValue(const KovMathPoint& p) {
+  return Triple(p.GetX(), p.GetY(), p.GetZ());
+}
+std::string KovDescribeValue(const KovMathPoint2D& p) {
+  return Pair(p.GetX(), p.GetY());
+}
+std::string KovDescribeValue(const KovMathVector& v) {
+  return Triple(v.GetX(), v.GetY(), v.GetZ());
+}
+std::string KovDescribeValue(const KovMathVector2D& v) {
+  return Pair(v.GetX(), v.GetY());
+}
 std::string KovDescribeValue(const KovMathPlane& plane) {
-  return "plane" + KovDescribeValue(plane.GetOrigin()) + KovDescribeValue(static_cast<const KovMathVector&>(plane.GetNormal()));
+  return "plane" + KovDescribeValue(plane.GetOrigin()) +
+         KovDescribeValue(static_cast<const KovMathVector&>(plane.GetNormal()));
 }
 std::string KovDescribeValue(const KovMathLine& line) {
   return "line" + KovDescribeValue(line.GetOrigin()) + KovDescribeValue(line.GetDirection());
@@ -46,5 +59,9 @@ std::string KovDescribeValue(const KovMathTransformation& t) {
   return out + KovDescribeValue(t.GetVector()) + ")";
 }
 
-std::string KovDescribeValue(const KovMathPointf& p) { return Triple(p.GetX(), p.GetY(), p.GetZ()); }
-std::string KovDescribeValue(const KovMathDirectionf& d) { return Triple(d.GetX(), d.GetY(), d.GetZ()); }
+std::string KovDescribeValue(const KovMathPointf& p) {
+  return Triple(p.GetX(), p.GetY(), p.GetZ());
+}
+std::string KovDescribeValue(const KovMathDirectionf& d) {
+  return Triple(d.GetX(), d.GetY(), d.GetZ());
+}

@@ -1,27 +1,26 @@
 // The designer driver over the frame's loop and the state-command engine.
 #include "KovDesigner.h"
 
-#include "Kov3DViewer.h"
-
 #include <deque>
 #include <memory>
 #include <stdexcept>
 
-#include "KovCommand.h"
+#include "Kov3DViewer.h"
 #include "Kov3DVisuHandle.h"
+#include "KovCommand.h"
 #include "KovDbcHandle.h"
-#include "KovHandleNotifications.h"
-#include "KovManipulatorAgent.h"
-#include "KovMouseEvent.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
+#include "KovHandleNotifications.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovIEdit.h"
-#include "KovJournal.h"
-#include "KovMathLine.h"
 #include "KovIndicationAgent.h"
+#include "KovJournal.h"
+#include "KovManipulatorAgent.h"
+#include "KovMathLine.h"
+#include "KovMouseEvent.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -41,7 +40,9 @@ struct DesignerState : InstanceState {
   KovMathPoint pickPoint;
 };
 
-DesignerState& State() { return HostInstance::Current()->State<DesignerState>(); }
+DesignerState& State() {
+  return HostInstance::Current()->State<DesignerState>();
+}
 
 // The start of every designer action.
 struct Action {
@@ -57,11 +58,16 @@ KovStateCommand* ActiveState() {
 }
 }  // namespace
 
-void Designer::SetPathResolver(PathResolver resolver) { Resolver() = std::move(resolver); }
-Designer::PathResolver Designer::GetPathResolver() { return Resolver(); }
+void Designer::SetPathResolver(PathResolver resolver) {
+  Resolver() = std::move(resolver);
+}
+Designer::PathResolver Designer::GetPathResolver() {
+  return Resolver();
+}
 
 KovPathElement_var Designer::Path(const std::string& text) {
-  if (!Resolver()) throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
+  if (!Resolver())
+    throw std::invalid_argument("no path resolver is installed for \"" + text + "\"");
   KovPathElement_var path;
   path.Attach(Resolver()(text));
   if (!path) throw std::invalid_argument("unknown path \"" + text + "\"");
@@ -72,7 +78,8 @@ KovCommand* Designer::start(const std::string& className, void* argument) {
   Action action;
   std::vector<KovCommand*> running = RunningCommands();
   for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
+      EndCommand(s, EndCancelled);
   RunLoop();
   KovBaseUnknown* created = nullptr;
   {
@@ -107,7 +114,8 @@ KovCommand* Designer::edit(KovPathElement* path) {
   Action action;
   std::vector<KovCommand*> running = RunningCommands();
   for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
+      EndCommand(s, EndCancelled);
   RunLoop();
   KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
   KovVar<KovIEdit> edition;
@@ -129,7 +137,8 @@ KovCommand* Designer::construct(const std::function<KovCommand*()>& make) {
   Action action;
   std::vector<KovCommand*> running = RunningCommands();
   for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning()) EndCommand(s, EndCancelled);
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
+      EndCommand(s, EndCancelled);
   RunLoop();
   KovCommand* command = nullptr;
   {
@@ -174,7 +183,9 @@ bool Designer::hover(KovPathElement* path) {
   return seen;
 }
 
-bool Designer::hover(const std::string& path) { return hover(Path(path).Get()); }
+bool Designer::hover(const std::string& path) {
+  return hover(Path(path).Get());
+}
 
 bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
   Action action;
@@ -188,8 +199,12 @@ bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
   return valued;
 }
 
-bool Designer::pick(const std::string& path) { return pick(Path(path).Get(), nullptr); }
-bool Designer::pick(const std::string& path, const KovMathPoint& at) { return pick(Path(path).Get(), &at); }
+bool Designer::pick(const std::string& path) {
+  return pick(Path(path).Get(), nullptr);
+}
+bool Designer::pick(const std::string& path, const KovMathPoint& at) {
+  return pick(Path(path).Get(), &at);
+}
 
 bool Designer::clickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
   Action action;
@@ -206,13 +221,14 @@ void Designer::move(double u, double v, bool shift, bool ctrl) {
   Action action;
   KovStateCommand* command = ActiveState();
   KovMathPoint2D uv(u, v);
-  int modifier = (shift ? KovIndicationAgent::ShiftModifier : 0) | (ctrl ? KovIndicationAgent::ControlModifier : 0);
+  int modifier = (shift ? KovIndicationAgent::ShiftModifier : 0) |
+                 (ctrl ? KovIndicationAgent::ControlModifier : 0);
   if (command) command->HostDispatchIndication(&uv, nullptr, modifier);
   RunLoop();
 }
 
-bool Designer::drag(const std::string& name, double fromU, double fromV, double toU, double toV, bool shift,
-                    bool ctrl) {
+bool Designer::drag(const std::string& name, double fromU, double fromV, double toU, double toV,
+                    bool shift, bool ctrl) {
   Action action;
   Kov3DVisuHandle* handle = nullptr;
   std::vector<KovManipulatorAgent*> agents = LiveManipulatorAgents();
@@ -222,14 +238,16 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   KovVar<Kov3DVisuHandle> hold(handle);
   const int modifier = (shift ? KovMouseEvent::Shift : 0) | (ctrl ? KovMouseEvent::Control : 0);
   // The keys held during the drag are the designer's latest keys, as the grid snapping reads them.
-  SetKeyboardModifier((shift ? KovIndicationAgent::ShiftModifier : 0) | (ctrl ? KovIndicationAgent::ControlModifier : 0));
+  SetKeyboardModifier((shift ? KovIndicationAgent::ShiftModifier : 0) |
+                      (ctrl ? KovIndicationAgent::ControlModifier : 0));
   auto place = [&](double u, double v) {
     if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) {
       dbc->SetPosition2D(KovMathPoint2D(u, v));
     } else if (Kov3DManipulator* manipulator = handle->GetManipulator()) {
       KovMathAxis axis = manipulator->GetPosition();
-      KovMathAxis moved(manipulator->GetTranslationPlane().EvalPoint(u, v), axis.GetFirstDirection(),
-                        axis.GetSecondDirection(), axis.GetThirdDirection());
+      KovMathAxis moved(manipulator->GetTranslationPlane().EvalPoint(u, v),
+                        axis.GetFirstDirection(), axis.GetSecondDirection(),
+                        axis.GetThirdDirection());
       manipulator->SetPosition(moved);
     }
   };
@@ -292,7 +310,9 @@ void Designer::run() {
   RunLoop();
 }
 
-KovStateCommand* Designer::activeCommand() const { return ActiveState(); }
+KovStateCommand* Designer::activeCommand() const {
+  return ActiveState();
+}
 
 const KovMathPoint* Designer::lastPickPoint() const {
   DesignerState& state = State();

@@ -1,8 +1,6 @@
 // Building the fixtures in code, from the dimensions of KovFixtures.h.
 #include "KovFixtures.h"
 
-#include "KovJournal.h"
-
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovFrmEditor.h"
@@ -31,7 +29,8 @@ class NoChangeLog {
   ChangeLog* _saved;
 };
 
-KovMathPlane PlaneAt(const KovMathPoint& origin, const KovMathVector& first, const KovMathVector& second) {
+KovMathPlane PlaneAt(const KovMathPoint& origin, const KovMathVector& first,
+                     const KovMathVector& second) {
   return KovMathPlane(origin, first, second);
 }
 
@@ -111,7 +110,8 @@ KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket) {
   product.Attach(new Product("Bracket Assembly"));
   if (!product) return product;
   AddNew<ProductInstance>(product.Get(), "Bracket.1", bracket.Get(), ProductInstance::Design);
-  AddNew<ProductInstance>(product.Get(), "Bracket.2", bracket.Get(), ProductInstance::Visualisation);
+  AddNew<ProductInstance>(product.Get(), "Bracket.2", bracket.Get(),
+                          ProductInstance::Visualisation);
   return product;
 }
 
@@ -132,7 +132,8 @@ bool LoadFixture(const std::string& name) {
   active.Attach(Model::NewPath({roots.front().Get()}));
   Model::Current().SetRoots(std::move(roots));
   CallScope quiet;
-  if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor(); editor && active) editor->SetUIActiveObject(*active);
+  if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor(); editor && active)
+    editor->SetUIActiveObject(*active);
   return true;
 }
 

@@ -32,7 +32,9 @@ HostInstance::HostInstance()
 
 HostInstance::~HostInstance() = default;
 
-HostInstance* HostInstance::Current() { return g_current; }
+HostInstance* HostInstance::Current() {
+  return g_current;
+}
 
 std::size_t HostInstance::FailedCheckCount() const {
   return static_cast<std::size_t>(std::count_if(_logs.begin(), _logs.end(), [](const LogLine& log) {
@@ -53,8 +55,9 @@ CloseReport HostInstance::Close() {
   instance->_closing = true;
 
   std::vector<InstanceState*> order = instance->_stateOrder;
-  std::stable_sort(order.begin(), order.end(),
-                   [](InstanceState* a, InstanceState* b) { return a->TeardownOrder() > b->TeardownOrder(); });
+  std::stable_sort(order.begin(), order.end(), [](InstanceState* a, InstanceState* b) {
+    return a->TeardownOrder() > b->TeardownOrder();
+  });
   for (InstanceState* state : order) state->Shutdown();
   // Destroy in teardown order; a state's destructor may still reach others through the instance.
   for (InstanceState* state : order) {
@@ -82,7 +85,11 @@ CloseReport HostInstance::Close() {
   return report;
 }
 
-Journal& CurrentJournal() { return g_current->GetJournal(); }
-Script& CurrentScript() { return g_current->GetScript(); }
+Journal& CurrentJournal() {
+  return g_current->GetJournal();
+}
+Script& CurrentScript() {
+  return g_current->GetScript();
+}
 
 }  // namespace kovhost

@@ -23,7 +23,9 @@ std::string JournalEntry::Line() const {
   return line;
 }
 
-void Journal::Record(JournalEntry entry) { _entries.push_back(std::move(entry)); }
+void Journal::Record(JournalEntry entry) {
+  _entries.push_back(std::move(entry));
+}
 
 void Journal::SetArgs(std::size_t at, std::string args) {
   if (at < _entries.size()) _entries[at].args = std::move(args);
@@ -33,7 +35,8 @@ std::vector<std::string> Journal::Lines(const std::vector<std::string>& filter) 
   return LinesSince(0, filter);
 }
 
-std::vector<std::string> Journal::LinesSince(std::size_t mark, const std::vector<std::string>& filter) const {
+std::vector<std::string> Journal::LinesSince(std::size_t mark,
+                                             const std::vector<std::string>& filter) const {
   std::vector<std::string> lines;
   for (std::size_t i = mark; i < _entries.size(); ++i)
     if (Keep(_entries[i], filter)) lines.push_back(_entries[i].Line());
@@ -60,8 +63,8 @@ bool GlobMatch(const std::string& pattern, const std::string& text) {
   return p == pattern.size();
 }
 
-bool Journal::HasSubsequence(const std::vector<std::string>& expected, const std::vector<std::string>& filter,
-                             std::string* why) const {
+bool Journal::HasSubsequence(const std::vector<std::string>& expected,
+                             const std::vector<std::string>& filter, std::string* why) const {
   std::vector<std::string> lines = Lines(filter);
   std::size_t at = 0;
   for (auto& want : expected) {

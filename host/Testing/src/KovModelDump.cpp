@@ -39,7 +39,9 @@ void RegisterUiDumpSource(const UiDumpSource* source) {
     Sources().push_back(source);
 }
 
-void UnregisterUiDumpSource(const UiDumpSource* source) { std::erase(Sources(), source); }
+void UnregisterUiDumpSource(const UiDumpSource* source) {
+  std::erase(Sources(), source);
+}
 
 std::string DumpUi() {
   std::string out = std::string(UiDumpHeader) + "\n";

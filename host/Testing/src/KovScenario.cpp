@@ -2,9 +2,6 @@
 // line never half-runs; the first script error ends the run.
 #include "KovScenario.h"
 
-#include "KovDlgDialog.h"
-#include "KovDrwTextEditDlg.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -14,14 +11,16 @@
 
 #include "KovDescribe.h"
 #include "KovDesigner.h"
+#include "KovDlgDialog.h"
+#include "KovDrwTextEditDlg.h"
 #include "KovError.h"
 #include "KovFillDictionary.h"
 #include "KovFixtures.h"
-#include "KovPathElement.h"
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovPathElement.h"
 #include "KovScript.h"
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
@@ -31,31 +30,52 @@ namespace kovhost {
 // ---- the default driver: no designer attached -----------------------------------------------
 
 namespace {
-ActionResult NotAvailable(const char* verb) { return ActionResult::Error(std::string(verb) + ": not available"); }
+ActionResult NotAvailable(const char* verb) {
+  return ActionResult::Error(std::string(verb) + ": not available");
+}
 }  // namespace
 
 ScenarioDriver::~ScenarioDriver() = default;
-ActionResult ScenarioDriver::Select(const std::vector<ScenarioPath>&) { return NotAvailable("select"); }
-ActionResult ScenarioDriver::Start(const std::string&, const StartArgument&) { return NotAvailable("start"); }
-ActionResult ScenarioDriver::Construct(const ScenarioConstructor&, const std::vector<StartArgument>&) {
+ActionResult ScenarioDriver::Select(const std::vector<ScenarioPath>&) {
+  return NotAvailable("select");
+}
+ActionResult ScenarioDriver::Start(const std::string&, const StartArgument&) {
+  return NotAvailable("start");
+}
+ActionResult ScenarioDriver::Construct(const ScenarioConstructor&,
+                                       const std::vector<StartArgument>&) {
   return NotAvailable("construct");
 }
-ActionResult ScenarioDriver::Edit(const ScenarioPath&) { return NotAvailable("edit"); }
-ActionResult ScenarioDriver::Hover(const ScenarioPath&) { return NotAvailable("hover"); }
+ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
+  return NotAvailable("edit");
+}
+ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
+  return NotAvailable("hover");
+}
 ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&, bool) {
   return NotAvailable("pick");
 }
-ActionResult ScenarioDriver::Move(double, double, bool, bool) { return NotAvailable("move"); }
+ActionResult ScenarioDriver::Move(double, double, bool, bool) {
+  return NotAvailable("move");
+}
 ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool, bool) {
   return NotAvailable("drag");
 }
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
-ActionResult ScenarioDriver::Cancel() { return NotAvailable("cancel"); }
-ActionResult ScenarioDriver::Undo() { return NotAvailable("undo"); }
-ActionResult ScenarioDriver::Redo() { return NotAvailable("redo"); }
-ActionResult ScenarioDriver::CloseWorkbench() { return NotAvailable("close-workbench"); }
+ActionResult ScenarioDriver::Cancel() {
+  return NotAvailable("cancel");
+}
+ActionResult ScenarioDriver::Undo() {
+  return NotAvailable("undo");
+}
+ActionResult ScenarioDriver::Redo() {
+  return NotAvailable("redo");
+}
+ActionResult ScenarioDriver::CloseWorkbench() {
+  return NotAvailable("close-workbench");
+}
 
 // ---- the designer ----------------------------------------------------------------------------
 
@@ -104,20 +124,28 @@ namespace {
 // a path, or the object a path ends at).
 bool FitsFactory(StartArgument::Kind given, KovFactoryArgument taken) {
   switch (given) {
-    case StartArgument::Kind::None: return true;
-    case StartArgument::Kind::Text: return taken == KovFactoryArgument::Text;
-    case StartArgument::Kind::Int: return taken == KovFactoryArgument::Int;
-    case StartArgument::Kind::Path: return taken == KovFactoryArgument::Path || taken == KovFactoryArgument::Object;
+    case StartArgument::Kind::None:
+      return true;
+    case StartArgument::Kind::Text:
+      return taken == KovFactoryArgument::Text;
+    case StartArgument::Kind::Int:
+      return taken == KovFactoryArgument::Int;
+    case StartArgument::Kind::Path:
+      return taken == KovFactoryArgument::Path || taken == KovFactoryArgument::Object;
   }
   return false;
 }
 
 const char* DescribeGiven(StartArgument::Kind given) {
   switch (given) {
-    case StartArgument::Kind::None: return "none";
-    case StartArgument::Kind::Text: return "a text";
-    case StartArgument::Kind::Int: return "a number";
-    case StartArgument::Kind::Path: return "a path";
+    case StartArgument::Kind::None:
+      return "none";
+    case StartArgument::Kind::Text:
+      return "a text";
+    case StartArgument::Kind::Int:
+      return "a number";
+    case StartArgument::Kind::Path:
+      return "a path";
   }
   return "an argument";
 }
@@ -129,15 +157,22 @@ ActionResult DesignerDriver::Start(const std::string& className, const StartArgu
   return Guarded("start", [&] {
     Designer designer;
     switch (argument.kind) {
-      case StartArgument::Kind::None: designer.start(className); break;
-      case StartArgument::Kind::Text: designer.start(className, KovString(argument.text.c_str())); break;
-      case StartArgument::Kind::Int: designer.startWithInt(className, argument.number); break;
+      case StartArgument::Kind::None:
+        designer.start(className);
+        break;
+      case StartArgument::Kind::Text:
+        designer.start(className, KovString(argument.text.c_str()));
+        break;
+      case StartArgument::Kind::Int:
+        designer.startWithInt(className, argument.number);
+        break;
       case StartArgument::Kind::Path: {
         auto& kept = HostInstance::Current()->State<StartPaths>().paths;
         kept.push_back(PathOf(argument.path));
         KovPathElement* path = kept.back().Get();
-        void* given = entry->argument == KovFactoryArgument::Object ? static_cast<void*>(path->GetLeaf())
-                                                                    : static_cast<void*>(path);
+        void* given = entry->argument == KovFactoryArgument::Object
+                          ? static_cast<void*>(path->GetLeaf())
+                          : static_cast<void*>(path);
         designer.start(className, given);
         break;
       }
@@ -145,7 +180,8 @@ ActionResult DesignerDriver::Start(const std::string& className, const StartArgu
   });
 }
 
-ActionResult DesignerDriver::Construct(const ScenarioConstructor& constructor, const std::vector<StartArgument>& arguments) {
+ActionResult DesignerDriver::Construct(const ScenarioConstructor& constructor,
+                                       const std::vector<StartArgument>& arguments) {
   return Guarded("construct", [&] {
     // The arguments' paths live as long as the instance, as those of `start` do.
     auto& kept = HostInstance::Current()->State<StartPaths>().paths;
@@ -165,7 +201,8 @@ ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
   return Guarded("hover", [&] { Designer().hover(held.Get()); });
 }
 
-ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at, bool ctrl) {
+ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
+                                  bool ctrl) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl); });
 }
@@ -174,24 +211,34 @@ ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
   return Guarded("move", [&] { Designer().move(u, v, shift, ctrl); });
 }
 
-ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
-                                  bool shift, bool ctrl) {
+ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, double fromV, double toU,
+                                  double toV, bool shift, bool ctrl) {
   // No such handle is the system's refusal (an annotation may have no handles): the run goes on.
   return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift, ctrl); });
 }
 
-ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) {
+ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
+                                        const KovMathVector& direction) {
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
-ActionResult DesignerDriver::Cancel() { return Guarded("cancel", [] { Designer().cancel(); }); }
-ActionResult DesignerDriver::Undo() { return Guarded("undo", [] { Designer().undo(); }); }
-ActionResult DesignerDriver::Redo() { return Guarded("redo", [] { Designer().redo(); }); }
-ActionResult DesignerDriver::CloseWorkbench() { return Guarded("close-workbench", [] { Designer().closeWorkbench(); }); }
+ActionResult DesignerDriver::Cancel() {
+  return Guarded("cancel", [] { Designer().cancel(); });
+}
+ActionResult DesignerDriver::Undo() {
+  return Guarded("undo", [] { Designer().undo(); });
+}
+ActionResult DesignerDriver::Redo() {
+  return Guarded("redo", [] { Designer().redo(); });
+}
+ActionResult DesignerDriver::CloseWorkbench() {
+  return Guarded("close-workbench", [] { Designer().closeWorkbench(); });
+}
 
 // ---- words and numbers ----------------------------------------------------------------------
 
-bool ScenarioRunner::SplitLine(const std::string& line, std::vector<Word>& words, std::string& error) {
+bool ScenarioRunner::SplitLine(const std::string& line, std::vector<Word>& words,
+                               std::string& error) {
   words.clear();
   std::size_t i = 0;
   const std::size_t n = line.size();
@@ -260,12 +307,15 @@ bool ParseInt(const std::string& text, int& value) {
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size() || v < INT32_MIN || v > INT32_MAX) return false;
+  if (errno != 0 || end != text.c_str() + text.size() || v < INT32_MIN || v > INT32_MAX)
+    return false;
   value = static_cast<int>(v);
   return true;
 }
 
-std::string MalformedNumber(const std::string& text) { return "malformed number " + Quote(text); }
+std::string MalformedNumber(const std::string& text) {
+  return "malformed number " + Quote(text);
+}
 
 }  // namespace
 
@@ -302,7 +352,9 @@ const ScenarioConstructor* FindScenarioConstructor(const std::string& signature)
   return nullptr;
 }
 
-void SetScenarioConstructorLoader(std::function<void()> loader) { ConstructorTable().loader = std::move(loader); }
+void SetScenarioConstructorLoader(std::function<void()> loader) {
+  ConstructorTable().loader = std::move(loader);
+}
 
 const ScenarioConstructor* ScenarioRunner::FindConstructor(const std::string& signature) {
   if (auto loader = std::move(ConstructorTable().loader)) {
@@ -374,14 +426,18 @@ struct ScenarioRunner::Line {
   std::size_t args() const { return words.size() - 1; }
   const std::string& arg(std::size_t i) const { return words[i + 1].text; }
   // The argument is the bare word (a quoted word is text, never a keyword).
-  bool Keyword(std::size_t i, const char* word) const { return !words[i + 1].quoted && words[i + 1].text == word; }
+  bool Keyword(std::size_t i, const char* word) const {
+    return !words[i + 1].quoted && words[i + 1].text == word;
+  }
   ScenarioDriver& driver() const { return *runner._driver; }
 
   std::string Usage() const { return Usage(verb.usage); }
   std::string Usage(const std::string& usage) const {
     return std::string(verb.name) + ": wrong argument count, expected " + usage;
   }
-  std::string Path(std::size_t i, ScenarioPath& path) const { return runner.ResolvePath(arg(i), path); }
+  std::string Path(std::size_t i, ScenarioPath& path) const {
+    return runner.ResolvePath(arg(i), path);
+  }
   std::string Number(std::size_t i, double& value) const {
     return ParseNumber(arg(i), value) ? "" : MalformedNumber(arg(i));
   }
@@ -405,7 +461,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   static const std::vector<Verb> verbs = {
       {"part", "default, assembly or bare", 1, 1,
        [](L l) -> std::string {
-         if (!LoadFixture(l.arg(0))) return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+         if (!LoadFixture(l.arg(0)))
+           return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -423,7 +480,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"record", "on or off", 1, 1,
        [](L l) -> std::string {
          if (l.arg(0) != "on" && l.arg(0) != "off") return l.Usage();
-         if (KovScriptManager* manager = GetScriptManager()) manager->SetRecording(l.arg(0) == "on" ? 1 : 0);
+         if (KovScriptManager* manager = GetScriptManager())
+           manager->SetRecording(l.arg(0) == "on" ? 1 : 0);
          return "";
        }},
       {"select", "PATH...", 0, Verb::kAny,
@@ -445,7 +503,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
            if (l.Keyword(1, "int")) return l.Usage("CLASS int N");
            if (!word.quoted && word.text.size() > 1 && word.text[0] == '@') {
              argument.kind = StartArgument::Kind::Path;
-             if (std::string error = l.runner.ResolvePath(word.text.substr(1), argument.path); !error.empty())
+             if (std::string error = l.runner.ResolvePath(word.text.substr(1), argument.path);
+                 !error.empty())
                return error;
            } else {
              argument.kind = StartArgument::Kind::Text;
@@ -456,8 +515,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          // would be misread, so the script is wrong.
          if (const DictionaryEntry* entry = FindCommandEntry(l.arg(0).c_str());
              entry && !FitsFactory(argument.kind, entry->argument))
-           return "start: " + l.arg(0) + " takes " + DescribeFactoryArgument(entry->argument) + " or nothing, not " +
-                  DescribeGiven(argument.kind);
+           return "start: " + l.arg(0) + " takes " + DescribeFactoryArgument(entry->argument) +
+                  " or nothing, not " + DescribeGiven(argument.kind);
          return l.driver().Start(l.arg(0), argument).error;
        }},
       {"construct", "SIGNATURE [ARG...]", 1, Verb::kAny,
@@ -466,7 +525,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          const ScenarioConstructor* constructor = FindConstructor(l.arg(0));
          if (!constructor) return "construct: unknown constructor " + Quote(l.arg(0));
          if (l.args() - 1 != constructor->parameters.size())
-           return l.Usage(l.arg(0) + " with " + std::to_string(constructor->parameters.size()) + " arguments");
+           return l.Usage(l.arg(0) + " with " + std::to_string(constructor->parameters.size()) +
+                          " arguments");
          std::vector<StartArgument> values(constructor->parameters.size());
          for (std::size_t i = 0; i < values.size(); ++i) {
            const Word& word = l.words[i + 2];
@@ -475,7 +535,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
              case StartArgument::Kind::Path:
                if (!word.quoted && word.text == "null") break;
                value.kind = StartArgument::Kind::Path;
-               if (std::string error = l.runner.ResolvePath(word.text, value.path); !error.empty()) return error;
+               if (std::string error = l.runner.ResolvePath(word.text, value.path); !error.empty())
+                 return error;
                break;
              case StartArgument::Kind::Int:
                value.kind = StartArgument::Kind::Int;
@@ -545,7 +606,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          for (std::size_t i = 0; i < 6; ++i)
            if (std::string error = l.Number(i, c[i]); !error.empty()) return error;
          KovMathVector direction(c[3], c[4], c[5]);
-         if (direction.SquareNorm() == 0.0) return "click-empty: the line of sight has no direction";
+         if (direction.SquareNorm() == 0.0)
+           return "click-empty: the line of sight has no direction";
          return l.driver().ClickEmpty(KovMathPoint(c[0], c[1], c[2]), direction).error;
        }},
       {"ui", "WINDOW/WIDGET... ACTION [ARGS]", 2, Verb::kAny,
@@ -561,7 +623,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
-      {"close-workbench", "no argument", 0, 0, [](L l) { return l.driver().CloseWorkbench().error; }},
+      {"close-workbench", "no argument", 0, 0,
+       [](L l) { return l.driver().CloseWorkbench().error; }},
       {"dump", "nothing, ui or PATH", 0, 1,
        [](L l) -> std::string {
          if (l.args() == 0) {
@@ -611,10 +674,12 @@ std::vector<std::string> ScenarioRunner::Verbs() {
 
 std::string ScenarioRunner::RunLine(const std::vector<Word>& words) {
   const std::vector<Verb>& verbs = VerbTable();
-  auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const Verb& v) { return words[0].text == v.name; });
+  auto verb = std::find_if(verbs.begin(), verbs.end(),
+                           [&](const Verb& v) { return words[0].text == v.name; });
   if (verb == verbs.end()) return "unknown verb " + Quote(words[0].text);
   const Line line{*this, *verb, words};
-  if (line.args() < verb->minArgs || (verb->maxArgs != Verb::kAny && line.args() > verb->maxArgs)) return line.Usage();
+  if (line.args() < verb->minArgs || (verb->maxArgs != Verb::kAny && line.args() > verb->maxArgs))
+    return line.Usage();
   return verb->run(line);
 }
 

@@ -14,14 +14,16 @@ Script::Builder& Script::Builder::On(const KovBaseUnknown* receiver) {
 }
 
 Script::Builder Script::Answer(const std::string& key) {
-  if (!IsOperationKey(key)) throw std::invalid_argument("Script::Answer: no host operation is named \"" + key + "\"");
+  if (!IsOperationKey(key))
+    throw std::invalid_argument("Script::Answer: no host operation is named \"" + key + "\"");
   ScriptedAnswer answer;
   answer.key = key;
   _answers.push_back(std::move(answer));
   return Builder(_answers.back());
 }
 
-const ScriptedAnswer* Script::Take(const KovBaseUnknown* receiver, const char* iface, const char* op) {
+const ScriptedAnswer* Script::Take(const KovBaseUnknown* receiver, const char* iface,
+                                   const char* op) {
   if (_answers.empty()) return nullptr;
   std::string key = std::string(iface) + "::" + op;
   const void* identity = receiver ? static_cast<const void*>(receiver->IdentityObject()) : nullptr;
@@ -52,8 +54,10 @@ std::vector<std::string> Script::UnusedAnswers() const {
 
 void Script::MakeComponentMissing(ComponentFamily family, int number, bool missing) {
   auto key = std::make_pair(static_cast<int>(family), number);
-  if (missing) _missingComponents.insert(key);
-  else _missingComponents.erase(key);
+  if (missing)
+    _missingComponents.insert(key);
+  else
+    _missingComponents.erase(key);
 }
 
 bool Script::IsComponentMissing(ComponentFamily family, int number) const {
@@ -61,11 +65,15 @@ bool Script::IsComponentMissing(ComponentFamily family, int number) const {
 }
 
 void Script::MakeNamedComponentMissing(const std::string& name, bool missing) {
-  if (missing) _missingNamed.insert(name);
-  else _missingNamed.erase(name);
+  if (missing)
+    _missingNamed.insert(name);
+  else
+    _missingNamed.erase(name);
 }
 
-bool Script::IsNamedComponentMissing(const std::string& name) const { return _missingNamed.count(name) != 0; }
+bool Script::IsNamedComponentMissing(const std::string& name) const {
+  return _missingNamed.count(name) != 0;
+}
 
 void Script::RemoveInterface(KovBaseUnknown* object, const IID& iid) {
   if (object) RemoveInterfaceOf(const_cast<KovBaseUnknown*>(object->IdentityObject()), iid, true);
@@ -75,7 +83,9 @@ void Script::RestoreInterface(KovBaseUnknown* object, const IID& iid) {
   if (object) RemoveInterfaceOf(const_cast<KovBaseUnknown*>(object->IdentityObject()), iid, false);
 }
 
-void Script::FailNextAllocation(const std::string& className, int count) { _failingAllocations[className] += count; }
+void Script::FailNextAllocation(const std::string& className, int count) {
+  _failingAllocations[className] += count;
+}
 
 bool Script::ConsumeAllocationFailure(const char* className) {
   if (_failingAllocations.empty() || !className) return false;
@@ -85,8 +95,12 @@ bool Script::ConsumeAllocationFailure(const char* className) {
   return true;
 }
 
-void Script::SetEnv(const std::string& name, const std::string& value) { _env[name] = value; }
-void Script::UnsetEnv(const std::string& name) { _env.erase(name); }
+void Script::SetEnv(const std::string& name, const std::string& value) {
+  _env[name] = value;
+}
+void Script::UnsetEnv(const std::string& name) {
+  _env.erase(name);
+}
 
 const char* Script::GetEnv(const std::string& name) const {
   auto it = _env.find(name);

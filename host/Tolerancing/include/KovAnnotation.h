@@ -5,41 +5,40 @@
 // annotation. What a kind adds to the core comes from the kinds table (KovAnnotationKinds.h).
 #pragma once
 
-#include "KovIBuildPath.h"
-#include "KovSpecObject.h"
-#include "KovLinkInfo.h"
+#include "Kov3DBagRep.h"
 #include "KovBuildPathByOwner.h"
-
+#include "KovI3DGeoVisu.h"
 #include "KovIAnnLockAccess.h"
+#include "KovIBuildPath.h"
 #include "KovIDftAnnotation.h"
-#include "KovITPSComponent.h"
+#include "KovIDftElementWithLeader.h"
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
-#include "KovIDftElementWithLeader.h"
+#include "KovIDrwAnnotationComponent.h"
 #include "KovIDrwEltWithLeader.h"
 #include "KovIDrwLeader.h"
 #include "KovIDrwLinkInfo.h"
-#include "KovIDrwAnnotationComponent.h"
-#include "KovI3DGeoVisu.h"
-#include "Kov3DBagRep.h"
-#include "KovIDrwProperties.h"
-#include "KovISpecAttrAccess.h"
-#include "KovIDuiElementAssociation.h"
-#include "KovITPSAssociativeVisu.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIDrwProperties.h"
 #include "KovIDrwSubString.h"
 #include "KovIDrwText.h"
+#include "KovIDuiElementAssociation.h"
 #include "KovIProperty.h"
 #include "KovIPyxDrawable.h"
+#include "KovISpecAttrAccess.h"
 #include "KovISpecObject.h"
 #include "KovITPS.h"
 #include "KovITPSAnnotationGenerator.h"
+#include "KovITPSAssociativeVisu.h"
+#include "KovITPSComponent.h"
 #include "KovITPSDrawable.h"
 #include "KovITPSHotPointStatus.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
 #include "KovITPSVisuUpdate.h"
+#include "KovLinkInfo.h"
 #include "KovModelObject.h"
+#include "KovSpecObject.h"
 #include "KovVar.h"
 
 class KovNotification;
@@ -126,13 +125,13 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetDoubleValue(int code, double& value) override;
   HRESULT Host_ModifyLeaders(double dx, double dy) override;
   HRESULT Host_SetTextMode(int mode) override;
-  HRESULT Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight, KovMathPoint2D& topLeft,
-                             KovMathPoint2D& topRight) override;
+  HRESULT Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight,
+                             KovMathPoint2D& topLeft, KovMathPoint2D& topRight) override;
   HRESULT Host_Translate(const KovMathVector2D& vector) override;
   HRESULT Host_GetScale(double& scale) override;
   HRESULT Host_GetTextMode(int& mode) override;
-  HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near, KovMathSetOfPoints* points,
-                                     int& nearest) override;
+  HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near,
+                                     KovMathSetOfPoints* points, int& nearest) override;
   // The string is the model property "text" (absent when empty).
   HRESULT Host_GetString(KovUnicodeString& text) override;
   HRESULT Host_SetString(const KovUnicodeString& text) override;

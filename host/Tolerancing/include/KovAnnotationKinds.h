@@ -20,10 +20,11 @@ struct KindInterface {
 };
 
 struct AnnotationKind {
-  const char* kind;           // the model kind; rows of kind EveryKind add to every annotation
-  const char* named;          // the set names a new one "<named>.<n>" (null: the set makes none)
-  const char* lateType;       // the late type of those the set makes
-  const char* draftingNamed;  // a drafting view names a new 2D one "<draftingNamed> 2D.<n>" (null: none)
+  const char* kind;      // the model kind; rows of kind EveryKind add to every annotation
+  const char* named;     // the set names a new one "<named>.<n>" (null: the set makes none)
+  const char* lateType;  // the late type of those the set makes
+  const char*
+      draftingNamed;  // a drafting view names a new 2D one "<draftingNamed> 2D.<n>" (null: none)
   std::span<const KindInterface> annotation;      // what the annotation adds
   std::span<const KindInterface> representation;  // what its 2D representation adds
 };
@@ -48,8 +49,8 @@ KOVHOST_API bool IsKindInterface(const IID& iid);
 // What the kind (and the rows of every kind) add on that side for iid: S_OK with the interface
 // and a reference in *out; S_FALSE when no row adds iid on that side; else E_NOINTERFACE (the
 // answer of ModelObject::QueryKindInterface). `kind` may be null (a kind no family has).
-KOVHOST_API HRESULT QueryKindTable(const AnnotationKind* kind, KindSide side, const IID& iid, ModelObject& object,
-                                   void** out);
+KOVHOST_API HRESULT QueryKindTable(const AnnotationKind* kind, KindSide side, const IID& iid,
+                                   ModelObject& object, void** out);
 
 // The object's facet F as interface I, with a reference: a data extension of the object (made on
 // first request, destroyed with it) sharing its identity and reference count. The answer of the
@@ -68,7 +69,9 @@ void* FacetAs(ModelObject& object) {
 }
 
 // The object a facet belongs to.
-inline ModelObject& FacetOwner(KovBaseUnknown& facet) { return dynamic_cast<ModelObject&>(*facet.ExtendedObject()); }
+inline ModelObject& FacetOwner(KovBaseUnknown& facet) {
+  return dynamic_cast<ModelObject&>(*facet.ExtendedObject());
+}
 
 }  // namespace kovhost
 

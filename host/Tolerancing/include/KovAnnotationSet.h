@@ -2,17 +2,16 @@
 // annotations. One of its views is the active one, where new annotations go.
 #pragma once
 
-#include "KovIBuildPath.h"
-#include "KovSpecObject.h"
 #include "KovBuildPathByOwner.h"
-
+#include "KovIBuildPath.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
-#include "KovITPSFactory.h"
-#include "KovITPSVisuUpdate.h"
 #include "KovISpecObject.h"
+#include "KovITPSFactory.h"
 #include "KovITPSSet.h"
+#include "KovITPSVisuUpdate.h"
 #include "KovModelObject.h"
+#include "KovSpecObject.h"
 
 namespace kovhost {
 
@@ -29,7 +28,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
-  explicit AnnotationSet(const std::string& name) : ModelObject("annotation-set", name, "KovTPSSet") {}
+  explicit AnnotationSet(const std::string& name)
+      : ModelObject("annotation-set", name, "KovTPSSet") {}
 
   HRESULT Host_GetActiveView(KovITPSView** view) override;
   HRESULT Host_SetActiveView(KovITPSView* view) override;

@@ -34,8 +34,8 @@ class KOVHOST_API Capture : public ModelObject, public Host<KovITPSCapture> {
 };
 
 // A capture of the set showing the named views; a current capture makes the others not current.
-KOVHOST_API Capture* AddCapture(AnnotationSet* set, const std::string& name, const std::vector<std::string>& views,
-                                bool current);
+KOVHOST_API Capture* AddCapture(AnnotationSet* set, const std::string& name,
+                                const std::vector<std::string>& views, bool current);
 KOVHOST_API std::vector<Capture*> CapturesOf(AnnotationSet* set);
 
 }  // namespace kovhost

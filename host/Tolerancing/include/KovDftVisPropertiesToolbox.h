@@ -7,7 +7,8 @@
 
 class KovBaseUnknown;
 
-#define KovDftVisPropertiesToolbox_STATICS(X, C) X(C, HRESULT, SetPickMode, (KovBaseUnknown*, int, int), S_OK)
+#define KovDftVisPropertiesToolbox_STATICS(X, C) \
+  X(C, HRESULT, SetPickMode, (KovBaseUnknown*, int, int), S_OK)
 
 class KOVHOST_API KovDftVisPropertiesToolbox {
  public:

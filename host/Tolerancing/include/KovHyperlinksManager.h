@@ -11,7 +11,8 @@
 
 namespace kovhost {
 
-class KOVHOST_API HyperlinksManager : public Host<KovIPyxHyperlinksManager>, public Host<KovILinkableObject> {
+class KOVHOST_API HyperlinksManager : public Host<KovIPyxHyperlinksManager>,
+                                      public Host<KovILinkableObject> {
  public:
   // The annotation's own hyperlinks, in order (not copies; for tests and the host).
   std::vector<Hyperlink*> StoredHyperlinks();

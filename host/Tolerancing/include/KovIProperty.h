@@ -5,9 +5,9 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIProperty_OPS(X)                      \
-  X(HRESULT, SetValue, (const char*, short))     \
-  X(HRESULT, GetValue, (const char*, short&)) \
+#define KovIProperty_OPS(X)                                     \
+  X(HRESULT, SetValue, (const char*, short))                    \
+  X(HRESULT, GetValue, (const char*, short&))                   \
   X(HRESULT, SetDoubleValue, (const KovUnicodeString&, double)) \
   X(HRESULT, GetDoubleValue, (const KovUnicodeString&, double&), E_FAIL)
 KOV_HOST_INTERFACE(KovIProperty, KovBaseUnknown)

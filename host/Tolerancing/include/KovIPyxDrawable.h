@@ -6,13 +6,13 @@
 #include "KovMathPlane.h"
 class KovITPSView;
 
-#define KovIPyxDrawable_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane**)) \
-  X(HRESULT, GetView, (KovITPSView**)) \
-  X(HRESULT, GetDftView, (KovBaseUnknown**)) \
+#define KovIPyxDrawable_OPS(X)                     \
+  X(HRESULT, GetPlane, (KovMathPlane**))           \
+  X(HRESULT, GetView, (KovITPSView**))             \
+  X(HRESULT, GetDftView, (KovBaseUnknown**))       \
   X(HRESULT, GetDftAnnotation, (KovBaseUnknown**)) \
-  X(HRESULT, SetDftAnnotation, (KovBaseUnknown*)) \
-  X(HRESULT, GetZ, (double&)) \
-  X(HRESULT, SetZ, (double)) \
+  X(HRESULT, SetDftAnnotation, (KovBaseUnknown*))  \
+  X(HRESULT, GetZ, (double&))                      \
+  X(HRESULT, SetZ, (double))                       \
   X(HRESULT, GetDefaultZ, (double&))
 KOV_HOST_INTERFACE(KovIPyxDrawable, KovBaseUnknown)

@@ -9,13 +9,13 @@
 #include "KovIndexedList.h"
 #include "KovUnicodeString.h"
 
-#define KovIPyxHyperlink_OPS(X)                        \
-  X(HRESULT, GetTitle, (KovUnicodeString&))            \
-  X(HRESULT, SetTitle, (const KovUnicodeString&))      \
-  X(HRESULT, GetAddress, (KovUnicodeString&))          \
-  X(HRESULT, SetAddress, (const KovUnicodeString&))    \
-  X(bool, IsPLMLink, ())                               \
-  X(HRESULT, GetURL, (KovUnicodeString&))              \
+#define KovIPyxHyperlink_OPS(X)                     \
+  X(HRESULT, GetTitle, (KovUnicodeString&))         \
+  X(HRESULT, SetTitle, (const KovUnicodeString&))   \
+  X(HRESULT, GetAddress, (KovUnicodeString&))       \
+  X(HRESULT, SetAddress, (const KovUnicodeString&)) \
+  X(bool, IsPLMLink, ())                            \
+  X(HRESULT, GetURL, (KovUnicodeString&))           \
   X(HRESULT, GetPLMTarget, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovIPyxHyperlink, KovBaseUnknown)
 

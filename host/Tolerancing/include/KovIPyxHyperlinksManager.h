@@ -8,12 +8,13 @@
 #include "KovIPyxHyperlink.h"
 #include "KovUnicodeString.h"
 
-#define KovIPyxHyperlinksManager_OPS(X)                                                             \
-  X(HRESULT, GetHyperlinks, (KovListPtrKovIPyxHyperlink&))                                         \
-  X(HRESULT, SetHyperlinks, (const KovListPtrKovIPyxHyperlink&))                                   \
-  X(HRESULT, GetComment, (KovUnicodeString&))                                                      \
-  X(HRESULT, SetComment, (const KovUnicodeString&))                                                \
-  X(HRESULT, IsCommentEditable, (bool&))                                                           \
-  X(HRESULT, CreateURLHyperlink, (const KovUnicodeString&, const KovUnicodeString&, KovIPyxHyperlink**)) \
+#define KovIPyxHyperlinksManager_OPS(X)                                     \
+  X(HRESULT, GetHyperlinks, (KovListPtrKovIPyxHyperlink&))                  \
+  X(HRESULT, SetHyperlinks, (const KovListPtrKovIPyxHyperlink&))            \
+  X(HRESULT, GetComment, (KovUnicodeString&))                               \
+  X(HRESULT, SetComment, (const KovUnicodeString&))                         \
+  X(HRESULT, IsCommentEditable, (bool&))                                    \
+  X(HRESULT, CreateURLHyperlink,                                            \
+    (const KovUnicodeString&, const KovUnicodeString&, KovIPyxHyperlink**)) \
   X(HRESULT, CreatePLMHyperlink, (KovILinkableObject*, const KovUnicodeString&, KovIPyxHyperlink**))
 KOV_HOST_INTERFACE(KovIPyxHyperlinksManager, KovBaseUnknown)

@@ -10,8 +10,8 @@
 class KovPathElement;
 class KovSO;
 
-#define KovIPyxPropagationServices_OPS(X)                              \
-  X(HRESULT, GetCanonicalKind, (KovPathElement*, int&))                \
-  X(HRESULT, ListSimilarElements, (KovPathElement*, int, KovSO*))      \
+#define KovIPyxPropagationServices_OPS(X)                         \
+  X(HRESULT, GetCanonicalKind, (KovPathElement*, int&))           \
+  X(HRESULT, ListSimilarElements, (KovPathElement*, int, KovSO*)) \
   X(HRESULT, IsSameElement, (KovBaseUnknown*, KovBaseUnknown*, unsigned char&))
 KOV_HOST_INTERFACE(KovIPyxPropagationServices, KovBaseUnknown)

@@ -4,9 +4,9 @@
 #include "KovHostInterface.h"
 class KovITPSView;
 
-#define KovIPyxSet_OPS(X) \
-  X(HRESULT, GetActiveView, (KovITPSView**)) \
-  X(HRESULT, SetActiveView, (KovITPSView*)) \
+#define KovIPyxSet_OPS(X)                          \
+  X(HRESULT, GetActiveView, (KovITPSView**))       \
+  X(HRESULT, SetActiveView, (KovITPSView*))        \
   X(HRESULT, GetDisplayObject, (KovBaseUnknown**)) \
   X(HRESULT, Refresh, ())
 KOV_HOST_INTERFACE(KovIPyxSet, KovBaseUnknown)

@@ -1,13 +1,14 @@
 // Set services (numbered Pyx component 23). GetCurrentSet gives the context object of the current
-// editor (or of the editor given); GetActiveSet gives that context's annotation set: with a create flag of
-// 1 a missing set is created (with its front view, active), with 0 it is not and the call fails.
+// editor (or of the editor given); GetActiveSet gives that context's annotation set: with a create
+// flag of 1 a missing set is created (with its front view, active), with 0 it is not and the call
+// fails.
 #pragma once
 
-#include "KovHostInterface.h"
 #include "KovFrmEditor.h"
+#include "KovHostInterface.h"
 class KovIPyxSet;
 
-#define KovIPyxSetServices_OPS(X) \
+#define KovIPyxSetServices_OPS(X)                              \
   X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*)) \
   X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

@@ -4,14 +4,14 @@
 
 #include "KovHostInterface.h"
 
-#define KovIPyxSetVisu_OPS(X)              \
+#define KovIPyxSetVisu_OPS(X)                \
   X(HRESULT, GetShowState, (unsigned char&)) \
   X(HRESULT, SetShowState, (unsigned char))  \
   X(HRESULT, ApplyShowState, (unsigned char))
 KOV_HOST_INTERFACE(KovIPyxSetVisu, KovBaseUnknown)
 
 // GetVisuForDisplay leaves the caller's preset alone unless it knows better.
-#define KovIPyxSetVisuForDisplay_OPS(X) \
+#define KovIPyxSetVisuForDisplay_OPS(X)     \
   X(HRESULT, SetDisplayed, (unsigned char)) \
   X(HRESULT, GetVisuForDisplay, (unsigned char&))
 KOV_HOST_INTERFACE(KovIPyxSetVisuForDisplay, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovIRGE_OPS(X) \
-  X(HRESULT, GetGeometry, (KovBaseUnknown**))
+#define KovIRGE_OPS(X) X(HRESULT, GetGeometry, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovIRGE, KovBaseUnknown)

@@ -5,8 +5,8 @@
 #include "KovTPSLists.h"
 class KovITPSSet;
 
-#define KovITPS_OPS(X) \
-  X(HRESULT, GetSet, (KovITPSSet**)) \
+#define KovITPS_OPS(X)                  \
+  X(HRESULT, GetSet, (KovITPSSet**))    \
   X(HRESULT, GetTTRS, (KovITTRSList**)) \
   X(HRESULT, SetTTRS, (KovITTRSList*))
 KOV_HOST_INTERFACE(KovITPS, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSAnnotationGenerator_OPS(X) \
-  X(HRESULT, Generate, ())
+#define KovITPSAnnotationGenerator_OPS(X) X(HRESULT, Generate, ())
 KOV_HOST_INTERFACE(KovITPSAnnotationGenerator, KovBaseUnknown)

@@ -21,12 +21,14 @@ class KovSO;
 class KovIDrwAnnotationFactory;
 class KovITPSAnchorVectorService;
 
-#define KovITPSAnnotationPlaneOperator_OPS(X)                                                                 \
-  X(HRESULT, FinalizeTPS, (KovITPS**, int))                                                                   \
-  X(HRESULT, ComputeAnchor, (KovSO*, const KovMathTransformation&, KovMathPoint&, int&, KovMathVector&))      \
-  X(HRESULT, ComputeAnchorWithHelper, (KovITPSAnchorVectorService*, KovITPS*, KovMathPoint&, int&, KovMathVector&)) \
-  X(HRESULT, RunAnnotPlaneOperator, (KovBaseUnknown*, const KovMathPoint&, int&, const KovMathVector&, unsigned char, \
-                                     KovIDrwAnnotationFactory**, double&, KovMathVector2D&, KovMathPoint2D&, int&,   \
-                                     KovITPSView**))                                                          \
+#define KovITPSAnnotationPlaneOperator_OPS(X)                                                      \
+  X(HRESULT, FinalizeTPS, (KovITPS**, int))                                                        \
+  X(HRESULT, ComputeAnchor,                                                                        \
+    (KovSO*, const KovMathTransformation&, KovMathPoint&, int&, KovMathVector&))                   \
+  X(HRESULT, ComputeAnchorWithHelper,                                                              \
+    (KovITPSAnchorVectorService*, KovITPS*, KovMathPoint&, int&, KovMathVector&))                  \
+  X(HRESULT, RunAnnotPlaneOperator,                                                                \
+    (KovBaseUnknown*, const KovMathPoint&, int&, const KovMathVector&, unsigned char,              \
+     KovIDrwAnnotationFactory**, double&, KovMathVector2D&, KovMathPoint2D&, int&, KovITPSView**)) \
   X(HRESULT, UpdateAnnotation, (KovBaseUnknown*))
 KOV_HOST_INTERFACE(KovITPSAnnotationPlaneOperator, KovBaseUnknown)

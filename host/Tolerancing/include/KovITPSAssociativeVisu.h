@@ -9,12 +9,12 @@
 class KovITTRS;
 class KovMathSetOfPoints;
 
-#define KovITPSAssociativeVisu_OPS(X)                  \
-  X(HRESULT, SetLinkTTRS, (KovITTRS*))                 \
+#define KovITPSAssociativeVisu_OPS(X)                    \
+  X(HRESULT, SetLinkTTRS, (KovITTRS*))                   \
   X(HRESULT, SetAttachmentPoints, (KovMathSetOfPoints*)) \
-  X(HRESULT, SetInteractiveMode, (int))                \
-  X(HRESULT, SetUpdateFlag, (int))                     \
-  X(HRESULT, SetAttachmentIndex, (int, int&))          \
-  X(HRESULT, Update, ())                               \
+  X(HRESULT, SetInteractiveMode, (int))                  \
+  X(HRESULT, SetUpdateFlag, (int))                       \
+  X(HRESULT, SetAttachmentIndex, (int, int&))            \
+  X(HRESULT, Update, ())                                 \
   X(HRESULT, GetFather, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITPSAssociativeVisu, KovBaseUnknown)

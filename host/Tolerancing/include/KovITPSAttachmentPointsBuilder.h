@@ -9,10 +9,10 @@
 class KovITPS;
 class KovRep;
 
-#define KovITPSAttachmentPointsBuilder_OPS(X) \
-  X(HRESULT, SetTPS, (KovITPS*))              \
-  X(HRESULT, SetRGE, (KovBaseUnknown*))       \
-  X(HRESULT, Compute, (), E_FAIL)             \
+#define KovITPSAttachmentPointsBuilder_OPS(X)           \
+  X(HRESULT, SetTPS, (KovITPS*))                        \
+  X(HRESULT, SetRGE, (KovBaseUnknown*))                 \
+  X(HRESULT, Compute, (), E_FAIL)                       \
   X(HRESULT, GetPoints, (KovMathSetOfPoints**), E_FAIL) \
   X(HRESULT, GetPointsRep, (KovRep**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSAttachmentPointsBuilder, KovBaseUnknown)

@@ -5,9 +5,9 @@
 #include "KovHostInterface.h"
 #include "KovTPSLists.h"
 
-#define KovITPSCapture_OPS(X)                       \
-  X(unsigned char, IsCurrent, ())                   \
-  X(HRESULT, SetCurrent, (unsigned char))           \
-  X(HRESULT, GetComponents, (KovIUnknownList**))    \
+#define KovITPSCapture_OPS(X)                    \
+  X(unsigned char, IsCurrent, ())                \
+  X(HRESULT, SetCurrent, (unsigned char))        \
+  X(HRESULT, GetComponents, (KovIUnknownList**)) \
   X(HRESULT, SetComponents, (KovIUnknownList*))
 KOV_HOST_INTERFACE(KovITPSCapture, KovBaseUnknown)

@@ -9,14 +9,14 @@ class KovITPS;
 #include "KovFrmEditor.h"
 #include "KovPathElement.h"
 
-#define KovITPSContextServices_OPS(X) \
-  X(HRESULT, GetTransformation, (KovMathTransformation&)) \
-  X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*)) \
-  X(HRESULT, HighlightObject, (IUnknown*, int)) \
-  X(HRESULT, AnnotationCreated, (KovITPS*)) \
-  X(HRESULT, CheckUIActiveObject, (KovPathElement*)) \
-  X(HRESULT, ManageWorkingMode, (KovBaseUnknown*, int)) \
-  X(HRESULT, HighlightElement, (KovBaseUnknown*, KovFrmEditor*)) \
+#define KovITPSContextServices_OPS(X)                              \
+  X(HRESULT, GetTransformation, (KovMathTransformation&))          \
+  X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*))            \
+  X(HRESULT, HighlightObject, (IUnknown*, int))                    \
+  X(HRESULT, AnnotationCreated, (KovITPS*))                        \
+  X(HRESULT, CheckUIActiveObject, (KovPathElement*))               \
+  X(HRESULT, ManageWorkingMode, (KovBaseUnknown*, int))            \
+  X(HRESULT, HighlightElement, (KovBaseUnknown*, KovFrmEditor*))   \
   X(HRESULT, UnhighlightElement, (KovBaseUnknown*, KovFrmEditor*)) \
   X(HRESULT, BuildElementPath, (KovBaseUnknown*, KovFrmEditor*, KovPathElement**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSContextServices, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSCreationServices_OPS(X) \
-  X(HRESULT, Reset, ())
+#define KovITPSCreationServices_OPS(X) X(HRESULT, Reset, ())
 KOV_HOST_INTERFACE(KovITPSCreationServices, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSDefaultAnnotation_OPS(X) \
-  X(HRESULT, GetMode, (int&))
+#define KovITPSDefaultAnnotation_OPS(X) X(HRESULT, GetMode, (int&))
 KOV_HOST_INTERFACE(KovITPSDefaultAnnotation, KovBaseUnknown)

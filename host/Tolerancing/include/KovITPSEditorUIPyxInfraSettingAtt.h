@@ -4,9 +4,8 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSEditorUIPyxInfraSettingAtt_OPS(X) \
+#define KovITPSEditorUIPyxInfraSettingAtt_OPS(X)         \
   X(HRESULT, GetMouseTrackingModifier, (unsigned char&)) \
-  X(HRESULT, GetKeepTTRSList, (unsigned char&)) \
+  X(HRESULT, GetKeepTTRSList, (unsigned char&))          \
   X(HRESULT, GetLeaderOrientationLink, (unsigned char&))
 KOV_HOST_INTERFACE(KovITPSEditorUIPyxInfraSettingAtt, KovBaseUnknown)

@@ -4,8 +4,7 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSEditorUIPyxSettingAtt_OPS(X) \
+#define KovITPSEditorUIPyxSettingAtt_OPS(X)                   \
   X(HRESULT, GetBoolAttribute, (const char*, unsigned char&)) \
   X(HRESULT, GetDoubleAttribute, (const char*, double&))
 KOV_HOST_INTERFACE(KovITPSEditorUIPyxSettingAtt, KovBaseUnknown)

@@ -5,13 +5,13 @@
 #include "KovHostInterface.h"
 class KovITPS;
 
-#define KovITPSFactory_OPS(X)                   \
-  X(HRESULT, CreateText, (KovITPS**))           \
-  X(HRESULT, CreateFlagNote, (KovITPS**))       \
-  X(HRESULT, CreateRoughness, (KovITPS**))      \
-  X(HRESULT, CreateNonSemanticDatum, (KovITPS**)) \
+#define KovITPSFactory_OPS(X)                      \
+  X(HRESULT, CreateText, (KovITPS**))              \
+  X(HRESULT, CreateFlagNote, (KovITPS**))          \
+  X(HRESULT, CreateRoughness, (KovITPS**))         \
+  X(HRESULT, CreateNonSemanticDatum, (KovITPS**))  \
   X(HRESULT, CreateNonSemanticTarget, (KovITPS**)) \
-  X(HRESULT, CreateNonSemanticGDT, (KovITPS**)) \
-  X(HRESULT, CreateWeld, (KovITPS**))           \
+  X(HRESULT, CreateNonSemanticGDT, (KovITPS**))    \
+  X(HRESULT, CreateWeld, (KovITPS**))              \
   X(HRESULT, CreateNoa, (KovITPS**))
 KOV_HOST_INTERFACE(KovITPSFactory, KovBaseUnknown)

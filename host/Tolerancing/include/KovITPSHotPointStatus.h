@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSHotPointStatus_OPS(X) \
-  X(unsigned char, IsHotPointDisabled, ())
+#define KovITPSHotPointStatus_OPS(X) X(unsigned char, IsHotPointDisabled, ())
 KOV_HOST_INTERFACE(KovITPSHotPointStatus, KovBaseUnknown)

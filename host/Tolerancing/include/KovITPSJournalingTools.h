@@ -8,9 +8,9 @@
 class KovITPS;
 class KovITTRS;
 
-#define KovITPSJournalingTools_OPS(X)            \
-  X(HRESULT, JournalCreation, (KovITPS*))        \
-  X(HRESULT, JournalEdition, (KovITPS*))         \
+#define KovITPSJournalingTools_OPS(X)                \
+  X(HRESULT, JournalCreation, (KovITPS*))            \
+  X(HRESULT, JournalEdition, (KovITPS*))             \
   X(HRESULT, GetTTRSRecord, (KovITTRS*, KovString&)) \
   X(HRESULT, JournalTTRS, (const KovString&, KovITPS*))
 KOV_HOST_INTERFACE(KovITPSJournalingTools, KovBaseUnknown)

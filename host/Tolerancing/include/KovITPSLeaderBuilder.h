@@ -11,10 +11,10 @@ class KovMathPoint2D;
 class KovITPS;
 class KovRep;
 
-#define KovITPSLeaderBuilder_OPS(X) \
-  X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int)) \
-  X(HRESULT, DetachAnnotation, (KovIPyxDrawable*)) \
-  X(HRESULT, RemoveLeaderLink, (KovBaseUnknown*)) \
+#define KovITPSLeaderBuilder_OPS(X)                                       \
+  X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))                  \
+  X(HRESULT, DetachAnnotation, (KovIPyxDrawable*))                        \
+  X(HRESULT, RemoveLeaderLink, (KovBaseUnknown*))                         \
   X(HRESULT, AddLeader, (KovIDftAnnotation*, const KovMathPoint2D&, int)) \
   X(HRESULT, BuildBaseSurfaceSymbol, (KovITPS*, KovRep**, int))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -3,8 +3,7 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSMarkupableContext_OPS(X) \
+#define KovITPSMarkupableContext_OPS(X)         \
   X(HRESULT, SetDrawingView, (KovBaseUnknown*)) \
   X(HRESULT, SetZ, (double))
 KOV_HOST_INTERFACE(KovITPSMarkupableContext, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSModificationAccess_OPS(X) \
-  X(unsigned char, IsModifiable, (), 1)
+#define KovITPSModificationAccess_OPS(X) X(unsigned char, IsModifiable, (), 1)
 KOV_HOST_INTERFACE(KovITPSModificationAccess, KovBaseUnknown)

@@ -6,8 +6,8 @@
 
 #include "KovHostInterface.h"
 #include "KovMathPlane.h"
-#include "KovMathTransformation.h"
 #include "KovMathPoint.h"
+#include "KovMathTransformation.h"
 #include "KovMathVector.h"
 class KovITPS;
 class KovITPSList;
@@ -17,22 +17,23 @@ class KovITPSView;
   X(HRESULT, ComputeVector, (KovITPS*, const KovMathPoint&, KovMathVector&))
 KOV_HOST_INTERFACE(KovITPSAnchorVectorService, KovBaseUnknown)
 
-// Compute keeps the initial offset unless the annotation's plane says otherwise; GetOffset reads it.
-#define KovITPSZOffsetComputer_OPS(X)       \
-  X(HRESULT, SetTPS, (KovITPS*))            \
-  X(HRESULT, SetInitialOffset, (double))    \
-  X(HRESULT, Compute, ())                   \
+// Compute keeps the initial offset unless the annotation's plane says otherwise; GetOffset reads
+// it.
+#define KovITPSZOffsetComputer_OPS(X)    \
+  X(HRESULT, SetTPS, (KovITPS*))         \
+  X(HRESULT, SetInitialOffset, (double)) \
+  X(HRESULT, Compute, ())                \
   X(HRESULT, GetOffset, (double&))
 KOV_HOST_INTERFACE(KovITPSZOffsetComputer, KovBaseUnknown)
 
 // Run answers whether the plane (of the given view type) contains the direction and the
 // annotation's anchor may be shown in it; GetResult reads the answer.
-#define KovITPSPlaneChecker_OPS(X)                         \
-  X(HRESULT, SetPlane, (const KovMathPlane&, int))         \
-  X(HRESULT, SetTPS, (KovITPS*))                           \
-  X(HRESULT, SetAnchorPoint, (const KovMathPoint&))        \
-  X(HRESULT, SetDirection, (const KovMathVector&, int))    \
-  X(HRESULT, Run, ())                                      \
+#define KovITPSPlaneChecker_OPS(X)                      \
+  X(HRESULT, SetPlane, (const KovMathPlane&, int))      \
+  X(HRESULT, SetTPS, (KovITPS*))                        \
+  X(HRESULT, SetAnchorPoint, (const KovMathPoint&))     \
+  X(HRESULT, SetDirection, (const KovMathVector&, int)) \
+  X(HRESULT, Run, ())                                   \
   X(HRESULT, GetResult, (bool&))
 KOV_HOST_INTERFACE(KovITPSPlaneChecker, KovBaseUnknown)
 
@@ -43,7 +44,8 @@ KOV_HOST_INTERFACE(KovITPSPlaneChecker, KovBaseUnknown)
 // AdjustPlaneToViewpoint(plane, transformation): turns the plane, taken through the transformation
 // into the viewer's space, so that its normal faces the current 3D viewer's main viewpoint; its
 // origin stays.
-#define KovITPSViewGeometryServices_OPS(X) \
-  X(HRESULT, TransferAnnotationsToView, (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double)) \
+#define KovITPSViewGeometryServices_OPS(X)                                    \
+  X(HRESULT, TransferAnnotationsToView,                                       \
+    (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double)) \
   X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&))
 KOV_HOST_INTERFACE(KovITPSViewGeometryServices, KovBaseUnknown)

@@ -4,6 +4,5 @@
 #include "KovHostInterface.h"
 #include "KovMathPlane.h"
 
-#define KovITPSPlane_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane&))
+#define KovITPSPlane_OPS(X) X(HRESULT, GetPlane, (KovMathPlane&))
 KOV_HOST_INTERFACE(KovITPSPlane, KovBaseUnknown)

@@ -4,10 +4,9 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSSemanticStatus_OPS(X) \
-  X(HRESULT, GetTypeId, (const IID**)) \
+#define KovITPSSemanticStatus_OPS(X)      \
+  X(HRESULT, GetTypeId, (const IID**))    \
   X(HRESULT, GetSubTypeId, (const IID**)) \
-  X(HRESULT, GetRuleStatus, (int&)) \
+  X(HRESULT, GetRuleStatus, (int&))       \
   X(HRESULT, GetTPSStatus, (int, int&, int))
 KOV_HOST_INTERFACE(KovITPSSemanticStatus, KovBaseUnknown)

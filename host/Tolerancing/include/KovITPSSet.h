@@ -4,9 +4,9 @@
 #include "KovHostInterface.h"
 #include "KovTPSLists.h"
 
-
-#define KovITPSSet_OPS(X) \
+#define KovITPSSet_OPS(X)                    \
   X(HRESULT, GetComponents, (KovITPSList**)) \
   X(HRESULT, GetViews, (KovITPSViewList**))
 KOV_HOST_INTERFACE_IID(KovITPSSet, KovBaseUnknown,
-                       KOV_IID(0xF4A2D38F, 0x3DDC, 0x11D3, 0xA9, 0x29, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B))
+                       KOV_IID(0xF4A2D38F, 0x3DDC, 0x11D3, 0xA9, 0x29, 0x00, 0x60, 0x94, 0xB9, 0x9C,
+                               0x4B))

@@ -6,7 +6,7 @@
 #include "KovTPSLists.h"
 class KovITTRS;
 
-#define KovITPSTTRSServices_OPS(X) \
+#define KovITPSTTRSServices_OPS(X)                                    \
   X(HRESULT, GetRGEsOfTTRS, (KovITTRS*, int, KovIUnknownList**, int)) \
   X(HRESULT, ReleaseTTRS, (KovITTRS*), S_OK)
 KOV_HOST_INTERFACE(KovITPSTTRSServices, KovBaseUnknown)

@@ -3,7 +3,5 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSUpdateServices_OPS(X) \
-  X(HRESULT, UpdateFeature, (IUnknown*))
+#define KovITPSUpdateServices_OPS(X) X(HRESULT, UpdateFeature, (IUnknown*))
 KOV_HOST_INTERFACE(KovITPSUpdateServices, KovBaseUnknown)

@@ -7,10 +7,10 @@
 class KovITPSSet;
 class KovITPSList;
 
-#define KovITPSView_OPS(X) \
-  X(HRESULT, GetPlane, (KovMathPlane&)) \
-  X(HRESULT, GetScale, (double&)) \
-  X(HRESULT, GetSet, (KovITPSSet**)) \
+#define KovITPSView_OPS(X)                          \
+  X(HRESULT, GetPlane, (KovMathPlane&))             \
+  X(HRESULT, GetScale, (double&))                   \
+  X(HRESULT, GetSet, (KovITPSSet**))                \
   X(HRESULT, GetViewTypeAccess, (KovBaseUnknown**)) \
   X(HRESULT, GetAnnotations, (KovITPSList**))
 KOV_HOST_INTERFACE(KovITPSView, KovBaseUnknown)

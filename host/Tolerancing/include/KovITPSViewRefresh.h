@@ -3,8 +3,7 @@
 
 #include "KovHostInterface.h"
 
-
 #define KovITPSViewRefresh_OPS(X) \
-  X(HRESULT, Refresh, (int)) \
+  X(HRESULT, Refresh, (int))      \
   X(HRESULT, RefreshVisu, (int))
 KOV_HOST_INTERFACE(KovITPSViewRefresh, KovBaseUnknown)

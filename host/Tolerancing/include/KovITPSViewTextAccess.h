@@ -3,6 +3,5 @@
 
 #include "KovHostInterface.h"
 
-#define KovITPSViewTextAccess_OPS(X) \
-  X(HRESULT, GetViewText, (KovBaseUnknown**))
+#define KovITPSViewTextAccess_OPS(X) X(HRESULT, GetViewText, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITPSViewTextAccess, KovBaseUnknown)

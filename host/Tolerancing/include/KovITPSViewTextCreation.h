@@ -5,7 +5,7 @@
 
 #include "KovHostInterface.h"
 
-#define KovITPSViewTextCreation_OPS(X)                          \
-  X(HRESULT, CreateViewText, (unsigned char, unsigned char))    \
+#define KovITPSViewTextCreation_OPS(X)                       \
+  X(HRESULT, CreateViewText, (unsigned char, unsigned char)) \
   X(HRESULT, UpdateViewText, ())
 KOV_HOST_INTERFACE(KovITPSViewTextCreation, KovBaseUnknown)

@@ -4,6 +4,5 @@
 
 #include "KovHostInterface.h"
 
-#define KovITPSViewTypeAccess_OPS(X) \
-  X(HRESULT, GetViewType, (int&))
+#define KovITPSViewTypeAccess_OPS(X) X(HRESULT, GetViewType, (int&))
 KOV_HOST_INTERFACE(KovITPSViewTypeAccess, KovBaseUnknown)

@@ -3,11 +3,10 @@
 
 #include "KovHostInterface.h"
 
-
-#define KovITPSVisuUpdate_OPS(X) \
-  X(HRESULT, Update, ()) \
+#define KovITPSVisuUpdate_OPS(X)     \
+  X(HRESULT, Update, ())             \
   X(HRESULT, Invalidate, (int, int)) \
-  X(HRESULT, Redraw, ()) \
-  X(HRESULT, RefreshVisu, (int)) \
+  X(HRESULT, Redraw, ())             \
+  X(HRESULT, RefreshVisu, (int))     \
   X(HRESULT, GetNotifier, (KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSVisuUpdate, KovBaseUnknown)

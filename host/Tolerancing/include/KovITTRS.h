@@ -6,18 +6,17 @@
 #include "KovMathPoint.h"
 #include "KovMathVector.h"
 
-
 // GetReferenceGeometry answers a new object (KovITTRSReferenceGeometry) for the caller to release:
 // the origin and normal of a plane (type 2), the origin and direction of a line (type 1). Its
 // plane query fills a plane for a planar face (its plane) and for a sketch line (the plane through
 // the line across its sketch), and answers E_FAIL for any other geometry.
-#define KovITTRS_OPS(X) \
-  X(HRESULT, GetParentTTRS, (KovITTRS**)) \
+#define KovITTRS_OPS(X)                     \
+  X(HRESULT, GetParentTTRS, (KovITTRS**))   \
   X(HRESULT, GetGeometryType, (int&), S_OK) \
   X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
 
-#define KovITTRSReferenceGeometry_OPS(X) \
+#define KovITTRSReferenceGeometry_OPS(X)                             \
   X(HRESULT, GetOriginAndDirection, (KovMathPoint&, KovMathVector&)) \
   X(HRESULT, GetPlane, (KovMathPlane&), E_FAIL)
 KOV_HOST_INTERFACE(KovITTRSReferenceGeometry, KovBaseUnknown)

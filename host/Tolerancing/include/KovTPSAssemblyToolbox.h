@@ -9,7 +9,8 @@
 class KovFrmEditor;
 class KovPathElement;
 
-#define KovTPSAssemblyToolbox_STATICS(X, C) X(C, HRESULT, IsPathValid, (KovFrmEditor*, KovPathElement*))
+#define KovTPSAssemblyToolbox_STATICS(X, C) \
+  X(C, HRESULT, IsPathValid, (KovFrmEditor*, KovPathElement*))
 
 class KOVHOST_API KovTPSAssemblyToolbox {
  public:

@@ -11,11 +11,12 @@ class KovFrmEditor;
 class KovBaseUnknown;
 
 // UpdateTBDescriptions refreshes the toolbar's descriptions (after a new annotation set appeared).
-#define KovTPSPropTBToolbox_STATICS(X, C)                                                                \
-  X(C, HRESULT, ActivateCmdUpdateTB, (KovFrmEditor*, const KovListValKovUnicodeString&, int), S_OK)     \
-  X(C, HRESULT, CancelCmdUpdateTB, (KovFrmEditor*), S_OK)                                               \
-  X(C, HRESULT, ApplyTBOnObject, (KovFrmEditor*, KovBaseUnknown*, int), S_OK)                           \
-  X(C, HRESULT, RemoveFromTB, (KovBaseUnknown*), S_OK)                                                  \
+#define KovTPSPropTBToolbox_STATICS(X, C)                                                     \
+  X(C, HRESULT, ActivateCmdUpdateTB, (KovFrmEditor*, const KovListValKovUnicodeString&, int), \
+    S_OK)                                                                                     \
+  X(C, HRESULT, CancelCmdUpdateTB, (KovFrmEditor*), S_OK)                                     \
+  X(C, HRESULT, ApplyTBOnObject, (KovFrmEditor*, KovBaseUnknown*, int), S_OK)                 \
+  X(C, HRESULT, RemoveFromTB, (KovBaseUnknown*), S_OK)                                        \
   X(C, HRESULT, UpdateTBDescriptions, (KovFrmEditor*), S_OK)
 
 class KOVHOST_API KovTPSPropTBToolbox {

@@ -12,10 +12,11 @@
 class KovTPSTTRSAgent;
 
 // CreateTTRSAgent makes an agent; `agent` is null when it cannot be made (scripted).
-#define KovTPSTTRSAgent_STATICS(X, C) X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*))
+#define KovTPSTTRSAgent_STATICS(X, C) \
+  X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*))
 // AddElementTypeList: the agent then sees the elements of these types instead of the part's
 // geometry at large.
-#define KovTPSTTRSAgent_METHODS(X, C)          \
+#define KovTPSTTRSAgent_METHODS(X, C)       \
   X(C, PLAIN, void, SetCreationMode, (int)) \
   X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))
 

@@ -17,9 +17,9 @@ class KovTPSUIResourcesServices;
 
 // GetEditorUIServices answers null when the editor has no UI services (scripted). The services are
 // no component: UpdateManagement is journaled in its static form, which names them first.
-#define KovTPSUIResourcesServices_STATICS(X, C)                                  \
-  X(C, KovTPSUIResourcesServices*, GetEditorUIServices, ())                      \
-  X(C, void, FreeEditorUIServices, (KovTPSUIResourcesServices*))                 \
+#define KovTPSUIResourcesServices_STATICS(X, C)                  \
+  X(C, KovTPSUIResourcesServices*, GetEditorUIServices, ())      \
+  X(C, void, FreeEditorUIServices, (KovTPSUIResourcesServices*)) \
   X(C, HRESULT, UpdateManagement, (KovTPSUIResourcesServices*, IUnknown*, KovIPyxSet*))
 
 class KOVHOST_API KovTPSUIResourcesServices {

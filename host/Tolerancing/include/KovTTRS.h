@@ -24,7 +24,9 @@ class KOVHOST_API RGE : public ModelObject, public Host<KovIRGE> {
   KovBaseUnknown_WR _geometry;  // the geometry belongs to the part
 };
 
-class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<KovITPSMarkupableContext> {
+class KOVHOST_API TTRS : public ModelObject,
+                         public Host<KovITTRS>,
+                         public Host<KovITPSMarkupableContext> {
   KOV_DECLARE_CLASS(TTRS)
  public:
   // Geometry types: 1 line, 2 plane, 6 (the default) any other.
@@ -42,6 +44,7 @@ class KOVHOST_API TTRS : public ModelObject, public Host<KovITTRS>, public Host<
 };
 
 // A TTRS on the given geometry elements, with one RGE per element.
-KOVHOST_API TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry, int geometryType = 6);
+KOVHOST_API TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry,
+                           int geometryType = 6);
 
 }  // namespace kovhost

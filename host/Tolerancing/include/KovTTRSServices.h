@@ -7,7 +7,8 @@
 #include "KovHostInterface.h"
 #include "KovSurface.h"
 
-#define KovTTRSServices_STATICS(X, C) X(C, HRESULT, CreateCanonicalSurface, (KovSurface*, KovSurface*&, void*))
+#define KovTTRSServices_STATICS(X, C) \
+  X(C, HRESULT, CreateCanonicalSurface, (KovSurface*, KovSurface*&, void*))
 
 class KOVHOST_API KovTTRSServices {
  public:

@@ -3,21 +3,20 @@
 // toleranced surfaces it was made from (its reference, possibly none).
 #pragma once
 
-#include "KovIBuildPath.h"
-#include "KovSpecObject.h"
 #include "KovBuildPathByOwner.h"
-
 #include "KovIAnnFactory.h"
+#include "KovIBuildPath.h"
 #include "KovIDftView.h"
 #include "KovISpecAttrAccess.h"
-#include "KovITPSViewTypeAccess.h"
-#include "KovITPSVisuUpdate.h"
-#include "KovMathPlane.h"
 #include "KovISpecObject.h"
 #include "KovITPSView.h"
 #include "KovITPSViewRefresh.h"
 #include "KovITPSViewTextAccess.h"
+#include "KovITPSViewTypeAccess.h"
+#include "KovITPSVisuUpdate.h"
+#include "KovMathPlane.h"
 #include "KovModelObject.h"
+#include "KovSpecObject.h"
 #include "KovTTRS.h"
 #include "KovVar.h"
 
@@ -63,7 +62,8 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
-  HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) override;
+  HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y,
+                          const KovUnicodeString& text) override;
   HRESULT Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;

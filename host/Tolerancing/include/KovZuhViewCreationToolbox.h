@@ -8,8 +8,8 @@
 
 #include "KovHostExport.h"
 #include "KovHostInterface.h"
-#include "KovMathPlane.h"
 #include "KovITPSView.h"
+#include "KovMathPlane.h"
 #include "KovTypes.h"
 
 class KovFrmEditor;

@@ -1,15 +1,15 @@
 // Annotations as composite objects: the 3D feature and its 2D drafting representation.
 #include "KovAnnotation.h"
-#include "KovAnnotationSender.h"
 
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationSender.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
-#include "KovModelKeys.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovTTRS.h"
 #include "KovView.h"
@@ -21,7 +21,8 @@ KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
 
 // ---- the 2D representation ------------------------------------------------------------------
 
-DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y, const AnnotationKind* madeFor)
+DraftingAnnotation::DraftingAnnotation(const std::string& name, double x, double y,
+                                       const AnnotationKind* madeFor)
     : ModelObject("drafting", name), _madeFor(madeFor) {
   SetProperty(keys::X, x);
   SetProperty(keys::Y, y);
@@ -43,7 +44,9 @@ const KovBaseUnknown* DraftingAnnotation::IdentityObject() const {
   return ModelObject::IdentityObject();
 }
 
-void DraftingAnnotation::BelongTo(Annotation* annotation) { _belongsTo = static_cast<ModelObject*>(annotation); }
+void DraftingAnnotation::BelongTo(Annotation* annotation) {
+  _belongsTo = static_cast<ModelObject*>(annotation);
+}
 
 void DraftingAnnotation::Changed() {
   if (Annotation* annotation = BelongingAnnotation()) annotation->NoteModified();
@@ -52,10 +55,13 @@ void DraftingAnnotation::Changed() {
 HRESULT DraftingAnnotation::QueryKindInterface(const IID& iid, void** out) {
   // Before it belongs to an annotation, it is of the kind it was made for.
   Annotation* owner = BelongingAnnotation();
-  return QueryKindTable(owner ? owner->KindRow() : _madeFor, KindSide::Representation, iid, *this, out);
+  return QueryKindTable(owner ? owner->KindRow() : _madeFor, KindSide::Representation, iid, *this,
+                        out);
 }
 
-HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) { return ModelObject::QueryInterface(iid, out); }
+HRESULT DraftingAnnotation::QueryOwnInterface(const IID& iid, void** out) {
+  return ModelObject::QueryInterface(iid, out);
+}
 
 HRESULT DraftingAnnotation::QueryInterface(const IID& iid, void** out) {
   // One object: identity, removed interfaces and the 3D family are the annotation's.
@@ -115,8 +121,8 @@ std::string DraftingAnnotation::DumpDetails() const {
 
 // ---- the annotation -------------------------------------------------------------------------
 
-Annotation::Annotation(const std::string& kind, const std::string& name, const std::string& lateType,
-                       const IID* typeId, const IID* subTypeId)
+Annotation::Annotation(const std::string& kind, const std::string& name,
+                       const std::string& lateType, const IID* typeId, const IID* subTypeId)
     : ModelObject(kind, name, lateType), _kindRow(FindAnnotationKind(kind)) {
   if (typeId) {
     _typeId = *typeId;
@@ -181,7 +187,8 @@ void Annotation::SetTTRSItems(std::vector<KovVar<TTRS>> items) {
   KovVar<Annotation> self(this);
   std::vector<KovVar<TTRS>> before = _ttrs;
   _ttrs = items;
-  RecordChange({"set ttrs", [self, before] { self->_ttrs = before; }, [self, items] { self->_ttrs = items; }});
+  RecordChange({"set ttrs", [self, before] { self->_ttrs = before; },
+                [self, items] { self->_ttrs = items; }});
 }
 
 HRESULT Annotation::Host_SetTTRS(KovITTRSList* list) {
@@ -248,8 +255,12 @@ HRESULT GetWholeNumber(const ModelObject& object, const char* name, N& value) {
 }
 }  // namespace
 
-HRESULT Annotation::Host_SetValue(const char* name, short value) { return SetWholeNumber(*this, name, value); }
-HRESULT Annotation::Host_GetValue(const char* name, short& value) { return GetWholeNumber(*this, name, value); }
+HRESULT Annotation::Host_SetValue(const char* name, short value) {
+  return SetWholeNumber(*this, name, value);
+}
+HRESULT Annotation::Host_GetValue(const char* name, short& value) {
+  return GetWholeNumber(*this, name, value);
+}
 
 HRESULT Annotation::Host_SetDoubleValue(const KovUnicodeString& name, double value) {
   std::string key = name.ConvertToChar();
@@ -265,8 +276,12 @@ HRESULT Annotation::Host_GetDoubleValue(const KovUnicodeString& name, double& va
   return S_OK;
 }
 
-HRESULT Annotation::Host_SetInteger(const char* name, int value) { return SetWholeNumber(*this, name, value); }
-HRESULT Annotation::Host_GetInteger(const char* name, int& value) { return GetWholeNumber(*this, name, value); }
+HRESULT Annotation::Host_SetInteger(const char* name, int value) {
+  return SetWholeNumber(*this, name, value);
+}
+HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
+  return GetWholeNumber(*this, name, value);
+}
 
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   if (!notifier) return E_INVALIDARG;
@@ -277,7 +292,8 @@ HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
 void Annotation::Publish(KovNotification* notification) {
   KovVar<KovNotification> held;
   held.Attach(notification);
-  if (auto* sender = dynamic_cast<AnnotationSender*>(_sender.Get()); sender && notification) sender->Publish(notification);
+  if (auto* sender = dynamic_cast<AnnotationSender*>(_sender.Get()); sender && notification)
+    sender->Publish(notification);
 }
 
 void Annotation::NoteModified() {
@@ -360,9 +376,13 @@ HRESULT Annotation::Host_GetSubTypeId(const IID** id) {
   return S_OK;
 }
 
-unsigned char Annotation::Host_IsHotPointDisabled() { return Has(keys::HotPointsDisabled) ? 1 : 0; }
+unsigned char Annotation::Host_IsHotPointDisabled() {
+  return Has(keys::HotPointsDisabled) ? 1 : 0;
+}
 
-unsigned char Annotation::Host_IsModifiable() { return Has(keys::NotModifiable) ? 0 : 1; }
+unsigned char Annotation::Host_IsModifiable() {
+  return Has(keys::NotModifiable) ? 0 : 1;
+}
 
 std::string Annotation::DumpDetails() const {
   std::string out;
@@ -376,8 +396,8 @@ std::string Annotation::DumpDetails() const {
   return out;
 }
 
-Annotation* NewAnnotation(View* view, const std::string& kind, const std::string& name, const std::string& lateType,
-                          double x, double y) {
+Annotation* NewAnnotation(View* view, const std::string& kind, const std::string& name,
+                          const std::string& lateType, double x, double y) {
   if (!view) return nullptr;
   auto* annotation = new Annotation(kind, name, lateType);
   if (!annotation) return nullptr;

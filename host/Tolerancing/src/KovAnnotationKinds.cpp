@@ -20,9 +20,9 @@ extern const KindFamily DefaultFamily;    // every kind, as a default annotation
 
 namespace {
 
-constinit const KindFamily* const kFamilies[] = {&TextFamily,     &DatumFamily, &ToleranceFamily,
-                                                 &RoughnessFamily, &DimensionFamily, &NoaFamily,
-                                                 &CaptureFamily,  &DefaultFamily};
+constinit const KindFamily* const kFamilies[] = {
+    &TextFamily,      &DatumFamily, &ToleranceFamily, &RoughnessFamily,
+    &DimensionFamily, &NoaFamily,   &CaptureFamily,   &DefaultFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {
@@ -49,8 +49,10 @@ const std::vector<IID>& KindInterfaces(KindSide side) {
   return sides[side == KindSide::Annotation ? 0 : 1];
 }
 
-bool Answer(const AnnotationKind& row, KindSide side, const IID& iid, ModelObject& object, void** out) {
-  for (const KindInterface& entry : side == KindSide::Annotation ? row.annotation : row.representation)
+bool Answer(const AnnotationKind& row, KindSide side, const IID& iid, ModelObject& object,
+            void** out) {
+  for (const KindInterface& entry :
+       side == KindSide::Annotation ? row.annotation : row.representation)
     if (*entry.iid == iid) {
       *out = entry.answer(object);
       if (*out) return true;
@@ -68,7 +70,9 @@ const AnnotationKind* FindAnnotationKind(std::string_view kind) {
   return nullptr;
 }
 
-std::span<const KindFamily* const> AnnotationKindFamilies() { return kFamilies; }
+std::span<const KindFamily* const> AnnotationKindFamilies() {
+  return kFamilies;
+}
 
 bool IsKindInterface(const IID& iid, KindSide side) {
   for (const IID& listed : KindInterfaces(side))
@@ -77,10 +81,12 @@ bool IsKindInterface(const IID& iid, KindSide side) {
 }
 
 bool IsKindInterface(const IID& iid) {
-  return IsKindInterface(iid, KindSide::Annotation) || IsKindInterface(iid, KindSide::Representation);
+  return IsKindInterface(iid, KindSide::Annotation) ||
+         IsKindInterface(iid, KindSide::Representation);
 }
 
-HRESULT QueryKindTable(const AnnotationKind* kind, KindSide side, const IID& iid, ModelObject& object, void** out) {
+HRESULT QueryKindTable(const AnnotationKind* kind, KindSide side, const IID& iid,
+                       ModelObject& object, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   if (!IsKindInterface(iid, side)) return S_FALSE;

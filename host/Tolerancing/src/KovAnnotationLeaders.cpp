@@ -2,7 +2,6 @@
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
 #include "KovAnnotation.h"
-
 #include "KovModelKeys.h"
 
 namespace kovhost {
@@ -13,14 +12,16 @@ void DraftingLeader::Changed() {
   if (auto* drafting = dynamic_cast<DraftingAnnotation*>(Owner())) drafting->NoteChanged();
 }
 
-DraftingLeader::DraftingLeader(const std::string& name, double anchorX, double anchorY) : ModelObject("leader", name) {
+DraftingLeader::DraftingLeader(const std::string& name, double anchorX, double anchorY)
+    : ModelObject("leader", name) {
   SetProperty(keys::AnchorX, anchorX);
   SetProperty(keys::AnchorY, anchorY);
 }
 
 HRESULT DraftingLeader::Host_GetPoints(KovMathPoint2D& start, KovMathPoint2D& anchor) {
   double x = 0.0, y = 0.0;
-  if (auto* annotation = dynamic_cast<DraftingAnnotation*>(Owner())) annotation->Host_GetPosition(x, y);
+  if (auto* annotation = dynamic_cast<DraftingAnnotation*>(Owner()))
+    annotation->Host_GetPosition(x, y);
   start = KovMathPoint2D(x, y);
   anchor = KovMathPoint2D(Double(keys::AnchorX), Double(keys::AnchorY));
   return S_OK;
@@ -77,7 +78,9 @@ HRESULT DraftingLeader::Host_SetAnchorLocation(int location) {
   return S_OK;
 }
 
-void DraftingLeader::SetExtremityMode(int mode) { SetProperty(keys::ExtremityMode, static_cast<long long>(mode)); }
+void DraftingLeader::SetExtremityMode(int mode) {
+  SetProperty(keys::ExtremityMode, static_cast<long long>(mode));
+}
 
 // ---- the leaders of a 2D annotation ------------------------------------------------------------
 
@@ -89,7 +92,8 @@ std::vector<DraftingLeader*> DraftingAnnotation::Leaders() const {
 }
 
 DraftingLeader* DraftingAnnotation::AddLeader(double anchorX, double anchorY) {
-  auto* leader = new DraftingLeader("Leader." + std::to_string(Leaders().size() + 1), anchorX, anchorY);
+  auto* leader =
+      new DraftingLeader("Leader." + std::to_string(Leaders().size() + 1), anchorX, anchorY);
   if (!leader) return nullptr;
   AddChild(leader);
   leader->Release();
@@ -126,8 +130,9 @@ HRESULT DraftingAnnotation::Host_ModifyLeaders(double dx, double dy) {
   return S_OK;
 }
 
-HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight,
-                                               KovMathPoint2D& topLeft, KovMathPoint2D& topRight) {
+HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft,
+                                               KovMathPoint2D& bottomRight, KovMathPoint2D& topLeft,
+                                               KovMathPoint2D& topRight) {
   double x = 0.0, y = 0.0;
   Host_GetPosition(x, y);
   const double w = Has(keys::Width) ? Double(keys::Width) : 10.0;
@@ -165,8 +170,8 @@ HRESULT DraftingAnnotation::Host_SetLeaderFlag(int flag) {
 }
 
 // The position of the annotation is its one association point (index 0).
-HRESULT DraftingAnnotation::Host_FindAssociationPoints(int, const KovMathPoint2D&, KovMathSetOfPoints* points,
-                                                       int& nearest) {
+HRESULT DraftingAnnotation::Host_FindAssociationPoints(int, const KovMathPoint2D&,
+                                                       KovMathSetOfPoints* points, int& nearest) {
   double x = 0.0, y = 0.0;
   Host_GetPosition(x, y);
   if (points) points->AddPoint(KovMathPoint(x, y, 0.0));

@@ -1,7 +1,8 @@
 // The publisher of an annotation's change notifications and the notifications it publishes
 // besides plain changes (creation, deletion, a change of the selected sub-string).
-#include "KovITPSNotifier.h"
 #include "KovAnnotationSender.h"
+
+#include "KovITPSNotifier.h"
 
 KOV_IMPLEMENT_CLASS(KovCreate, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDelete, KovNotification)

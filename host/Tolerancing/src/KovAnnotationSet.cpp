@@ -26,8 +26,10 @@ View* AnnotationSet::GetActiveView() const {
 }
 
 void AnnotationSet::SetActiveView(View* view) {
-  if (view) SetProperty(keys::ActiveView, view->Name());
-  else RemoveProperty(keys::ActiveView);
+  if (view)
+    SetProperty(keys::ActiveView, view->Name());
+  else
+    RemoveProperty(keys::ActiveView);
 }
 
 HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
@@ -90,8 +92,10 @@ HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
 }
 
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
-  if (shown) RemoveProperty(keys::Hidden);
-  else SetProperty(keys::Hidden, true);
+  if (shown)
+    RemoveProperty(keys::Hidden);
+  else
+    SetProperty(keys::Hidden, true);
   return S_OK;
 }
 
@@ -116,21 +120,38 @@ HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   if (!view) return E_FAIL;
   // The kind identifier is the late type's: annotations of one kind compare equal.
   const IID typeId = IIDFromName(row->lateType);
-  auto* made = new Annotation(kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
-                              row->lateType, &typeId);
+  auto* made = new Annotation(
+      kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
+      row->lateType, &typeId);
   if (!made) return E_OUTOFMEMORY;
   view->AddChild(made);
   *annotation = made;
   return S_OK;
 }
 
-HRESULT AnnotationSet::Host_CreateText(KovITPS** a) { return NewAnnotation("text", a); }
-HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) { return NewAnnotation("flag-note", a); }
-HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) { return NewAnnotation("roughness", a); }
-HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) { return NewAnnotation("datum", a); }
-HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) { return NewAnnotation("datum-target", a); }
-HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) { return NewAnnotation("gdt", a); }
-HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) { return NewAnnotation("weld", a); }
-HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) { return NewAnnotation("noa", a); }
+HRESULT AnnotationSet::Host_CreateText(KovITPS** a) {
+  return NewAnnotation("text", a);
+}
+HRESULT AnnotationSet::Host_CreateFlagNote(KovITPS** a) {
+  return NewAnnotation("flag-note", a);
+}
+HRESULT AnnotationSet::Host_CreateRoughness(KovITPS** a) {
+  return NewAnnotation("roughness", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticDatum(KovITPS** a) {
+  return NewAnnotation("datum", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticTarget(KovITPS** a) {
+  return NewAnnotation("datum-target", a);
+}
+HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
+  return NewAnnotation("gdt", a);
+}
+HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) {
+  return NewAnnotation("weld", a);
+}
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) {
+  return NewAnnotation("noa", a);
+}
 
 }  // namespace kovhost

@@ -29,14 +29,18 @@ std::string Join(const std::vector<std::string>& items) {
 }
 Annotation* FindAnnotation(const ModelObject* scope, const std::string& name) {
   for (ModelObject* child : scope->Children()) {
-    if (auto* annotation = dynamic_cast<Annotation*>(child); annotation && annotation->Name() == name) return annotation;
+    if (auto* annotation = dynamic_cast<Annotation*>(child);
+        annotation && annotation->Name() == name)
+      return annotation;
     if (Annotation* found = FindAnnotation(child, name)) return found;
   }
   return nullptr;
 }
 }  // namespace
 
-std::vector<std::string> Capture::ViewNames() const { return SplitCommaList(Text(keys::Views)); }
+std::vector<std::string> Capture::ViewNames() const {
+  return SplitCommaList(Text(keys::Views));
+}
 
 void Capture::AddView(const std::string& viewName) {
   std::vector<std::string> views = ViewNames();
@@ -50,15 +54,21 @@ bool Capture::Shows(const std::string& viewName) const {
   return false;
 }
 
-std::vector<std::string> Capture::ComponentNames() const { return SplitCommaList(Text(keys::Components)); }
+std::vector<std::string> Capture::ComponentNames() const {
+  return SplitCommaList(Text(keys::Components));
+}
 
 bool Capture::IsCurrentCapture() const {
   return Bool(keys::Current);
 }
 
-AnnotationSet* Capture::OwningSet() const { return dynamic_cast<AnnotationSet*>(Owner()); }
+AnnotationSet* Capture::OwningSet() const {
+  return dynamic_cast<AnnotationSet*>(Owner());
+}
 
-unsigned char Capture::Host_IsCurrent() { return IsCurrentCapture() ? 1 : 0; }
+unsigned char Capture::Host_IsCurrent() {
+  return IsCurrentCapture() ? 1 : 0;
+}
 
 HRESULT Capture::Host_SetCurrent(unsigned char current) {
   if (!current) {
@@ -78,7 +88,8 @@ HRESULT Capture::Host_GetComponents(KovIUnknownList** list) {
   if (!components) return E_OUTOFMEMORY;
   if (AnnotationSet* set = OwningSet())
     for (const auto& name : ComponentNames())
-      if (Annotation* annotation = FindAnnotation(set, name)) components->Append(static_cast<KovITPSComponent*>(annotation));
+      if (Annotation* annotation = FindAnnotation(set, name))
+        components->Append(static_cast<KovITPSComponent*>(annotation));
   *list = components;
   return S_OK;
 }
@@ -98,7 +109,8 @@ HRESULT Capture::Host_SetComponents(KovIUnknownList* list) {
   return S_OK;
 }
 
-Capture* AddCapture(AnnotationSet* set, const std::string& name, const std::vector<std::string>& views, bool current) {
+Capture* AddCapture(AnnotationSet* set, const std::string& name,
+                    const std::vector<std::string>& views, bool current) {
   if (!set) return nullptr;
   auto* capture = new Capture(name);
   if (!capture) return nullptr;

@@ -13,11 +13,12 @@ class CaptureFacet : public Host<KovIPyxCapture> {
 };
 KOV_IMPLEMENT_FACET(CaptureFacet)
 
-constinit const KindInterface kCapture[] = {{&IID_KovIPyxCapture, &FacetAs<CaptureFacet, KovIPyxCapture>}};
+constinit const KindInterface kCapture[] = {
+    {&IID_KovIPyxCapture, &FacetAs<CaptureFacet, KovIPyxCapture>}};
 
 constinit const AnnotationKind kCaptureKinds[] = {
     // kind      set names  late type  2D named  annotation  2D representation
-    {"capture",  nullptr,   nullptr,   nullptr,  kCapture,   {}},
+    {"capture", nullptr, nullptr, nullptr, kCapture, {}},
 };
 
 }  // namespace

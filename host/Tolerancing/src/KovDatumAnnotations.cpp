@@ -17,9 +17,10 @@ constinit const KindInterface kDatumTarget[] = {
     {&IID_KovIDftDatumTarget, &FacetAs<DatumTargetFacet, KovIDftDatumTarget>}};
 
 constinit const AnnotationKind kDatumKinds[] = {
-    // kind           set names        late type                   2D named   annotation  2D representation
-    {"datum",         "Datum",         "KovTPSNonSemanticDatum",   "Datum",   {},         {}},
-    {"datum-target",  "Datum Target",  "KovTPSNonSemanticTarget",  "Target",  {},         kDatumTarget},
+    // kind           set names        late type                   2D named   annotation  2D
+    // representation
+    {"datum", "Datum", "KovTPSNonSemanticDatum", "Datum", {}, {}},
+    {"datum-target", "Datum Target", "KovTPSNonSemanticTarget", "Target", {}, kDatumTarget},
 };
 
 }  // namespace

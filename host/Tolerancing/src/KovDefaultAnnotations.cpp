@@ -23,11 +23,12 @@ void* AsDefaultAnnotation(ModelObject& annotation) {
   return FacetAs<DefaultAnnotationFacet, KovITPSDefaultAnnotation>(annotation);
 }
 
-constinit const KindInterface kDefaultAnnotation[] = {{&IID_KovITPSDefaultAnnotation, &AsDefaultAnnotation}};
+constinit const KindInterface kDefaultAnnotation[] = {
+    {&IID_KovITPSDefaultAnnotation, &AsDefaultAnnotation}};
 
 constinit const AnnotationKind kDefaultKinds[] = {
     // kind      set names  late type  2D named  annotation           2D representation
-    {EveryKind,  nullptr,   nullptr,   nullptr,  kDefaultAnnotation,  {}},
+    {EveryKind, nullptr, nullptr, nullptr, kDefaultAnnotation, {}},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constinit const AnnotationKind kDimensionKinds[] = {
     // kind        set names  late type  2D named  annotation  2D representation
-    {"dimension",  nullptr,   nullptr,   nullptr,  {},         {}},
+    {"dimension", nullptr, nullptr, nullptr, {}, {}},
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 std::string KovDescribeValue(const KovListPtrKovIPyxHyperlink& list) {
   std::string out = "(";
-  for (int i = 1; i <= list.Size(); ++i) out += (i > 1 ? ", " : "") + kovhost::DescribeObject(list[i]);
+  for (int i = 1; i <= list.Size(); ++i)
+    out += (i > 1 ? ", " : "") + kovhost::DescribeObject(list[i]);
   return out + ")";
 }
 
@@ -15,7 +16,9 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(Hyperlink, KovBaseUnknown)
 
 namespace {
-std::string Utf8(const KovUnicodeString& text) { return Utf8Of(text); }
+std::string Utf8(const KovUnicodeString& text) {
+  return Utf8Of(text);
+}
 }  // namespace
 
 Hyperlink::Hyperlink(const KovUnicodeString& address, const KovUnicodeString& title) : Hyperlink() {
@@ -38,8 +41,12 @@ Hyperlink* Hyperlink::Copy() const {
   return copy;
 }
 
-KovUnicodeString Hyperlink::Title() const { return KovUnicodeString(Text(keys::Title)); }
-KovUnicodeString Hyperlink::Address() const { return KovUnicodeString(Text(keys::Address)); }
+KovUnicodeString Hyperlink::Title() const {
+  return KovUnicodeString(Text(keys::Title));
+}
+KovUnicodeString Hyperlink::Address() const {
+  return KovUnicodeString(Text(keys::Address));
+}
 
 HRESULT Hyperlink::Host_GetTitle(KovUnicodeString& title) {
   title = Title();

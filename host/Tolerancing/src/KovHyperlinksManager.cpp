@@ -39,7 +39,9 @@ std::vector<Hyperlink*> HyperlinksManager::StoredHyperlinks() {
   return links;
 }
 
-void HyperlinksManager::AddStoredHyperlink(Hyperlink* hyperlink) { Self().AddChild(hyperlink); }
+void HyperlinksManager::AddStoredHyperlink(Hyperlink* hyperlink) {
+  Self().AddChild(hyperlink);
+}
 
 HRESULT HyperlinksManager::Host_GetHyperlinks(KovListPtrKovIPyxHyperlink& list) {
   for (Hyperlink* link : StoredHyperlinks())
@@ -76,14 +78,16 @@ HRESULT HyperlinksManager::Host_IsCommentEditable(bool& editable) {
   return S_OK;
 }
 
-HRESULT HyperlinksManager::Host_CreateURLHyperlink(const KovUnicodeString& address, const KovUnicodeString& title,
+HRESULT HyperlinksManager::Host_CreateURLHyperlink(const KovUnicodeString& address,
+                                                   const KovUnicodeString& title,
                                                    KovIPyxHyperlink** hyperlink) {
   if (!hyperlink) return E_INVALIDARG;
   *hyperlink = new Hyperlink(address, title);
   return *hyperlink ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT HyperlinksManager::Host_CreatePLMHyperlink(KovILinkableObject* target, const KovUnicodeString& title,
+HRESULT HyperlinksManager::Host_CreatePLMHyperlink(KovILinkableObject* target,
+                                                   const KovUnicodeString& title,
                                                    KovIPyxHyperlink** hyperlink) {
   if (!hyperlink) return E_INVALIDARG;
   if (!target) return E_INVALIDARG;
@@ -100,7 +104,8 @@ HRESULT HyperlinksManager::Host_GetIdentifier(KovUnicodeString& identifier) {
 
 namespace kovhost {
 
-KOV_IMPLEMENT_CLASS_EX(AnnotationHyperlinks, KovBaseUnknown, KovMetaClass::DataExtensionKind, "KovTPSBasicDim")
+KOV_IMPLEMENT_CLASS_EX(AnnotationHyperlinks, KovBaseUnknown, KovMetaClass::DataExtensionKind,
+                       "KovTPSBasicDim")
 
 namespace {
 
@@ -110,14 +115,15 @@ namespace {
   for (const KindFamily* family : AnnotationKindFamilies())
     for (const AnnotationKind& kind : family->kinds)
       if (kind.lateType) meta->SetExtensionOf(fct_FindMetaObject(kind.lateType));
-  for (const char* type : {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSNonSemanticDimension",
-                           "KovTPSReferenceFrame", "KovTPSRestrictedArea", "KovTPSTarget",
-                           "KovTPSToleranceWithDRF", "KovTPSToleranceWithoutDRF"})
+  for (const char* type :
+       {"KovTPSCoordDim", "KovTPSDatum", "KovTPSDimension", "KovTPSNonSemanticDimension",
+        "KovTPSReferenceFrame", "KovTPSRestrictedArea", "KovTPSTarget", "KovTPSToleranceWithDRF",
+        "KovTPSToleranceWithoutDRF"})
     meta->SetExtensionOf(fct_FindMetaObject(type));
-  static KovFillDictionary manager(meta, KovIPyxHyperlinksManager::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
-                                   nullptr, 1);
-  static KovFillDictionary linkable(meta, KovILinkableObject::MetaObject(), &CreateBoa<AnnotationHyperlinks>,
-                                    nullptr, 1);
+  static KovFillDictionary manager(meta, KovIPyxHyperlinksManager::MetaObject(),
+                                   &CreateBoa<AnnotationHyperlinks>, nullptr, 1);
+  static KovFillDictionary linkable(meta, KovILinkableObject::MetaObject(),
+                                    &CreateBoa<AnnotationHyperlinks>, nullptr, 1);
   return true;
 }();
 

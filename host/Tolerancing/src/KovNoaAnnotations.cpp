@@ -16,7 +16,7 @@ constinit const KindInterface kNoa[] = {{&IID_KovITPSNoa, &FacetAs<NoaFacet, Kov
 
 constinit const AnnotationKind kNoaKinds[] = {
     // kind  set names  late type     2D named  annotation  2D representation
-    {"noa",  "NOA",     "KovTPSNoa",  nullptr,  kNoa,       {}},
+    {"noa", "NOA", "KovTPSNoa", nullptr, kNoa, {}},
 };
 
 }  // namespace

@@ -49,7 +49,8 @@ bool Similar(ModelObject* picked, ModelObject* other, int mode) {
   if (kind == ThreadKind) {
     auto* t = dynamic_cast<Thread*>(picked);
     auto* u = dynamic_cast<Thread*>(other);
-    return std::abs(t->GetDiameter() - u->GetDiameter()) < 1e-9 && std::abs(t->GetPitch() - u->GetPitch()) < 1e-9;
+    return std::abs(t->GetDiameter() - u->GetDiameter()) < 1e-9 &&
+           std::abs(t->GetPitch() - u->GetPitch()) < 1e-9;
   }
   return false;
 }
@@ -90,7 +91,8 @@ class PropagationServices : public virtual KovBaseUnknown, public Host<KovIPyxPr
 
   HRESULT Host_IsSameElement(KovBaseUnknown* a, KovBaseUnknown* b, unsigned char& same) override {
     auto element = [](KovBaseUnknown* x) -> KovBaseUnknown* {
-      if (auto* path = dynamic_cast<KovPathElement*>(x)) return path->GetSize() ? path->GetLeaf() : nullptr;
+      if (auto* path = dynamic_cast<KovPathElement*>(x))
+        return path->GetSize() ? path->GetLeaf() : nullptr;
       return x;
     };
     KovBaseUnknown* ea = element(a);

@@ -20,8 +20,8 @@ constinit const KindInterface kRoughness[] = {
 
 constinit const AnnotationKind kRoughnessKinds[] = {
     // kind        set names     late type           2D named      annotation   2D representation
-    {"roughness",  "Roughness",  "KovTPSRoughness",  "Roughness",  kRoughness,  {}},
-    {"weld",       "Weld",       "KovTPSWeld",       "Weld",       {},          {}},
+    {"roughness", "Roughness", "KovTPSRoughness", "Roughness", kRoughness, {}},
+    {"weld", "Weld", "KovTPSWeld", "Weld", {}, {}},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The attachment-points builder (numbered component 5): the points of an annotation are its 2D
 // position and the anchors of its leaders, placed in 3D in the annotation's plane; their
 // representation is an empty bag.
-#include "KovAnnotation.h"
 #include "Kov3DBagRep.h"
+#include "KovAnnotation.h"
 #include "KovITPSAttachmentPointsBuilder.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathPlane.h"
@@ -10,7 +10,8 @@
 namespace kovhost {
 namespace {
 
-class AttachmentPointsBuilder : public virtual KovBaseUnknown, public Host<KovITPSAttachmentPointsBuilder> {
+class AttachmentPointsBuilder : public virtual KovBaseUnknown,
+                                public Host<KovITPSAttachmentPointsBuilder> {
  public:
   HRESULT Host_SetTPS(KovITPS* tps) override {
     _tps = tps;

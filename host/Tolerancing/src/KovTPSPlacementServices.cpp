@@ -2,6 +2,7 @@
 // (3), the Z-offset computer (6), the plane checker (7) and the view geometry services (41). Their
 // answers come from the part's geometry and the set's views, so that the anchors, planes and 2D
 // positions a creation gets are those of the fixture.
+#include "Kov3DViewer.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
@@ -9,8 +10,6 @@
 #include "KovIAnnFactory.h"
 #include "KovITPSAnnotationPlaneOperator.h"
 #include "KovITPSPlacementServices.h"
-
-#include "Kov3DViewer.h"
 #include "KovInstantiateComponent.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
@@ -35,7 +34,9 @@ ModelObject* PickedGeometry(KovPathElement* path) {
     if (!rges.empty() && rges.front()->Geometry()) return rges.front()->Geometry();
   }
   for (int i = path->GetSize() - 1; i >= 0; --i)
-    if (auto* object = dynamic_cast<ModelObject*>((*path)[i]); object && !dynamic_cast<TTRS*>(object)) return object;
+    if (auto* object = dynamic_cast<ModelObject*>((*path)[i]);
+        object && !dynamic_cast<TTRS*>(object))
+      return object;
   return nullptr;
 }
 
@@ -75,8 +76,10 @@ bool AnchorOf(ModelObject* geometry, KovMathPoint& point, int& type, KovMathVect
     type = 2;
     return true;
   };
-  if (auto* edge = dynamic_cast<Edge*>(geometry)) return alongLine(edge->GetStart(), edge->GetEnd());
-  if (auto* line = dynamic_cast<SketchLine*>(geometry)) return alongLine(line->GetStart(), line->GetEnd());
+  if (auto* edge = dynamic_cast<Edge*>(geometry))
+    return alongLine(edge->GetStart(), edge->GetEnd());
+  if (auto* line = dynamic_cast<SketchLine*>(geometry))
+    return alongLine(line->GetStart(), line->GetEnd());
   if (auto* axis = dynamic_cast<Axis*>(geometry)) {
     point = axis->GetLine().GetOrigin();
     vector = axis->GetLine().GetDirection();
@@ -115,10 +118,11 @@ KovMathPlane PlaneNormalTo(const KovMathVector& normal) {
   return KovMathPlane(KovMathPoint(0, 0, 0), u, n ^ u);
 }
 
-class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovITPSAnnotationPlaneOperator> {
+class AnnotationPlaneOperator : public virtual KovBaseUnknown,
+                                public Host<KovITPSAnnotationPlaneOperator> {
  public:
-  HRESULT Host_ComputeAnchor(KovSO* values, const KovMathTransformation& transformation, KovMathPoint& point, int& type,
-                             KovMathVector& vector) override {
+  HRESULT Host_ComputeAnchor(KovSO* values, const KovMathTransformation& transformation,
+                             KovMathPoint& point, int& type, KovMathVector& vector) override {
     if (!values || values->GetSize() == 0) return E_INVALIDARG;
     auto* path = dynamic_cast<KovPathElement*>((*values)[values->GetSize() - 1]);
     KovMathPoint p;
@@ -131,8 +135,9 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
     return S_OK;
   }
 
-  HRESULT Host_ComputeAnchorWithHelper(KovITPSAnchorVectorService* service, KovITPS* annotation, KovMathPoint& point,
-                                       int& type, KovMathVector& vector) override {
+  HRESULT Host_ComputeAnchorWithHelper(KovITPSAnchorVectorService* service, KovITPS* annotation,
+                                       KovMathPoint& point, int& type,
+                                       KovMathVector& vector) override {
     if (!service) return E_INVALIDARG;
     KovMathVector found;
     HRESULT hr = service->ComputeVector(annotation, point, found);
@@ -142,10 +147,11 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
     return S_OK;
   }
 
-  HRESULT Host_RunAnnotPlaneOperator(KovBaseUnknown* subject, const KovMathPoint& anchor, int& refType,
-                                     const KovMathVector& refVector, unsigned char, KovIDrwAnnotationFactory** factory,
-                                     double& zOffset, KovMathVector2D& direction, KovMathPoint2D& anchor2D, int& status,
-                                     KovITPSView** viewOut) override {
+  HRESULT Host_RunAnnotPlaneOperator(KovBaseUnknown* subject, const KovMathPoint& anchor,
+                                     int& refType, const KovMathVector& refVector, unsigned char,
+                                     KovIDrwAnnotationFactory** factory, double& zOffset,
+                                     KovMathVector2D& direction, KovMathPoint2D& anchor2D,
+                                     int& status, KovITPSView** viewOut) override {
     AnnotationSet* set = SetOf(subject);
     if (!set) return E_FAIL;
     View* view = set->GetActiveView();
@@ -173,8 +179,10 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
     zOffset = plane.GetSignedDistance(anchor);
     anchor2D = plane.GetParams(anchor);
     direction = plane.ProjectVector(refVector);
-    if (direction.SquareNorm() < kTiny) direction = KovMathVector2D(1, 0);
-    else direction.Normalize();
+    if (direction.SquareNorm() < kTiny)
+      direction = KovMathVector2D(1, 0);
+    else
+      direction.Normalize();
     status = 0;
     if (factory) {
       *factory = view;
@@ -191,7 +199,8 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown, public Host<KovIT
 class AnchorVectorService : public virtual KovBaseUnknown, public Host<KovITPSAnchorVectorService> {
  public:
   // The normal of the annotation's view, else the model's Z.
-  HRESULT Host_ComputeVector(KovITPS* annotation, const KovMathPoint&, KovMathVector& vector) override {
+  HRESULT Host_ComputeVector(KovITPS* annotation, const KovMathPoint&,
+                             KovMathVector& vector) override {
     auto* a = dynamic_cast<Annotation*>(AsObject(annotation));
     View* view = a ? a->GetOwningView() : nullptr;
     vector = view ? KovMathVector(view->GetPlane().GetNormal()) : KovMathVector(0, 0, 1);
@@ -251,10 +260,12 @@ class PlaneChecker : public virtual KovBaseUnknown, public Host<KovITPSPlaneChec
   bool _result = false;
 };
 
-class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSViewGeometryServices> {
+class ViewGeometryServices : public virtual KovBaseUnknown,
+                             public Host<KovITPSViewGeometryServices> {
  public:
   // A plane whose normal points along the sight (away from the viewer) is turned over.
-  HRESULT Host_AdjustPlaneToViewpoint(KovMathPlane& plane, const KovMathTransformation& transformation) override {
+  HRESULT Host_AdjustPlaneToViewpoint(KovMathPlane& plane,
+                                      const KovMathTransformation& transformation) override {
     Kov3DViewer* viewer = DefaultViewer();
     if (!viewer) return E_FAIL;
     const KovMathDirectionf sight = viewer->GetMain3DViewpoint().GetSightDirection();
@@ -265,8 +276,8 @@ class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSV
     return plane.SetDirections(plane.GetFirstDirection(), -second);
   }
   // Each annotation keeps its place in space: its 2D position and Z are recomputed in the target.
-  HRESULT Host_TransferAnnotationsToView(KovITPSView* target, KovITPSList* annotations, int, unsigned char& failed,
-                                         unsigned char, double) override {
+  HRESULT Host_TransferAnnotationsToView(KovITPSView* target, KovITPSList* annotations, int,
+                                         unsigned char& failed, unsigned char, double) override {
     failed = 0;
     auto* view = dynamic_cast<View*>(AsObject(target));
     if (!view || !annotations) {
@@ -290,7 +301,8 @@ class ViewGeometryServices : public virtual KovBaseUnknown, public Host<KovITPSV
       annotation->Host_GetZ(z);
       DraftingAnnotation* drafting = annotation->Drafting();
       if (drafting) drafting->Host_GetPosition(x, y);
-      const KovMathPoint place = from->GetPlane().EvalPoint(x, y) + KovMathVector(from->GetPlane().GetNormal()) * z;
+      const KovMathPoint place =
+          from->GetPlane().EvalPoint(x, y) + KovMathVector(from->GetPlane().GetNormal()) * z;
       MoveToView(annotation, view);
       const KovMathPoint2D uv = view->GetPlane().GetParams(place);
       if (drafting) drafting->Host_SetPosition(uv.GetX(), uv.GetY());

@@ -2,30 +2,29 @@
 // editor's two setting controllers (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
+#include "Kov3DBagRep.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
-#include "Kov3DBagRep.h"
-#include "KovIDftAnnotation.h"
-#include "KovMathPoint2D.h"
 #include "KovFrmEditor.h"
+#include "KovIDftAnnotation.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
 #include "KovITPSEditorUIPyxInfraSettingAtt.h"
 #include "KovITPSEditorUIPyxSettingAtt.h"
 #include "KovITPSJournalingTools.h"
-#include "KovITTRS.h"
 #include "KovITPSLeaderBuilder.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
 #include "KovITPSUpdateServices.h"
+#include "KovITTRS.h"
 #include "KovInstantiateComponent.h"
+#include "KovMathPoint2D.h"
 #include "KovMathTransformation.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
-#include "KovFrmEditor.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTTRS.h"
@@ -64,7 +63,8 @@ class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreat
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
 class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {
  public:
-  HRESULT Host_AddLeader(KovIDftAnnotation* annotation, const KovMathPoint2D& anchor, int symbol) override {
+  HRESULT Host_AddLeader(KovIDftAnnotation* annotation, const KovMathPoint2D& anchor,
+                         int symbol) override {
     KovBaseUnknown* object = AsObject(annotation);
     auto* drafting = dynamic_cast<DraftingAnnotation*>(object);
     if (!drafting) {
@@ -86,7 +86,8 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     return *rep ? S_OK : E_OUTOFMEMORY;
   }
 };
-class PositionLinkServices : public virtual KovBaseUnknown, public Host<KovITPSPositionLinkServices> {};
+class PositionLinkServices : public virtual KovBaseUnknown,
+                             public Host<KovITPSPositionLinkServices> {};
 
 class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContextServices> {
  public:
@@ -103,7 +104,8 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     return S_OK;
   }
   // The element's path runs from its root down its owners.
-  HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*, KovPathElement** path) override {
+  HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*,
+                                KovPathElement** path) override {
     if (!path) return E_INVALIDARG;
     *path = nullptr;
     auto* object = dynamic_cast<ModelObject*>(element);
@@ -135,7 +137,8 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
   }
   HRESULT Host_GetActiveSet(KovBaseUnknown* context, int create, KovIPyxSet** set, void*) override {
     if (!set) return E_INVALIDARG;
-    return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0), set);
+    return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
+                   set);
   }
 };
 
@@ -148,13 +151,16 @@ HRESULT ReadNamed(const char* repository, const char* name, T& value) {
   return repo && repo->ReadSetting(name, &value, 1) == 1 ? S_OK : E_FAIL;
 }
 
-class InfraSettingController : public virtual KovBaseUnknown, public Host<KovITPSEditorUIPyxInfraSettingAtt> {
+class InfraSettingController : public virtual KovBaseUnknown,
+                               public Host<KovITPSEditorUIPyxInfraSettingAtt> {
  public:
   static constexpr const char* kName = "KovTPSEditorUIPyxInfraSettingCtrl";
   HRESULT Host_GetMouseTrackingModifier(unsigned char& value) override {
     return ReadNamed(kName, "MouseTrackingModifier", value);
   }
-  HRESULT Host_GetKeepTTRSList(unsigned char& value) override { return ReadNamed(kName, "KeepTTRSList", value); }
+  HRESULT Host_GetKeepTTRSList(unsigned char& value) override {
+    return ReadNamed(kName, "KeepTTRSList", value);
+  }
   HRESULT Host_GetLeaderOrientationLink(unsigned char& value) override {
     return ReadNamed(kName, "LeaderOrientationLink", value);
   }

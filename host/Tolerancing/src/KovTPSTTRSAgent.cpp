@@ -15,12 +15,15 @@ HRESULT KovTPSTTRSAgent::Host_CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type,
 }
 
 KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovFeatureAgent("TTRSAgent"), _type(type) {
-  for (const char* t : {"Face", "Edge", "Axis", "Thread", "SketchLine", "AxisSystem"}) AddElementType(t);
+  for (const char* t : {"Face", "Edge", "Axis", "Thread", "SketchLine", "AxisSystem"})
+    AddElementType(t);
 }
 
 KovTPSTTRSAgent::~KovTPSTTRSAgent() = default;
 
-void KovTPSTTRSAgent::Host_SetCreationMode(int mode) { _creationMode = mode; }
+void KovTPSTTRSAgent::Host_SetCreationMode(int mode) {
+  _creationMode = mode;
+}
 
 HRESULT KovTPSTTRSAgent::Host_AddElementTypeList(const KovListValKovString& types) {
   std::vector<std::string> names;
@@ -45,7 +48,9 @@ KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   return extended;
 }
 
-void KovTPSTTRSAgent::SetCandidate(KovPathElement* path) { KovPathElementAgent::SetCandidate(WithTTRS(path)); }
+void KovTPSTTRSAgent::SetCandidate(KovPathElement* path) {
+  KovPathElementAgent::SetCandidate(WithTTRS(path));
+}
 
 void KovTPSTTRSAgent::SetCandidates(const std::vector<KovPathElement_var>& paths) {
   std::vector<KovPathElement_var> extended;

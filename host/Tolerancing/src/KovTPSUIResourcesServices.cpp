@@ -35,11 +35,13 @@ void KovTPSUIResourcesServices::Host_FreeEditorUIServices(KovTPSUIResourcesServi
   if (state && services && services == state->services.get()) --state->held;
 }
 
-KovMathPoint KovTPSUIResourcesServices::Translate2DTo3DPoint(const KovMathPoint2D& point, const KovMathPlane& plane) {
+KovMathPoint KovTPSUIResourcesServices::Translate2DTo3DPoint(const KovMathPoint2D& point,
+                                                             const KovMathPlane& plane) {
   return plane.EvalPoint(point);
 }
 
-KovMathPoint2D KovTPSUIResourcesServices::Translate3DTo2DPoint(const KovMathPoint& point, const KovMathPlane& plane) {
+KovMathPoint2D KovTPSUIResourcesServices::Translate3DTo2DPoint(const KovMathPoint& point,
+                                                               const KovMathPlane& plane) {
   double u = 0, v = 0;
   plane.GetParams(point, u, v);
   return KovMathPoint2D(u, v);
@@ -49,7 +51,7 @@ HRESULT KovTPSUIResourcesServices::UpdateManagement(IUnknown* feature, KovIPyxSe
   return UpdateManagement(this, feature, set);
 }
 
-HRESULT KovTPSUIResourcesServices::Host_UpdateManagement(KovTPSUIResourcesServices* services, IUnknown*,
-                                                         KovIPyxSet*) {
+HRESULT KovTPSUIResourcesServices::Host_UpdateManagement(KovTPSUIResourcesServices* services,
+                                                         IUnknown*, KovIPyxSet*) {
   return services ? S_OK : E_FAIL;
 }

@@ -10,9 +10,12 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(RGE, ModelObject)
 KOV_IMPLEMENT_CLASS(TTRS, ModelObject)
 
-RGE::RGE(const std::string& name, ModelObject* geometry) : ModelObject("rge", name), _geometry(geometry) {}
+RGE::RGE(const std::string& name, ModelObject* geometry)
+    : ModelObject("rge", name), _geometry(geometry) {}
 
-ModelObject* RGE::Geometry() const { return dynamic_cast<ModelObject*>(_geometry.Get()); }
+ModelObject* RGE::Geometry() const {
+  return dynamic_cast<ModelObject*>(_geometry.Get());
+}
 
 HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
   if (!geometry) return E_INVALIDARG;
@@ -27,7 +30,8 @@ std::string RGE::DumpDetails() const {
   return std::string(" geometry=") + (g ? Quote(g->Name()) : "none") + ModelObject::DumpDetails();
 }
 
-TTRS::TTRS(const std::string& name, int geometryType) : ModelObject("ttrs", name), _geometryType(geometryType) {}
+TTRS::TTRS(const std::string& name, int geometryType)
+    : ModelObject("ttrs", name), _geometryType(geometryType) {}
 
 HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
   if (!parent) return E_INVALIDARG;
@@ -45,7 +49,8 @@ HRESULT TTRS::Host_GetGeometryType(int& type) {
 namespace {
 class ReferenceGeometry : public virtual KovBaseUnknown, public Host<KovITTRSReferenceGeometry> {
  public:
-  ReferenceGeometry(const KovMathPoint& origin, const KovMathVector& direction) : _origin(origin), _direction(direction) {}
+  ReferenceGeometry(const KovMathPoint& origin, const KovMathVector& direction)
+      : _origin(origin), _direction(direction) {}
   HRESULT Host_GetOriginAndDirection(KovMathPoint& origin, KovMathVector& direction) override {
     origin = _origin;
     direction = _direction;
@@ -79,7 +84,8 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   if (auto* face = dynamic_cast<Face*>(element)) {
     const Surface& surface = face->GetSurface();
     origin = face->IsPlanar() ? surface.plane.GetOrigin() : surface.axis.GetOrigin();
-    direction = face->IsPlanar() ? KovMathVector(surface.plane.GetNormal()) : KovMathVector(surface.axis.GetDirection());
+    direction = face->IsPlanar() ? KovMathVector(surface.plane.GetNormal())
+                                 : KovMathVector(surface.axis.GetDirection());
   } else if (auto* edge = dynamic_cast<Edge*>(element)) {
     origin = edge->GetStart();
     direction = edge->GetEnd() - edge->GetStart();
@@ -101,7 +107,8 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
     // The plane holding the line and the sketch's normal: the section plane the line draws.
     KovMathPlane plane;
     auto* sketch = dynamic_cast<Sketch*>(line->Owner());
-    if (sketch && plane.SetDirections(line->GetEnd() - line->GetStart(), sketch->GetPlane().GetNormal()) == S_OK) {
+    if (sketch && plane.SetDirections(line->GetEnd() - line->GetStart(),
+                                      sketch->GetPlane().GetNormal()) == S_OK) {
       plane.SetOrigin(line->GetStart());
       made->SetPlane(plane);
     }
@@ -118,10 +125,12 @@ std::vector<RGE*> TTRS::GetRGEs() const {
 }
 
 std::string TTRS::DumpDetails() const {
-  return " type=" + std::to_string(_geometryType) + (IsNull() ? " gone" : "") + ModelObject::DumpDetails();
+  return " type=" + std::to_string(_geometryType) + (IsNull() ? " gone" : "") +
+         ModelObject::DumpDetails();
 }
 
-TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry, int geometryType) {
+TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry,
+               int geometryType) {
   auto* ttrs = new TTRS(name, geometryType);
   if (!ttrs) return nullptr;
   int n = 0;

@@ -4,7 +4,8 @@
 
 KOV_HOST_STATICS_DEFINE(KovTTRSServices)
 
-HRESULT KovTTRSServices::Host_CreateCanonicalSurface(KovSurface* surface, KovSurface*& canonical, void*) {
+HRESULT KovTTRSServices::Host_CreateCanonicalSurface(KovSurface* surface, KovSurface*& canonical,
+                                                     void*) {
   canonical = nullptr;
   if (!surface) return E_INVALIDARG;
   canonical = surface;

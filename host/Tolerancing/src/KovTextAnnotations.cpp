@@ -25,8 +25,8 @@ constinit const KindInterface kComplexText[] = {
 
 constinit const AnnotationKind kTextKinds[] = {
     // kind        set names     late type          2D named  annotation  2D representation
-    {"text",       "Text",       "KovTPSText",      "Text",   kText,      kComplexText},
-    {"flag-note",  "Flag Note",  "KovTPSFlagNote",  nullptr,  {},         {}},
+    {"text", "Text", "KovTPSText", "Text", kText, kComplexText},
+    {"flag-note", "Flag Note", "KovTPSFlagNote", nullptr, {}, {}},
 };
 
 }  // namespace

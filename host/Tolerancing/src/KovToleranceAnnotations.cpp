@@ -7,8 +7,9 @@ namespace kovhost {
 namespace {
 
 constinit const AnnotationKind kToleranceKinds[] = {
-    // kind  set names                 late type                2D named  annotation  2D representation
-    {"gdt",  "Geometrical Tolerance",  "KovTPSNonSemanticGDT",  "GDT",    {},         {}},
+    // kind  set names                 late type                2D named  annotation  2D
+    // representation
+    {"gdt", "Geometrical Tolerance", "KovTPSNonSemanticGDT", "GDT", {}, {}},
 };
 
 }  // namespace

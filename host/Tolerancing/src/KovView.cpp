@@ -1,13 +1,12 @@
 // Views: the plane is a member whose setter records its change; scale and type are properties.
 #include "KovView.h"
 
-#include "KovITPSSet.h"
-
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
-#include "KovObjectList.h"
 #include "KovDescribeMath.h"
+#include "KovITPSSet.h"
 #include "KovModelKeys.h"
+#include "KovObjectList.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -26,16 +25,25 @@ void View::SetPlane(const KovMathPlane& plane) {
   KovMathPlane before = _plane;
   _plane = plane;
   KovVar<View> self(this);
-  RecordChange({"set plane", [self, before] { self->_plane = before; }, [self, plane] { self->_plane = plane; }});
+  RecordChange({"set plane", [self, before] { self->_plane = before; },
+                [self, plane] { self->_plane = plane; }});
 }
 
-double View::GetScale() const { return Double(keys::Scale, 1.0); }
+double View::GetScale() const {
+  return Double(keys::Scale, 1.0);
+}
 
-void View::SetScale(double scale) { SetProperty(keys::Scale, scale); }
+void View::SetScale(double scale) {
+  SetProperty(keys::Scale, scale);
+}
 
-int View::GetViewType() const { return static_cast<int>(Integer(keys::Type, Front)); }
+int View::GetViewType() const {
+  return static_cast<int>(Integer(keys::Type, Front));
+}
 
-void View::SetViewType(int type) { SetProperty(keys::Type, static_cast<long long>(type)); }
+void View::SetViewType(int type) {
+  SetProperty(keys::Type, static_cast<long long>(type));
+}
 
 void View::SetReference(std::vector<KovVar<TTRS>> reference) {
   std::vector<KovVar<TTRS>> before = _reference;
@@ -47,7 +55,8 @@ void View::SetReference(std::vector<KovVar<TTRS>> reference) {
 
 std::string View::DumpDetails() const {
   std::string reference;
-  for (const KovVar<TTRS>& ttrs : _reference) reference += (reference.empty() ? "" : ",") + Quote(ttrs->Name());
+  for (const KovVar<TTRS>& ttrs : _reference)
+    reference += (reference.empty() ? "" : ",") + Quote(ttrs->Name());
   return " origin=" + KovDescribeValue(_plane.GetOrigin()) +
          " normal=" + KovDescribeValue(static_cast<const KovMathVector&>(_plane.GetNormal())) +
          ModelObject::DumpDetails() + (reference.empty() ? "" : " reference=" + reference);
@@ -96,7 +105,8 @@ HRESULT View::Host_GetAnnotations(KovITPSList** list) {
   *list = annotations;
   if (!annotations) return E_OUTOFMEMORY;
   for (ModelObject* child : Children())
-    if (auto* annotation = dynamic_cast<Annotation*>(child)) annotations->Append(static_cast<KovITPS*>(annotation));
+    if (auto* annotation = dynamic_cast<Annotation*>(child))
+      annotations->Append(static_cast<KovITPS*>(annotation));
   return S_OK;
 }
 
@@ -143,12 +153,14 @@ HRESULT View::NewDrafting(const char* kind, KovBaseUnknown** object, double x, d
   if (!row || !row->draftingNamed) return E_FAIL;
   const ModelObject* scope = Owner() ? Owner() : this;
   auto* drafting = new DraftingAnnotation(
-      std::string(row->draftingNamed) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y, row);
+      std::string(row->draftingNamed) + " 2D." + std::to_string(CountDrafting(scope) + 1), x, y,
+      row);
   *object = drafting ? static_cast<ModelObject*>(drafting) : nullptr;
   return drafting ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y, const KovUnicodeString& text) {
+HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y,
+                              const KovUnicodeString& text) {
   HRESULT hr = NewDrafting("text", object, x, y);
   if (SUCCEEDED(hr) && text.GetLengthInChar() > 0)
     dynamic_cast<ModelObject*>(*object)->SetProperty(keys::Text, Utf8Of(text));
@@ -163,7 +175,11 @@ HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y
 HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
   return NewDrafting("roughness", object, x, y);
 }
-HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) { return NewDrafting("gdt", object, x, y); }
-HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) { return NewDrafting("weld", object, x, y); }
+HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) {
+  return NewDrafting("gdt", object, x, y);
+}
+HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) {
+  return NewDrafting("weld", object, x, y);
+}
 
 }  // namespace kovhost

@@ -1,21 +1,19 @@
 // The view and capture creation toolboxes: views added to a set, a capture for a new view when the
 // set works with captures, activation of a view from its path, the captures showing a view, and
 // the editor's annotation set.
-#include "KovZuhViewCreationToolbox.h"
-
-#include "KovFrmEditor.h"
-#include "KovITPSViewTextCreation.h"
-#include "KovModel.h"
-#include "KovProduct.h"
-#include "KovTTRS.h"
-#include "KovZuhEditorToolbox.h"
-
 #include "KovAnnotationSet.h"
 #include "KovCapture.h"
+#include "KovFrmEditor.h"
 #include "KovHostInterface.h"
+#include "KovITPSViewTextCreation.h"
+#include "KovModel.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
+#include "KovProduct.h"
+#include "KovTTRS.h"
 #include "KovView.h"
+#include "KovZuhEditorToolbox.h"
+#include "KovZuhViewCreationToolbox.h"
 
 namespace kovhost {
 
@@ -38,7 +36,8 @@ kovhost::ModelObject* EditorContext(KovFrmEditor* editor) {
   kovhost::ModelObject* found = nullptr;
   if (editor && editor->GetUIActiveObject().GetSize() > 0)
     found = dynamic_cast<kovhost::ModelObject*>(editor->GetUIActiveObject().GetLeaf());
-  if (auto* instance = dynamic_cast<kovhost::ProductInstance*>(found)) found = instance->GetReference();
+  if (auto* instance = dynamic_cast<kovhost::ProductInstance*>(found))
+    found = instance->GetReference();
   if (!found && kovhost::HostInstance::Current()) found = kovhost::Model::Current().Root();
   return found;
 }
@@ -61,7 +60,8 @@ KOV_HOST_STATICS_DEFINE(KovZuhViewCreationToolbox)
 KOV_HOST_STATICS_DEFINE(KovZuhCaptureCreationToolbox)
 KOV_HOST_STATICS_DEFINE(KovZuhEditorToolbox)
 
-HRESULT KovZuhViewCreationToolbox::Host_CreateCaptureIfNeeded(KovFrmEditor*, int, KovITPSView* view) {
+HRESULT KovZuhViewCreationToolbox::Host_CreateCaptureIfNeeded(KovFrmEditor*, int,
+                                                              KovITPSView* view) {
   auto* v = dynamic_cast<kovhost::View*>(kovhost::AsObject(view));
   kovhost::AnnotationSet* set = SetOfView(v);
   if (!set) return E_INVALIDARG;
@@ -81,11 +81,11 @@ HRESULT KovZuhViewCreationToolbox::Host_ActivateView(KovPathElement* viewPath) {
   return S_OK;
 }
 
-HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovIPyxSet* set, const KovMathPlane& plane, int viewType,
-                                                   KovITPSView** view) {
+HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovIPyxSet* set, const KovMathPlane& plane,
+                                                   int viewType, KovITPSView** view) {
   if (view) *view = nullptr;
-  kovhost::View* made = kovhost::CreateSetView(dynamic_cast<kovhost::AnnotationSet*>(kovhost::AsObject(set)), plane,
-                                               viewType);
+  kovhost::View* made = kovhost::CreateSetView(
+      dynamic_cast<kovhost::AnnotationSet*>(kovhost::AsObject(set)), plane, viewType);
   if (!made) return E_FAIL;
   if (view) {
     *view = made;
@@ -94,7 +94,8 @@ HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovIPyxSet* set, const KovMat
   return S_OK;
 }
 
-HRESULT KovZuhCaptureCreationToolbox::Host_GetCapturesFromView(KovITPSView* view, KovITPSCaptureList** captures) {
+HRESULT KovZuhCaptureCreationToolbox::Host_GetCapturesFromView(KovITPSView* view,
+                                                               KovITPSCaptureList** captures) {
   if (!captures) return E_INVALIDARG;
   *captures = nullptr;
   auto* v = dynamic_cast<kovhost::View*>(kovhost::AsObject(view));
@@ -136,7 +137,8 @@ HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovFrmEditor* editor, const K
   if (auto* list = dynamic_cast<kovhost::TTRSList*>(kovhost::AsObject(reference))) {
     std::vector<KovVar<kovhost::TTRS>> items;
     for (const KovVar<KovITTRS>& item : list->Items())
-      if (auto* ttrs = dynamic_cast<kovhost::TTRS*>(kovhost::AsObject(item.Get()))) items.emplace_back(ttrs);
+      if (auto* ttrs = dynamic_cast<kovhost::TTRS*>(kovhost::AsObject(item.Get())))
+        items.emplace_back(ttrs);
     made->SetReference(items);
   }
   set->AddChild(made.Get());

@@ -4,8 +4,8 @@
 #include "KovRep.h"
 
 // As Kov3DBagRep::AddChild and RemoveChild.
-#define Kov2DBagRep_METHODS(X, C)                      \
-  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*))    \
+#define Kov2DBagRep_METHODS(X, C)                   \
+  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*)) \
   X(C, PLAIN, HRESULT, RemoveChild, (KovBaseUnknown*))
 
 class KOVHOST_API Kov2DBagRep : public Kov2DRep {

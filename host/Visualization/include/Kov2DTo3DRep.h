@@ -16,8 +16,8 @@
   X(C, Kov2DTo3DRep*, CreateRep, ()) \
   X(C, Kov2DTo3DRep*, CreateRep,     \
     (Kov2DRep*, const KovMathPointf&, const KovMathDirectionf&, const KovMathDirectionf&, int))
-#define Kov2DTo3DRep_METHODS(X, C)            \
-  X(C, PLAIN, void, SetAlwaysOnTop, (int))    \
+#define Kov2DTo3DRep_METHODS(X, C)         \
+  X(C, PLAIN, void, SetAlwaysOnTop, (int)) \
   X(C, PLAIN, void, SetConstantSize, (int))
 
 class KOVHOST_API Kov2DTo3DRep : public Kov3DRep {

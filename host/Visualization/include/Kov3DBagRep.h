@@ -7,9 +7,9 @@
 // AddChild: see KovRep, the first father takes a representation over; other nodes are
 // referenced. RemoveChild: a representation removed from its last father goes back to the
 // caller, who attaches it elsewhere or destroys it; another node is released.
-#define Kov3DBagRep_METHODS(X, C)                             \
-  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*))           \
-  X(C, PLAIN, HRESULT, RemoveChild, (KovBaseUnknown*))        \
+#define Kov3DBagRep_METHODS(X, C)                      \
+  X(C, PLAIN, HRESULT, AddChild, (KovBaseUnknown*))    \
+  X(C, PLAIN, HRESULT, RemoveChild, (KovBaseUnknown*)) \
   X(C, PLAIN, void, SetMatrix, (const Kov4x4Matrix&))
 
 class KOVHOST_API Kov3DBagRep : public Kov3DRep {

@@ -43,9 +43,9 @@ class KOVHOST_API KovManipulator : public KovCommand {
   std::vector<Sent> _sent;
 };
 
-#define Kov3DManipulator_METHODS(X, C)                              \
-  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))              \
-  X(C, PLAIN, void, SetTranslationPlane, (const KovMathPlane&))     \
+#define Kov3DManipulator_METHODS(X, C)                                  \
+  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))                  \
+  X(C, PLAIN, void, SetTranslationPlane, (const KovMathPlane&))         \
   X(C, PLAIN, void, SetTranslationDirection, (const KovMathDirection&)) \
   X(C, PLAIN, void, SetRotationLine, (const KovMathLine&))
 

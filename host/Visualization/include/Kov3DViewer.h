@@ -4,14 +4,14 @@
 // (KovIndicationSegment, asked of the indicator with SendCommandSpecificObject).
 #pragma once
 
+#include <vector>
+
 #include "KovCommand.h"
 #include "KovHostExport.h"
 #include "KovMathDirectionf.h"
 #include "KovMathLine.h"
 #include "KovNotification.h"
 #include "KovRep.h"
-
-#include <vector>
 
 class KOVHOST_API Kov3DViewpoint {
  public:
@@ -67,9 +67,9 @@ class KOVHOST_API Kov3DIndicator : public KovIndicator {
 // A viewer shows the representations added to it (it holds a reference on each) and redraws on
 // request (Draw counts the redraws).
 // AddRep: S_FALSE when the representation is already shown, E_INVALIDARG without one.
-#define KovViewer_METHODS(X, C)                \
-  X(C, PLAIN, HRESULT, AddRep, (KovRep*))      \
-  X(C, PLAIN, HRESULT, RemoveRep, (KovRep*))   \
+#define KovViewer_METHODS(X, C)              \
+  X(C, PLAIN, HRESULT, AddRep, (KovRep*))    \
+  X(C, PLAIN, HRESULT, RemoveRep, (KovRep*)) \
   X(C, PLAIN, void, Draw, ())
 
 class KOVHOST_API KovViewer : public KovCommand {
@@ -110,5 +110,6 @@ namespace kovhost {
 KOVHOST_API Kov3DViewer* DefaultViewer();
 // A click on nothing: the current window's 3D viewer gives it to its indicator, if it has one.
 // True when an indicator took it.
-KOVHOST_API bool OfferEmptyClickToViewer(const KovMathPoint& origin, const KovMathVector& direction);
+KOVHOST_API bool OfferEmptyClickToViewer(const KovMathPoint& origin,
+                                         const KovMathVector& direction);
 }  // namespace kovhost

@@ -14,11 +14,11 @@
 // The position and the constraint go to the handle's manipulator; heirs may constrain
 // otherwise. InterpretNotification receives a notification from the manipulator (`from`); the
 // base publishes it on the handle.
-#define Kov3DVisuHandle_METHODS(X, C)                                 \
-  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))                \
-  X(C, VIRTUAL, void, SetTranslationPlane, (const KovMathPlane&))     \
+#define Kov3DVisuHandle_METHODS(X, C)                                     \
+  X(C, PLAIN, void, SetPosition, (const KovMathAxis&))                    \
+  X(C, VIRTUAL, void, SetTranslationPlane, (const KovMathPlane&))         \
   X(C, VIRTUAL, void, SetTranslationDirection, (const KovMathDirection&)) \
-  X(C, VIRTUAL, void, SetRotationLine, (const KovMathLine&))          \
+  X(C, VIRTUAL, void, SetRotationLine, (const KovMathLine&))              \
   X(C, VIRTUAL, void, InterpretNotification, (KovCommand*, KovNotification*, KovCommandClientData))
 
 class KOVHOST_API Kov3DVisuHandle : public KovCommand {
@@ -28,8 +28,9 @@ class KOVHOST_API Kov3DVisuHandle : public KovCommand {
   // Without a manipulator the handle makes its own of the given style. The representation (none
   // allowed) is attached to the handle's own representation, which takes it over when it had no
   // father yet.
-  Kov3DVisuHandle(KovCommand* father, const KovString& name, int flag1, int flag2, int flag3, Kov3DRep* rep,
-                  Kov3DManipulator::ManipulationStyle style, Kov3DManipulator* manipulator = nullptr);
+  Kov3DVisuHandle(KovCommand* father, const KovString& name, int flag1, int flag2, int flag3,
+                  Kov3DRep* rep, Kov3DManipulator::ManipulationStyle style,
+                  Kov3DManipulator* manipulator = nullptr);
   ~Kov3DVisuHandle() override;
 
   // Null only when the host could not make them.
@@ -62,5 +63,6 @@ KOVHOST_API void ClickHandle(Kov3DVisuHandle* handle, int modifier = 0);
 // per move, KovEndManipulate.
 KOVHOST_API void DragHandle(Kov3DVisuHandle* handle, int moves = 1, int modifier = 0);
 // One notification, as the manipulator sends it.
-KOVHOST_API void SendToHandle(Kov3DVisuHandle* handle, KovNotification* notification, int modifier = 0);
+KOVHOST_API void SendToHandle(Kov3DVisuHandle* handle, KovNotification* notification,
+                              int modifier = 0);
 }  // namespace kovhost

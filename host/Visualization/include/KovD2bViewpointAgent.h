@@ -10,8 +10,8 @@
 #include "KovStateCommand.h"
 
 // RetrieveViewpointData answers the viewpoint as it is now (see above).
-#define KovD2bViewpointAgent_METHODS(X, C)                                                        \
-  X(C, PLAIN, HRESULT, RetrieveViewpointData,                                                      \
+#define KovD2bViewpointAgent_METHODS(X, C)    \
+  X(C, PLAIN, HRESULT, RetrieveViewpointData, \
     (KovMathPlane&, KovMathPoint&, KovString&, KovMathPoint&, KovMathPoint&))
 
 class KOVHOST_API KovD2bViewpointAgent : public KovStateCommand {

@@ -5,9 +5,9 @@
 #include "KovHostInterface.h"
 #include "KovRep.h"
 
-#define KovI2DGeoVisu_OPS(X)                    \
-  X(KovRep*, BuildRep, ())                      \
-  X(HRESULT, ModifyRep, (KovBaseUnknown*))      \
-  X(KovRep*, GiveRep, ())                       \
+#define KovI2DGeoVisu_OPS(X)               \
+  X(KovRep*, BuildRep, ())                 \
+  X(HRESULT, ModifyRep, (KovBaseUnknown*)) \
+  X(KovRep*, GiveRep, ())                  \
   X(void, UnreferenceRep, ())
 KOV_HOST_INTERFACE_BASE(KovI2DGeoVisu, KovBaseUnknown)

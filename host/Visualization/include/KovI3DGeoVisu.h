@@ -7,9 +7,9 @@
 #include "KovHostInterface.h"
 #include "KovRep.h"
 
-#define KovI3DGeoVisu_OPS(X)                    \
-  X(KovRep*, BuildRep, ())                      \
-  X(HRESULT, ModifyRep, (KovBaseUnknown*))      \
-  X(KovRep*, GiveRep, ())                       \
+#define KovI3DGeoVisu_OPS(X)               \
+  X(KovRep*, BuildRep, ())                 \
+  X(HRESULT, ModifyRep, (KovBaseUnknown*)) \
+  X(KovRep*, GiveRep, ())                  \
   X(void, UnreferenceRep, ())
 KOV_HOST_INTERFACE(KovI3DGeoVisu, KovBaseUnknown)

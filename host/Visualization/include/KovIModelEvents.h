@@ -4,7 +4,7 @@
 
 #include "KovHostInterface.h"
 
-#define KovIModelEvents_OPS(X)               \
+#define KovIModelEvents_OPS(X)                  \
   X(HRESULT, DispatchCreate, (KovBaseUnknown*)) \
   X(HRESULT, DispatchModify, (KovBaseUnknown*)) \
   X(HRESULT, DispatchDelete, (KovBaseUnknown*))

@@ -21,7 +21,8 @@ class KOVHOST_API KovViewerEvent : public KovNotification {
 class KOVHOST_API KovTransformationNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovTransformationNotification)
  public:
-  KovTransformationNotification(const KovMathTransformation& transformation, KovNotification* basic);
+  KovTransformationNotification(const KovMathTransformation& transformation,
+                                KovNotification* basic);
   const KovMathTransformation& GetTransformation() const { return _transformation; }
   KovNotification* GetBasicNotification() const { return _basic; }
 

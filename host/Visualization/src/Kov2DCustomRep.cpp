@@ -14,13 +14,15 @@ int Kov2DCustomRep::AddPrimitive(const std::string& kind, std::vector<KovMathPoi
   return GetPrimitiveCount() - 1;
 }
 
-HRESULT Kov2DCustomRep::GetPrimitiveAttributeSet(int index, KovGraphicAttributeSet& attributes) const {
+HRESULT Kov2DCustomRep::GetPrimitiveAttributeSet(int index,
+                                                 KovGraphicAttributeSet& attributes) const {
   if (index < 0 || index >= GetPrimitiveCount()) return E_INVALIDARG;
   attributes = _primitives[static_cast<std::size_t>(index)].attributes;
   return S_OK;
 }
 
-HRESULT Kov2DCustomRep::Host_SetPrimitiveAttributeSet(int index, const KovGraphicAttributeSet& attributes) {
+HRESULT Kov2DCustomRep::Host_SetPrimitiveAttributeSet(int index,
+                                                      const KovGraphicAttributeSet& attributes) {
   if (index < 0 || index >= GetPrimitiveCount()) return E_INVALIDARG;
   _primitives[static_cast<std::size_t>(index)].attributes = attributes;
   return S_OK;

@@ -15,8 +15,9 @@ Kov2DTo3DRep* Kov2DTo3DRep::Host_CreateRep() {
   return new Kov2DTo3DRep();
 }
 
-Kov2DTo3DRep* Kov2DTo3DRep::Host_CreateRep(Kov2DRep* rep, const KovMathPointf& origin, const KovMathDirectionf& first,
-                                      const KovMathDirectionf& second, int flag) {
+Kov2DTo3DRep* Kov2DTo3DRep::Host_CreateRep(Kov2DRep* rep, const KovMathPointf& origin,
+                                           const KovMathDirectionf& first,
+                                           const KovMathDirectionf& second, int flag) {
   auto* made = new Kov2DTo3DRep();
   if (!made) return nullptr;
   made->_origin = origin;

@@ -25,19 +25,23 @@ HRESULT KovManipulator::Host_AddRepToManipulate(KovRep* rep) {
   return S_OK;
 }
 
-void* KovManipulator::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+void* KovManipulator::SendCommandSpecificObject(const char* className,
+                                                KovNotification* notification) {
   if (!className || std::strcmp(className, "KovMouseEvent") != 0 || !notification) return nullptr;
   for (auto& sent : _sent)
-    if (sent.notification.Get() == static_cast<KovBaseUnknown*>(notification)) return sent.event.Get();
+    if (sent.notification.Get() == static_cast<KovBaseUnknown*>(notification))
+      return sent.event.Get();
   return nullptr;
 }
 
 void KovManipulator::SetMouseEventOf(KovNotification* notification, KovMouseEvent* event) {
   std::erase_if(_sent, [](const Sent& sent) { return sent.notification.IsNull(); });
-  if (notification) _sent.push_back({KovBaseUnknown_WR(notification), KovVar<KovMouseEvent>(event)});
+  if (notification)
+    _sent.push_back({KovBaseUnknown_WR(notification), KovVar<KovMouseEvent>(event)});
 }
 
-Kov3DManipulator::Kov3DManipulator(KovCommand* father, const KovString& name, ManipulationStyle style)
+Kov3DManipulator::Kov3DManipulator(KovCommand* father, const KovString& name,
+                                   ManipulationStyle style)
     : KovManipulator(father, name), _style(style) {}
 
 void Kov3DManipulator::Host_SetPosition(const KovMathAxis& position) {

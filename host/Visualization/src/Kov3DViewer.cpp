@@ -24,7 +24,8 @@ Kov3DIndicator::Kov3DIndicator(const KovString& name, KovCommand* father, Kov3DV
   kovhost::JournalConstruction(nullptr, "Kov3DIndicator", name, father);
 }
 
-void* Kov3DIndicator::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+void* Kov3DIndicator::SendCommandSpecificObject(const char* className,
+                                                KovNotification* notification) {
   if (className && std::string(className) == "KovIndicationSegment")
     if (auto* end = dynamic_cast<KovEndManipulate*>(notification))
       return const_cast<KovIndicationSegment*>(&end->GetSegment());
@@ -69,7 +70,9 @@ Kov3DViewer::Kov3DViewer() {
 
 Kov3DViewer::~Kov3DViewer() = default;
 
-KovIndicator* Kov3DViewer::GetIndicator() const { return dynamic_cast<KovIndicator*>(_indicator.Get()); }
+KovIndicator* Kov3DViewer::GetIndicator() const {
+  return dynamic_cast<KovIndicator*>(_indicator.Get());
+}
 
 void Kov3DViewer::Host_SetIndicator(KovIndicator* indicator) {
   _indicator = indicator;

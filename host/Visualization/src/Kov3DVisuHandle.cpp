@@ -11,8 +11,9 @@
 KOV_IMPLEMENT_CLASS(Kov3DVisuHandle, KovCommand)
 KOV_HOST_METHODS_DEFINE(Kov3DVisuHandle)
 
-Kov3DVisuHandle::Kov3DVisuHandle(KovCommand* father, const KovString& name, int flag1, int flag2, int flag3,
-                                 Kov3DRep* rep, Kov3DManipulator::ManipulationStyle style,
+Kov3DVisuHandle::Kov3DVisuHandle(KovCommand* father, const KovString& name, int flag1, int flag2,
+                                 int flag3, Kov3DRep* rep,
+                                 Kov3DManipulator::ManipulationStyle style,
                                  Kov3DManipulator* manipulator)
     : KovCommand(name), _flags{flag1, flag2, flag3} {
   // The handle's own set-up is the host's business, not a call of the library's.
@@ -51,11 +52,13 @@ void Kov3DVisuHandle::Host_SetRotationLine(const KovMathLine& line) {
   if (_manipulator) _manipulator->SetRotationLine(line);
 }
 
-void* Kov3DVisuHandle::SendCommandSpecificObject(const char* className, KovNotification* notification) {
+void* Kov3DVisuHandle::SendCommandSpecificObject(const char* className,
+                                                 KovNotification* notification) {
   return _manipulator ? _manipulator->SendCommandSpecificObject(className, notification) : nullptr;
 }
 
-void Kov3DVisuHandle::Host_InterpretNotification(KovCommand*, KovNotification* notification, KovCommandClientData) {
+void Kov3DVisuHandle::Host_InterpretNotification(KovCommand*, KovNotification* notification,
+                                                 KovCommandClientData) {
   if (!notification) return;
   if (KovCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(notification);
 }
@@ -80,7 +83,8 @@ void Send(Kov3DVisuHandle* handle, int modifier) {
   KovVar<KovNotification> notification;
   if constexpr (std::is_same_v<N, KovEndManipulate>) {
     // The release, along the main viewpoint's line of sight through the origin.
-    notification.Attach(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
+    notification.Attach(
+        new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
   } else {
     notification.Attach(new N());
   }

@@ -13,7 +13,9 @@ Kov4x4Matrix::Kov4x4Matrix(const float values[16]) {
     for (int c = 0; c < 4; ++c) _m[r][c] = values[4 * r + c];
 }
 
-bool Kov4x4Matrix::IsIdentity() const { return *this == Kov4x4Matrix(); }
+bool Kov4x4Matrix::IsIdentity() const {
+  return *this == Kov4x4Matrix();
+}
 
 std::string KovDescribeValue(const Kov4x4Matrix& matrix) {
   std::string out = "[";

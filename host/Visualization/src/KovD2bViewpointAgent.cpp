@@ -7,13 +7,16 @@
 KOV_IMPLEMENT_CLASS(KovD2bViewpointAgent, KovStateCommand)
 KOV_HOST_METHODS_DEFINE(KovD2bViewpointAgent)
 
-KovD2bViewpointAgent::KovD2bViewpointAgent() : KovStateCommand("KovD2bViewpointAgent", KovCommandModeUndefined) {}
+KovD2bViewpointAgent::KovD2bViewpointAgent()
+    : KovStateCommand("KovD2bViewpointAgent", KovCommandModeUndefined) {}
 
 KovD2bViewpointAgent::~KovD2bViewpointAgent() {
   if (_validated) _validated->RequestDelayedDestruction();
 }
 
-KovDialogState* KovD2bViewpointAgent::CreateViewpointState(const KovString& name) { return GetInitialState(name); }
+KovDialogState* KovD2bViewpointAgent::CreateViewpointState(const KovString& name) {
+  return GetInitialState(name);
+}
 
 void KovD2bViewpointAgent::BuildGraph() {
   KovDialogState* state = nullptr;
@@ -29,8 +32,9 @@ void KovD2bViewpointAgent::BuildGraph() {
   AddTransition(state, nullptr, IsOutputSetCondition(_validated));
 }
 
-HRESULT KovD2bViewpointAgent::Host_RetrieveViewpointData(KovMathPlane& plane, KovMathPoint& eye, KovString& name,
-                                                    KovMathPoint& corner1, KovMathPoint& corner2) {
+HRESULT KovD2bViewpointAgent::Host_RetrieveViewpointData(KovMathPlane& plane, KovMathPoint& eye,
+                                                         KovString& name, KovMathPoint& corner1,
+                                                         KovMathPoint& corner2) {
   Kov3DViewer* viewer = kovhost::DefaultViewer();
   if (!viewer) return E_FAIL;
   const KovMathDirectionf s = viewer->GetMain3DViewpoint().GetSightDirection();

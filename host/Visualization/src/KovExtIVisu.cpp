@@ -7,11 +7,17 @@ KOV_IMPLEMENT_CLASS(KovExtIVisu, KovBaseUnknown)
 
 KovExtIVisu::KovExtIVisu(const IID& iid) : _iid(iid) {}
 
-KovExtIVisu::~KovExtIVisu() { UnreferenceRep(); }
+KovExtIVisu::~KovExtIVisu() {
+  UnreferenceRep();
+}
 
-KovRep* KovExtIVisu::BuildRep() { return nullptr; }
+KovRep* KovExtIVisu::BuildRep() {
+  return nullptr;
+}
 
-HRESULT KovExtIVisu::ModifyRep(KovBaseUnknown*) { return S_OK; }
+HRESULT KovExtIVisu::ModifyRep(KovBaseUnknown*) {
+  return S_OK;
+}
 
 KovRep* KovExtIVisu::GiveRep() {
   auto* kept = dynamic_cast<KovRep*>(_kept.Get());

@@ -13,7 +13,8 @@ KOV_HOST_METHODS_DEFINE(KovRep)
 
 std::string KovDescribeValue(const KovGraphicAttributeSet& attributes) {
   char text[64];
-  std::snprintf(text, sizeof text, "(style 0x%08X, colour 0x%08X)", static_cast<unsigned>(attributes._style),
+  std::snprintf(text, sizeof text, "(style 0x%08X, colour 0x%08X)",
+                static_cast<unsigned>(attributes._style),
                 static_cast<unsigned>(attributes._colour));
   return text;
 }
@@ -22,7 +23,9 @@ KovRep::KovRep(bool holdsChildren) {
   if (holdsChildren) _children = std::make_unique<KovListPtrKovBaseUnknown>();
 }
 
-KovRep::~KovRep() { Teardown(); }
+KovRep::~KovRep() {
+  Teardown();
+}
 
 void KovRep::Host_SetGraphicAttributeSet(const KovGraphicAttributeSet& attributes) {
   _attributes = attributes;

@@ -25,10 +25,13 @@ namespace kovtest {
 // A panel owner: OK stores and hides, Cancel and close only hide.
 class HyperlinkOwner : public KovCommand {
  public:
-  explicit HyperlinkOwner(KovHoxHyperlinkDlg* dialog) : KovCommand("HyperlinkOwner"), _dialog(dialog) {
+  explicit HyperlinkOwner(KovHoxHyperlinkDlg* dialog)
+      : KovCommand("HyperlinkOwner"), _dialog(dialog) {
     AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification()->IsA(), &HyperlinkOwner::OnOK);
-    AddAnalyseNotificationCB(dialog, dialog->GetDiaCANCELNotification()->IsA(), &HyperlinkOwner::OnHide);
-    AddAnalyseNotificationCB(dialog, dialog->GetWindCloseNotification()->IsA(), &HyperlinkOwner::OnHide);
+    AddAnalyseNotificationCB(dialog, dialog->GetDiaCANCELNotification()->IsA(),
+                             &HyperlinkOwner::OnHide);
+    AddAnalyseNotificationCB(dialog, dialog->GetWindCloseNotification()->IsA(),
+                             &HyperlinkOwner::OnHide);
   }
   void OnOK(KovCommand*, KovNotification*, void*) {
     _dialog->Store();
@@ -89,7 +92,8 @@ class HyperlinkDialogTest : public HostTest {
       list->GetColumnItem(1, address, line);
       out += std::string(title.ConvertToChar()) + "=" + address.ConvertToChar();
       for (int column = 2; column <= 4; ++column)
-        if (!list->GetColumnImage(column, line).IsNull()) out += std::string(" ") + list->GetColumnImage(column, line).CastToCharPtr();
+        if (!list->GetColumnImage(column, line).IsNull())
+          out += std::string(" ") + list->GetColumnImage(column, line).CastToCharPtr();
       out += ";";
     }
     return out;
@@ -97,7 +101,8 @@ class HyperlinkDialogTest : public HostTest {
   // What the editors show: "title|address", with "(off)" after a disabled one.
   std::string Editors() {
     auto show = [](KovDlgEditor* editor) {
-      return std::string(editor->GetText().ConvertToChar()) + (editor->GetSensitivity() == KovDlgEnable ? "" : "(off)");
+      return std::string(editor->GetText().ConvertToChar()) +
+             (editor->GetSensitivity() == KovDlgEnable ? "" : "(off)");
     };
     return show(Editor("pTitleEditor")) + "|" + show(Editor("pAdressEditor"));
   }

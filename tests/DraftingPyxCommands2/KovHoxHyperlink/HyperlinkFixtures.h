@@ -9,9 +9,9 @@
 #include <string>
 
 #include "KovHyperlinksManager.h"
-#include "KovSpecObject.h"
 #include "KovISpecObject.h"
 #include "KovPLMObjects.h"
+#include "KovSpecObject.h"
 
 namespace kovtest {
 
@@ -46,7 +46,8 @@ struct AnnotatedPart {
   std::string Links() {
     std::string out;
     for (kovhost::Hyperlink* link : annotation->StoredHyperlinks())
-      out += std::string(link->Title().ConvertToChar()) + "=" + link->Address().ConvertToChar() + ";";
+      out +=
+          std::string(link->Title().ConvertToChar()) + "=" + link->Address().ConvertToChar() + ";";
     KovUnicodeString comment;
     annotation->Host_GetComment(comment);
     return out + "|" + comment.ConvertToChar();

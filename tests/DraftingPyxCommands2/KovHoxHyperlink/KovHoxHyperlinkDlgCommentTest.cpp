@@ -39,8 +39,9 @@ TEST_F(HyperlinkComment, TheImportButtonOpensAFileWindowForTextFiles) {
   EXPECT_EQ(files->GetStyle(), 0x200u);
   EXPECT_EQ(files->GetTitle(), KovUnicodeString("Import File"));
   EXPECT_EQ(files->GetParent(), dialog);
-  EXPECT_NE(kovhost::DumpUi().find("file-window \"FileView\" style 0x200 ok on cancel on apply on title \"Import "
-                                   "File\" filters (\"Text Files (*.txt)\" \"*.txt\", \"All Files (*.*)\" \"*.*\")"),
+  EXPECT_NE(kovhost::DumpUi().find(
+                "file-window \"FileView\" style 0x200 ok on cancel on apply on title \"Import "
+                "File\" filters (\"Text Files (*.txt)\" \"*.txt\", \"All Files (*.*)\" \"*.*\")"),
             std::string::npos);
 }
 
@@ -66,7 +67,8 @@ TEST_F(HyperlinkComment, WhatIsNoReadableTextFileLeavesTheCommentAlone) {
   ASSERT_EQ(::mkfifo(dir.Path("pipe").c_str(), 0600), 0);
   std::filesystem::create_directory(dir.path / "folder");
   Open();
-  for (const std::string& path : {dir.Path("missing.txt"), dir.Path("folder"), dir.Path("pipe"), dir.File("empty.txt", "")}) {
+  for (const std::string& path :
+       {dir.Path("missing.txt"), dir.Path("folder"), dir.Path("pipe"), dir.File("empty.txt", "")}) {
     Choose(path);
     EXPECT_EQ(Ui("FileView ok"), "");
     EXPECT_EQ(Comment(), "abc") << path;
@@ -85,7 +87,8 @@ TEST_F(HyperlinkComment, ReadOnlyShowsTheCommentAndIgnoresTheListButStillOpensTa
   EXPECT_EQ(readOnly->GetVisibleTextHeight(), 7);
   EXPECT_EQ(readOnly->GetVisibleTextWidth(), 30);
   EXPECT_EQ(readOnly->GetParent(), Widget<KovDialog>("URLLinks/pCommentFrame"));
-  EXPECT_EQ(readOnly->GetPlacement().attachedSides, Editor("EnterField")->GetPlacement().attachedSides);
+  EXPECT_EQ(readOnly->GetPlacement().attachedSides,
+            Editor("EnterField")->GetPlacement().attachedSides);
   EXPECT_FALSE(Editor("EnterField")->IsShown());
   EXPECT_FALSE(Widget<KovDialog>("URLLinks/Frame1")->IsShown());
 
@@ -153,9 +156,11 @@ TEST_F(LinkKindPreference, AnUnusableStoredKindOrRepositoryIsNoKind) {
     int selected;
     std::size_t checks;
   } cases[] = {
-      {"out of range", [] { kovhost::SetSavedPreference("KovPyxSession", "KovHoxHyperlinkDlg.IconBox", 7); }, 0, 0},
+      {"out of range",
+       [] { kovhost::SetSavedPreference("KovPyxSession", "KovHoxHyperlinkDlg.IconBox", 7); }, 0, 0},
       // The icon box keeps its own default: nothing selected.
-      {"no repository", [] { kovhost::MakePreferenceRepositoryUnavailable("KovPyxSession"); }, -1, 1},
+      {"no repository", [] { kovhost::MakePreferenceRepositoryUnavailable("KovPyxSession"); }, -1,
+       1},
   };
   for (auto& c : cases) {
     RestartHost();

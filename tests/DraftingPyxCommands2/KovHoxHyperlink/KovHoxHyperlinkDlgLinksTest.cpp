@@ -17,7 +17,10 @@ class NewHyperlinks : public HyperlinkDialogTest {
   std::string Buttons() {
     std::string out;
     for (const char* name : {"pPushURL", "pPushDoc", "pPushRep", "pPushReq"})
-      out += Widget<KovDlgPushButton>(std::string("URLLinks/") + name)->GetSensitivity() == KovDlgEnable ? "1" : "0";
+      out += Widget<KovDlgPushButton>(std::string("URLLinks/") + name)->GetSensitivity() ==
+                     KovDlgEnable
+                 ? "1"
+                 : "0";
     return out;
   }
 };
@@ -29,12 +32,15 @@ TEST_F(NewHyperlinks, TheURLButtonAppendsOrInsertsAfterTheSelectionWithItsTitle)
   EXPECT_EQ(Ui("URLLinks/pIconBox/pPushURL click"), "");
   EXPECT_EQ(Lines(), "A=http://a.example;B=http://b.example;=http:// I_TPSUpArrow I_PyxRemove;");
   EXPECT_EQ(Editors(), "|http://");
-  EXPECT_EQ(Journal().Count("Text.1: KovIPyxHyperlinksManager::CreateURLHyperlink(\"http://\", \"\", &*)"), 1);
+  EXPECT_EQ(Journal().Count(
+                "Text.1: KovIPyxHyperlinksManager::CreateURLHyperlink(\"http://\", \"\", &*)"),
+            1);
 
   EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 1 col 0"), "");
   EXPECT_EQ(Ui("URLLinks/pIconBox click 0"), "");
   EXPECT_EQ(Lines(),
-            "A=http://a.example;B=http://b.example;B=http:// I_TPSUpArrow I_TPSDownArrow I_PyxRemove;=http://;");
+            "A=http://a.example;B=http://b.example;B=http:// I_TPSUpArrow I_TPSDownArrow "
+            "I_PyxRemove;=http://;");
   EXPECT_EQ(Editors(), "B|http://");
   EXPECT_EQ(Ui("URLLinks ok"), "");
   EXPECT_EQ(model->Links(), "A=http://a.example;B=http://b.example;B=http://;=http://;|");
@@ -57,11 +63,13 @@ TEST_F(NewHyperlinks, EachPLMKindConfiguresTheChooserItOpens) {
   for (auto& c : cases) {
     std::size_t mark = Journal().Mark();
     EXPECT_EQ(Ui(std::string("URLLinks/pIconBox/") + c.button + " click"), "");
-    auto lines = Journal().LinesSince(mark, {"KovIPLMChooser::SetTypes", "KovIPLMChooser::SetOpenParameters",
-                                             "KovIPLMChooser::SetIntegerOptions", "KovIPLMChooser::SetVisibility"});
+    auto lines = Journal().LinesSince(
+        mark, {"KovIPLMChooser::SetTypes", "KovIPLMChooser::SetOpenParameters",
+               "KovIPLMChooser::SetIntegerOptions", "KovIPLMChooser::SetVisibility"});
     ASSERT_EQ(lines.size(), 4u) << c.button;
     EXPECT_EQ(lines[0], std::string("KovIPLMChooser::SetTypes(") + c.types + ")");
-    EXPECT_EQ(lines[1], "KovIPLMChooser::SetOpenParameters(KovBrnNavOpenParameters(69206020), 140)");
+    EXPECT_EQ(lines[1],
+              "KovIPLMChooser::SetOpenParameters(KovBrnNavOpenParameters(69206020), 140)");
     EXPECT_EQ(lines[2], std::string("KovIPLMChooser::SetIntegerOptions(") + c.options + ", 0)");
     EXPECT_EQ(lines[3], "KovIPLMChooser::SetVisibility(2)");
     kovhost::PLMChooserWindow* chooser = Chooser();  // found while it is shown
@@ -73,7 +81,8 @@ TEST_F(NewHyperlinks, EachPLMKindConfiguresTheChooserItOpens) {
   }
   // One chooser for the dialog's life.
   EXPECT_EQ(Journal().Count("KovPLMUIBasicServices::GetPLMChooserFactory(&*)"), 1);
-  EXPECT_EQ(Journal().Count("KovIPLMChooserFactory::CreateChooser(URLLinks, \"PLMChooser\", &*)"), 1);
+  EXPECT_EQ(Journal().Count("KovIPLMChooserFactory::CreateChooser(URLLinks, \"PLMChooser\", &*)"),
+            1);
   EXPECT_EQ(Lines(), "");
 }
 
@@ -115,7 +124,8 @@ TEST_F(NewHyperlinks, TheChooserRefusesThePartThatHoldsTheAnnotation) {
   EXPECT_EQ(notices[0].text, "KovHoxHyperlinkDlg:InvalidSelectionPanel");
   EXPECT_EQ(notices[0].parent, "URLLinks");
   // The notice is gone once closed.
-  for (KovDlgDialog* window : kovhost::ClassicWindows()) EXPECT_EQ(dynamic_cast<KovDlgNotify*>(window), nullptr);
+  for (KovDlgDialog* window : kovhost::ClassicWindows())
+    EXPECT_EQ(dynamic_cast<KovDlgNotify*>(window), nullptr);
   EXPECT_TRUE(Checks().empty());
 }
 
@@ -149,8 +159,9 @@ TEST_F(NewHyperlinks, AnUnresolvableTypeIsLeftOut) {
   kovhost::MakeKnowledgeTypeUnresolvable("User Requirement");
   Open();
   EXPECT_EQ(Ui("URLLinks/pIconBox/pPushReq click"), "");
-  EXPECT_EQ(Journal().Count("KovIPLMChooser::SetTypes((KovIType{Requirement}, KovIType{Customer Requirement}, "
-                            "KovIType{Requirement Specification}))"),
+  EXPECT_EQ(Journal().Count(
+                "KovIPLMChooser::SetTypes((KovIType{Requirement}, KovIType{Customer Requirement}, "
+                "KovIType{Requirement Specification}))"),
             1);
   auto checks = Checks();
   ASSERT_EQ(checks.size(), 1u);

@@ -1,12 +1,11 @@
 // The hyperlink dialog's list: binding to an annotation, selection, moves and removal by column
 // click, the editors, and what reaches the annotation (on OK only, and never with a broken list).
-#include "KovFrontView.h"
-#include "KovHoxHyperlinkDlg.h"
-
 #include "HyperlinkDialogFixture.h"
 #include "KovAnnotation.h"
 #include "KovDialogAgent.h"
 #include "KovFixtures.h"
+#include "KovFrontView.h"
+#include "KovHoxHyperlinkDlg.h"
 #include "KovModel.h"
 #include "KovView.h"
 
@@ -31,11 +30,12 @@ TEST_F(HyperlinkList, SetAnnotShowsOneLinePerHyperlinkAndTheComment) {
   EXPECT_EQ(Comment(), "note");
   EXPECT_EQ(Editors(), "(off)|(off)");
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovIPyxHyperlinksManager::GetHyperlinks(*)",
-                                        "Text.1: KovIPyxHyperlinksManager::GetComment(\"note\")",
-                                        "KovInstantiateComponent(\"KovPLMLinkable\", \"KovIPLMLinkable\")",
-                                        "KovIPLMLinkable::GetPLMComponent(Text.1, &*)"},
-                                       {}, &why))
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"Text.1: KovIPyxHyperlinksManager::GetHyperlinks(*)",
+                                "Text.1: KovIPyxHyperlinksManager::GetComment(\"note\")",
+                                "KovInstantiateComponent(\"KovPLMLinkable\", \"KovIPLMLinkable\")",
+                                "KovIPLMLinkable::GetPLMComponent(Text.1, &*)"},
+                               {}, &why))
       << why;
   EXPECT_TRUE(Checks().empty());
 }
@@ -82,7 +82,9 @@ TEST_F(HyperlinkList, SelectingALineShowsItsIconsAndEditors) {
   } cases[] = {
       {"0", "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
        "A|http://a.example"},
-      {"1", "A=http://a.example;B=http://b.example I_TPSUpArrow I_TPSDownArrow I_PyxRemove;C=http://c.example;",
+      {"1",
+       "A=http://a.example;B=http://b.example I_TPSUpArrow I_TPSDownArrow "
+       "I_PyxRemove;C=http://c.example;",
        "B|http://b.example"},
       {"2", "A=http://a.example;B=http://b.example;C=http://c.example I_TPSUpArrow I_PyxRemove;",
        "C|http://c.example"},
@@ -103,28 +105,37 @@ TEST_F(HyperlinkList, ArrowsAndRemoveActOnTheSelectedLineAndTheSelectionFollowsT
     const char* lines;
     const char* editors;
   } cases[] = {
-      {"0 0", "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
+      {"0 0",
+       "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
        "A|http://a.example"},
       // The first line has no up arrow: nothing moves.
-      {"0 2", "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
+      {"0 2",
+       "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
        "A|http://a.example"},
       // Down: the icons and the editors follow A to line 1.
-      {"0 3", "B=http://b.example;A=http://a.example I_TPSUpArrow I_TPSDownArrow I_PyxRemove;C=http://c.example;",
+      {"0 3",
+       "B=http://b.example;A=http://a.example I_TPSUpArrow I_TPSDownArrow "
+       "I_PyxRemove;C=http://c.example;",
        "A|http://a.example"},
       {"1 3", "B=http://b.example;C=http://c.example;A=http://a.example I_TPSUpArrow I_PyxRemove;",
        "A|http://a.example"},
       // The last line has no down arrow.
       {"2 3", "B=http://b.example;C=http://c.example;A=http://a.example I_TPSUpArrow I_PyxRemove;",
        "A|http://a.example"},
-      {"2 2", "B=http://b.example;A=http://a.example I_TPSUpArrow I_TPSDownArrow I_PyxRemove;C=http://c.example;",
+      {"2 2",
+       "B=http://b.example;A=http://a.example I_TPSUpArrow I_TPSDownArrow "
+       "I_PyxRemove;C=http://c.example;",
        "A|http://a.example"},
-      {"1 2", "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
+      {"1 2",
+       "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
        "A|http://a.example"},
       // A click in the title column of the selected line does nothing.
-      {"0 1", "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
+      {"0 1",
+       "A=http://a.example I_TPSDownArrow I_PyxRemove;B=http://b.example;C=http://c.example;",
        "A|http://a.example"},
       {"0 4", "B=http://b.example;C=http://c.example;", "(off)|(off)"},
-      {"1 0", "B=http://b.example;C=http://c.example I_TPSUpArrow I_PyxRemove;", "C|http://c.example"},
+      {"1 0", "B=http://b.example;C=http://c.example I_TPSUpArrow I_PyxRemove;",
+       "C|http://c.example"},
       {"1 4", "B=http://b.example;", "(off)|(off)"},
       {"0 0", "B=http://b.example I_PyxRemove;", "B|http://b.example"},
       {"0 4", "", "(off)|(off)"},
@@ -140,7 +151,8 @@ TEST_F(HyperlinkList, ArrowsAndRemoveActOnTheSelectedLineAndTheSelectionFollowsT
     dialog->Store();
     std::string shown = Lines(), stored = model->Links();
     for (const char* icon : {" I_TPSUpArrow", " I_TPSDownArrow", " I_PyxRemove"})
-      for (std::size_t at; (at = shown.find(icon)) != std::string::npos;) shown.erase(at, std::string(icon).size());
+      for (std::size_t at; (at = shown.find(icon)) != std::string::npos;)
+        shown.erase(at, std::string(icon).size());
     EXPECT_EQ(stored, shown + "|note") << c.click;
   }
   EXPECT_TRUE(Checks().empty());
@@ -154,8 +166,9 @@ TEST_F(HyperlinkList, TypingInTheEditorsRetitlesAndReaddressesTheSelectedLine) {
   EXPECT_EQ(Ui("URLLinks/pTitleEditor type eta"), "");
   EXPECT_EQ(Ui("URLLinks/pAdressEditor clear"), "");
   EXPECT_EQ(Ui("URLLinks/pAdressEditor type http://beta.example"), "");
-  EXPECT_EQ(Lines(), "A=http://a.example;Beta=http://beta.example I_TPSUpArrow I_TPSDownArrow I_PyxRemove;"
-                     "C=http://c.example;");
+  EXPECT_EQ(Lines(),
+            "A=http://a.example;Beta=http://beta.example I_TPSUpArrow I_TPSDownArrow I_PyxRemove;"
+            "C=http://c.example;");
   EXPECT_EQ(model->Links(), "A=http://a.example;B=http://b.example;C=http://c.example;|note");
   EXPECT_EQ(Ui("URLLinks ok"), "");
   EXPECT_EQ(model->Links(), "A=http://a.example;Beta=http://beta.example;C=http://c.example;|note");
@@ -171,7 +184,8 @@ TEST_F(HyperlinkList, OKStoresTheListAndTheCommentThenRefreshesTheAnnotation) {
   EXPECT_EQ(Ui("URLLinks ok"), "");
   auto lines = Journal().LinesSince(mark, {"KovIPyxHyperlinksManager", "KovISpecObject"});
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].rfind("Text.1: KovIPyxHyperlinksManager::SetHyperlinks((Hyperlink#", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("Text.1: KovIPyxHyperlinksManager::SetHyperlinks((Hyperlink#", 0), 0u)
+      << lines[0];
   EXPECT_EQ(lines[1], "Text.1: KovIPyxHyperlinksManager::SetComment(\"note,again\")");
   EXPECT_EQ(lines[2], "Text.1: KovISpecObject::RefreshSpec(null)");
   EXPECT_EQ(model->Links(), "A=http://a.example;C=http://c.example;B=http://b.example;|note,again");
@@ -182,8 +196,8 @@ TEST_F(HyperlinkList, CancelAndCloseLeaveTheAnnotationAsItWas) {
     std::string before = Dump();
     Open();
     EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 0 col 0"), "");
-    EXPECT_EQ(Ui("URLLinks/pTitleEditor type lpha"), "");       // a new title
-    EXPECT_EQ(Ui("URLLinks/pAdressEditor type /x"), "");        // a new address
+    EXPECT_EQ(Ui("URLLinks/pTitleEditor type lpha"), "");         // a new title
+    EXPECT_EQ(Ui("URLLinks/pAdressEditor type /x"), "");          // a new address
     EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 0 col 3"), "");  // a new order
     EXPECT_EQ(Ui("URLLinks/pIconBox/pPushURL click"), "");        // a new link
     EXPECT_EQ(Ui("URLLinks/pHyperlinkList select 0 col 0"), "");
@@ -204,7 +218,9 @@ TEST_F(HyperlinkList, ABrokenListWritesNothing) {
   std::string before = Dump();
   dialog->Store();
   EXPECT_EQ(Dump(), before);
-  EXPECT_EQ(Journal().Count("*SetHyperlinks*") + Journal().Count("*SetComment*") + Journal().Count("*RefreshSpec*"), 0);
+  EXPECT_EQ(Journal().Count("*SetHyperlinks*") + Journal().Count("*SetComment*") +
+                Journal().Count("*RefreshSpec*"),
+            0);
   auto checks = Checks();
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_NE(checks[0].find("BOOL IS FALSE"), std::string::npos);
@@ -278,7 +294,8 @@ TEST_F(HyperlinkList, ItsResourcesAreItsOwnThenTheHostDialogs) {
   EXPECT_EQ(dialog->GetResourceFilename(0), KovString("KovHoxHyperlinkDlg"));
   EXPECT_EQ(dialog->GetResourceFilename(1), KovString("HostResourceFile0"));
   EXPECT_EQ(dialog->GetResourceFilename(3), KovString("HostResourceFile2"));
-  EXPECT_EQ(Widget<KovDialog>("URLLinks/pTitleLabel")->GetTitle(), KovUnicodeString("KovHoxHyperlinkDlg:pTitleLabel.Title"));
+  EXPECT_EQ(Widget<KovDialog>("URLLinks/pTitleLabel")->GetTitle(),
+            KovUnicodeString("KovHoxHyperlinkDlg:pTitleLabel.Title"));
 }
 
 TEST_F(HyperlinkList, DumpUiShowsTheDialogAsTheDesignerSeesIt) {
@@ -289,7 +306,8 @@ TEST_F(HyperlinkList, DumpUiShowsTheDialogAsTheDesignerSeesIt) {
             "  window \"URLLinks\" style 0xC01 ok on cancel on apply off\n"
             "    multilist \"pHyperlinkList\" lines 3 selected (1)\n"
             "      line 0: \"A\" | \"http://a.example\" | \"\" | \"\" | \"\"\n"
-            "      line 1: \"B\" | \"http://b.example\" | \"\" [I_TPSUpArrow] | \"\" [I_TPSDownArrow] | \"\" [I_PyxRemove]\n"
+            "      line 1: \"B\" | \"http://b.example\" | \"\" [I_TPSUpArrow] | \"\" "
+            "[I_TPSDownArrow] | \"\" [I_PyxRemove]\n"
             "      line 2: \"C\" | \"http://c.example\" | \"\" | \"\" | \"\"\n"
             "    frame \"Frame1\"\n"
             "      label \"pAdressLabel\"\n"
@@ -335,7 +353,8 @@ TEST_F(HyperlinkDialogTest, TheModelsAnnotationsHaveHyperlinksAndAComment) {
   std::string dump = kovhost::DumpModel();
   EXPECT_NE(dump.find("text \"Text.1\""), std::string::npos);
   EXPECT_NE(dump.find(" comment=\"checked\""), std::string::npos) << dump;
-  EXPECT_NE(dump.find("hyperlink \"\" address=\"http://\" title=\"Site\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("hyperlink \"\" address=\"http://\" title=\"Site\""), std::string::npos)
+      << dump;
   EXPECT_EQ(Journal().Count("Text.1: KovISpecObject::RefreshSpec(null)"), 1);
   // The own component is the part's.
   EXPECT_EQ(Journal().Count("KovIPLMLinkable::GetPLMComponent(Text.1, &*)"), 1);

@@ -1,7 +1,5 @@
 // Opening hyperlink targets (which tooltip item, selectable or not, and every way to have nothing
 // to open) and reading text files (content, empty files, and what is not a readable file).
-#include "KovPyxHyperlinkUIServices.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 
 #include "HyperlinkFixtures.h"
 #include "KovHostTest.h"
+#include "KovPyxHyperlinkUIServices.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ class HyperlinkServices : public HostTest {
 };
 
 TEST_F(HyperlinkServices, AURLLinkOpensAsAURLItem) {
-  auto link = Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org/spec"), KovUnicodeString("Spec"));
+  auto link = Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org/spec"),
+                                       KovUnicodeString("Spec"));
   EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(link), 0);
   std::string why;
   EXPECT_TRUE(Journal().HasSubsequence(
@@ -46,7 +46,8 @@ TEST_F(HyperlinkServices, APLMTargetOpensWithTheItemOfItsKind) {
       // A document is also a component: the document item wins.
       {"document", Make<kovhost::PLMDocument>("Drawing.pdf"), "KovNuqTooltipItemDmtDoc"},
       {"requirement", Make<kovhost::PLMRequirement>("REQ-12"), "KovNuqTooltipItemRequirement"},
-      {"representation", Make<kovhost::PLMComponent>("BrnRepReference", "Housing"), "KovNuqTooltipItemPLMDoc"},
+      {"representation", Make<kovhost::PLMComponent>("BrnRepReference", "Housing"),
+       "KovNuqTooltipItemPLMDoc"},
   };
   for (auto& c : cases) {
     auto link = Make<kovhost::Hyperlink>(c.target.Get(), KovUnicodeString("See"));
@@ -54,8 +55,8 @@ TEST_F(HyperlinkServices, APLMTargetOpensWithTheItemOfItsKind) {
     EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(link), 0) << c.name;
     auto lines = Journal().LinesSince(mark, {c.item, "KovINuqTooltipItemLink"});
     ASSERT_EQ(lines.size(), 3u) << c.name;
-    EXPECT_EQ(lines[0], std::string(c.item) + "::" + c.item + "(\"See\", " + c.target->Describe() + ", \"" +
-                            c.target->Describe() + "\", \"\")")
+    EXPECT_EQ(lines[0], std::string(c.item) + "::" + c.item + "(\"See\", " + c.target->Describe() +
+                            ", \"" + c.target->Describe() + "\", \"\")")
         << c.name;
     EXPECT_EQ(lines[2], "KovINuqTooltipItemLink::OpenLink()") << c.name;
   }
@@ -80,25 +81,29 @@ TEST_F(HyperlinkServices, NothingOpensWithoutSomethingToOpen) {
     std::size_t mark = Journal().Mark();
     EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(c.link), E_UNEXPECTED) << c.name;
     EXPECT_TRUE(AssertedHere()) << c.name;
-    for (auto& line : Journal().LinesSince(mark)) EXPECT_EQ(line.find("KovNuqTooltipItem"), std::string::npos) << line;
+    for (auto& line : Journal().LinesSince(mark))
+      EXPECT_EQ(line.find("KovNuqTooltipItem"), std::string::npos) << line;
   }
 }
 
 TEST_F(HyperlinkServices, ALinkThatCannotBeSelectedAnswersOneAndStaysClosed) {
-  auto link = Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
+  auto link =
+      Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
   Script().Answer("KovINuqTooltipItemLink::IsLinkSelectable").Returns(false);
   EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(link), 1);
   EXPECT_EQ(Journal().Count("KovINuqTooltipItemLink::OpenLink()"), 0);
 }
 
 TEST_F(HyperlinkServices, TheStatusOfTheOpeningIsTheAnswer) {
-  auto link = Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
+  auto link =
+      Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
   Script().Answer("KovINuqTooltipItemLink::OpenLink").Status(E_FAIL);
   EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(link), E_FAIL);
 }
 
 TEST_F(HyperlinkServices, AnItemThatCannotBeMadeIsAFailedCheck) {
-  auto link = Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
+  auto link =
+      Make<kovhost::Hyperlink>(KovUnicodeString("http://example.org"), KovUnicodeString(""));
   Script().FailNextAllocation("KovNuqTooltipItemURL");
   EXPECT_EQ(KovPyxHyperlinkUIServices::OpenHyperlink(link), E_UNEXPECTED);
   EXPECT_TRUE(AssertedHere());
@@ -116,7 +121,9 @@ TEST_F(HyperlinkServices, ReadsTheWholeFile) {
   };
   for (auto& c : cases) {
     KovUnicodeString content("before");
-    EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(dir.File("notes.txt", c.bytes)), content), 0);
+    EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(
+                  KovUnicodeString(dir.File("notes.txt", c.bytes)), content),
+              0);
     EXPECT_EQ(content, KovUnicodeString(c.expected));
   }
 }
@@ -124,7 +131,9 @@ TEST_F(HyperlinkServices, ReadsTheWholeFile) {
 TEST_F(HyperlinkServices, AnEmptyFileLeavesTheContentAsItWas) {
   kovtest::ScratchDir dir;
   KovUnicodeString content("kept");
-  EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(dir.File("empty.txt", "")), content), 0);
+  EXPECT_EQ(
+      KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(dir.File("empty.txt", "")), content),
+      0);
   EXPECT_EQ(content, KovUnicodeString("kept"));
   EXPECT_TRUE(Asserts().empty());
 }
@@ -138,7 +147,9 @@ TEST_F(HyperlinkServices, OnlyRegularFilesAreRead) {
                                   std::string("/dev/null"), std::string("")}) {
     Host().ClearLogs();
     KovUnicodeString content("kept");
-    EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), E_UNEXPECTED) << path;
+    EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content),
+              E_UNEXPECTED)
+        << path;
     EXPECT_EQ(content, KovUnicodeString("kept")) << path;
     EXPECT_TRUE(AssertedHere()) << path;
   }

@@ -58,15 +58,19 @@ class HandleTest : public HostTest {
     if (handle) _made.emplace_back(handle);
     return handle;
   }
-  KovTPSHandle* MakeHandle(Kov3DManipulator::ManipulationStyle style = Kov3DManipulator::TranslationInPlane,
-                           Kov3DRep* rep = nullptr, bool observed = true) {
+  KovTPSHandle* MakeHandle(
+      Kov3DManipulator::ManipulationStyle style = Kov3DManipulator::TranslationInPlane,
+      Kov3DRep* rep = nullptr, bool observed = true) {
     Kov3DRep* shown = rep;
     if (!shown) shown = new Kov3DBagRep();
-    if (!observed) return Track(KovTPSHandle::CreateTPSHandle(agent, "Handle", nullptr, 2, style, shown));
+    if (!observed)
+      return Track(KovTPSHandle::CreateTPSHandle(agent, "Handle", nullptr, 2, style, shown));
     return Track(KovTPSHandle::CreateTPSHandle(agent, "Handle", agent, 2, style, shown));
   }
   // The observable's calls, in order.
-  std::vector<std::string> ObservableCalls() { return Journal().Lines({"KovIDbcHandleObservable"}); }
+  std::vector<std::string> ObservableCalls() {
+    return Journal().Lines({"KovIDbcHandleObservable"});
+  }
   // The handle's representation currently shown (its own one's single child), or null.
   static KovBaseUnknown* Shown(KovTPSHandle* handle) {
     const KovListPtrKovBaseUnknown* children = handle->GetRep()->GetChildren();

@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "Kov2DCustomRep.h"
-#include "KovFillDictionary.h"
 #include "Kov2DTo3DRep.h"
+#include "KovFillDictionary.h"
 #include "KovHandleFixture.h"
 #include "KovHandleNotifications.h"
 #include "KovIDbcHandleListener.h"
@@ -23,7 +23,8 @@ template <class N>
 void Send(KovTPSHandle* handle) {
   KovVar<KovNotification> notification;
   if constexpr (std::is_same_v<N, KovEndManipulate>)
-    notification.Attach(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0, 0, -1))));
+    notification.Attach(
+        new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0, 0, -1))));
   else
     notification.Attach(new N());
   kovhost::SendToHandle(handle, notification);
@@ -47,8 +48,8 @@ TEST_F(HandleTest, StylesGiveTheBaseFlagsAndTheManipulationMode) {
       {4, static_cast<Kov3DManipulator::ManipulationStyle>(3), 0, 0, KovIDbcHandle::NoManipulation},
   };
   for (const StyleCase& c : cases) {
-    KovTPSHandle* handle = Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, c.style, c.manipulation,
-                                                                new Kov3DBagRep()));
+    KovTPSHandle* handle = Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, c.style,
+                                                               c.manipulation, new Kov3DBagRep()));
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->GetFlag(1), c.flag1) << "style " << c.style;
     EXPECT_EQ(handle->GetFlag(2), c.flag2) << "style " << c.style;
@@ -70,15 +71,12 @@ struct ReportCase {
 TEST_F(HandleTest, ADragIsReportedInOrderAndFlag4DropsThePreactivations) {
   const ReportCase cases[] = {
       {0,
-       {"KovIDbcHandleObservable::Preactivate(%)",
-        "KovIDbcHandleObservable::EndPreactivate(%)",
-        "KovIDbcHandleObservable::Activate(%, null)",
-        "KovIDbcHandleObservable::BeginManipulate(%)",
+       {"KovIDbcHandleObservable::Preactivate(%)", "KovIDbcHandleObservable::EndPreactivate(%)",
+        "KovIDbcHandleObservable::Activate(%, null)", "KovIDbcHandleObservable::BeginManipulate(%)",
         "KovIDbcHandleObservable::Manipulate(%)", "KovIDbcHandleObservable::Manipulate(%)",
         "KovIDbcHandleObservable::EndManipulate(%, null)"}},
       {4,
-       {"KovIDbcHandleObservable::Activate(%, null)",
-        "KovIDbcHandleObservable::BeginManipulate(%)",
+       {"KovIDbcHandleObservable::Activate(%, null)", "KovIDbcHandleObservable::BeginManipulate(%)",
         "KovIDbcHandleObservable::Manipulate(%)", "KovIDbcHandleObservable::Manipulate(%)",
         "KovIDbcHandleObservable::EndManipulate(%, null)"}},
   };
@@ -90,7 +88,8 @@ TEST_F(HandleTest, ADragIsReportedInOrderAndFlag4DropsThePreactivations) {
     kovhost::DragHandle(handle, 2);
     std::vector<std::string> expected = c.expected;
     for (std::string& line : expected) line.replace(line.find('%'), 1, handle->Describe());
-    EXPECT_EQ(Journal().LinesSince(mark, {"KovIDbcHandleObservable"}), expected) << "flags " << c.flags;
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovIDbcHandleObservable"}), expected)
+        << "flags " << c.flags;
     handle->RequestDelayedDestruction();
     kovhost::RunLoop();
   }
@@ -134,16 +133,19 @@ struct HidingCase {
 };
 
 TEST_F(HandleTest, ActionFlagsSayWhenTheRepresentationHides) {
-  const HidingCase cases[] = {{0, true, true}, {1, false, false}, {2, false, true}, {3, false, true}, {5, false, false}};
+  const HidingCase cases[] = {
+      {0, true, true}, {1, false, false}, {2, false, true}, {3, false, true}, {5, false, false}};
   for (const HidingCase& c : cases) {
     KovTPSHandle* handle = MakeHandle();
     KovTPSHandle* sibling = MakeHandle();
     handle->SetHandleActionOnCB(c.flags);
     KovBaseUnknown* shown = Shown(handle);
     for (KovTPSHandle* dragged : {handle, sibling}) {
-      const bool expectHidden = dragged == handle ? c.hiddenWhileItselfDragged : c.hiddenWhileSiblingDragged;
+      const bool expectHidden =
+          dragged == handle ? c.hiddenWhileItselfDragged : c.hiddenWhileSiblingDragged;
       Send<KovBeginManipulate>(dragged);
-      EXPECT_EQ(Shown(handle) == nullptr, expectHidden) << "flags " << c.flags << (dragged == handle ? " self" : " sibling");
+      EXPECT_EQ(Shown(handle) == nullptr, expectHidden)
+          << "flags " << c.flags << (dragged == handle ? " self" : " sibling");
       EXPECT_EQ(handle->GetHiddenRep() == shown, expectHidden);
       Send<KovEndManipulate>(dragged);
       EXPECT_EQ(Shown(handle), shown) << "shown again at the end";
@@ -182,10 +184,9 @@ TEST_F(HandleTest, ARepresentationShownElsewhereIsManipulatedInPlace) {
 TEST_F(HandleTest, AHandleOfADraftingTypeDrawsItsHandleRepresentationFromTheSettings) {
   kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleZoom", 120);
   kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleReferenceSize", 4.0);
-  KovTPSHandle* handle = Track(KovTPSHandle::CreateTPSHandle(agent, "BoxMove", agent, 2,
-                                                              Kov3DManipulator::TranslationInPlane,
-                                                              KovDrwHandleType_Square,
-                                                              KovDbcSettingsLocation_3DAnnotation));
+  KovTPSHandle* handle = Track(KovTPSHandle::CreateTPSHandle(
+      agent, "BoxMove", agent, 2, Kov3DManipulator::TranslationInPlane, KovDrwHandleType_Square,
+      KovDbcSettingsLocation_3DAnnotation));
   ASSERT_NE(handle, nullptr);
   auto* wrap = dynamic_cast<Kov2DTo3DRep*>(Shown(handle));
   ASSERT_NE(wrap, nullptr);
@@ -200,7 +201,8 @@ TEST_F(HandleTest, AHandleOfADraftingTypeDrawsItsHandleRepresentationFromTheSett
   EXPECT_DOUBLE_EQ(drawing->GetReferenceSize(), 4.0);
   EXPECT_EQ(drawing->GetAnchor(), 5);
   EXPECT_FALSE(drawing->GetDirection().has_value());
-  EXPECT_EQ(handle->GetRep()->GetGraphicAttributeSet()._style & 0xF00u, 0xF00u) << "raised: field 8-11 at 15";
+  EXPECT_EQ(handle->GetRep()->GetGraphicAttributeSet()._style & 0xF00u, 0xF00u)
+      << "raised: field 8-11 at 15";
   EXPECT_EQ(handle->GetManipulationMode(), KovIDbcHandle::PlaneTranslation);
   EXPECT_TRUE(Journal().HasSubsequence({"KovIDbcHandleObservable::AddHandle(KovTPSHandle#1)"}));
 }
@@ -217,7 +219,8 @@ Kov2DBagRep* NewHandleDrawing() {
 TEST_F(HandleTest, ANewRepresentationReplacesTheShownOneAndIsRaised) {
   KovTPSHandle* handle = MakeHandle();
   Kov2DBagRep* drawing = NewHandleDrawing();
-  EXPECT_EQ(handle->SetNewHandleRepresentation(drawing, KovMathPointf(1, 2, 3), KovMathDirectionf(0, 1, 0),
+  EXPECT_EQ(handle->SetNewHandleRepresentation(drawing, KovMathPointf(1, 2, 3),
+                                               KovMathDirectionf(0, 1, 0),
                                                KovMathDirectionf(0, 0, 1), 1, 1),
             S_OK);
   auto* wrap = dynamic_cast<Kov2DTo3DRep*>(Shown(handle));
@@ -235,7 +238,8 @@ TEST_F(HandleTest, ANewRepresentationInstalledWhileHiddenIsShownAtTheEndWithTheH
   Send<KovBeginManipulate>(handle);
   ASSERT_EQ(Shown(handle), nullptr);
   Kov2DBagRep* drawing = NewHandleDrawing();
-  ASSERT_EQ(handle->SetNewHandleRepresentation(drawing, {}, {}, KovMathDirectionf(0, 1, 0), 1, 0), S_OK);
+  ASSERT_EQ(handle->SetNewHandleRepresentation(drawing, {}, {}, KovMathDirectionf(0, 1, 0), 1, 0),
+            S_OK);
   EXPECT_EQ(Shown(handle), nullptr) << "not shown before the end of the manipulation";
   auto* wrap = dynamic_cast<Kov2DTo3DRep*>(handle->GetHiddenRep());
   ASSERT_NE(wrap, nullptr) << "the hidden one destroyed, the new one held in its place";
@@ -278,22 +282,23 @@ struct AttributeCase {
 
 TEST_F(HandleTest, EachAttributeWritesItsFieldOrIsRefused) {
   const AttributeCase cases[] = {
-      {0, 0xAB, S_OK, 0xAB000000u, 0xFFFFFFFFu},  {1, 0x12, S_OK, 0, 0x12FFFFFFu},
-      {2, 0x34, S_OK, 0, 0xFF34FFFFu},            {3, 0x56, S_OK, 0, 0xFFFF56FFu},
-      {4, 0x78, S_OK, 0, 0xFFFFFF78u},            {5, 7, S_OK, 0, 0},
-      {6, 63, S_OK, 0x00FC0000u, 0xFFFFFFFFu},    {7, 0x2A, S_OK, 0x0002A000u, 0xFFFFFFFFu},
-      {8, 1, S_OK, 0x1u, 0xFFFFFFFFu},            {9, 3, S_OK, 0x30u, 0xFFFFFFFFu},
-      {10, 15, S_OK, 0xF00u, 0xFFFFFFFFu},        {11, 1, S_OK, 0x8u, 0xFFFFFFFFu},
-      {12, 1, S_OK, 0x80u, 0xFFFFFFFFu},          {4, 300, E_FAIL, 0, 0xFFFFFFFFu},
-      {6, 64, E_FAIL, 0, 0xFFFFFFFFu},            {8, 2, E_FAIL, 0, 0xFFFFFFFFu},
-      {13, 0, E_INVALIDARG, 0, 0xFFFFFFFFu},      {-1, 0, E_INVALIDARG, 0, 0xFFFFFFFFu},
+      {0, 0xAB, S_OK, 0xAB000000u, 0xFFFFFFFFu}, {1, 0x12, S_OK, 0, 0x12FFFFFFu},
+      {2, 0x34, S_OK, 0, 0xFF34FFFFu},           {3, 0x56, S_OK, 0, 0xFFFF56FFu},
+      {4, 0x78, S_OK, 0, 0xFFFFFF78u},           {5, 7, S_OK, 0, 0},
+      {6, 63, S_OK, 0x00FC0000u, 0xFFFFFFFFu},   {7, 0x2A, S_OK, 0x0002A000u, 0xFFFFFFFFu},
+      {8, 1, S_OK, 0x1u, 0xFFFFFFFFu},           {9, 3, S_OK, 0x30u, 0xFFFFFFFFu},
+      {10, 15, S_OK, 0xF00u, 0xFFFFFFFFu},       {11, 1, S_OK, 0x8u, 0xFFFFFFFFu},
+      {12, 1, S_OK, 0x80u, 0xFFFFFFFFu},         {4, 300, E_FAIL, 0, 0xFFFFFFFFu},
+      {6, 64, E_FAIL, 0, 0xFFFFFFFFu},           {8, 2, E_FAIL, 0, 0xFFFFFFFFu},
+      {13, 0, E_INVALIDARG, 0, 0xFFFFFFFFu},     {-1, 0, E_INVALIDARG, 0, 0xFFFFFFFFu},
   };
   for (const AttributeCase& c : cases) {
     KovTPSHandle* handle = MakeHandle();
     Host().ClearLogs();
     EXPECT_EQ(handle->SetVisuAttribut(static_cast<_VisAttributeID>(c.attribute), c.value), c.status)
         << "attribute " << c.attribute;
-    const KovGraphicAttributeSet& set = dynamic_cast<KovRep*>(Shown(handle))->GetGraphicAttributeSet();
+    const KovGraphicAttributeSet& set =
+        dynamic_cast<KovRep*>(Shown(handle))->GetGraphicAttributeSet();
     EXPECT_EQ(set._style, c.style) << "attribute " << c.attribute;
     EXPECT_EQ(set._colour, c.colour) << "attribute " << c.attribute;
     EXPECT_EQ(Logged("error").size(), SUCCEEDED(c.status) ? 0u : 1u)
@@ -316,7 +321,8 @@ TEST_F(HandleTest, AttributesReachEveryRepresentationAndEveryPrimitiveBelowTheHa
     custom->GetPrimitiveAttributeSet(i, set);
     EXPECT_EQ(set._colour, 0u) << "primitive " << i;
   }
-  EXPECT_EQ(custom->GetGraphicAttributeSet()._colour, 0xFFFFFFFFu) << "a custom rep's own set is not the primitives'";
+  EXPECT_EQ(custom->GetGraphicAttributeSet()._colour, 0xFFFFFFFFu)
+      << "a custom rep's own set is not the primitives'";
 }
 
 TEST_F(HandleTest, AChildThatIsNoRepresentationIsSkipped) {
@@ -327,7 +333,10 @@ TEST_F(HandleTest, AChildThatIsNoRepresentationIsSkipped) {
   Host().ClearLogs();
   EXPECT_EQ(handle->SetVisuAttribut(VisAttrAlpha, 10), S_OK);
   EXPECT_EQ(Logged("error").size(), 1u);
-  EXPECT_EQ(dynamic_cast<KovRep*>((*handle->GetRep()->GetChildren())[1])->GetGraphicAttributeSet().GetAlpha(), 10u);
+  EXPECT_EQ(dynamic_cast<KovRep*>((*handle->GetRep()->GetChildren())[1])
+                ->GetGraphicAttributeSet()
+                .GetAlpha(),
+            10u);
 }
 
 TEST_F(HandleTest, TransparencyIsStoredAndAppliedUnlessFlag4IsSet) {
@@ -350,7 +359,8 @@ TEST_F(HandleTest, ASetterOfAnotherModeIsAFailedCheckButStillSets) {
   handle->SetTranslationDirection(KovMathDirection(0, 0, 1));
   EXPECT_EQ(Logged("error").size(), 1u);
   EXPECT_DOUBLE_EQ(handle->GetManipulator()->GetTranslationDirection().GetZ(), 1.0);
-  handle->SetTranslationPlane(KovMathPlane(KovMathPoint(0, 0, 5), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+  handle->SetTranslationPlane(
+      KovMathPlane(KovMathPoint(0, 0, 5), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
   handle->SetRotationLine(KovMathLine());
   EXPECT_EQ(Logged("error").size(), 2u) << "only the rotation line was of another mode";
   EXPECT_DOUBLE_EQ(handle->GetManipulator()->GetTranslationPlane().GetOrigin().GetZ(), 5.0);
@@ -417,7 +427,9 @@ TEST_F(HandleTest, ObjectTrackingSeesEveryHandleBuiltAndDestroyed) {
 TEST_F(HandleTest, MissingHostObjectsTakeTheFailurePathWithoutACrash) {
   Script().FailNextAllocation("KovTPSHandle");
   auto* rep = new Kov3DBagRep();
-  EXPECT_EQ(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 2, Kov3DManipulator::TranslationInPlane, rep), nullptr);
+  EXPECT_EQ(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 2,
+                                          Kov3DManipulator::TranslationInPlane, rep),
+            nullptr);
   EXPECT_EQ(Logged("error").size(), 1u);
   rep->Destroy();
   EXPECT_TRUE(ObservableCalls().empty());
@@ -436,13 +448,15 @@ TEST_F(HandleTest, MissingHostObjectsTakeTheFailurePathWithoutACrash) {
 
   // No drafting representation (the settings' handle rep cannot be made).
   Script().FailNextAllocation("KovDrwHandleRep");
-  KovTPSHandle* undrawn = Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 0, Kov3DManipulator::NoManipulation,
-                                                               KovDrwHandleType_Circle, KovDbcSettingsLocation_Drawing));
+  KovTPSHandle* undrawn =
+      Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 0, Kov3DManipulator::NoManipulation,
+                                          KovDrwHandleType_Circle, KovDbcSettingsLocation_Drawing));
   ASSERT_NE(undrawn, nullptr);
   EXPECT_EQ(Shown(undrawn), nullptr);
   Script().FailNextAllocation("Kov2DTo3DRep");
-  KovTPSHandle* unwrapped = Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 0, Kov3DManipulator::NoManipulation,
-                                                                 KovDrwHandleType_Circle, KovDbcSettingsLocation_Drawing));
+  KovTPSHandle* unwrapped =
+      Track(KovTPSHandle::CreateTPSHandle(agent, "H", agent, 0, Kov3DManipulator::NoManipulation,
+                                          KovDrwHandleType_Circle, KovDbcSettingsLocation_Drawing));
   ASSERT_NE(unwrapped, nullptr);
   EXPECT_EQ(Shown(unwrapped), nullptr) << "the drafting representation is destroyed, not leaked";
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Kov2DCustomRep.h"
-#include "KovBuildPathByOwner.h"
 #include "Kov2DTo3DRep.h"
+#include "KovBuildPathByOwner.h"
 #include "KovEDbc2DBoxManipulatableProxy3DGeoVisu.h"
 #include "KovFillDictionary.h"
 #include "KovHostTest.h"
@@ -26,7 +26,8 @@ class BoxAnnotation : public kovhost::ModelObject,
   KOV_DECLARE_CLASS(BoxAnnotation)
  public:
   explicit BoxAnnotation(const char* name) : kovhost::ModelObject("annotation", name) {}
-  HRESULT Host_GetBoxCorners(KovMathPoint2D& bl, KovMathPoint2D& br, KovMathPoint2D& tl, KovMathPoint2D& tr) override {
+  HRESULT Host_GetBoxCorners(KovMathPoint2D& bl, KovMathPoint2D& br, KovMathPoint2D& tl,
+                             KovMathPoint2D& tr) override {
     bl = {0, 0};
     br = {4, 0};
     tl = {0, 2};
@@ -37,7 +38,8 @@ class BoxAnnotation : public kovhost::ModelObject,
 KOV_IMPLEMENT_CLASS(BoxAnnotation, KovBaseUnknown)
 
 // Only the drafting side, no path of its own.
-class PlainAnnotation : public kovhost::ModelObject, public kovhost::Host<KovIDrwAnnotationComponent> {
+class PlainAnnotation : public kovhost::ModelObject,
+                        public kovhost::Host<KovIDrwAnnotationComponent> {
   KOV_DECLARE_CLASS(PlainAnnotation)
  public:
   PlainAnnotation() : kovhost::ModelObject("annotation", "Text.9") {}
@@ -91,7 +93,8 @@ TEST_F(ProxyTest, TheBoxIsPlacedByTheNormalisedRootToPlaneTransformation) {
       {"flattened", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 5}, {0, 0, 5}, {1, 0, 0}, {1, 0, 0}},
   };
   for (const PlacementCase& c : cases) {
-    proxy->SetRootToManipulatedObjectPlaneTransformation(KovMathTransformation(c.matrix, c.translation));
+    proxy->SetRootToManipulatedObjectPlaneTransformation(
+        KovMathTransformation(c.matrix, c.translation));
     KovI3DGeoVisu_var visu(proxy.Get());
     ASSERT_FALSE(!visu);
     auto* rep = dynamic_cast<Kov2DTo3DRep*>(visu->BuildRep());
@@ -119,7 +122,9 @@ TEST_F(ProxyTest, WithoutABoxTheAnswerIsAnEmptyRepresentation) {
   EXPECT_EQ(Logged("error").size(), 1u);
   rep->Destroy();
 
-  Script().Answer("KovDbc2DBoxManipulatableProxyVisuExt::Build2DRep").Returns(static_cast<KovBaseUnknown*>(nullptr));
+  Script()
+      .Answer("KovDbc2DBoxManipulatableProxyVisuExt::Build2DRep")
+      .Returns(static_cast<KovBaseUnknown*>(nullptr));
   KovI3DGeoVisu_var visu(proxy.Get());
   rep = dynamic_cast<Kov2DTo3DRep*>(visu->BuildRep());
   ASSERT_NE(rep, nullptr);
@@ -129,8 +134,9 @@ TEST_F(ProxyTest, WithoutABoxTheAnswerIsAnEmptyRepresentation) {
 
 TEST_F(ProxyTest, TheProxyIsAnExtensionTypeOfItsOwnAndRegistersItsVisualisation) {
   EXPECT_STREQ(proxy->GetLateType(), "KovTPSAnnot2DBoxManipulatableProxy");
-  EXPECT_STREQ(KovTPSAnnot2DBoxManipulatableProxy::MetaObject()->GetBaseMetaObject()->GetClassName(),
-               "KovDbcAnnot2DBoxManipulatableProxy");
+  EXPECT_STREQ(
+      KovTPSAnnot2DBoxManipulatableProxy::MetaObject()->GetBaseMetaObject()->GetClassName(),
+      "KovDbcAnnot2DBoxManipulatableProxy");
   const KovMetaClass* meta = KovEDbc2DBoxManipulatableProxy3DGeoVisu::MetaObject();
   EXPECT_EQ(meta->GetKind(), 2);
   EXPECT_STREQ(meta->GetBaseMetaObject()->GetClassName(), "KovBaseUnknown");
@@ -159,7 +165,8 @@ TEST_F(ProxyTest, TheAnnotationPathComesFromTheAnnotation) {
   KovVar<KovTPSAnnot2DBoxManipulatableProxy> other;
   other.Attach(new KovTPSAnnot2DBoxManipulatableProxy(nullptr, &component, 0));
   EXPECT_EQ(other->BuildAnnotationPath(father), nullptr);
-  EXPECT_EQ(Logged("error").size(), 2u) << "a null father path and an annotation without a path builder";
+  EXPECT_EQ(Logged("error").size(), 2u)
+      << "a null father path and an annotation without a path builder";
 }
 
 }  // namespace

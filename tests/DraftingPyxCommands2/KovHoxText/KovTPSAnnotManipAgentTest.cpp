@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "Kov3DViewer.h"
-#include "KovAnnotationSender.h"
-#include "KovLinkInfo.h"
 #include "KovAnnotation.h"
+#include "KovAnnotationSender.h"
 #include "KovAnnotationSet.h"
 #include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovDesigner.h"
@@ -21,17 +20,18 @@
 #include "KovFrontView.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
-#include "KovIDrwDimDimension.h"
 #include "KovIDbcPlane.h"
+#include "KovIDrwDimDimension.h"
 #include "KovIDrwLinkInfo.h"
 #include "KovIPyxSet.h"
 #include "KovITPSMarkupableContext.h"
 #include "KovITPSNotifier.h"
+#include "KovLinkInfo.h"
 #include "KovModel.h"
-#include "KovTTRS.h"
-#include "KovTransformationNotification.h"
 #include "KovTPSAnnotManipAgent.h"
 #include "KovTPSAnnotManipAgentAccess.h"
+#include "KovTTRS.h"
+#include "KovTransformationNotification.h"
 #include "KovView.h"
 
 namespace {
@@ -65,7 +65,8 @@ class ManipAgentTest : public kovtest::TextInFrontViewTest {
     TextInFrontViewTest::TearDown();
   }
   void MakeAgent() {
-    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(text)));
+    agent =
+        kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(text)));
     ASSERT_NE(agent, nullptr);
     kovhost::RunLoop();
   }
@@ -94,7 +95,8 @@ class ManipAgentTest : public kovtest::TextInFrontViewTest {
     std::vector<std::string> calls;
     for (const std::string& line : Journal().LinesSince(mark, filter)) {
       std::size_t name = line.find(": ");
-      calls.push_back(name != std::string::npos && name < line.find("::") ? line.substr(name + 2) : line);
+      calls.push_back(name != std::string::npos && name < line.find("::") ? line.substr(name + 2)
+                                                                          : line);
     }
     return calls;
   }
@@ -113,9 +115,12 @@ TEST_F(ManipAgentTest, AnAnnotationGetsTheHandlesOfItsCase) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"hot points on", false, true,
-       {"Dbc2DBoxManipulator", "DbcScaleHandle", "DbcScaleHandle", "DbcScaleHandle", "DbcScaleHandle",
-        "RepTranslator", "DbcDoubleArrowHandle", "DbcLeaderTailHandle", "DbcLeaderAnchorHandle", "DbcLeaderHandle"}},
+      {"hot points on",
+       false,
+       true,
+       {"Dbc2DBoxManipulator", "DbcScaleHandle", "DbcScaleHandle", "DbcScaleHandle",
+        "DbcScaleHandle", "RepTranslator", "DbcDoubleArrowHandle", "DbcLeaderTailHandle",
+        "DbcLeaderAnchorHandle", "DbcLeaderHandle"}},
       {"hot points disabled", true, true, {"RepTranslator", "DbcLeaderHandle"}},
       {"set not displayed", false, false, {}},
   };
@@ -123,10 +128,14 @@ TEST_F(ManipAgentTest, AnAnnotationGetsTheHandlesOfItsCase) {
   auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
   ASSERT_NE(set, nullptr);
   for (const Case& c : cases) {
-    if (c.hotPointsDisabled) text->SetProperty("hot-points-disabled", true);
-    else text->RemoveProperty("hot-points-disabled");
-    if (c.setDisplayed) set->RemoveProperty("not-displayed");
-    else set->SetProperty("not-displayed", true);
+    if (c.hotPointsDisabled)
+      text->SetProperty("hot-points-disabled", true);
+    else
+      text->RemoveProperty("hot-points-disabled");
+    if (c.setDisplayed)
+      set->RemoveProperty("not-displayed");
+    else
+      set->SetProperty("not-displayed", true);
     MakeAgent();
     EXPECT_EQ(Names(), c.expected) << c.what;
     EXPECT_EQ(agent->IsSubscribed(), c.setDisplayed) << c.what;
@@ -137,7 +146,8 @@ TEST_F(ManipAgentTest, AnAnnotationGetsTheHandlesOfItsCase) {
 TEST_F(ManipAgentTest, LeaderHandlesFollowTheirSettingAndNeedLeaders) {
   MakeAgent();
   std::vector<std::string> without = Names();
-  EXPECT_EQ(std::count(without.begin(), without.end(), "DbcLeaderHandle"), 0) << "no leader, no leader handle";
+  EXPECT_EQ(std::count(without.begin(), without.end(), "DbcLeaderHandle"), 0)
+      << "no leader, no leader handle";
   EndAgent();
   drafting->AddLeader(0.0, 0.0);
   Script().Answer("KovExtAnnotManipAgent::IsManipulatorVisible").Returns(0);
@@ -162,11 +172,13 @@ TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessS
                         {"shift", false, true, KovMathPoint2D(23.2, 24.1)},
                         {"grid in a side view", true, false, KovMathPoint2D(20.0, 20.0)},
                         {"shift in a side view", true, true, KovMathPoint2D(23.2, 24.1)}};
-  auto* side = new kovhost::View("Side View.1", KovMathPlane(KovMathPoint(100.0, 0.0, 0.0), KovMathVector(0.0, 1.0, 0.0),
-                                                            KovMathVector(0.0, 0.0, 1.0)));
+  auto* side = new kovhost::View(
+      "Side View.1", KovMathPlane(KovMathPoint(100.0, 0.0, 0.0), KovMathVector(0.0, 1.0, 0.0),
+                                  KovMathVector(0.0, 0.0, 1.0)));
   view->Owner()->AddChild(side);
   side->Release();
-  kovhost::Annotation* sideText = kovhost::NewAnnotation(side, "text", "Text.S", "KovTPSText", 10.0, 20.0);
+  kovhost::Annotation* sideText =
+      kovhost::NewAnnotation(side, "text", "Text.S", "KovTPSText", 10.0, 20.0);
   sideText->Host_SetZ(5.0);
   for (const Case& c : cases) {
     kovhost::Annotation* subject = c.sideView ? sideText : text;
@@ -174,7 +186,8 @@ TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessS
     subject2D->SetProperty("extension-line-length", 4.5);
     subject2D->Host_SetPosition(10.0, 20.0);
     subject->RemoveProperty("TPSExtLineLength");
-    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    agent = kovlib::MakeAnnotManipAgent(nullptr,
+                                        KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
     ASSERT_NE(agent, nullptr);
     kovhost::RunLoop();
     ASSERT_TRUE(designer.drag("RepTranslator", 10.0, 20.0, 23.2, 24.1, c.shift)) << c.what;
@@ -183,7 +196,8 @@ TEST_F(ManipAgentTest, TranslationMovesByTheDraggedVectorSnappedOnTheGridUnlessS
     EXPECT_NEAR(x, c.expected.GetX(), 1e-9) << c.what;
     EXPECT_NEAR(y, c.expected.GetY(), 1e-9) << c.what;
     double stored = 0.0;
-    EXPECT_EQ(subject->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), stored), S_OK) << c.what;
+    EXPECT_EQ(subject->Host_GetDoubleValue(KovUnicodeString("TPSExtLineLength"), stored), S_OK)
+        << c.what;
     EXPECT_EQ(stored, 4.5) << "TPSExtLineLength at the end of the manipulation: " << c.what;
     EndAgent();
   }
@@ -204,18 +218,21 @@ TEST_F(ManipAgentTest, ANoteLinkedToGeometryMovesItsDraftingAnnotationWithoutHot
                         {"text on geometry", "text", true, false, false}};
   KovVar<GeometryElement> geometry;
   geometry.Attach(new GeometryElement());
-  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  kovhost::Annotation* other =
+      kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
   int rank = 0;
   for (const Case& c : cases) {
-    kovhost::Annotation* subject =
-        kovhost::NewAnnotation(view, c.kind, "Subject." + std::to_string(++rank), "KovTPSText", 10.0, 20.0);
+    kovhost::Annotation* subject = kovhost::NewAnnotation(
+        view, c.kind, "Subject." + std::to_string(++rank), "KovTPSText", 10.0, 20.0);
     kovhost::DraftingAnnotation* subject2D = subject->Drafting();
     if (c.leader) subject2D->AddLeader(0.0, 0.0);
     KovVar<kovhost::LinkInfo> link;
-    link.Attach(new kovhost::LinkInfo(c.toGeometry ? static_cast<kovhost::ModelObject*>(geometry.Get())
-                                                   : static_cast<kovhost::ModelObject*>(other)));
+    link.Attach(new kovhost::LinkInfo(c.toGeometry
+                                          ? static_cast<kovhost::ModelObject*>(geometry.Get())
+                                          : static_cast<kovhost::ModelObject*>(other)));
     subject2D->SetPositionLink(link);
-    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    agent = kovlib::MakeAnnotManipAgent(nullptr,
+                                        KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
     ASSERT_NE(agent, nullptr);
     kovhost::RunLoop();
     EXPECT_EQ(agent->HasElementLink(), c.elementLink) << c.what;
@@ -227,7 +244,8 @@ TEST_F(ManipAgentTest, ANoteLinkedToGeometryMovesItsDraftingAnnotationWithoutHot
       EXPECT_NEAR(x, 23.2, 1e-9) << "not snapped: " << c.what;
       EXPECT_NEAR(y, 24.1, 1e-9) << "not snapped: " << c.what;
       EXPECT_TRUE(Calls(mark, {"SnapForHotPoints"}).empty()) << c.what;
-      std::vector<std::string> moves = Calls(mark, {"SetLinkTTRS", "SetAttachmentPoints", "Move", "Update"});
+      std::vector<std::string> moves =
+          Calls(mark, {"SetLinkTTRS", "SetAttachmentPoints", "Move", "Update"});
       const std::vector<std::string> bracket = {"KovITPSAssociativeVisu::SetLinkTTRS(null)",
                                                 "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
                                                 "KovIDrwAnnotation::Move(13.2000, 4.1000)",
@@ -271,10 +289,12 @@ TEST_F(ManipAgentTest, AScaleDragUpdatesTheScalingRectangleWithTheSnappedHandleP
 TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisation) {
   struct Case {
     const char* what;
-    bool onGeometry;  // the end points at geometry (a markupable context), else at another annotation
+    bool onGeometry;  // the end points at geometry (a markupable context), else at another
+                      // annotation
   };
   const Case cases[] = {{"on geometry", true}, {"on an annotation", false}};
-  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  kovhost::Annotation* other =
+      kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
   KovVar<GeometryElement> geometry;
   geometry.Attach(new GeometryElement());
   KovVar<kovhost::TTRS> ttrs;
@@ -306,16 +326,19 @@ TEST_F(ManipAgentTest, ARelinkedLeaderEndIsBracketedByTheAssociativeVisualisatio
         "KovITPSAssociativeVisu::SetLinkTTRS(null)",
         "KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
         "KovITPSAssociativeVisu::SetInteractiveMode(1)",
-        "KovExtAnnotManipAgent::MoveWithLeader(KovDbcHandleLeader#" + drag + ", KovManipulate#" + drag +
-            ", (9.0000, 7.0000), Leader.1, 1)",
+        "KovExtAnnotManipAgent::MoveWithLeader(KovDbcHandleLeader#" + drag + ", KovManipulate#" +
+            drag + ", (9.0000, 7.0000), Leader.1, 1)",
         "KovITPSAssociativeVisu::SetInteractiveMode(0)",
         "KovITPSAssociativeVisu::Update()",
     };
-    EXPECT_EQ(Calls(mark, {"KovITPSAssociativeVisu", "SetElement", "SetPoint", "GetPoint", "MoveWithLeader"}), expected)
+    EXPECT_EQ(Calls(mark, {"KovITPSAssociativeVisu", "SetElement", "SetPoint", "GetPoint",
+                           "MoveWithLeader"}),
+              expected)
         << c.what;
     EXPECT_EQ(Anchor(leader), KovMathPoint2D(9.0, 7.0)) << c.what;
     EXPECT_EQ(link->Attached(), c.onGeometry) << c.what;
-    EXPECT_EQ(agent->GetAttachmentPointsRep() != nullptr, c.onGeometry) << "attachment points shown " << c.what;
+    EXPECT_EQ(agent->GetAttachmentPointsRep() != nullptr, c.onGeometry)
+        << "attachment points shown " << c.what;
     EndAgent();
     leader->LinkEnd(nullptr);
     drafting->RemoveChild(leader);
@@ -329,7 +352,8 @@ TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
   };
   const Case cases[] = {{6, true}, {5, false}};
   kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
-  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  kovhost::Annotation* other =
+      kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
   KovVar<kovhost::LinkInfo> link;
   link.Attach(new kovhost::LinkInfo(static_cast<kovhost::ModelObject*>(other)));
   leader->LinkEnd(link);
@@ -346,8 +370,9 @@ TEST_F(ManipAgentTest, TheStatusIsStoredAfterARelinkWhenTheRuleStatusIsSix) {
     if (c.stored) {
       EXPECT_EQ(status, 3);
     }
-    EXPECT_EQ(Calls(mark, {"RefreshVisu"}), c.stored ? std::vector<std::string>{"KovITPSVisuUpdate::RefreshVisu(1)"}
-                                                     : std::vector<std::string>{})
+    EXPECT_EQ(Calls(mark, {"RefreshVisu"}),
+              c.stored ? std::vector<std::string>{"KovITPSVisuUpdate::RefreshVisu(1)"}
+                       : std::vector<std::string>{})
         << c.rule;
     EndAgent();
   }
@@ -362,10 +387,12 @@ TEST_F(ManipAgentTest, TheFirstLeaderOfACaptureCannotBeDragged) {
   const Case cases[] = {{"capture", KovMathPoint2D(1.0, 1.0)}, {"text", KovMathPoint2D(9.0, 9.0)}};
   for (const Case& c : cases) {
     std::string name = std::string(c.kind) + ".1";
-    kovhost::Annotation* subject = kovhost::NewAnnotation(view, c.kind, name, "KovTPSText", 10.0, 20.0);
+    kovhost::Annotation* subject =
+        kovhost::NewAnnotation(view, c.kind, name, "KovTPSText", 10.0, 20.0);
     kovhost::DraftingLeader* leader = subject->Drafting()->AddLeader(1.0, 1.0);
     subject->SetProperty("hot-points-disabled", true);
-    agent = kovlib::MakeAnnotManipAgent(nullptr, KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
+    agent = kovlib::MakeAnnotManipAgent(nullptr,
+                                        KovITPS_var(static_cast<kovhost::ModelObject*>(subject)));
     ASSERT_NE(agent, nullptr);
     kovhost::RunLoop();
     ASSERT_TRUE(designer.drag("DbcLeaderHandle", 1.0, 1.0, 9.0, 9.0));
@@ -400,9 +427,11 @@ TEST_F(ManipAgentTest, TheEndChecksTheDepthAndLeavesNothingBehind) {
     EndAgent();
     std::vector<std::string> flags = Calls(mark, {"SetUpdateFlag"});
     EXPECT_EQ(static_cast<int>(flags.size()), c.updateFlagCalls) << c.z;
-    for (const std::string& flag : flags) EXPECT_EQ(flag, "KovITPSAssociativeVisu::SetUpdateFlag(0)");
+    for (const std::string& flag : flags)
+      EXPECT_EQ(flag, "KovITPSAssociativeVisu::SetUpdateFlag(0)");
     EXPECT_EQ(Viewer()->GetReps().size(), repsBefore) << "the symbol is gone";
-    EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0) << "no callback left on the annotation's sender";
+    EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0)
+        << "no callback left on the annotation's sender";
   }
 }
 
@@ -412,8 +441,8 @@ TEST_F(ManipAgentTest, AnAnchorMoveSetsTheTextModeOfAnAnnotationPointingAtADimen
     bool onDimension;
     int textMode;  // 0: left alone
   };
-  const Case cases[] = {{1, true, 1}, {16, true, 1}, {2, true, 3}, {14, true, 3}, {5, true, 2},  {15, true, 2},
-                        {9, true, 0}, {13, true, 0}, {5, false, 0}, {3, false, 0}};
+  const Case cases[] = {{1, true, 1},  {16, true, 1}, {2, true, 3},  {14, true, 3}, {5, true, 2},
+                        {15, true, 2}, {9, true, 0},  {13, true, 0}, {5, false, 0}, {3, false, 0}};
   kovhost::DraftingLeader* leader = drafting->AddLeader(1.0, 1.0);
   KovVar<Dimension> dimension;
   dimension.Attach(new Dimension());
@@ -422,7 +451,8 @@ TEST_F(ManipAgentTest, AnAnchorMoveSetsTheTextModeOfAnAnnotationPointingAtADimen
     leader->SetProperty("anchor-location", 4LL);
     drafting->RemoveProperty("text-mode");
     KovVar<kovhost::LinkInfo> second;
-    second.Attach(new kovhost::LinkInfo(c.onDimension ? static_cast<kovhost::ModelObject*>(dimension.Get()) : nullptr));
+    second.Attach(new kovhost::LinkInfo(
+        c.onDimension ? static_cast<kovhost::ModelObject*>(dimension.Get()) : nullptr));
     leader->LinkSecondEnd(second);
     Script().Answer("KovExtAnnotManipAgent::GetNearestLdrAnchorLoc").Returns(c.location);
     ASSERT_TRUE(designer.drag("DbcLeaderAnchorHandle", 1.0, 1.0, 3.0, 3.0));
@@ -472,7 +502,8 @@ TEST_F(ManipAgentTest, ACreationOrDeletionFromTheSenderEndsTheSubscription) {
     MakeAgent();
     std::size_t mark = Journal().Mark();
     publish(new KovModify());
-    EXPECT_EQ(Calls(mark, {"Update2DBoxManipulator"}).size(), 1u) << "a change refreshes the handles";
+    EXPECT_EQ(Calls(mark, {"Update2DBoxManipulator"}).size(), 1u)
+        << "a change refreshes the handles";
     publish(c.make());
     EXPECT_FALSE(agent->IsSubscribed()) << c.what;
     EXPECT_EQ(sender->GetCallbackManager()->CallbackCount(), 0) << c.what;
@@ -519,7 +550,8 @@ TEST_F(ManipAgentTest, TheBoxPreviewIsSwitchedOffForAnAnnotationWithLeaders) {
     std::size_t mark = Journal().Mark();
     agent->On2DBoxManipAgentNotification(nullptr, notification, nullptr);
     EXPECT_EQ(Calls(mark, {"UsePreview"}),
-              c.previewOff ? std::vector<std::string>{"KovExtAnnotManipAgent::UsePreview(0)"} : std::vector<std::string>{})
+              c.previewOff ? std::vector<std::string>{"KovExtAnnotManipAgent::UsePreview(0)"}
+                           : std::vector<std::string>{})
         << "code " << c.code << (c.leader ? " with a leader" : " without leaders");
   }
   const std::size_t errors = Logged("error").size();
@@ -539,7 +571,8 @@ TEST_F(ManipAgentTest, CompassStepsAccumulateIntoTheCurrentMove) {
   event.Attach(new KovViewerEvent(Viewer()));
   for (const KovMathVector& step : {KovMathVector(1.0, 0.0, 0.0), KovMathVector(0.0, 2.0, 0.0)}) {
     KovVar<KovNotification> moved;
-    moved.Attach(new KovTransformationNotification(KovMathTransformation::Translation(step), event));
+    moved.Attach(
+        new KovTransformationNotification(KovMathTransformation::Translation(step), event));
     agent->OnTransformationNotification(handle, moved);
   }
   EXPECT_EQ(agent->GetCurMove()->GetVector(), KovMathVector(1.0, 2.0, 0.0));
@@ -549,7 +582,8 @@ TEST_F(ManipAgentTest, CompassStepsAccumulateIntoTheCurrentMove) {
   KovVar<KovNotification> plain;
   plain.Attach(new KovNotification());
   KovVar<KovNotification> stray;
-  stray.Attach(new KovTransformationNotification(KovMathTransformation::Translation(KovMathVector(5.0, 0.0, 0.0)), plain));
+  stray.Attach(new KovTransformationNotification(
+      KovMathTransformation::Translation(KovMathVector(5.0, 0.0, 0.0)), plain));
   agent->OnTransformationNotification(handle, stray);
   EXPECT_EQ(Logged("error").size(), errors + 1);
   EXPECT_EQ(agent->GetCurMove()->GetVector(), KovMathVector(1.0, 2.0, 0.0));

@@ -9,9 +9,9 @@
 #include "KovHostLoop.h"
 #include "KovJournal.h"
 #include "KovSO.h"
-#include "KovTransactionLog.h"
 #include "KovScriptManager.h"
 #include "KovTPSCmdTextCreation.h"
+#include "KovTransactionLog.h"
 #include "TextCreationTestSupport.h"
 
 namespace {
@@ -90,11 +90,12 @@ TEST_F(TextCreationTest, AnEditBuiltInAnotherCommandsCodeKeepsItsTyping) {
 struct JournalCase {
   const char* name;
   bool edit;
-  const char* end;  // a panel button, or null: the designer cancels the command
+  const char* end;        // a panel button, or null: the designer cancels the command
   const char* journaled;  // null: nothing
 };
 
-class TextJournalTest : public TextCreationTest, public ::testing::WithParamInterface<JournalCase> {};
+class TextJournalTest : public TextCreationTest,
+                        public ::testing::WithParamInterface<JournalCase> {};
 
 TEST_P(TextJournalTest, NormalEndsAreJournaled) {
   const JournalCase& c = GetParam();
@@ -129,12 +130,13 @@ TEST_P(TextJournalTest, NormalEndsAreJournaled) {
   EXPECT_NE(lines[2].find(", Text.1)"), std::string::npos) << lines[2];
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, TextJournalTest,
-                         ::testing::Values(JournalCase{"CreatedThenCancelledEditor", false, "cancel", "JournalCreation"},
-                                           JournalCase{"Edited", true, "ok", "JournalEdition"},
-                                           JournalCase{"EditedThenCancelledEditor", true, "cancel", "JournalEdition"},
-                                           JournalCase{"DesignerCancels", false, nullptr, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TextJournalTest,
+    ::testing::Values(JournalCase{"CreatedThenCancelledEditor", false, "cancel", "JournalCreation"},
+                      JournalCase{"Edited", true, "ok", "JournalEdition"},
+                      JournalCase{"EditedThenCancelledEditor", true, "cancel", "JournalEdition"},
+                      JournalCase{"DesignerCancels", false, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Without the journaling component the command still ends as any other: the viewer gets its
 // indicator back, the snap preview leaves the interactive set, and the text is finalised or
@@ -145,7 +147,8 @@ struct UnjournaledCase {
   bool kept;
 };
 
-class TextUnjournaledTest : public TextCreationTest, public ::testing::WithParamInterface<UnjournaledCase> {};
+class TextUnjournaledTest : public TextCreationTest,
+                            public ::testing::WithParamInterface<UnjournaledCase> {};
 
 TEST_P(TextUnjournaledTest, TheCommandStillEndsSoundly) {
   const UnjournaledCase& c = GetParam();
@@ -206,7 +209,8 @@ TEST_F(TextCreationTest, TheAttributeLinkRunsBesideTheTextCommand) {
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(StringOf(Texts()[0]), "Linked text");
   ASSERT_TRUE(designer.undo());
-  EXPECT_EQ(kovhost::DumpModel(), before) << "what was typed beside the link command is the text command's";
+  EXPECT_EQ(kovhost::DumpModel(), before)
+      << "what was typed beside the link command is the text command's";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "KovITPSComponent.h"
 #include "KovJournal.h"
+#include "KovScriptManager.h"
 #include "KovTPSCmdTextCreation.h"
 #include "KovTTRS.h"
-#include "KovScriptManager.h"
 #include "TextCreationTestSupport.h"
 
 namespace {
@@ -74,7 +74,8 @@ TEST_P(TextUndoneTest, NothingRemains) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextUndoneTest,
-                         ::testing::Values(UndoneCase{"Empty", nullptr, "ok"}, UndoneCase{"Blank", "  \t ", "ok"},
+                         ::testing::Values(UndoneCase{"Empty", nullptr, "ok"},
+                                           UndoneCase{"Blank", "  \t ", "ok"},
                                            UndoneCase{"Cancelled", "Kept?", "cancel"},
                                            UndoneCase{"Closed", "Kept?", "close"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -85,10 +86,11 @@ TEST_F(TextCreationTest, AFinishedTextIsJournaledWhileRecording) {
   Type("Rec");
   Close("ok");
   EXPECT_EQ(Texts().size(), 1u);
-  EXPECT_TRUE(Journal().HasSubsequence({"KovITPSJournalingTools::JournalCreation(Text.1)",
-                                        "KovITPSJournalingTools::GetTTRSRecord(TTRS:Face.Top, *",
-                                        "KovITPSJournalingTools::JournalTTRS(\"TTRS:Face.Top\", Text.1)"},
-                                       {"KovITPSJournalingTools"}));
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"KovITPSJournalingTools::JournalCreation(Text.1)",
+                                "KovITPSJournalingTools::GetTTRSRecord(TTRS:Face.Top, *",
+                                "KovITPSJournalingTools::JournalTTRS(\"TTRS:Face.Top\", Text.1)"},
+                               {"KovITPSJournalingTools"}));
 }
 
 TEST_F(TextCreationTest, NothingIsJournaledWithoutRecording) {
@@ -104,9 +106,10 @@ TEST_F(TextCreationTest, TheContextualMenuStartsTheAttributeLink) {
   StartOnTop();
   Type("Linked");
   EXPECT_EQ(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"AttrLinkCmd"}), "");
-  EXPECT_TRUE(Journal().HasSubsequence({"*KovDlgPushItem::KovDlgPushItem(ContextMenu, \"AttrLinkCmd\", 0)",
-                                        "*KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(Text.1)"},
-                                       {"KovDlgPushItem", "KovDbcTextAttrLinkCmd"}));
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"*KovDlgPushItem::KovDlgPushItem(ContextMenu, \"AttrLinkCmd\", 0)",
+                                "*KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(Text.1)"},
+                               {"KovDlgPushItem", "KovDbcTextAttrLinkCmd"}));
   EXPECT_NE(kovhost::PerformUi("KovDrwTextEditDlg", "context", {"NoSuchItem"}), "");
   EXPECT_EQ(Close("ok"), "");
   EXPECT_EQ(designer.activeCommand(), nullptr);
@@ -129,7 +132,8 @@ TEST_P(TextEditTest, TheEditorOpensOnTheText) {
   Type("Hello");
   Close("ok");
   ASSERT_EQ(Texts().size(), 1u);
-  KovITPSText_var text(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
+  KovITPSText_var text(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
   ASSERT_TRUE(text);
   std::size_t mark = Journal().Mark();
   new KovTPSCmdTextCreation(text.Get());
@@ -155,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(Closes, TextEditTest,
 struct SupportCase {
   const char* name;
   const char* kind;
-  const char* argument;  // null: none
-  const char* expected;  // null: no call
+  const char* argument;    // null: none
+  const char* expected;    // null: no call
   bool textFirst = false;  // the text is created on the top face before the support is picked
 };
 
-class TextSupportPickTest : public TextCreationTest, public ::testing::WithParamInterface<SupportCase> {};
+class TextSupportPickTest : public TextCreationTest,
+                            public ::testing::WithParamInterface<SupportCase> {};
 
 TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
   const SupportCase& c = GetParam();
@@ -185,18 +190,20 @@ TEST_P(TextSupportPickTest, TheAssociativeReferenceFollowsThePick) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Supports, TextSupportPickTest,
-                         ::testing::Values(SupportCase{"DatumTarget", "datum-target", nullptr, "SetAssocRefType(0)"},
-                                           SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
-                                           SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr},
-                                           SupportCase{"TextExists", "datum-target", nullptr, nullptr, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Supports, TextSupportPickTest,
+    ::testing::Values(SupportCase{"DatumTarget", "datum-target", nullptr, "SetAssocRefType(0)"},
+                      SupportCase{"Text", "text", nullptr, "SetAssocRefType(1)"},
+                      SupportCase{"WithoutLeader", "datum-target", "WithoutLeader", nullptr},
+                      SupportCase{"TextExists", "datum-target", nullptr, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Constructed by a caller outside the library on a toleranced surface, the command creates the
 // text at once and opens its editor; the surface keeps only the references it had.
 TEST_F(TextCreationTest, TheGivenFormCreatesAtOnce) {
   KovVar<kovhost::TTRS> ttrs;
-  ttrs.Attach(kovhost::MakeTTRS("TTRS:Given", {kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()}));
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:Given",
+                                {kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()}));
   ASSERT_TRUE(ttrs);
   new KovTPSCmdTextCreation(static_cast<KovITTRS*>(ttrs.Get()), nullptr, KovCommandModeExclusive);
   designer.run();
@@ -278,7 +285,8 @@ TEST_P(TextInputTest, EndsSoundly) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TextInputTest,
     ::testing::Values(InputCase{"Empty", "", false}, InputCase{"Spaces", "     ", false},
-                      InputCase{"TabsAndNewlines", "\t\n \n\t", false}, InputCase{"OneCharacter", "x", true},
+                      InputCase{"TabsAndNewlines", "\t\n \n\t", false},
+                      InputCase{"OneCharacter", "x", true},
                       InputCase{"LeadingBlanks", "  R0.8", true},
                       InputCase{"Punctuation", "\"quoted\" <a&b> 100% {x} \\ / ;", true},
                       InputCase{"NonAscii", "\xC3\x98 8 \xC2\xB1 0.1 \xE2\x80\x94 \xCE\xBC", true},

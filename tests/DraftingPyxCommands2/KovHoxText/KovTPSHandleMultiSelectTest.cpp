@@ -38,10 +38,12 @@ struct ClickCase {
   std::vector<std::string> expected;
 };
 
-TEST_F(MultiSelectTest, ModifiedActivationsGoToTheOwnerOnceTheFirstHasPassedOrTheApplicationWentIdle) {
+TEST_F(MultiSelectTest,
+       ModifiedActivationsGoToTheOwnerOnceTheFirstHasPassedOrTheApplicationWentIdle) {
   const int ctrl = KovMouseEvent::Control;
   const ClickCase cases[] = {
-      // Before the first idle: the first activation grabs even with the modifier; the second does not.
+      // Before the first idle: the first activation grabs even with the modifier; the second does
+      // not.
       {false, {ctrl, ctrl, 0, ctrl}, {"grab", "owner", "grab", "owner"}},
       {false, {0, ctrl}, {"grab", "owner"}},
       // After the first idle: every modified activation goes to the owner.
@@ -58,8 +60,10 @@ TEST_F(MultiSelectTest, ModifiedActivationsGoToTheOwnerOnceTheFirstHasPassedOrTh
     handle->RequestDelayedDestruction();
     kovhost::RunLoop();
   }
-  EXPECT_TRUE(Journal().HasSubsequence({"KovCommand::SendNotification(TestOwner#1, KovActivate#*)"}));
-  EXPECT_NE(std::find(owner->offered.begin(), owner->offered.end(), "KovActivate"), owner->offered.end())
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"KovCommand::SendNotification(TestOwner#1, KovActivate#*)"}));
+  EXPECT_NE(std::find(owner->offered.begin(), owner->offered.end(), "KovActivate"),
+            owner->offered.end())
       << "delivered to the owning command";
 }
 
@@ -68,7 +72,8 @@ TEST_F(MultiSelectTest, AFirstIdleAfterAnActivationLeavesTheIdleFlagAlone) {
   EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 1);
   EXPECT_EQ(Click(handle, 0), "grab");
   // The host loop came to rest after the click: that was the first idle.
-  EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 0) << "the first idle ends the subscription";
+  EXPECT_EQ(KovApplication::MainApplication()->SubscriptionCount(2), 0)
+      << "the first idle ends the subscription";
   EXPECT_EQ(handle->GetIdleFlag(), 0);
   EXPECT_EQ(Click(handle, KovMouseEvent::Control), "owner") << "the count alone sends it on";
   EXPECT_EQ(handle->GetActivationCount(), 2);
@@ -89,10 +94,11 @@ struct AlphaCase {
 };
 
 TEST_F(MultiSelectTest, TheAlphaComesFromTheHandleTransparencySetting) {
-  const AlphaCase cases[] = {{false, 0, 204}, {true, 20, 204}, {true, 50, 127}, {true, 0, 255},
+  const AlphaCase cases[] = {{false, 0, 204}, {true, 20, 204},  {true, 50, 127}, {true, 0, 255},
                              {true, 100, 0},  {true, -30, 255}, {true, 250, 0}};
   for (const AlphaCase& c : cases) {
-    if (c.set) kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleTransparency", c.percentage);
+    if (c.set)
+      kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleTransparency", c.percentage);
     KovTPSHandleMultiSelect* handle = MakeMultiSelect();
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->GetAlpha(), c.alpha) << (c.set ? c.percentage : -1);
@@ -112,7 +118,8 @@ TEST_F(MultiSelectTest, WithoutAMainApplicationTheHandleWorksWithoutItsSubscript
 TEST_F(MultiSelectTest, AnActivationWithNoOwnerToSendToGrabsTheHandle) {
   auto* orphanAgent = new kovtest::TestAgent(nullptr);
   KovTPSHandleMultiSelect* handle = Track(KovTPSHandleMultiSelect::CreateTPSHandleMultiSelect(
-      orphanAgent, "Move", orphanAgent, 2, Kov3DManipulator::TranslationInPlane, new Kov3DBagRep()));
+      orphanAgent, "Move", orphanAgent, 2, Kov3DManipulator::TranslationInPlane,
+      new Kov3DBagRep()));
   kovhost::FireApplicationIdle();
   Host().ClearLogs();
   std::size_t mark = Journal().Mark();
@@ -137,8 +144,8 @@ TEST_F(MultiSelectTest, TheIdleCallbackChecksItsSubscriber) {
 TEST_F(MultiSelectTest, AFailedAllocationAnswersNull) {
   Script().FailNextAllocation("KovTPSHandleMultiSelect");
   auto* rep = new Kov3DBagRep();
-  EXPECT_EQ(KovTPSHandleMultiSelect::CreateTPSHandleMultiSelect(agent, "Move", agent, 2,
-                                                                Kov3DManipulator::TranslationInPlane, rep),
+  EXPECT_EQ(KovTPSHandleMultiSelect::CreateTPSHandleMultiSelect(
+                agent, "Move", agent, 2, Kov3DManipulator::TranslationInPlane, rep),
             nullptr);
   rep->Destroy();
   EXPECT_TRUE(agent->Handles().empty());

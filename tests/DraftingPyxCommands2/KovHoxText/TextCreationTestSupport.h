@@ -2,9 +2,9 @@
 // type into the editor, close it.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
@@ -13,8 +13,8 @@
 #include "KovDrwTextEditDlg.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
-#include "KovITPSComponent.h"
 #include "KovHostTest.h"
+#include "KovITPSComponent.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
 #include "KovView.h"
@@ -32,7 +32,8 @@ class TextCreationTest : public kovtest::FrontViewTest {
     std::vector<kovhost::Annotation*> found;
     if (view)
       for (kovhost::ModelObject* child : view->Children())
-        if (auto* annotation = dynamic_cast<kovhost::Annotation*>(child); annotation && annotation->Kind() == "text")
+        if (auto* annotation = dynamic_cast<kovhost::Annotation*>(child);
+            annotation && annotation->Kind() == "text")
           found.push_back(annotation);
     return found;
   }
@@ -44,8 +45,10 @@ class TextCreationTest : public kovtest::FrontViewTest {
   }
   // Starts the command (with an argument unless null) and picks the top face.
   void StartOnTop(const char* argument = nullptr) {
-    if (argument) designer.start("KovTPSCmdTextCreation", KovString(argument));
-    else designer.start("KovTPSCmdTextCreation");
+    if (argument)
+      designer.start("KovTPSCmdTextCreation", KovString(argument));
+    else
+      designer.start("KovTPSCmdTextCreation");
     ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   }
   // Finishes a text "Hello" on the top face and answers it as the edit form takes it.
@@ -54,7 +57,8 @@ class TextCreationTest : public kovtest::FrontViewTest {
     Type("Hello");
     Close("ok");
     if (Texts().size() != 1) return nullptr;
-    KovITPSText_var text(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
+    KovITPSText_var text(
+        static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Texts()[0])));
     return text.Get();  // the model holds it
   }
   std::string Type(const std::string& text) { return kovhost::PerformTyping(text); }

@@ -10,12 +10,12 @@
 #include "KovFrontView.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
+#include "KovHoxRegistrationTable.h"
 #include "KovITPS.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovView.h"
-#include "KovHoxRegistrationTable.h"
 
 namespace cmdbasetest {
 
@@ -25,7 +25,8 @@ class TestCreation : public KovTPSCmdCreationBase {
                         HotPointBehavior hotPoints = HotPointDefault)
       : KovTPSCmdCreationBase(mode, KovCommandModeExclusive, flags), hotPointBehavior(hotPoints) {}
   // The edit form: the heir keeps the annotation itself.
-  explicit TestCreation(KovBaseUnknown* edited) : KovTPSCmdCreationBase(edited, KovCommandModeExclusive) {
+  explicit TestCreation(KovBaseUnknown* edited)
+      : KovTPSCmdCreationBase(edited, KovCommandModeExclusive) {
     if (KovITPS_var annotation{edited}) {
       _tps = annotation;
       _tps->AddRef();
@@ -38,8 +39,8 @@ class TestCreation : public KovTPSCmdCreationBase {
   HRESULT checkForInput = S_OK;
 
   using KovTPSCmdCreationBase::_annotationSet;
-  using KovTPSCmdCreationBase::_clickInEmptySpaceAgent;
   using KovTPSCmdCreationBase::_clickIndicator;
+  using KovTPSCmdCreationBase::_clickInEmptySpaceAgent;
   using KovTPSCmdCreationBase::_dModeAgent;
   using KovTPSCmdCreationBase::_flags;
   using KovTPSCmdCreationBase::_hotPointBehavior;
@@ -52,11 +53,11 @@ class TestCreation : public KovTPSCmdCreationBase {
   using KovTPSCmdCreationBase::_tps;
   using KovTPSCmdCreationBase::_ttrsAgent;
   using KovTPSCmdCreationBase::EnableExitByClickInEmptySpace;
+  using KovTPSCmdCreationBase::Filter_BodySelection;
   using KovTPSCmdCreationBase::FilterDefAnnotAuto;
   using KovTPSCmdCreationBase::FilterModifiable;
   using KovTPSCmdCreationBase::FilterSameTPSSet;
   using KovTPSCmdCreationBase::FilterTPS;
-  using KovTPSCmdCreationBase::Filter_BodySelection;
   using KovTPSCmdCreationBase::IsAbandoned;
 };
 

@@ -24,7 +24,8 @@ namespace creationtest {
 
 class TextCreation : public KovTPSCmdCreationBase {
  public:
-  explicit TextCreation(KovTPSCmdModeUtilisation mode) : KovTPSCmdCreationBase(mode, KovCommandModeExclusive, 0) {}
+  explicit TextCreation(KovTPSCmdModeUtilisation mode)
+      : KovTPSCmdCreationBase(mode, KovCommandModeExclusive, 0) {}
 
   KovITPS* CreateTPS(KovITPSFactory* factory) override {
     ++createTPSCalls;
@@ -33,7 +34,8 @@ class TextCreation : public KovTPSCmdCreationBase {
     factory->CreateText(&text);
     return text;
   }
-  KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D&, KovMathPoint2D& position) override {
+  KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D&,
+                                    KovMathPoint2D& position) override {
     KovIAnnBaseFactory_var base(factory);
     if (!base) return nullptr;
     KovBaseUnknown* object = nullptr;
@@ -89,7 +91,9 @@ class CreationFlowTest : public kovtest::HostTest {
     if (designer.activeCommand()) designer.cancel();
     HostTest::TearDown();
   }
-  kovhost::ModelObject* Lookup(const std::string& path) { return kovhost::Model::Current().Lookup(path).Leaf(); }
+  kovhost::ModelObject* Lookup(const std::string& path) {
+    return kovhost::Model::Current().Lookup(path).Leaf();
+  }
   template <class T>
   T* Find(const std::string& path) {
     return dynamic_cast<T*>(Lookup(path));
@@ -103,13 +107,16 @@ class CreationFlowTest : public kovtest::HostTest {
     return command;
   }
   kovhost::Annotation* Created(TextCreation* command) {
-    return command && command->_tps ? dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(command->_tps)) : nullptr;
+    return command && command->_tps
+               ? dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(command->_tps))
+               : nullptr;
   }
   static void Position(kovhost::Annotation* annotation, double& x, double& y) {
     x = y = -1.0;
     if (annotation && annotation->Drafting()) annotation->Drafting()->Host_GetPosition(x, y);
   }
-  bool JournalHas(const std::vector<std::string>& lines, const std::vector<std::string>& filter = {}) {
+  bool JournalHas(const std::vector<std::string>& lines,
+                  const std::vector<std::string>& filter = {}) {
     std::string why;
     bool found = Journal().HasSubsequence(lines, filter, &why);
     if (!found) ADD_FAILURE() << why;

@@ -15,7 +15,8 @@ namespace {
 
 using kovtest::HostTest;
 
-// The plane element of a transformation path: a sheet standing in the YZ plane, 10 above the origin.
+// The plane element of a transformation path: a sheet standing in the YZ plane, 10 above the
+// origin.
 class SheetPlane : public kovhost::Host<KovIDbcPlane> {
   KOV_DECLARE_CLASS(SheetPlane)
  public:
@@ -82,7 +83,8 @@ TEST_F(IsoModelTest, ThePathsPlaneCarriedIntoTheContextPlacesTheBag) {
   ASSERT_TRUE(bag->HasMatrix());
   const float expected[4][4] = {{0, 0, 1, 5}, {1, 0, 0, 0}, {0, 1, 0, 10}, {0, 0, 0, 1}};
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(bag->GetMatrix().Get(r, c), expected[r][c], 1e-6) << r << "," << c;
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(bag->GetMatrix().Get(r, c), expected[r][c], 1e-6) << r << "," << c;
   bag->Destroy();
   model->SetTransfoPath(nullptr);
 }

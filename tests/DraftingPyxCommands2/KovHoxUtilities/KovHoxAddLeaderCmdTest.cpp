@@ -26,14 +26,16 @@ struct FailureCase {
   int styleRequests;
 };
 
-class StyleLeaderSymbolFailureTest : public kovtest::HostTest, public ::testing::WithParamInterface<FailureCase> {};
+class StyleLeaderSymbolFailureTest : public kovtest::HostTest,
+                                     public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(StyleLeaderSymbolFailureTest, AFailureKeepsTheCallersPreset) {
   const FailureCase& c = GetParam();
   if (c.removeStyle) Script().Answer("KovDrwAnnotationServices::GetCurrentStyle").Status(E_FAIL);
   if (c.removeAttribute) kovhost::SetCurrentStyle("Text", {{"Font", "Sans"}});
   int symbol = -1;
-  EXPECT_EQ(KovHoxAddLeaderCmd::GetStyleLeaderSymbol(KovUnicodeString(c.styleType), symbol), E_FAIL);
+  EXPECT_EQ(KovHoxAddLeaderCmd::GetStyleLeaderSymbol(KovUnicodeString(c.styleType), symbol),
+            E_FAIL);
   EXPECT_EQ(symbol, -1);
   EXPECT_EQ(Journal().Count("KovDrwAnnotationServices::GetCurrentStyle*"), c.styleRequests);
 }
@@ -41,7 +43,8 @@ TEST_P(StyleLeaderSymbolFailureTest, AFailureKeepsTheCallersPreset) {
 INSTANTIATE_TEST_SUITE_P(Cases, StyleLeaderSymbolFailureTest,
                          ::testing::Values(FailureCase{"EmptyType", "", false, false, 0},
                                            FailureCase{"MissingStyle", "Text", true, false, 1},
-                                           FailureCase{"UnreadableAttribute", "Text", false, true, 1}),
+                                           FailureCase{"UnreadableAttribute", "Text", false, true,
+                                                       1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

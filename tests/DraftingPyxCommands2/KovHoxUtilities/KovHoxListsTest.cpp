@@ -54,8 +54,9 @@ TEST_F(ListItemsTest, AsksTheCountOnceThenEachItemInTurn) {
   std::vector<std::string> seen;
   for (KovVar<KovITPSView> item : kovlib::Items(views)) seen.push_back(NameOf(item));
   EXPECT_EQ(seen, (std::vector<std::string>{"Front View.1", "Section View.1"}));
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"KovITPSViewList::GetCount(2)", "KovITPSViewList::GetItem(0)",
-                                               "KovITPSViewList::GetItem(1)"}));
+  EXPECT_EQ(Asked(),
+            (std::vector<std::string>{"KovITPSViewList::GetCount(2)", "KovITPSViewList::GetItem(0)",
+                                      "KovITPSViewList::GetItem(1)"}));
 }
 
 TEST_F(ListItemsTest, ALoopLeftEarlyAsksNoFurther) {
@@ -67,7 +68,11 @@ TEST_F(ListItemsTest, ALoopLeftEarlyAsksNoFurther) {
 }
 
 TEST_F(ListItemsTest, AnItemOfAFailedCallIsNotTaken) {
-  Script().Answer("KovITPSViewList::GetItem").Status(E_FAIL).Outputs(static_cast<KovBaseUnknown*>(section)).Times(1);
+  Script()
+      .Answer("KovITPSViewList::GetItem")
+      .Status(E_FAIL)
+      .Outputs(static_cast<KovBaseUnknown*>(section))
+      .Times(1);
   std::vector<std::string> seen;
   for (KovVar<KovITPSView> item : kovlib::Items(views)) seen.push_back(NameOf(item));
   EXPECT_EQ(seen, (std::vector<std::string>{"null", "Section View.1"}));
@@ -84,7 +89,8 @@ TEST_F(ListItemsTest, ANullOrEmptyListIsAnEmptyRange) {
   for (KovVar<KovITPSView> item : kovlib::Items(empty)) ++turns;
   EXPECT_TRUE(kovlib::FirstItem(empty).IsNull());
   EXPECT_EQ(turns, 0);
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"KovITPSViewList::GetCount(0)", "KovITPSViewList::GetCount(0)"}));
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"KovITPSViewList::GetCount(0)",
+                                               "KovITPSViewList::GetCount(0)"}));
 }
 
 }  // namespace

@@ -21,12 +21,14 @@ namespace {
 // The library bases answer for their heirs that name nothing of their own.
 class BareCreation : public KovTPSCmdCreationBase {
  public:
-  BareCreation() : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0) {}
+  BareCreation()
+      : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0) {}
 };
 class BarePropagation : public KovTPSCmdCreationBaseForPropagationSel {
  public:
   BarePropagation()
-      : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0) {}
+      : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry,
+                                               KovCommandModeExclusive, 0) {}
 };
 
 struct ChainCase {
@@ -36,7 +38,8 @@ struct ChainCase {
   std::vector<std::string> levels;
 };
 
-class ResourceChainTest : public kovtest::HostTest, public ::testing::WithParamInterface<ChainCase> {
+class ResourceChainTest : public kovtest::HostTest,
+                          public ::testing::WithParamInterface<ChainCase> {
  protected:
   void SetUp() override {
     HostTest::SetUp();
@@ -70,19 +73,27 @@ TEST_P(ResourceChainTest, AnswersItsNamesThenTheHostsLowered) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ResourceChainTest,
     ::testing::Values(
-        ChainCase{"CreationBase", [] { return new BareCreation(); },
+        ChainCase{"CreationBase",
+                  [] { return new BareCreation(); },
                   {"KovTPSCmdCreationBase", "host 0", "host 1", "host 2"}},
-        ChainCase{"CreationBaseForPropagationSel", [] { return new BarePropagation(); },
+        ChainCase{"CreationBaseForPropagationSel",
+                  [] { return new BarePropagation(); },
                   {"KovTPSCmdCreationBaseForPropagationSel", "host 0", "host 1", "host 2"}},
-        ChainCase{"TextCreation", [] { return new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr)); },
-                  {"KovTPSCmdTextCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0", "host 1"}},
-        ChainCase{"CreateView", [] { return new KovTPSCmdCreateView(nullptr); },
+        ChainCase{"TextCreation",
+                  [] { return new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr)); },
+                  {"KovTPSCmdTextCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+                   "host 1"}},
+        ChainCase{"CreateView",
+                  [] { return new KovTPSCmdCreateView(nullptr); },
                   {"KovTPSCmdCreateView", "KovTPSCmdCreationBase", "host 0", "host 1"}},
-        ChainCase{"ActivateView", [] { return new KovTPSCmdActivateView(); },
+        ChainCase{"ActivateView",
+                  [] { return new KovTPSCmdActivateView(); },
                   {"KovTPSCmdActivateView", "host 0", "host 1", "host 2"}},
-        ChainCase{"SelectViewAnnot", [] { return new KovTPSCmdSelectViewAnnot(); },
+        ChainCase{"SelectViewAnnot",
+                  [] { return new KovTPSCmdSelectViewAnnot(); },
                   {"KovTPSCmdSelectViewAnnot", "host 0", "host 1", "host 2"}},
-        ChainCase{"SelectViews", [] { return new KovTPSCmdSelectViews(); },
+        ChainCase{"SelectViews",
+                  [] { return new KovTPSCmdSelectViews(); },
                   {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

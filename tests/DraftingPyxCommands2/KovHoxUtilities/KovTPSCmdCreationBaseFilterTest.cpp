@@ -21,7 +21,9 @@ namespace {
 using cmdbasetest::CreationBaseTest;
 using cmdbasetest::TestCreation;
 
-KovPathElement_var PathOf(const std::string& text) { return kovhost::Designer::Path(text); }
+KovPathElement_var PathOf(const std::string& text) {
+  return kovhost::Designer::Path(text);
+}
 
 // A second annotation set of the bracket, with a view and an annotation.
 kovhost::Annotation* AnnotationInAnotherSet(kovhost::ModelObject* part) {
@@ -35,7 +37,8 @@ class FilterTest : public CreationBaseTest {
  protected:
   void SetUp() override {
     CreationBaseTest::SetUp();
-    command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 0, KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
+    command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 0,
+                                     KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
   }
   void TearDown() override {
     designer.cancel();
@@ -104,21 +107,26 @@ TEST_F(FilterTest, BodySelectionRefusesWhatItCannotLinkTo) {
     return command->Filter_BodySelection(body, body) != 0;
   };
   EXPECT_FALSE(filter(nullptr)) << "no value";
-  EXPECT_FALSE(filter("Bracket/Annotation Set.1/Front View.1/Text.2/Text.2 2D")) << "no annotation of the command yet";
-  command->_tps = KovITPS_var(Model().Lookup("Bracket/Annotation Set.1/Front View.1/Text.1").Leaf()).Detach();
-  EXPECT_TRUE(filter("Bracket/Annotation Set.1/Front View.1/Text.2/Text.2 2D")) << "same view, both without TTRS";
+  EXPECT_FALSE(filter("Bracket/Annotation Set.1/Front View.1/Text.2/Text.2 2D"))
+      << "no annotation of the command yet";
+  command->_tps =
+      KovITPS_var(Model().Lookup("Bracket/Annotation Set.1/Front View.1/Text.1").Leaf()).Detach();
+  EXPECT_TRUE(filter("Bracket/Annotation Set.1/Front View.1/Text.2/Text.2 2D"))
+      << "same view, both without TTRS";
   other->SetProperty("hot-points-disabled", true);
   EXPECT_FALSE(filter("Bracket/Annotation Set.1/Front View.1/Text.2/Text.2 2D"));
   EXPECT_FALSE(filter("Bracket/Face.Top")) << "not drawable";
 }
 
-// ---- over the assembly -------------------------------------------------------------------------------
+// ---- over the assembly
+// -------------------------------------------------------------------------------
 
 class AssemblyFilterTest : public CreationBaseTest {
  protected:
   AssemblyFilterTest() { fixture = "assembly"; }
   kovhost::ProductInstance* Instance(const char* name) {
-    return dynamic_cast<kovhost::ProductInstance*>(Model().Lookup(std::string("Bracket Assembly/") + name).Leaf());
+    return dynamic_cast<kovhost::ProductInstance*>(
+        Model().Lookup(std::string("Bracket Assembly/") + name).Leaf());
   }
 };
 
@@ -143,7 +151,8 @@ TEST_F(AssemblyFilterTest, GeometryOfAProductOccurrenceIsRefusedUnlessThePathIsV
   for (auto& c : cases) {
     auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, c.flags));
     command->_selectTPSAgent->SetCandidate(PathOf(c.path));
-    EXPECT_EQ(command->FilterTPS(command->_selectTPSAgent, nullptr) != 0, c.accepted) << c.path << " flags " << c.flags;
+    EXPECT_EQ(command->FilterTPS(command->_selectTPSAgent, nullptr) != 0, c.accepted)
+        << c.path << " flags " << c.flags;
     designer.cancel();
   }
 }
@@ -152,7 +161,8 @@ TEST_F(AssemblyFilterTest, ThePresentationModeFilterSwitchesAClickedRepresentati
   auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry));
   KovPathElementAgent* dMode = command->_dModeAgent;
   EXPECT_TRUE(designer.hover("Bracket Assembly/Bracket.2"));
-  EXPECT_NE(dMode->GetNoSelectionCursor(), nullptr) << "the no-selection cursor over a visualisation-mode part";
+  EXPECT_NE(dMode->GetNoSelectionCursor(), nullptr)
+      << "the no-selection cursor over a visualisation-mode part";
   EXPECT_EQ(Instance("Bracket.2")->LoadMode(), 1) << "a hover switches nothing";
   designer.pick("Bracket Assembly/Bracket.2");
   EXPECT_EQ(Instance("Bracket.2")->LoadMode(), 2);
@@ -160,7 +170,8 @@ TEST_F(AssemblyFilterTest, ThePresentationModeFilterSwitchesAClickedRepresentati
   EXPECT_EQ(dMode->GetNoSelectionCursor(), nullptr);
   EXPECT_EQ(KovApplicationFrame::GetFrame()->BusyCursorCount(), 1);
   EXPECT_TRUE(designer.hover("Bracket Assembly/Bracket.1"));
-  EXPECT_EQ(dMode->GetNoSelectionCursor(), nullptr) << "a design-mode representation resets the cursor";
+  EXPECT_EQ(dMode->GetNoSelectionCursor(), nullptr)
+      << "a design-mode representation resets the cursor";
   designer.cancel();
 }
 
@@ -173,7 +184,8 @@ struct SwitchCase {
 class SwitchTest : public AssemblyFilterTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SwitchTest, TheArgumentAndTheAutomaticSwitchDecide) {
-  if (GetParam().autoSwitch >= 0) kovhost::SetSetting("Assembly", "autoSwitchMode", GetParam().autoSwitch);
+  if (GetParam().autoSwitch >= 0)
+    kovhost::SetSetting("Assembly", "autoSwitchMode", GetParam().autoSwitch);
   KovVar<KovTPSPrsModeFilter> filter;
   filter.Attach(new KovTPSPrsModeFilter(GetParam().argument));
   KovVar<KovPathElementAgent> agent;
@@ -190,7 +202,7 @@ TEST_P(SwitchTest, TheArgumentAndTheAutomaticSwitchDecide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SwitchTest,
-                         ::testing::Values(SwitchCase{0, -1, 2}, SwitchCase{1, -1, 3}, SwitchCase{0, 0, 2},
-                                           SwitchCase{0, 1, 1}));
+                         ::testing::Values(SwitchCase{0, -1, 2}, SwitchCase{1, -1, 3},
+                                           SwitchCase{0, 0, 2}, SwitchCase{0, 1, 1}));
 
 }  // namespace

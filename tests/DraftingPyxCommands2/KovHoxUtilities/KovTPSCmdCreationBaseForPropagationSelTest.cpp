@@ -1,7 +1,6 @@
 // Selection propagation on the default part: the toggles shown for the picked element's kind and
 // the elements each toggle adds to the pick.
 #include "CreationFlowTestSupport.h"
-
 #include "KovFrmEditor.h"
 #include "KovSktCheckAgent.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
@@ -11,7 +10,9 @@ namespace {
 
 class PropagatingText : public KovTPSCmdCreationBaseForPropagationSel {
  public:
-  PropagatingText() : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0) {}
+  PropagatingText()
+      : KovTPSCmdCreationBaseForPropagationSel(KovTPSCmdModeCreateFromGeometry,
+                                               KovCommandModeExclusive, 0) {}
   KovITPS* CreateTPS(KovITPSFactory* factory) override {
     KovITPS* text = nullptr;
     if (factory) factory->CreateText(&text);
@@ -22,7 +23,8 @@ class PropagatingText : public KovTPSCmdCreationBaseForPropagationSel {
     std::vector<std::string> names;
     KovSO* sdo = KovFrmEditor::GetCurrentEditor()->GetSDO();
     for (int i = 0; i < sdo->GetSize(); ++i)
-      if (auto* toggle = dynamic_cast<KovSktCheckAgent*>((*sdo)[i])) names.emplace_back(toggle->GetName().CastToCharPtr());
+      if (auto* toggle = dynamic_cast<KovSktCheckAgent*>((*sdo)[i]))
+        names.emplace_back(toggle->GetName().CastToCharPtr());
     return names;
   }
   // The picked elements the geometry agent holds, by name.
@@ -68,11 +70,15 @@ TEST_P(ToggleTest, ThePickedElementsKindDecidesTheTogglesShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ToggleTest,
-    ::testing::Values(ToggleCase{"Cylinder", "Bracket/Hole.1",
-                                 {"CanonicityPropagationAgentResource", "PatternCylinderPropagationAgentResource"}},
-                      ToggleCase{"Thread", "Bracket/Hole.1/Thread.1", {"PatternCGThreadPropagationAgentResource"}},
-                      ToggleCase{"Plane", "Bracket/Face.Top", {"CanonicityPropagationAgentResource"}},
-                      ToggleCase{"NoCanonicalKind", "Bracket/Hole.1/Axis.1", {}}),
+    ::testing::Values(
+        ToggleCase{
+            "Cylinder",
+            "Bracket/Hole.1",
+            {"CanonicityPropagationAgentResource", "PatternCylinderPropagationAgentResource"}},
+        ToggleCase{
+            "Thread", "Bracket/Hole.1/Thread.1", {"PatternCGThreadPropagationAgentResource"}},
+        ToggleCase{"Plane", "Bracket/Face.Top", {"CanonicityPropagationAgentResource"}},
+        ToggleCase{"NoCanonicalKind", "Bracket/Hole.1/Axis.1", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropagationTest, CanonicityAddsTheOtherHolesOnceAndNotThePickedOne) {
@@ -82,13 +88,15 @@ TEST_F(PropagationTest, CanonicityAddsTheOtherHolesOnceAndNotThePickedOne) {
     command->_canonicityAgent->Check();
     designer.run();
     EXPECT_EQ(command->_propagationSO.GetSize(), 3);
-    EXPECT_EQ(command->Values(), (std::vector<std::string>{"Hole.1", "Hole.2", "Hole.3", "Hole.4"}));
+    EXPECT_EQ(command->Values(),
+              (std::vector<std::string>{"Hole.1", "Hole.2", "Hole.3", "Hole.4"}));
     EXPECT_EQ(command->_canonicityAgent->GetState(), 0);
   }
   // The propagated pick re-valuated the one annotation, and the toggles are still offered.
   EXPECT_EQ(Journal().Count("*KovITPSFactory::CreateText*"), 1);
   EXPECT_EQ(PropagatingText::Shown(),
-            (std::vector<std::string>{"CanonicityPropagationAgentResource", "PatternCylinderPropagationAgentResource"}));
+            (std::vector<std::string>{"CanonicityPropagationAgentResource",
+                                      "PatternCylinderPropagationAgentResource"}));
 }
 
 TEST_F(PropagationTest, ThePatternOfTheHolesListsTheFourAndTheThreadAlone) {
@@ -110,7 +118,8 @@ TEST_F(PropagationTest, ThePatternOfTheHolesListsTheFourAndTheThreadAlone) {
 
 TEST_F(PropagationTest, ResourcesNameThePropagatingBase) {
   PropagatingText* command = StartPropagating();
-  EXPECT_EQ(std::string(command->GetResourceClass(0).CastToCharPtr()), "KovTPSCmdCreationBaseForPropagationSel");
+  EXPECT_EQ(std::string(command->GetResourceClass(0).CastToCharPtr()),
+            "KovTPSCmdCreationBaseForPropagationSel");
   EXPECT_NE(std::string(command->GetResourceClass(1).CastToCharPtr()), "KovTPSCmdCreationBase");
 }
 

@@ -1,7 +1,6 @@
 // The annotation and its toleranced surface: re-valuation by a second pick, surfaces of deleted
 // features in the pick agent, the edit context's highlight, and the transfer to a picked view.
 #include "CreationFlowTestSupport.h"
-
 #include "KovFrmEditor.h"
 #include "KovTTRS.h"
 #include "KovZuhViewCreationToolbox.h"
@@ -77,7 +76,8 @@ TEST_F(TTRSValuationTest, TheSurfaceLeavesTheSetsDefaultAnnotationsOfTheSameKind
   };
   kovhost::Annotation* defaultText = makeDefault("Default Text", "text", "KovTPSText", 0);
   kovhost::Annotation* automaticText = makeDefault("Automatic Text", "text", "KovTPSText", 1);
-  kovhost::Annotation* defaultRoughness = makeDefault("Default Roughness", "roughness", "KovTPSRoughness", 0);
+  kovhost::Annotation* defaultRoughness =
+      makeDefault("Default Roughness", "roughness", "KovTPSRoughness", 0);
   HandTheAgent(command, {"Bracket/Face.Top"});
   // The agent made a new surface for the pick: the default annotations keep theirs.
   ASSERT_EQ(command->ValuateTPSWithTTRS(nullptr, 0), S_OK);
@@ -97,7 +97,8 @@ TEST_F(TTRSValuationTest, TheEditContextHighlightsTheSurfaceAndItsParent) {
   TextCreation* command = Start();
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   KovVar<kovhost::TTRS> parent;
-  parent.Attach(kovhost::MakeTTRS("TTRS:Bracket", {Lookup("Bracket/Face.Top"), Lookup("Bracket/Face.Bottom")}));
+  parent.Attach(kovhost::MakeTTRS("TTRS:Bracket",
+                                  {Lookup("Bracket/Face.Top"), Lookup("Bracket/Face.Bottom")}));
   Created(command)->TTRSItems()[0]->SetParent(parent);
   EXPECT_EQ(command->InsertTTRSInHSOForEditContext(), S_OK);
   KovHSO* hso = KovFrmEditor::GetCurrentEditor()->GetHSO();
@@ -110,8 +111,9 @@ TEST_F(TTRSValuationTest, TheEditContextHighlightsTheSurfaceAndItsParent) {
 class TransferTest : public CreationFlowTest {
  protected:
   kovhost::View* SideView() {
-    return kovhost::CreateSetView(Set(), KovMathPlane(KovMathPoint(0, 0, 0), KovMathVector(1, 0, 0), KovMathVector(0, 0, 1)),
-                                  kovhost::View::Front);
+    return kovhost::CreateSetView(
+        Set(), KovMathPlane(KovMathPoint(0, 0, 0), KovMathVector(1, 0, 0), KovMathVector(0, 0, 1)),
+        kovhost::View::Front);
   }
 };
 
@@ -153,15 +155,18 @@ TEST_F(TransferTest, AnAnnotationGoesToAViewContainingTheSurfacesDirection) {
   // The front face's normal (Y) lies in the text's XY plane already: nothing moves.
   KovVar<kovhost::TTRS> front;
   front.Attach(kovhost::MakeTTRS("TTRS:Front", {Lookup("Bracket/Face.Front")}, 2));
-  EXPECT_EQ(command->TransfertAnnotToDirectionPlaneView(static_cast<KovITTRS*>(front.Get())), E_FAIL);
+  EXPECT_EQ(command->TransfertAnnotToDirectionPlaneView(static_cast<KovITTRS*>(front.Get())),
+            E_FAIL);
   EXPECT_EQ(Created(command)->GetOwningView(), FrontView());
   // The top face's normal (Z) lies in the XZ side view, which the plane checker accepts.
   KovVar<kovhost::TTRS> top;
   top.Attach(kovhost::MakeTTRS("TTRS:Top", {Lookup("Bracket/Face.Top")}, 2));
   EXPECT_EQ(command->TransfertAnnotToDirectionPlaneView(static_cast<KovITTRS*>(top.Get())), S_OK);
   EXPECT_EQ(Created(command)->GetOwningView(), side);
-  JournalHas({"KovITPSPlaneChecker::SetPlane(*, 1)", "KovITPSPlaneChecker::SetDirection((0.0000, 0.0000, 1.0000), 2)",
-              "KovITPSPlaneChecker::Run()", "KovITPSViewGeometryServices::TransferAnnotationsToView(View.2, *"});
+  JournalHas({"KovITPSPlaneChecker::SetPlane(*, 1)",
+              "KovITPSPlaneChecker::SetDirection((0.0000, 0.0000, 1.0000), 2)",
+              "KovITPSPlaneChecker::Run()",
+              "KovITPSViewGeometryServices::TransferAnnotationsToView(View.2, *"});
 }
 
 }  // namespace

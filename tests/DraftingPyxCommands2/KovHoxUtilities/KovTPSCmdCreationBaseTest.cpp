@@ -8,12 +8,12 @@
 #include "KovDrwAnnotationServices.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
-#include "KovTPSPrsModeFilter.h"
 #include "KovFrmLayout.h"
 #include "KovIndicationAgent.h"
 #include "KovInstantiateComponent.h"
 #include "KovPathElementAgentForPyx.h"
 #include "KovSettingRepository.h"
+#include "KovTPSPrsModeFilter.h"
 #include "KovTPSTTRSAgent.h"
 
 namespace {
@@ -31,7 +31,8 @@ std::vector<AgentLine> AgentsOf(TestCreation* command) {
   std::vector<AgentLine> lines;
   if (!command->_initialState) return lines;
   for (KovDialogAgent* agent : command->_initialState->GetDialogAgents())
-    lines.push_back({agent->GetName().CastToCharPtr(), agent->GetBehavior(), agent->GetFilter() != nullptr});
+    lines.push_back(
+        {agent->GetName().CastToCharPtr(), agent->GetBehavior(), agent->GetFilter() != nullptr});
   return lines;
 }
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{KovTPSCmdModeCreateFromGeometry, "InitialState",
                  "SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide"},
         ModeCase{KovTPSCmdModeEdit, "InitialEditState", "IndicationPt TPSClickVide"},
-        ModeCase{KovTPSCmdModeCreateFromGiven, "InitialState", "SelectTPS SelectTPSView IndicationPt TPSClickVide"},
+        ModeCase{KovTPSCmdModeCreateFromGiven, "InitialState",
+                 "SelectTPS SelectTPSView IndicationPt TPSClickVide"},
         ModeCase{KovTPSCmdModeAddLeader, "InitialState",
                  "SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide"},
         ModeCase{KovTPSCmdModeNoPick, "InitialState", "TPSClickVide"},
@@ -71,11 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Mode" + std::to_string(static_cast<int>(info.param.mode)); });
 
 TEST_F(CreationBaseTest, AgentsCarryTheirBehavioursAndFilters) {
-  auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 3, KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
+  auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 3,
+                                         KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
   std::vector<AgentLine> agents = AgentsOf(command);
-  ASSERT_EQ(Names(agents), "SelectTPS SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide");
+  ASSERT_EQ(Names(agents),
+            "SelectTPS SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide");
   std::vector<std::pair<KovDlgEngBehavior, bool>> expected = {
-      {0x800800, true}, {2, true}, {0x800000, true}, {0, false}, {0x800800, true}, {0x800024, true}, {0x10, false}};
+      {0x800800, true}, {2, true},        {0x800000, true}, {0, false},
+      {0x800800, true}, {0x800024, true}, {0x10, false}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(agents[i].behaviour, expected[i].first) << agents[i].name << " #" << i;
     EXPECT_EQ(agents[i].filtered, expected[i].second) << agents[i].name << " #" << i;
@@ -90,8 +95,10 @@ TEST_F(CreationBaseTest, AgentsCarryTheirBehavioursAndFilters) {
 
 TEST_F(CreationBaseTest, AttachmentPointsOnlySettingAtZeroRemovesTheSecondPick) {
   kovhost::SetSetting("KovTPSEditor", "DrwTextOnAttachmentPtsOnly", 0);
-  auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 0, KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
-  EXPECT_EQ(Names(AgentsOf(command)), "SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide");
+  auto* command = Start(new TestCreation(KovTPSCmdModeCreateFromGeometry, 0,
+                                         KovTPSCmdCreationBase::HotPointOnAttachmentPoints));
+  EXPECT_EQ(Names(AgentsOf(command)),
+            "SelectTPS DModeAgent TTRSAgent SelectTPSView IndicationPt TPSClickVide");
   EXPECT_EQ(command->_selectTPSAgent->GetDbcEngBehavior(), 0u);
   EXPECT_EQ(command->_hotPointBehavior, KovTPSCmdCreationBase::HotPointDefault);
   designer.cancel();
@@ -100,7 +107,8 @@ TEST_F(CreationBaseTest, AttachmentPointsOnlySettingAtZeroRemovesTheSecondPick) 
 TEST_F(CreationBaseTest, ComponentsAreCreatedInOrderAndAllReleased) {
   std::size_t mark = Journal().Mark();
   Start(new TestCreation(KovTPSCmdModeCreateFromGeometry));
-  std::vector<std::string> lines = Journal().LinesSince(mark, {"KovTPSInstantiateComponent", "KovPyxInstantiateComponent"});
+  std::vector<std::string> lines =
+      Journal().LinesSince(mark, {"KovTPSInstantiateComponent", "KovPyxInstantiateComponent"});
   std::vector<std::string> numbers;
   for (auto& l : lines) numbers.push_back(l.substr(l.find('(') + 1, l.find(',') - l.find('(') - 1));
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "24", "25", "26", "15", "23", "27", "28"}));
@@ -113,11 +121,12 @@ TEST_F(CreationBaseTest, ComponentsAreCreatedInOrderAndAllReleased) {
 struct MissingCase {
   const char* name;
   void (*remove)(kovhost::Script&);
-  bool initFails;          // InitCommand answers E_UNEXPECTED (a failed check is logged)
+  bool initFails;           // InitCommand answers E_UNEXPECTED (a failed check is logged)
   bool indicatorInstalled;  // Activate puts "ClickDansLeVide" on the viewer
 };
 
-class MissingHostTest : public CreationBaseTest, public ::testing::WithParamInterface<MissingCase> {};
+class MissingHostTest : public CreationBaseTest,
+                        public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingHostTest, ConstructBuildActivateAndCancelWithoutIt) {
   GetParam().remove(Script());
@@ -134,18 +143,55 @@ TEST_P(MissingHostTest, ConstructBuildActivateAndCancelWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(
     Components, MissingHostTest,
     ::testing::Values(
-        MissingCase{"TTRSServices", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 1); }, false, true},
-        MissingCase{"Held15", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 15); }, false, true},
-        MissingCase{"SetServices", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::Pyx, 23); }, false, true},
-        MissingCase{"UpdateServices", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 24); }, false, true},
-        MissingCase{"PlaneOperator", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 25); }, false, true},
-        MissingCase{"ContextServices", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 26); }, true, true},
-        MissingCase{"LeaderBuilder", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 27); }, false, true},
-        MissingCase{"PositionLinks", [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 28); }, false, true},
-        MissingCase{"SettingsController", [](kovhost::Script& s) { s.MakeNamedComponentMissing("KovTPSEditorUIPyxInfraSettingCtrl"); }, true, true},
-        MissingCase{"Window", [](kovhost::Script& s) { s.Answer("KovFrmLayout::GetCurrentWindow").Returns(nullptr); }, false, false},
-        MissingCase{"Viewer", [](kovhost::Script& s) { s.Answer("KovFrmWindow::GetViewer").Returns(nullptr); }, false, false},
-        MissingCase{"Editor", [](kovhost::Script& s) { s.Answer("KovFrmEditor::GetCurrentEditor").Returns(nullptr); }, false, true}),
+        MissingCase{
+            "TTRSServices",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 1); },
+            false, true},
+        MissingCase{
+            "Held15",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 15); },
+            false, true},
+        MissingCase{
+            "SetServices",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::Pyx, 23); },
+            false, true},
+        MissingCase{
+            "UpdateServices",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 24); },
+            false, true},
+        MissingCase{
+            "PlaneOperator",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 25); },
+            false, true},
+        MissingCase{
+            "ContextServices",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 26); },
+            true, true},
+        MissingCase{
+            "LeaderBuilder",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 27); },
+            false, true},
+        MissingCase{
+            "PositionLinks",
+            [](kovhost::Script& s) { s.MakeComponentMissing(kovhost::ComponentFamily::TPS, 28); },
+            false, true},
+        MissingCase{"SettingsController",
+                    [](kovhost::Script& s) {
+                      s.MakeNamedComponentMissing("KovTPSEditorUIPyxInfraSettingCtrl");
+                    },
+                    true, true},
+        MissingCase{
+            "Window",
+            [](kovhost::Script& s) { s.Answer("KovFrmLayout::GetCurrentWindow").Returns(nullptr); },
+            false, false},
+        MissingCase{
+            "Viewer",
+            [](kovhost::Script& s) { s.Answer("KovFrmWindow::GetViewer").Returns(nullptr); }, false,
+            false},
+        MissingCase{
+            "Editor",
+            [](kovhost::Script& s) { s.Answer("KovFrmEditor::GetCurrentEditor").Returns(nullptr); },
+            false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreationBaseTest, WithoutPositionLinkServicesCancelStopsBeforeGivingTheToolbarBack) {
@@ -171,7 +217,9 @@ class EditEndTest : public CreationBaseTest {
     return command;
   }
   bool EditKept() { return text->GetProperty("edited") != nullptr; }
-  void EndByClickInEmptySpace() { designer.clickEmpty(KovMathPoint(200, 200, 200), KovMathVector(0, 0, -1)); }
+  void EndByClickInEmptySpace() {
+    designer.clickEmpty(KovMathPoint(200, 200, 200), KovMathVector(0, 0, -1));
+  }
   kovhost::Annotation* text = nullptr;
 };
 
@@ -182,12 +230,12 @@ TEST_F(EditEndTest, ANormalEndFinalisesHighlightsAndUpdatesWithoutAssociativity)
   EXPECT_EQ(designer.activeCommand(), nullptr);
   std::vector<std::string> lines = Journal().LinesSince(mark);
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"KovITPSAnnotationPlaneOperator::FinalizeTPS(&, 1)",
-                                        "Text.1: KovIPyxDrawable::GetZ(*", "Text.1: KovIPyxDrawable::SetZ(*",
-                                        "KovITPSContextServices::HighlightObject(Text.1, 0)",
-                                        "KovITPSUpdateServices::UpdateFeature(Text.1)", "Text.1: KovITPSVisuUpdate::Update()",
-                                        "Text.1: KovITPSVisuUpdate::RefreshVisu(0)"},
-                                       {}, &why))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovITPSAnnotationPlaneOperator::FinalizeTPS(&, 1)", "Text.1: KovIPyxDrawable::GetZ(*",
+       "Text.1: KovIPyxDrawable::SetZ(*", "KovITPSContextServices::HighlightObject(Text.1, 0)",
+       "KovITPSUpdateServices::UpdateFeature(Text.1)", "Text.1: KovITPSVisuUpdate::Update()",
+       "Text.1: KovITPSVisuUpdate::RefreshVisu(0)"},
+      {}, &why))
       << why;
   EXPECT_EQ(Journal().Count("*CreateAssociativePosition*"), 0);
   EXPECT_TRUE(EditKept());
@@ -205,28 +253,38 @@ class EditUndoTest : public EditEndTest, public ::testing::WithParamInterface<Un
 TEST_P(EditUndoTest, UndoesTheWholeCommandOrKeepsIt) {
   auto* command = StartEdit();
   GetParam().prepare(*this, command);
-  if (GetParam().cancelled) designer.cancel();
-  else EndByClickInEmptySpace();
+  if (GetParam().cancelled)
+    designer.cancel();
+  else
+    EndByClickInEmptySpace();
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(EditKept(), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EditUndoTest,
-    ::testing::Values(
-        UndoCase{"NormalEnd", [](kovtest::HostTest&, TestCreation*) {}, false, true},
-        UndoCase{"Cancelled", [](kovtest::HostTest&, TestCreation*) {}, true, false},
-        UndoCase{"PanelCancelled", [](kovtest::HostTest&, TestCreation* c) { c->_panelCancelled = true; }, false, false},
-        UndoCase{"FinalizeFails",
-                 [](kovtest::HostTest&, TestCreation*) {
-                   kovhost::HostInstance::Current()->GetScript().Answer("KovITPSAnnotationPlaneOperator::FinalizeTPS").Status(E_FAIL);
-                 },
-                 false, false},
-        UndoCase{"NoDraftingRepresentation",
-                 [](kovtest::HostTest&, TestCreation*) {
-                   kovhost::HostInstance::Current()->GetScript().Answer("KovIPyxDrawable::GetDftAnnotation").Status(E_FAIL);
-                 },
-                 false, false}),
+    ::testing::Values(UndoCase{"NormalEnd", [](kovtest::HostTest&, TestCreation*) {}, false, true},
+                      UndoCase{"Cancelled", [](kovtest::HostTest&, TestCreation*) {}, true, false},
+                      UndoCase{
+                          "PanelCancelled",
+                          [](kovtest::HostTest&, TestCreation* c) { c->_panelCancelled = true; },
+                          false, false},
+                      UndoCase{"FinalizeFails",
+                               [](kovtest::HostTest&, TestCreation*) {
+                                 kovhost::HostInstance::Current()
+                                     ->GetScript()
+                                     .Answer("KovITPSAnnotationPlaneOperator::FinalizeTPS")
+                                     .Status(E_FAIL);
+                               },
+                               false, false},
+                      UndoCase{"NoDraftingRepresentation",
+                               [](kovtest::HostTest&, TestCreation*) {
+                                 kovhost::HostInstance::Current()
+                                     ->GetScript()
+                                     .Answer("KovIPyxDrawable::GetDftAnnotation")
+                                     .Status(E_FAIL);
+                               },
+                               false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditEndTest, AWorkbenchCloseGivesTheViewerBackAndNeitherUndoesNorFinalises) {
@@ -248,7 +306,8 @@ TEST_F(EditEndTest, AWorkbenchCloseGivesTheViewerBackAndNeitherUndoesNorFinalise
   viewer->SetIndicator(nullptr);
 }
 
-// ---- exit by a click in empty space --------------------------------------------------------------
+// ---- exit by a click in empty space
+// --------------------------------------------------------------
 
 TEST_F(EditEndTest, EnablingTheExitTwiceLeavesOnlyTheNewAgentAbleToEnd) {
   auto* command = StartEdit();
@@ -279,7 +338,8 @@ TEST_F(EditEndTest, AClickInEmptySpaceEndsWhenTheHeirAllowsItAndReArmsOtherwise)
   EXPECT_EQ(designer.activeCommand(), nullptr);
 }
 
-// ---- a locked annotation ---------------------------------------------------------------------------
+// ---- a locked annotation
+// ---------------------------------------------------------------------------
 
 TEST_F(EditEndTest, AnEditionOfALockedAnnotationDoesNothingVisibleAndGoesAway) {
   Script().Answer("KovDrwAnnotationServices::IsAnnotationLocked").Returns(true);
@@ -290,16 +350,20 @@ TEST_F(EditEndTest, AnEditionOfALockedAnnotationDoesNothingVisibleAndGoesAway) {
   KovBaseUnknown_WR alive(command);
   designer.run();
   EXPECT_TRUE(alive.IsNull());
-  EXPECT_EQ(Journal().LinesSince(mark, {"ActivateCmdUpdateTB", "SetIndicator", "FinalizeTPS"}).size(), 0u);
+  EXPECT_EQ(
+      Journal().LinesSince(mark, {"ActivateCmdUpdateTB", "SetIndicator", "FinalizeTPS"}).size(),
+      0u);
 }
 
-// ---- the registration table -----------------------------------------------------------------------
+// ---- the registration table
+// -----------------------------------------------------------------------
 
 TEST(RegistrationTable, TheDictionaryFollowsTheTableOrder) {
   std::size_t at = 0;
   int found = 0;
   for (auto& entry : kovhost::DictionaryEntries()) {
-    std::string name = entry.kind == kovhost::DictionaryEntry::NamedCreator ? "named:" + entry.name : entry.name;
+    std::string name =
+        entry.kind == kovhost::DictionaryEntry::NamedCreator ? "named:" + entry.name : entry.name;
     auto begin = std::begin(kovlib::kRegistrationTable), end = std::end(kovlib::kRegistrationTable);
     auto it = std::find(begin, end, name);
     if (it == end) continue;  // the tests' own registrations

@@ -48,7 +48,8 @@ class TrackingTest : public CreationBaseTest {
     text = kovhost::NewAnnotation(FrontView(), "text", "Text.1", "KovTPSText", 10.0, 20.0);
     other = kovhost::NewAnnotation(FrontView(), "text", "Other.1", "KovTPSText", 100.0, 100.0);
   }
-  TrackingCommand* StartEdit(unsigned char delta = 0, unsigned char snap = 0, unsigned char orient = 0) {
+  TrackingCommand* StartEdit(unsigned char delta = 0, unsigned char snap = 0,
+                             unsigned char orient = 0) {
     auto* command = new TrackingCommand(static_cast<kovhost::ModelObject*>(text));
     command->delta = delta;
     command->snap = snap;
@@ -62,14 +63,17 @@ class TrackingTest : public CreationBaseTest {
     return KovMathPoint2D(x, y);
   }
   // A leader result the manager hands out from now on (kept by the test).
-  KovVar<KovDbcAnnotPositionLeaderResult> ScriptResult(bool forced, int mode, const KovMathLine2D& line) {
+  KovVar<KovDbcAnnotPositionLeaderResult> ScriptResult(bool forced, int mode,
+                                                       const KovMathLine2D& line) {
     KovDbcAnnotPositionLeaderInfosList infos;
     KovVar<KovDbcAnnotPositionLeaderInfos> info;
     info.Attach(new KovDbcAnnotPositionLeaderInfos(mode, line));
     infos.push_back(info);
     KovVar<KovDbcAnnotPositionLeaderResult> result;
     result.Attach(new KovDbcAnnotPositionLeaderResult(forced, infos));
-    Script().Answer("KovDbcAnnotPositionMng::GetResult").Returns(static_cast<KovBaseUnknown*>(result.Get()));
+    Script()
+        .Answer("KovDbcAnnotPositionMng::GetResult")
+        .Returns(static_cast<KovBaseUnknown*>(result.Get()));
     return result;
   }
   KovISO* ISO() { return KovFrmEditor::GetCurrentEditor()->GetISO(); }
@@ -125,7 +129,8 @@ struct GateCase {
 class GateTest : public TrackingTest, public testing::WithParamInterface<GateCase> {};
 
 TEST_P(GateTest, TheTrackingModifierSettingDecidesWhichIndicationsMove) {
-  kovhost::SetSetting("KovTPSEditorUIPyxInfraSettingCtrl", "MouseTrackingModifier", GetParam().setting);
+  kovhost::SetSetting("KovTPSEditorUIPyxInfraSettingCtrl", "MouseTrackingModifier",
+                      GetParam().setting);
   StartEdit();
   designer.move(30.0, 30.0, false, GetParam().control);
   EXPECT_EQ(Position(text) == KovMathPoint2D(30.0, 30.0), GetParam().moves);
@@ -149,7 +154,8 @@ struct FlagCase {
 
 class LeaderFlagTest : public TrackingTest, public testing::WithParamInterface<FlagCase> {};
 
-TEST_P(LeaderFlagTest, TheManagerGetsThePermissionFlagsAndPlacesTheAnnotationInsideInteractiveMode) {
+TEST_P(LeaderFlagTest,
+       TheManagerGetsThePermissionFlagsAndPlacesTheAnnotationInsideInteractiveMode) {
   text->Drafting()->AddLeader(0.0, 0.0);
   auto* command = StartEdit(GetParam().delta, GetParam().snap, GetParam().orient);
   ASSERT_NE(command->_positionManager, nullptr);
@@ -162,14 +168,15 @@ TEST_P(LeaderFlagTest, TheManagerGetsThePermissionFlagsAndPlacesTheAnnotationIns
   std::size_t mark = Journal().Mark();
   designer.move(23.4, 41.6, false, true);
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"Text.1: KovITPSAssociativeVisu::SetLinkTTRS(null)",
-                                        "Text.1: KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
-                                        "Text.1: KovITPSAssociativeVisu::SetInteractiveMode(1)",
-                                        "KovDbcAnnotPositionMng::Run()",
-                                        "Text.1: KovITPSAssociativeVisu::SetInteractiveMode(0)",
-                                        "Text.1: KovITPSAssociativeVisu::Update()"},
-                                       {}, &why))
-      << why << "\n" << testing::PrintToString(Journal().LinesSince(mark));
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"Text.1: KovITPSAssociativeVisu::SetLinkTTRS(null)",
+       "Text.1: KovITPSAssociativeVisu::SetAttachmentPoints(ptr)",
+       "Text.1: KovITPSAssociativeVisu::SetInteractiveMode(1)", "KovDbcAnnotPositionMng::Run()",
+       "Text.1: KovITPSAssociativeVisu::SetInteractiveMode(0)",
+       "Text.1: KovITPSAssociativeVisu::Update()"},
+      {}, &why))
+      << why << "\n"
+      << testing::PrintToString(Journal().LinesSince(mark));
   // The manager placed it, off the grid.
   EXPECT_EQ(Position(text), KovMathPoint2D(23.4, 41.6));
   EXPECT_EQ(Journal().Count("*KovIDrwAnnotation::Move(*"), 0);
@@ -177,8 +184,10 @@ TEST_P(LeaderFlagTest, TheManagerGetsThePermissionFlagsAndPlacesTheAnnotationIns
 }
 
 INSTANTIATE_TEST_SUITE_P(Permissions, LeaderFlagTest,
-                         testing::Values(FlagCase{"None", 0, 0, 0, 0}, FlagCase{"DeltaAndSnap", 1, 1, 0, 5},
-                                         FlagCase{"All", 1, 1, 1, 13}, FlagCase{"OrientOnly", 0, 0, 1, 8}),
+                         testing::Values(FlagCase{"None", 0, 0, 0, 0},
+                                         FlagCase{"DeltaAndSnap", 1, 1, 0, 5},
+                                         FlagCase{"All", 1, 1, 1, 13},
+                                         FlagCase{"OrientOnly", 0, 0, 1, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackingTest, AForcedSnapKeepsItsLineAndShowsOnePreviewUntilAnUnforcedMove) {
@@ -198,7 +207,8 @@ TEST_F(TrackingTest, AForcedSnapKeepsItsLineAndShowsOnePreviewUntilAnUnforcedMov
   // The next move passes the kept line, even when the manager snaps elsewhere.
   auto again = ScriptResult(true, 1, second);
   designer.move(12.0, 10.0, false, true);
-  auto* infos = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(command->_positionManager->GetAssociativeInfos());
+  auto* infos = dynamic_cast<KovDbcAssocInfosAnnotWithLeaders*>(
+      command->_positionManager->GetAssociativeInfos());
   ASSERT_NE(infos, nullptr);
   ASSERT_NE(infos->GetSnapLine(), nullptr);
   EXPECT_EQ(infos->GetSnapLine()->GetOrigin(), first.GetOrigin());
@@ -254,12 +264,13 @@ TEST_P(OrientationEndTest, AnOrientationSnapReLinksTheFirstLeaderAtTheEndAndLeav
 
   std::size_t mark = Journal().Mark();
   designer.cancel();
-  std::vector<std::string> lines = Journal().LinesSince(mark, {"RemoveLeaderLink", "CreateLinkToReference", "SetSnapFlag"});
+  std::vector<std::string> lines =
+      Journal().LinesSince(mark, {"RemoveLeaderLink", "CreateLinkToReference", "SetSnapFlag"});
   if (GetParam().relinked) {
-    EXPECT_THAT(lines, testing::ElementsAre(
-                           testing::HasSubstr("SetSnapFlag(0)"),
-                           "KovITPSLeaderBuilder::RemoveLeaderLink(Leader.1)",
-                           "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, null, 3, Other.1, null, Leader.1, 1, 1)"));
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("SetSnapFlag(0)"),
+                                            "KovITPSLeaderBuilder::RemoveLeaderLink(Leader.1)",
+                                            "KovITPSPositionLinkServices::CreateLinkToReference("
+                                            "Text.1, null, 3, Other.1, null, Leader.1, 1, 1)"));
   } else {
     // Nothing to link to: the leader keeps its link.
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("SetSnapFlag(0)")));
@@ -299,7 +310,8 @@ class BodyDropTest : public TrackingTest {
  protected:
   TrackingCommand* StartTracking() {
     text->Drafting()->AddLeader(0.0, 0.0);
-    auto* command = new TrackingCommand(KovTPSCmdModeCreateFromGiven, 0, KovTPSCmdCreationBase::HotPointOnAttachmentPoints);
+    auto* command = new TrackingCommand(KovTPSCmdModeCreateFromGiven, 0,
+                                        KovTPSCmdCreationBase::HotPointOnAttachmentPoints);
     designer.run();
     command->_tps = text;
     text->AddRef();
@@ -315,14 +327,16 @@ TEST_F(BodyDropTest, ADropLinksInPositionAndOrientationAndStopsTheTracking) {
   ASSERT_NE(command->_positionManager, nullptr);
   std::size_t mark = Journal().Mark();
   // The body agent takes the drop (the first pick agent would take a plain pick of the body).
-  KovPathElement_var drop = kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1/Other.1/Other.1 2D");
+  KovPathElement_var drop =
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1/Other.1/Other.1 2D");
   command->_selectBodyAgent->SetValue(drop);
   command->_selectBodyAgent->SetValuation();
   designer.run();
   std::vector<std::string> links = Journal().LinesSince(mark, {"CreateAssociativePosition"});
-  EXPECT_THAT(links, testing::ElementsAre(
-                         "KovITPSPositionLinkServices::CreateAssociativePosition(Text.1, 2, 1, 0, Other.1, null, 1, 0, 1)",
-                         "KovITPSPositionLinkServices::CreateAssociativePosition(Text.1, 1, 1, 0, Other.1, null, 0, 0, 1)"))
+  EXPECT_THAT(links, testing::ElementsAre("KovITPSPositionLinkServices::CreateAssociativePosition("
+                                          "Text.1, 2, 1, 0, Other.1, null, 1, 0, 1)",
+                                          "KovITPSPositionLinkServices::CreateAssociativePosition("
+                                          "Text.1, 1, 1, 0, Other.1, null, 0, 0, 1)"))
       << testing::PrintToString(Journal().LinesSince(mark));
   EXPECT_FALSE(command->_mouseTrackingOn);
   EXPECT_EQ(command->_positionManager, nullptr);

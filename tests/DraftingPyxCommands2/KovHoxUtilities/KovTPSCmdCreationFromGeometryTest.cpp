@@ -2,7 +2,6 @@
 // TTRS, the plane operator's view, the 2D position at the default distance, undo and redo, clicks
 // in empty space, the abandon paths, captures of a new view and the roughness links.
 #include "CreationFlowTestSupport.h"
-
 #include "Kov3DViewer.h"
 #include "KovCapture.h"
 #include "KovHostLoop.h"
@@ -37,30 +36,35 @@ TEST_F(CreationFromGeometryTest, APickOnTheTopFaceCreatesATextInTheActiveSet) {
   EXPECT_EQ(std::string(command->_initialState->GetResourceID().CastToCharPtr()), "LoopState");
   // The valuation links the text to its surface before the plane operator runs (once, with the
   // 2D anchor not known yet); the creation's own link to the reference follows.
-  JournalHas({"KovITPSPositionLinkServices::CreateLinkToReference(Text.1, null, 0, null, TTRS:Face.Top, null, 0, 1)",
-              "KovITPSPositionLinkServices::CreateAssociativePosition(Text.1, 1, 0, 0, null, TTRS:Face.Top, 1, 0, 1)",
+  JournalHas({"KovITPSPositionLinkServices::CreateLinkToReference(Text.1, null, 0, null, "
+              "TTRS:Face.Top, null, 0, 1)",
+              "KovITPSPositionLinkServices::CreateAssociativePosition(Text.1, 1, 0, 0, null, "
+              "TTRS:Face.Top, 1, 0, 1)",
               "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(*",
-              "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, null, TTRS:Face.Top, null, 0, 1)"},
+              "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, "
+              "null, TTRS:Face.Top, null, 0, 1)"},
              {"KovITPSPositionLinkServices", "RunAnnotPlaneOperator"});
   EXPECT_EQ(Journal().Count("*CreateAssociativePosition*"), 1);
-  JournalHas({"KovIPyxSetServices::GetCurrentSet(&Bracket, null)",
-              "KovIPyxSetServices::GetActiveSet(Bracket, 0, &Annotation Set.1, null)",
-              "Annotation Set.1: KovITPSFactory::CreateText(&Text.1)",
-              "KovITPSAnnotationPlaneOperator::ComputeAnchor(KovSO#1{Bracket/Face.Top/TTRS:Face.Top}, *",
-              "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, (50.0000, 30.0000, 20.0000), 0, "
-              "(0.0000, 0.0000, 1.0000), 1, &Front View.1, *",
-              "KovIDrwPropTBManager::SetStyleTypes(*",
-              "Front View.1: KovIAnnBaseFactory::CreateText(&Text 2D.1, 70.0000, 30.0000, \"\")",
-              "Text.1: KovIPyxDrawable::SetDftAnnotation(Text 2D.1)",
-              "KovITPSZOffsetComputer::SetInitialOffset(20.0000)",
-              "KovITPSZOffsetComputer::GetOffset(*",
-              "Text.1: KovIPyxDrawable::SetZ(20.0000)",
-              "KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor#*, Text.1, 5)",
-              "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, null, TTRS:Face.Top, null, 0, 1)",
-              "KovITPSPositionLinkServices::SetMaster(Text.1)",
-              "Text.1: KovITPSAnnotationGenerator::Generate()",
-              "KovITPSContextServices::HighlightTTRS(TTRS:Face.Top, *",
-              "KovDftVisPropertiesToolbox::SetPickMode(Text.1, 0, 1)"});
+  JournalHas(
+      {"KovIPyxSetServices::GetCurrentSet(&Bracket, null)",
+       "KovIPyxSetServices::GetActiveSet(Bracket, 0, &Annotation Set.1, null)",
+       "Annotation Set.1: KovITPSFactory::CreateText(&Text.1)",
+       "KovITPSAnnotationPlaneOperator::ComputeAnchor(KovSO#1{Bracket/Face.Top/TTRS:Face.Top}, *",
+       "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, (50.0000, 30.0000, 20.0000), "
+       "0, "
+       "(0.0000, 0.0000, 1.0000), 1, &Front View.1, *",
+       "KovIDrwPropTBManager::SetStyleTypes(*",
+       "Front View.1: KovIAnnBaseFactory::CreateText(&Text 2D.1, 70.0000, 30.0000, \"\")",
+       "Text.1: KovIPyxDrawable::SetDftAnnotation(Text 2D.1)",
+       "KovITPSZOffsetComputer::SetInitialOffset(20.0000)", "KovITPSZOffsetComputer::GetOffset(*",
+       "Text.1: KovIPyxDrawable::SetZ(20.0000)",
+       "KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor#*, Text.1, 5)",
+       "KovITPSPositionLinkServices::CreateLinkToReference(Text.1, (50.0000, 30.0000), 0, null, "
+       "TTRS:Face.Top, null, 0, 1)",
+       "KovITPSPositionLinkServices::SetMaster(Text.1)",
+       "Text.1: KovITPSAnnotationGenerator::Generate()",
+       "KovITPSContextServices::HighlightTTRS(TTRS:Face.Top, *",
+       "KovDftVisPropertiesToolbox::SetPickMode(Text.1, 0, 1)"});
 }
 
 struct DistanceCase {
@@ -71,7 +75,8 @@ struct DistanceCase {
   double expectedX;
 };
 
-class DefaultDistanceTest : public CreationFlowTest, public ::testing::WithParamInterface<DistanceCase> {};
+class DefaultDistanceTest : public CreationFlowTest,
+                            public ::testing::WithParamInterface<DistanceCase> {};
 
 TEST_P(DefaultDistanceTest, TheTextLiesAtTheDefaultDistanceTimesTheViewScale) {
   const DistanceCase& c = GetParam();
@@ -87,16 +92,19 @@ TEST_P(DefaultDistanceTest, TheTextLiesAtTheDefaultDistanceTimesTheViewScale) {
   EXPECT_EQ(command->_annotDistance, c.setting && c.variable ? 35.0 : 20.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultDistanceTest,
-    ::testing::Values(DistanceCase{"Default", 1.0, false, false, 70.0}, DistanceCase{"ScaleTwo", 2.0, false, false, 90.0},
-                      DistanceCase{"Setting", 1.0, true, true, 85.0}, DistanceCase{"SettingScaled", 2.0, true, true, 120.0},
-                      DistanceCase{"SettingWithoutVariable", 1.0, false, true, 70.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultDistanceTest,
+                         ::testing::Values(DistanceCase{"Default", 1.0, false, false, 70.0},
+                                           DistanceCase{"ScaleTwo", 2.0, false, false, 90.0},
+                                           DistanceCase{"Setting", 1.0, true, true, 85.0},
+                                           DistanceCase{"SettingScaled", 2.0, true, true, 120.0},
+                                           DistanceCase{"SettingWithoutVariable", 1.0, false, true,
+                                                        70.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreationFromGeometryTest, ANonFiniteSettingKeepsTheDefaultDistance) {
   Script().SetEnv("Kov_DGD_LA");
-  kovhost::SetSetting("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING", std::numeric_limits<double>::quiet_NaN());
+  kovhost::SetSetting("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING",
+                      std::numeric_limits<double>::quiet_NaN());
   TextCreation* command = Start();
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   double x = 0, y = 0;
@@ -135,7 +143,8 @@ struct EmptyClickCase {
   bool creates;
 };
 
-class EmptyClickTest : public CreationFlowTest, public ::testing::WithParamInterface<EmptyClickCase> {};
+class EmptyClickTest : public CreationFlowTest,
+                       public ::testing::WithParamInterface<EmptyClickCase> {};
 
 TEST_P(EmptyClickTest, AClickInEmptySpaceBeforeAnyPickCreatesAtTheClickedPoint) {
   TextCreation* command = Start(GetParam().mode);
@@ -159,12 +168,13 @@ TEST_P(EmptyClickTest, AClickInEmptySpaceBeforeAnyPickCreatesAtTheClickedPoint) 
   EXPECT_TRUE(text->TTRSItems().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EmptyClickTest,
-                         ::testing::Values(EmptyClickCase{"FromGeometry", KovTPSCmdModeCreateFromGeometry, true},
-                                           EmptyClickCase{"FromGiven", KovTPSCmdModeCreateFromGiven, true},
-                                           EmptyClickCase{"AddLeader", KovTPSCmdModeAddLeader, false},
-                                           EmptyClickCase{"NoPick", KovTPSCmdModeNoPick, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EmptyClickTest,
+    ::testing::Values(EmptyClickCase{"FromGeometry", KovTPSCmdModeCreateFromGeometry, true},
+                      EmptyClickCase{"FromGiven", KovTPSCmdModeCreateFromGiven, true},
+                      EmptyClickCase{"AddLeader", KovTPSCmdModeAddLeader, false},
+                      EmptyClickCase{"NoPick", KovTPSCmdModeNoPick, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreationFromGeometryTest, AnEdgeOnPlaneAnchorsTheClickAtTheModelOrigin) {
   // Looking along X, the XY front view is seen edge-on.
@@ -188,7 +198,8 @@ TEST_F(CreationFromGeometryTest, ADegenerateReferenceVectorGoesThroughTheAnchorV
   JournalHas({"KovITPSAnnotationPlaneOperator::ComputeAnchor(*",
               "KovTPSInstantiateComponent(3, \"KovITPSAnchorVectorService\")",
               "KovITPSAnnotationPlaneOperator::ComputeAnchorWithHelper(*, Text.1, *",
-              "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, *, 0, (0.0000, 0.0000, 1.0000), *"});
+              "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, *, 0, (0.0000, "
+              "0.0000, 1.0000), *"});
   EXPECT_EQ(command->_refVector, KovMathVector(0, 0, 1));
 }
 
@@ -247,7 +258,8 @@ TEST_F(CreationFromGeometryTest, ANewViewShownByOneCurrentCaptureAddsTheAnnotati
   ASSERT_NE(capture, nullptr);
   EXPECT_TRUE(capture->IsCurrentCapture());
   EXPECT_EQ(capture->ComponentNames(), std::vector<std::string>{"Text.1"});
-  EXPECT_TRUE(Find<kovhost::Capture>("Bracket/Annotation Set.1/Capture.1")->ComponentNames().empty());
+  EXPECT_TRUE(
+      Find<kovhost::Capture>("Bracket/Annotation Set.1/Capture.1")->ComponentNames().empty());
 }
 
 TEST_F(CreationFromGeometryTest, TwoCapturesOfTheNewViewAreLeftAlone) {
@@ -257,7 +269,9 @@ TEST_F(CreationFromGeometryTest, TwoCapturesOfTheNewViewAreLeftAlone) {
   ASSERT_TRUE(designer.pick("Bracket/Face.Front"));
   ASSERT_NE(Created(command), nullptr);
   for (const char* name : {"Capture.1", "Capture.2"})
-    EXPECT_TRUE(Find<kovhost::Capture>(std::string("Bracket/Annotation Set.1/") + name)->ComponentNames().empty());
+    EXPECT_TRUE(Find<kovhost::Capture>(std::string("Bracket/Annotation Set.1/") + name)
+                    ->ComponentNames()
+                    .empty());
   EXPECT_EQ(Logged("error").size(), 1u);
 }
 
@@ -278,10 +292,14 @@ TEST_F(CreationFromGeometryTest, ARoughnessOnATTRSGetsTheTwoAssociativePositions
   ASSERT_NE(Created(command), nullptr);
   EXPECT_TRUE(command->_positionedByMaster);
   // The valuation links it first (projecting mode 0), then the creation's own two positions.
-  JournalHas({"KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 0, 0, 0, null, TTRS:Face.Top, 1, 0, 1)",
-              "KovITPSPositionLinkServices::CreateLinkToReference(Roughness.1, (50.0000, 30.0000), 0, null, TTRS:Face.Top, null, 0, 1)",
-              "KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 0, 0, 0, null, TTRS:Face.Top, 1, 0, 1)",
-              "KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 1, 0, 0, null, null, 0, 0, 1)",
+  JournalHas({"KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 0, 0, 0, null, "
+              "TTRS:Face.Top, 1, 0, 1)",
+              "KovITPSPositionLinkServices::CreateLinkToReference(Roughness.1, (50.0000, 30.0000), "
+              "0, null, TTRS:Face.Top, null, 0, 1)",
+              "KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 0, 0, 0, null, "
+              "TTRS:Face.Top, 1, 0, 1)",
+              "KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 1, 0, 0, null, "
+              "null, 0, 0, 1)",
               "KovITPSPositionLinkServices::SetMaster(Roughness.1)"},
              {"KovITPSPositionLinkServices", "KovIAnnBaseFactory"});
 }
@@ -296,9 +314,10 @@ TEST_F(CreationFromGeometryTest, NoAnnotationSetEndsWithTheErrorDisplay) {
   // The context has no set for the creation (the graph's own request may make one: not this one).
   Script().Answer("KovIPyxSetServices::GetActiveSet").Status(E_FAIL);
   designer.pick("Bracket/Face.Top");
-  JournalHas({"KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)", "KovTPSDisplayError::Display(null, 268435456)",
-              "KovCommand::RequestDelayedDestruction()"},
-             {"GetActiveSet", "KovTPSDisplayError", "RequestDelayedDestruction"});
+  JournalHas(
+      {"KovIPyxSetServices::GetActiveSet(Bracket, 0, &, null)",
+       "KovTPSDisplayError::Display(null, 268435456)", "KovCommand::RequestDelayedDestruction()"},
+      {"GetActiveSet", "KovTPSDisplayError", "RequestDelayedDestruction"});
   EXPECT_EQ(Journal().Count("*CreateText*"), 0);
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(cancels, 1);
@@ -322,10 +341,10 @@ TEST_F(CreationFromGeometryTest, ANormalEndFinalisesWithoutASecondAssociativePos
   designer.clickEmpty(KovMathPoint(300, 300, 300), KovMathVector(0, 0, -1));
   EXPECT_EQ(designer.activeCommand(), nullptr);
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence(
-      {"KovITPSAnnotationPlaneOperator::FinalizeTPS(&, 0)", "KovITPSContextServices::AnnotationCreated(Text.1)",
-       "KovITPSUpdateServices::UpdateFeature(Text.1)"},
-      {}, &why))
+  EXPECT_TRUE(Journal().HasSubsequence({"KovITPSAnnotationPlaneOperator::FinalizeTPS(&, 0)",
+                                        "KovITPSContextServices::AnnotationCreated(Text.1)",
+                                        "KovITPSUpdateServices::UpdateFeature(Text.1)"},
+                                       {}, &why))
       << why;
   EXPECT_TRUE(Journal().LinesSince(mark, {"CreateAssociativePosition"}).empty());
 }

@@ -54,12 +54,13 @@ TEST_P(NotOneViewTest, EndsWithoutActivatingAnythingOrSayingAnything) {
   EXPECT_TRUE(Logged("error").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, NotOneViewTest,
-    ::testing::Values(NotOneCase{"Nothing", {}}, NotOneCase{"AFace", {"Bracket/Face.Top"}},
-                      NotOneCase{"TwoViews",
-                                 {"Bracket/Annotation Set.1/Front View.1", "Bracket/Annotation Set.1/Section View.1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selections, NotOneViewTest,
+                         ::testing::Values(NotOneCase{"Nothing", {}},
+                                           NotOneCase{"AFace", {"Bracket/Face.Top"}},
+                                           NotOneCase{"TwoViews",
+                                                      {"Bracket/Annotation Set.1/Front View.1",
+                                                       "Bracket/Annotation Set.1/Section View.1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActivateTest, ARefusedActivationIsReported) {
   Script().Answer("KovZuhViewCreationToolbox::ActivateView").Status(E_FAIL);
@@ -95,15 +96,17 @@ class SelectByViewTest : public ActivateTest {
 };
 
 TEST_F(SelectByViewTest, TheAnnotationsOfEverySelectedViewAreAddedAfterTheViews) {
-  designer.select({"Bracket/Annotation Set.1/Front View.1", "Bracket/Annotation Set.1/Section View.1"});
+  designer.select(
+      {"Bracket/Annotation Set.1/Front View.1", "Bracket/Annotation Set.1/Section View.1"});
   const int before = Dispatches();
   designer.start("KovTPSCmdSelectViewAnnot");
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_EQ(Selection(), (std::vector<std::string>{
-                             "Bracket/Annotation Set.1/Front View.1", "Bracket/Annotation Set.1/Section View.1",
-                             "Bracket/Annotation Set.1/Front View.1/Text.1",
-                             "Bracket/Annotation Set.1/Front View.1/Text.2",
-                             "Bracket/Annotation Set.1/Section View.1/Text.3"}));
+  EXPECT_EQ(Selection(),
+            (std::vector<std::string>{"Bracket/Annotation Set.1/Front View.1",
+                                      "Bracket/Annotation Set.1/Section View.1",
+                                      "Bracket/Annotation Set.1/Front View.1/Text.1",
+                                      "Bracket/Annotation Set.1/Front View.1/Text.2",
+                                      "Bracket/Annotation Set.1/Section View.1/Text.3"}));
   EXPECT_EQ(Dispatches(), before + 1);
 }
 
@@ -116,15 +119,17 @@ TEST_F(SelectByViewTest, AnEmptyViewAddsNothingButTheChangeIsStillDispatched) {
 }
 
 TEST_F(SelectByViewTest, TheViewOfEverySelectedAnnotationIsAddedDuplicatesIncluded) {
-  designer.select({"Bracket/Annotation Set.1/Front View.1/Text.1", "Bracket/Annotation Set.1/Section View.1/Text.3",
+  designer.select({"Bracket/Annotation Set.1/Front View.1/Text.1",
+                   "Bracket/Annotation Set.1/Section View.1/Text.3",
                    "Bracket/Annotation Set.1/Front View.1/Text.2"});
   designer.start("KovTPSCmdSelectViews");
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_EQ(Selection(), (std::vector<std::string>{
-                             "Bracket/Annotation Set.1/Front View.1/Text.1",
-                             "Bracket/Annotation Set.1/Section View.1/Text.3",
-                             "Bracket/Annotation Set.1/Front View.1/Text.2", "Bracket/Annotation Set.1/Front View.1",
-                             "Bracket/Annotation Set.1/Section View.1", "Bracket/Annotation Set.1/Front View.1"}));
+  EXPECT_EQ(Selection(), (std::vector<std::string>{"Bracket/Annotation Set.1/Front View.1/Text.1",
+                                                   "Bracket/Annotation Set.1/Section View.1/Text.3",
+                                                   "Bracket/Annotation Set.1/Front View.1/Text.2",
+                                                   "Bracket/Annotation Set.1/Front View.1",
+                                                   "Bracket/Annotation Set.1/Section View.1",
+                                                   "Bracket/Annotation Set.1/Front View.1"}));
 }
 
 TEST_F(SelectByViewTest, WithNothingSelectedTheCommandWaitsForAPick) {
@@ -134,7 +139,8 @@ TEST_F(SelectByViewTest, WithNothingSelectedTheCommandWaitsForAPick) {
   EXPECT_FALSE(designer.pick("Bracket/Face.Top"));
   EXPECT_TRUE(designer.pick("Bracket/Annotation Set.1/Section View.1"));
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_EQ(Selection(), (std::vector<std::string>{"Bracket/Annotation Set.1/Section View.1/Text.3"}));
+  EXPECT_EQ(Selection(),
+            (std::vector<std::string>{"Bracket/Annotation Set.1/Section View.1/Text.3"}));
 }
 
 // ---- edition ----------------------------------------------------------------------------------
@@ -142,7 +148,8 @@ TEST_F(SelectByViewTest, WithNothingSelectedTheCommandWaitsForAPick) {
 // An object of the extraction views' late type: the view extensions reach it too.
 class TestExtractionView : public kovhost::ModelObject {
  public:
-  TestExtractionView() : ModelObject("extraction-view", "Extraction View.1", "KovTPSExtractionView") {}
+  TestExtractionView()
+      : ModelObject("extraction-view", "Extraction View.1", "KovTPSExtractionView") {}
 };
 
 TEST_F(ActivateTest, EditingAViewStartsTheActivationOfTheSelectedView) {
@@ -163,7 +170,9 @@ TEST_F(ActivateTest, AnExtractionViewAnswersTheViewExtensions) {
   EXPECT_TRUE(command->IsAKindOf("KovTPSCmdActivateView"));
   designer.run();  // the host starts and ends it
   KovVar<KovITPSViewTextCreation> texts;
-  EXPECT_EQ(extraction->QueryInterface(IID_KovITPSViewTextCreation, reinterpret_cast<void**>(texts.Out())), S_OK);
+  EXPECT_EQ(extraction->QueryInterface(IID_KovITPSViewTextCreation,
+                                       reinterpret_cast<void**>(texts.Out())),
+            S_OK);
 }
 
 }  // namespace

@@ -35,19 +35,20 @@ TEST_P(ViewArgumentTest, TheArgumentChoosesTheViewType) {
   std::vector<kovhost::View*> views = NewViews();
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0]->GetViewType(), c.stored);
-  EXPECT_EQ(Journal().Count("KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, " + std::to_string(c.creation) +
-                            ", 1, *"),
+  EXPECT_EQ(Journal().Count("KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, " +
+                            std::to_string(c.creation) + ", 1, *"),
             1);
   EXPECT_TRUE(Logged("error").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, ViewArgumentTest,
-    ::testing::Values(ArgumentCase{"Front", "FrontView", 1, 7}, ArgumentCase{"Section", "SectionView", 9, 8},
-                      ArgumentCase{"SectionCut", "SectionCut", 10, 9},
-                      ArgumentCase{"Axonometric", "AxonometricView", 16, 6},
-                      ArgumentCase{"Other", "TopView", 1, 7}, ArgumentCase{"None", nullptr, 1, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, ViewArgumentTest,
+                         ::testing::Values(ArgumentCase{"Front", "FrontView", 1, 7},
+                                           ArgumentCase{"Section", "SectionView", 9, 8},
+                                           ArgumentCase{"SectionCut", "SectionCut", 10, 9},
+                                           ArgumentCase{"Axonometric", "AxonometricView", 16, 6},
+                                           ArgumentCase{"Other", "TopView", 1, 7},
+                                           ArgumentCase{"None", nullptr, 1, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PickCase {
   const char* path;
@@ -65,8 +66,10 @@ TEST_P(ViewPickTest, OnlyPlaneLikeElementsArePicked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, ViewPickTest,
-                         ::testing::Values(PickCase{"Bracket/Face.Top", true}, PickCase{"Bracket/Sketch.1/Line.1", true},
-                                           PickCase{"Bracket/AxisSystem.1", true}, PickCase{"Bracket/Edge.1", false},
+                         ::testing::Values(PickCase{"Bracket/Face.Top", true},
+                                           PickCase{"Bracket/Sketch.1/Line.1", true},
+                                           PickCase{"Bracket/AxisSystem.1", true},
+                                           PickCase{"Bracket/Edge.1", false},
                                            PickCase{"Bracket/Hole.1", false}));
 
 TEST_F(ViewTest, APlanarFaceTheModelerDoesNotTypeIsAcceptedByItsCanonicalPlane) {
@@ -94,8 +97,9 @@ class ViewPlaneTest : public ViewTest, public ::testing::WithParamInterface<Plan
 
 TEST_P(ViewPlaneTest, ThePlaneComesFromThePickedElement) {
   // An axis system away from the origin, whose third direction points down.
-  auto* axes = new kovhost::AxisSystem("AxisSystem.2", KovMathAxis(KovMathPoint(10, 20, 30), KovMathVector(1, 0, 0),
-                                                                   KovMathVector(0, -1, 0), KovMathVector(0, 0, -1)));
+  auto* axes = new kovhost::AxisSystem(
+      "AxisSystem.2", KovMathAxis(KovMathPoint(10, 20, 30), KovMathVector(1, 0, 0),
+                                  KovMathVector(0, -1, 0), KovMathVector(0, 0, -1)));
   Find("Bracket")->AddChild(axes);
   axes->Release();
   if (GetParam().withoutPointOfView) Script().SetEnv("TPS_ViewPlaneWithoutPointOfView");
@@ -105,21 +109,25 @@ TEST_P(ViewPlaneTest, ThePlaneComesFromThePickedElement) {
   EXPECT_EQ(PlaneOf(NewViews()[0]), GetParam().plane);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planes, ViewPlaneTest,
-    ::testing::Values(
-        // The origin moves to the projection of the model origin.
-        PlaneCase{"TopFace", "Bracket/Face.Top", false, "(0.0000, 0.0000, 20.0000) (0.0000, 0.0000, 1.0000)"},
-        PlaneCase{"RightFace", "Bracket/Face.Right", false, "(100.0000, 0.0000, 0.0000) (1.0000, 0.0000, 0.0000)"},
-        // The viewer looks down: a face turned away from it is turned over, unless the setting says not to.
-        PlaneCase{"BottomFaceAdjusted", "Bracket/Face.Bottom", false,
-                  "(0.0000, 0.0000, 0.0000) (0.0000, 0.0000, 1.0000)"},
-        PlaneCase{"BottomFaceKept", "Bracket/Face.Bottom", true, "(0.0000, 0.0000, 0.0000) (0.0000, 0.0000, -1.0000)"},
-        PlaneCase{"SketchLine", "Bracket/Sketch.1/Line.1", false,
-                  "(0.0000, 30.0000, 0.0000) (0.0000, -1.0000, 0.0000)"},
-        // An axis system gives its own plane, neither adjusted nor moved.
-        PlaneCase{"AxisSystem", "Bracket/AxisSystem.2", false, "(10.0000, 20.0000, 30.0000) (0.0000, 0.0000, -1.0000)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Planes, ViewPlaneTest,
+                         ::testing::Values(
+                             // The origin moves to the projection of the model origin.
+                             PlaneCase{"TopFace", "Bracket/Face.Top", false,
+                                       "(0.0000, 0.0000, 20.0000) (0.0000, 0.0000, 1.0000)"},
+                             PlaneCase{"RightFace", "Bracket/Face.Right", false,
+                                       "(100.0000, 0.0000, 0.0000) (1.0000, 0.0000, 0.0000)"},
+                             // The viewer looks down: a face turned away from it is turned over,
+                             // unless the setting says not to.
+                             PlaneCase{"BottomFaceAdjusted", "Bracket/Face.Bottom", false,
+                                       "(0.0000, 0.0000, 0.0000) (0.0000, 0.0000, 1.0000)"},
+                             PlaneCase{"BottomFaceKept", "Bracket/Face.Bottom", true,
+                                       "(0.0000, 0.0000, 0.0000) (0.0000, 0.0000, -1.0000)"},
+                             PlaneCase{"SketchLine", "Bracket/Sketch.1/Line.1", false,
+                                       "(0.0000, 30.0000, 0.0000) (0.0000, -1.0000, 0.0000)"},
+                             // An axis system gives its own plane, neither adjusted nor moved.
+                             PlaneCase{"AxisSystem", "Bracket/AxisSystem.2", false,
+                                       "(10.0000, 20.0000, 30.0000) (0.0000, 0.0000, -1.0000)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, TheAdjustmentIsAskedOnlyForAPlaneFromGeometryAndOnlyWithoutTheSetting) {
   designer.start("KovTPSCmdCreateView", KovString("SectionView"));
@@ -142,7 +150,9 @@ TEST_F(ViewTest, TheViewKeepsThePickedTTRSAsItsReferenceUnlessTheSettingIsOff) {
   ASSERT_EQ(NewViews()[0]->GetReference().size(), 1u);
   EXPECT_EQ(NewViews()[0]->GetReference()[0]->Name(), "TTRS:Face.Top");
 
-  Script().Answer("KovITPSEditorUIPyxInfraSettingAtt::GetKeepTTRSList").Outputs(static_cast<unsigned char>(0));
+  Script()
+      .Answer("KovITPSEditorUIPyxInfraSettingAtt::GetKeepTTRSList")
+      .Outputs(static_cast<unsigned char>(0));
   designer.start("KovTPSCmdCreateView", KovString("SectionCut"));
   designer.pick("Bracket/Face.Front");
   ASSERT_EQ(NewViews().size(), 2u);
@@ -155,9 +165,10 @@ TEST_F(ViewTest, TheEndUpdatesTheCreatedViewWithItsSet) {
   designer.start("KovTPSCmdCreateView", KovString("FrontView"));
   designer.pick("Bracket/Face.Top");
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"KovITPSUpdateServices::UpdateFeature(Front View.2)",
-                                        "KovTPSUIResourcesServices::UpdateManagement(ptr, Front View.2, Annotation Set.1)"},
-                                       {}, &why))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovITPSUpdateServices::UpdateFeature(Front View.2)",
+       "KovTPSUIResourcesServices::UpdateManagement(ptr, Front View.2, Annotation Set.1)"},
+      {}, &why))
       << why;
   EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::UpdateTBDescriptions(*"), 0);
 }
@@ -169,12 +180,13 @@ TEST_F(ViewTest, AnAxonometricViewTakesTheViewpointIsReframedAndHighlighted) {
   EXPECT_EQ(view->Name(), "Axonometric View.1");
   EXPECT_TRUE(view->GetReference().empty());
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"*KovD2bViewpointAgent::RetrieveViewpointData(*",
-                                        "KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, 6, 1, null, *",
-                                        "KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(Axonometric View.1, "
-                                        "(-150.0000, -100.0000, 0.0000), (150.0000, 100.0000, 0.0000))",
-                                        "KovITPSContextServices::HighlightObject(Axonometric View.1, 0)"},
-                                       {}, &why))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"*KovD2bViewpointAgent::RetrieveViewpointData(*",
+       "KovZuhViewCreationToolbox::CreateView(KovFrmEditor#1, *, 6, 1, null, *",
+       "KovDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(Axonometric View.1, "
+       "(-150.0000, -100.0000, 0.0000), (150.0000, 100.0000, 0.0000))",
+       "KovITPSContextServices::HighlightObject(Axonometric View.1, 0)"},
+      {}, &why))
       << why;
 }
 

@@ -30,8 +30,10 @@ TEST_P(ViewTypeTableTest, EveryNumberingLeadsToTheSameRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ViewTypeTableTest,
-                         ::testing::Values(Row{"FrontView", 1, 0, 7, 1}, Row{"SectionView", 9, 1, 8, 2},
-                                           Row{"SectionCut", 10, 2, 9, 3}, Row{"AxonometricView", 16, 3, 6, 4}),
+                         ::testing::Values(Row{"FrontView", 1, 0, 7, 1},
+                                           Row{"SectionView", 9, 1, 8, 2},
+                                           Row{"SectionCut", 10, 2, 9, 3},
+                                           Row{"AxonometricView", 16, 3, 6, 4}),
                          [](const auto& info) { return std::string(info.param.argument); });
 
 TEST(ViewTypeTableTest, OutsideTheTableAFrontViewOrAFailure) {

@@ -25,9 +25,15 @@ class ViewTest : public kovtest::HostTest {
     HostTest::SetUp();
     ASSERT_TRUE(kovhost::LoadFixture(fixture));
   }
-  kovhost::ModelObject* Find(const std::string& path) { return kovhost::Model::Current().Lookup(path).Leaf(); }
-  kovhost::View* ViewAt(const std::string& path) { return dynamic_cast<kovhost::View*>(Find(path)); }
-  kovhost::AnnotationSet* Set() { return dynamic_cast<kovhost::AnnotationSet*>(Find("Bracket/Annotation Set.1")); }
+  kovhost::ModelObject* Find(const std::string& path) {
+    return kovhost::Model::Current().Lookup(path).Leaf();
+  }
+  kovhost::View* ViewAt(const std::string& path) {
+    return dynamic_cast<kovhost::View*>(Find(path));
+  }
+  kovhost::AnnotationSet* Set() {
+    return dynamic_cast<kovhost::AnnotationSet*>(Find("Bracket/Annotation Set.1"));
+  }
   // The views of the set after the fixture's own.
   std::vector<kovhost::View*> NewViews() {
     std::vector<kovhost::View*> views;

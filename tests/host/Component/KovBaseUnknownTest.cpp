@@ -20,7 +20,9 @@ class TestCommandLike : public virtual KovBaseUnknown {
 };
 KOV_IMPLEMENT_CLASS(TestCommandLike, KovBaseUnknown)
 
-KovBaseUnknown* fctCreateTestCommandLike(void*) { return new TestCommandLike(); }
+KovBaseUnknown* fctCreateTestCommandLike(void*) {
+  return new TestCommandLike();
+}
 
 TEST(ObjectAccounting, ReportsALeakedObject) {
   kovhost::HostInstance::Open();
@@ -140,7 +142,9 @@ TEST(ClassDictionary, KeepsRegistrationOrderWhateverTheLinkOrder) {
   EXPECT_LT(first, second);
 }
 
-KovBaseUnknown* MakeGreeter() { return new TestAnnot("Service"); }
+KovBaseUnknown* MakeGreeter() {
+  return new TestAnnot("Service");
+}
 
 struct ScriptCase {
   const char* name;
@@ -162,7 +166,8 @@ TEST_P(ScriptTest, ChangesWhatTheCallerSees) {
   KovITestGreeter* service = nullptr;
   if (SUCCEEDED(KovTPSInstantiateComponent(static_cast<KovTPSComponent>(990), IID_KovITestGreeter,
                                            reinterpret_cast<void**>(&service)))) {
-    KovITestGreeter_var greeter(static_cast<KovBaseUnknown*>(annot.Get()));  // through QueryInterface
+    KovITestGreeter_var greeter(
+        static_cast<KovBaseUnknown*>(annot.Get()));  // through QueryInterface
     hr = greeter ? greeter->Greet(3, out) : E_NOINTERFACE;
     service->Release();
   } else {
@@ -182,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    E_FAIL, -1},
         ScriptCase{"RemovedInterface",
-                   [](kovhost::Script& s, KovBaseUnknown* o) { s.RemoveInterface(o, IID_KovITestGreeter); },
+                   [](kovhost::Script& s, KovBaseUnknown* o) {
+                     s.RemoveInterface(o, IID_KovITestGreeter);
+                   },
                    E_NOINTERFACE, -1},
         ScriptCase{"ScriptedStatus",
                    [](kovhost::Script& s, KovBaseUnknown* o) {
@@ -208,7 +215,8 @@ TEST_F(HostTest, JournalLeavesOutReferenceCountingAndTheHostsCallsToItself) {
   EXPECT_EQ(found, nullptr) << "an unscripted out pointer is left alone";
   greeter = nullptr;  // Release
   EXPECT_EQ(Journal().LinesSince(mark),
-            (std::vector<std::string>{"Text.1: KovITestGreeter::Greet(3, 6)", "Text.1: KovITestGreeter::Find(&)"}))
+            (std::vector<std::string>{"Text.1: KovITestGreeter::Greet(3, 6)",
+                                      "Text.1: KovITestGreeter::Find(&)"}))
       << "an out-parameter shows as the call left it, an untouched out pointer as \"&\"";
   EXPECT_TRUE(Journal().HasSubsequence({"*Greet(3, *)", "*::Find*"}, {"KovITestGreeter"}));
   std::string why;

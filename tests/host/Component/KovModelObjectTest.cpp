@@ -1,12 +1,11 @@
 // Model objects: ownership of children, the property map, and the changes their one setter
 // hands to the transaction log (replayed here by a small log of the test's own).
-#include "KovModelObject.h"
-
 #include <gtest/gtest.h>
 
 #include "KovError.h"
 #include "KovHostTest.h"
 #include "KovModelKeys.h"
+#include "KovModelObject.h"
 #include "KovVar.h"
 
 namespace {
@@ -52,7 +51,8 @@ TEST_F(HostTest, TypedReadsAnswerTheirTypeAndOtherwiseTheFallback) {
   object->SetProperty(kovhost::keys::TextMode, 3LL);
   object->SetProperty(kovhost::keys::Text, std::string("a\0b", 3));
   object->SetProperty(kovhost::keys::Current, true);
-  for (const char* key : {kovhost::keys::X, kovhost::keys::TextMode, kovhost::keys::Text, kovhost::keys::Current}) {
+  for (const char* key :
+       {kovhost::keys::X, kovhost::keys::TextMode, kovhost::keys::Text, kovhost::keys::Current}) {
     SCOPED_TRACE(key);
     const bool isDouble = key == kovhost::keys::X, isInteger = key == kovhost::keys::TextMode;
     const bool isText = key == kovhost::keys::Text, isBool = key == kovhost::keys::Current;
@@ -77,10 +77,12 @@ TEST_F(HostTest, AnObjectWhoseImplementationIsGoneAnswersIsNull) {
 }
 
 TEST_F(HostTest, TheErrorFrameReportsAHostErrorAndPassesOthersOn) {
-  HRESULT hr = KovRunInErrorFrame([] { throw KovInternalError("KovTPSUI.TPSInvalidGeometric", "KovTPSCmdCreation"); });
+  HRESULT hr = KovRunInErrorFrame(
+      [] { throw KovInternalError("KovTPSUI.TPSInvalidGeometric", "KovTPSCmdCreation"); });
   EXPECT_EQ(hr, E_FAIL);
   EXPECT_EQ(Journal().Lines({"KovError"}),
-            std::vector<std::string>{"KovError::Report(\"KovTPSUI.TPSInvalidGeometric\", \"KovTPSCmdCreation\")"});
+            std::vector<std::string>{
+                "KovError::Report(\"KovTPSUI.TPSInvalidGeometric\", \"KovTPSCmdCreation\")"});
   EXPECT_THROW(KovRunInErrorFrame([] { throw std::runtime_error("other"); }), std::runtime_error);
 }
 

@@ -5,14 +5,16 @@ KOV_IMPLEMENT_CLASS_EX(TestEditExtension, KovITestEditor, 2, "KovTestAnnot")
 
 KovMetaClass* TestCodeExtension::MetaObject() {
   static KovMetaClass* meta = [] {
-    KovMetaClass* m = fct_RetrieveMetaObject("TestCodeExtension", 4, KovBaseUnknown::MetaObject(), "KovTestAnnot",
-                                             "Tests", sizeof(TestCodeExtension));
+    KovMetaClass* m = fct_RetrieveMetaObject("TestCodeExtension", 4, KovBaseUnknown::MetaObject(),
+                                             "KovTestAnnot", "Tests", sizeof(TestCodeExtension));
     m->SetExtensionOf(fct_FindMetaObject("KovTestAnnot2"));
     return m;
   }();
   return meta;
 }
-KovMetaClass* TestCodeExtension::GetMetaObject() const { return MetaObject(); }
+KovMetaClass* TestCodeExtension::GetMetaObject() const {
+  return MetaObject();
+}
 
 KOV_BOA_CREATOR(KovITestEditor, TestEditExtension)
 KOV_TIE_CREATOR(KovITestCode, TestCodeExtension)

@@ -6,9 +6,9 @@
 #include "KovHostInterface.h"
 #include "KovModelObject.h"
 
-#define KovITestGreeter_OPS(X)         \
-  X(HRESULT, Greet, (int, int&))       \
-  X(int, Count, (), 7)                 \
+#define KovITestGreeter_OPS(X)   \
+  X(HRESULT, Greet, (int, int&)) \
+  X(int, Count, (), 7)           \
   X(HRESULT, Find, (KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITestGreeter, KovBaseUnknown)
 

@@ -24,7 +24,8 @@ class Listener : public KovCommand {
   }
   void OnNotification(KovCommand* from, KovNotification* notification, void*) {
     auto* widget = dynamic_cast<KovDialog*>(from);
-    heard.push_back(std::string(widget ? widget->GetName().CastToCharPtr() : "?") + " " + notification->IsA());
+    heard.push_back(std::string(widget ? widget->GetName().CastToCharPtr() : "?") + " " +
+                    notification->IsA());
   }
   std::vector<std::string> heard;
 };

@@ -17,9 +17,13 @@ using dialogtest::DialogTest;
 class PaintingWindow : public KovDlgDialog {
  public:
   PaintingWindow() : KovDlgDialog(nullptr, "Painter", 0) {}
-  std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override {
+  std::string HostPerform(const std::string& action,
+                          const std::vector<std::string>& args) override {
     if (action != "paint") return KovDlgDialog::HostPerform(action, args);
-    kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()->SetProperty("color", std::string("red"));
+    kovhost::Model::Current()
+        .Lookup("Bracket/Face.Top")
+        .Leaf()
+        ->SetProperty("color", std::string("red"));
     return "";
   }
 };
@@ -69,7 +73,8 @@ TEST_F(WindowOwnerTest, TheDesignersChangesThroughAWindowAreItsCommandsEvenWithA
   KovCommand* beside = Run("Beside");
   EXPECT_EQ(Ui("Painter paint"), "");
   End(beside);
-  EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty()) << "nothing was changed for Beside";
+  EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty())
+      << "nothing was changed for Beside";
   End(owner);
   EXPECT_EQ(kovhost::TransactionLog::Current().DocumentSteps(), std::vector<std::string>{"Owner"});
 }
@@ -100,7 +105,8 @@ TEST_F(WindowOwnerTest, ACommandListeningToTheWindowTakesItOver) {
   EXPECT_EQ(window->HostOwnerCommand(), builder) << "no longer listening";
   End(listening);
   End(builder);
-  EXPECT_EQ(kovhost::TransactionLog::Current().DocumentSteps(), std::vector<std::string>{"Listening"});
+  EXPECT_EQ(kovhost::TransactionLog::Current().DocumentSteps(),
+            std::vector<std::string>{"Listening"});
 }
 
 }  // namespace

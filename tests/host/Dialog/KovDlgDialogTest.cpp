@@ -1,8 +1,7 @@
 // Windows and the widget tree: standard buttons and what blocks them, `ui` paths, the widgets a
 // parent takes with it, titles from resources, and `dump ui`.
-#include "KovDlgDialog.h"
-
 #include "DialogTestSupport.h"
+#include "KovDlgDialog.h"
 #include "KovDlgEditor.h"
 #include "KovDlgFrame.h"
 #include "KovDlgLabel.h"
@@ -33,7 +32,8 @@ TEST_F(DialogTest, StandardButtonsNotifyTheWindowsListenersOnlyWhenTheyCanBePres
   for (auto& c : cases) {
     l.heard.clear();
     EXPECT_EQ(Ui(std::string("Panel ") + c.action), "");
-    EXPECT_EQ(l.heard, c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{}) << c.action;
+    EXPECT_EQ(l.heard, c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{})
+        << c.action;
   }
   EXPECT_EQ(window->GetVisibility(), KovDlgShow);  // the owner hides it, not the button
   EXPECT_EQ(Ui("Panel fly"), "window \"Panel\" has no action fly");
@@ -58,7 +58,8 @@ TEST_F(DialogTest, PathsNameChildrenAndUniqueDescendants) {
   std::string error;
   EXPECT_EQ(kovhost::FindUiWidget("Panel/Frame1/Title", error), editor);
   EXPECT_EQ(kovhost::FindUiWidget("Panel/Title", error), editor);
-  EXPECT_EQ(kovhost::FindUiWidget("Panel/Twin", error), window->FindChild("Twin"));  // a child first
+  EXPECT_EQ(kovhost::FindUiWidget("Panel/Twin", error),
+            window->FindChild("Twin"));  // a child first
   EXPECT_EQ(kovhost::FindUiWidget("Panel/Nothing", error), nullptr);
   EXPECT_EQ(error, "no widget \"Nothing\" in Panel/Nothing");
   EXPECT_EQ(kovhost::FindUiWidget("Other/Title", error), nullptr);
@@ -125,10 +126,11 @@ TEST_F(DialogTest, CreationAndChangesAreJournaledUnderTheWidgetsName) {
   auto* editor = new KovDlgEditor(window, "Title", 0x20080000);
   editor->SetSensitivity(KovDlgDisable);
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence({"Panel: KovDlgDialog::KovDlgDialog(null, \"Panel\", 3073)",
-                                        "Title: KovDlgEditor::KovDlgEditor(Panel, \"Title\", 537395200)",
-                                        "Title: KovDialog::SetSensitivity(16)"},
-                                       {}, &why))
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"Panel: KovDlgDialog::KovDlgDialog(null, \"Panel\", 3073)",
+                                "Title: KovDlgEditor::KovDlgEditor(Panel, \"Title\", 537395200)",
+                                "Title: KovDialog::SetSensitivity(16)"},
+                               {}, &why))
       << why;
   EXPECT_EQ(Journal().Count("*SetFather*"), 0);  // the toolkit's own wiring is not the library's
 }
@@ -154,7 +156,7 @@ TEST_F(DialogTest, PanelButtonsGoToTheOneShownWindow) {
   first->SetVisibility(KovDlgShow);
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"Second KovDlgWindCloseNotification",
-                                                      "First KovDlgDiaOKNotification"}));
+                                                       "First KovDlgDiaOKNotification"}));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Multi-column lists: cells written column by column, lines inserted and removed with the
 // selection following, the designer's clicks by column and double clicks, and their dump.
-#include "KovDlgMultiList.h"
-
 #include "DialogTestSupport.h"
+#include "KovDlgMultiList.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ TEST_F(MultiList, CellsAreAddedOrModifiedColumnByColumn) {
     int modifier;
     const char* column0;
   } cases[] = {
-      {-1, KovDlgDataAdd, "a;b;c;x;"},    // appended
-      {0, KovDlgDataAdd, "x;a;b;c;"},     // inserted first
-      {1, KovDlgDataAdd, "a;x;b;c;"},     // inserted in the middle
-      {1, KovDlgDataModify, "a;x;c;"},    // replaced
-      {-1, KovDlgDataModify, "a;b;c;x;"}, // no line: appended
-      {9, KovDlgDataModify, "a;b;c;x;"},  // past the end: appended
+      {-1, KovDlgDataAdd, "a;b;c;x;"},     // appended
+      {0, KovDlgDataAdd, "x;a;b;c;"},      // inserted first
+      {1, KovDlgDataAdd, "a;x;b;c;"},      // inserted in the middle
+      {1, KovDlgDataModify, "a;x;c;"},     // replaced
+      {-1, KovDlgDataModify, "a;b;c;x;"},  // no line: appended
+      {9, KovDlgDataModify, "a;b;c;x;"},   // past the end: appended
   };
   for (auto& c : cases) {
     list->ClearLine();
@@ -81,7 +80,7 @@ TEST_F(MultiList, RemovingALineTakesItOutOfTheSelection) {
   list->RemoveLine(1);
   EXPECT_EQ(Column(0), "a;c;d;");
   EXPECT_EQ(Selected(), std::vector<int>{2});  // "d" moved up
-  list->RemoveLine(7);                          // no such line: nothing happens
+  list->RemoveLine(7);                         // no such line: nothing happens
   EXPECT_EQ(list->GetLineCount(), 3);
 }
 
@@ -98,10 +97,10 @@ TEST_F(MultiList, TheDesignerSelectsByColumnAndDoubleClicks) {
   EXPECT_EQ(list->GetClickedColumn(), -1);
   EXPECT_EQ(Ui("Panel/List activate 1"), "");
   EXPECT_EQ(Selected(), std::vector<int>{1});
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"List KovDlgListSelectNotification",
-                                                      "List KovDlgListSelectNotification",
-                                                      "List KovDlgListSelectNotification",
-                                                      "List KovDlgListActivateNotification"}));
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{
+                "List KovDlgListSelectNotification", "List KovDlgListSelectNotification",
+                "List KovDlgListSelectNotification", "List KovDlgListActivateNotification"}));
   EXPECT_EQ(Ui("Panel/List select x"), "select: \"x\" is no line number");
   EXPECT_EQ(Ui("Panel/List select 1 row 2"), "select: expected N[,M...] [col C]");
 }

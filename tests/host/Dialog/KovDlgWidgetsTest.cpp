@@ -41,7 +41,7 @@ TEST_F(Widgets, TypingGoesToTheCaretAndNotifiesWhileTheProgramsTextDoesNot) {
       {4, 4, "sheet", "Datasheet"},     // the caret after the last character
       {0, 4, "Spread", "Spreadsheet"},  // over a selection
       {0, 0, ">", ">Spreadsheet"},
-      {50, 60, "!", ">Spreadsheet!"},   // clipped to the text
+      {50, 60, "!", ">Spreadsheet!"},  // clipped to the text
   };
   for (auto& c : cases) {
     editor->SetSelection(c.start, c.end);
@@ -66,7 +66,8 @@ TEST_F(Widgets, AReadOnlyEditorTakesNoTyping) {
 
 TEST_F(Widgets, AnIconBoxSelectsThePositionOfTheButtonClicked) {
   auto* box = new KovDlgIconBox(window, "pIconBox", 0);
-  for (const char* name : {"pPushURL", "pPushDoc", "pPushRep", "pPushReq"}) new KovDlgPushButton(box, name, 0);
+  for (const char* name : {"pPushURL", "pPushDoc", "pPushRep", "pPushReq"})
+    new KovDlgPushButton(box, name, 0);
   Listen().Listen(box, box->GetIconBoxSelectNotification());
   box->SetSelect(3, 0);
   kovhost::RunLoop();
@@ -80,8 +81,9 @@ TEST_F(Widgets, AnIconBoxSelectsThePositionOfTheButtonClicked) {
   EXPECT_EQ(box->GetSelect(), 1);
   EXPECT_EQ(Ui("Panel/pIconBox click 0"), "");
   EXPECT_EQ(box->GetSelect(), 0);
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"pIconBox KovDlgIconBoxSelectNotification",
-                                                      "pIconBox KovDlgIconBoxSelectNotification"}));
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{"pIconBox KovDlgIconBoxSelectNotification",
+                                      "pIconBox KovDlgIconBoxSelectNotification"}));
   box->SetSelect(9, 0);  // no such position
   EXPECT_EQ(box->GetSelect(), 0);
 }
@@ -92,7 +94,8 @@ TEST_F(Widgets, APushButtonOutsideAnIconBoxSendsItsActivation) {
   EXPECT_EQ(Ui("Panel/PushButton1 click"), "");
   button->SetSensitivity(KovDlgDisable);
   EXPECT_EQ(Ui("Panel/PushButton1 click"), "");
-  EXPECT_EQ(listener->heard, std::vector<std::string>{"PushButton1 KovDlgButtonActivateNotification"});
+  EXPECT_EQ(listener->heard,
+            std::vector<std::string>{"PushButton1 KovDlgButtonActivateNotification"});
 }
 
 TEST_F(Widgets, ACombosLinesAndChoice) {
@@ -108,7 +111,8 @@ TEST_F(Widgets, ACombosLinesAndChoice) {
   EXPECT_EQ(Ui("Panel/SchemaCombo select 7"), "");  // no such line: refused
   EXPECT_EQ(combo->GetSelect(), 2);
   EXPECT_EQ(listener->heard.size(), 2u);
-  EXPECT_NE(DumpUi().find("combo \"SchemaCombo\" selected 2 lines (\"first\", \"a\", \"b\")"), std::string::npos);
+  EXPECT_NE(DumpUi().find("combo \"SchemaCombo\" selected 2 lines (\"first\", \"a\", \"b\")"),
+            std::string::npos);
 }
 
 TEST_F(Widgets, ASpinnerKeepsItsValueInRange) {
@@ -168,8 +172,9 @@ TEST_F(Widgets, ASelectorListsLinesAndSelection) {
   EXPECT_EQ(Ui("Panel/ListReference activate 0"), "");
   EXPECT_EQ(Ui("Panel/ListReference select 0 col 1"), "select: a selector list has no columns");
   EXPECT_EQ(listener->heard.size(), 3u);
-  EXPECT_NE(DumpUi().find("selectorlist \"ListReference\" lines 2 selected (0)\n      line 0: \"B\"\n"),
-            std::string::npos);
+  EXPECT_NE(
+      DumpUi().find("selectorlist \"ListReference\" lines 2 selected (0)\n      line 0: \"B\"\n"),
+      std::string::npos);
 }
 
 TEST_F(Widgets, AMessageBoxRecordsWhatItShowedAndAnswersTheScriptedReplyAtOnce) {
@@ -185,7 +190,9 @@ TEST_F(Widgets, AMessageBoxRecordsWhatItShowedAndAnswersTheScriptedReplyAtOnce) 
   EXPECT_EQ(notices[0].style, 0x8100000u);
   EXPECT_EQ(notices[0].parent, "Panel");
   EXPECT_FALSE(notice->IsShown());
-  EXPECT_EQ(Journal().Count("InvalidSelectionPanel: KovDlgNotify::DisplayBlocked(\"Cat:Text\", \"Cat:Title\")"), 1);
+  EXPECT_EQ(Journal().Count(
+                "InvalidSelectionPanel: KovDlgNotify::DisplayBlocked(\"Cat:Text\", \"Cat:Title\")"),
+            1);
 }
 
 TEST_F(Widgets, TheFileWindowAnswersThePathTheDesignerChose) {
@@ -201,10 +208,11 @@ TEST_F(Widgets, TheFileWindowAnswersThePathTheDesignerChose) {
   files->GetSelection(path);
   EXPECT_EQ(path, KovUnicodeString("/tmp/notes.txt"));
   EXPECT_EQ(listener->heard, std::vector<std::string>{"FileView KovDlgDiaOKNotification"});
-  EXPECT_NE(DumpUi().find("file-window \"FileView\" style 0x200 ok on cancel on apply on filters "
-                          "(\"Text Files (*.txt)\" \"*.txt\", \"All Files (*.*)\" \"*.*\") selection "
-                          "\"/tmp/notes.txt\""),
-            std::string::npos);
+  EXPECT_NE(
+      DumpUi().find("file-window \"FileView\" style 0x200 ok on cancel on apply on filters "
+                    "(\"Text Files (*.txt)\" \"*.txt\", \"All Files (*.*)\" \"*.*\") selection "
+                    "\"/tmp/notes.txt\""),
+      std::string::npos);
 }
 
 }  // namespace

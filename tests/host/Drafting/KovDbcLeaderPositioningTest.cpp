@@ -100,7 +100,8 @@ TEST_F(LeaderPositioningTest, LeadersAreCountedAndReachedFromOne) {
 TEST_F(LeaderPositioningTest, TheAttachmentPointsAreThePositionAndTheLeaderAnchorsInThePlane) {
   text->Drafting()->AddLeader(3.0, 4.0);
   KovITPSAttachmentPointsBuilder* builder = nullptr;
-  ASSERT_EQ(KovTPSInstantiateComponent(KovTPSComponent_AttachmentPointsBuilder, IID_KovITPSAttachmentPointsBuilder,
+  ASSERT_EQ(KovTPSInstantiateComponent(KovTPSComponent_AttachmentPointsBuilder,
+                                       IID_KovITPSAttachmentPointsBuilder,
                                        reinterpret_cast<void**>(&builder)),
             S_OK);
   KovMathSetOfPoints* points = nullptr;
@@ -121,7 +122,8 @@ TEST_F(LeaderPositioningTest, TheAttachmentPointsAreThePositionAndTheLeaderAncho
 TEST_F(LeaderPositioningTest, TheManagerPlacesItsAnnotationAtTheMousePointOnlyWithAReference) {
   KovDbcAnnotPositionMng manager;
   KovVar<KovDbcAssocInfosAnnotWithLeaders> infos;
-  infos.Attach(new KovDbcAssocInfosAnnotWithLeaders(KovMathPoint2D(5, 6), 0, nullptr, 0, nullptr, nullptr, 1, 0));
+  infos.Attach(new KovDbcAssocInfosAnnotWithLeaders(KovMathPoint2D(5, 6), 0, nullptr, 0, nullptr,
+                                                    nullptr, 1, 0));
   manager.AddAssociativeInfos(infos.Get());
   EXPECT_EQ(manager.Run(), 1);
   EXPECT_EQ(manager.GetResult(), nullptr);

@@ -24,7 +24,8 @@ class Listener : public kovhost::Host<KovIDbcHandleListener> {
     heard.push_back("begin " + observable->Describe() + " " + handle->Describe());
     return S_OK;
   }
-  HRESULT Host_EndManipulate(KovBaseUnknown* observable, KovBaseUnknown* handle, KovMathPoint2D*) override {
+  HRESULT Host_EndManipulate(KovBaseUnknown* observable, KovBaseUnknown* handle,
+                             KovMathPoint2D*) override {
     heard.push_back("end " + observable->Describe() + " " + handle->Describe());
     return S_OK;
   }
@@ -47,8 +48,10 @@ TEST_F(HostTest, EveryRegisteredHandleHearsTheManipulationOfOne) {
   asObservable->EndManipulate(second, nullptr);
   asObservable->RemoveHandle(first);
   asObservable->BeginManipulate(second);
-  EXPECT_EQ(first->heard, (std::vector<std::string>{"begin Observable#1 Listener#2", "end Observable#1 Listener#2"}));
-  EXPECT_EQ(second->heard, (std::vector<std::string>{"begin Observable#1 Listener#2", "end Observable#1 Listener#2",
+  EXPECT_EQ(first->heard, (std::vector<std::string>{"begin Observable#1 Listener#2",
+                                                    "end Observable#1 Listener#2"}));
+  EXPECT_EQ(second->heard, (std::vector<std::string>{"begin Observable#1 Listener#2",
+                                                     "end Observable#1 Listener#2",
                                                      "begin Observable#1 Listener#2"}));
   EXPECT_TRUE(Journal().HasSubsequence({"KovIDbcHandleObservable::BeginManipulate(Listener#2)",
                                         "KovIDbcHandleObservable::EndManipulate(Listener#2, null)",

@@ -12,8 +12,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using kovtest::HostTest;
+using ::testing::ElementsAre;
 
 class PingNotification : public KovNotification {
   KOV_DECLARE_CLASS(PingNotification)
@@ -22,14 +22,17 @@ KOV_IMPLEMENT_CLASS(PingNotification, KovNotification)
 
 class PingListener : public KovCommand {
  public:
-  explicit PingListener(std::vector<std::string>& log, const char* name) : KovCommand(name), _log(log) {}
+  explicit PingListener(std::vector<std::string>& log, const char* name)
+      : KovCommand(name), _log(log) {}
   void OnPing(KovCommand* from, KovNotification* n, void* data) {
     _log.push_back(std::string(GetIdentifier().CastToCharPtr()) + " got " + n->IsA() + " from " +
-                   (from ? from->GetIdentifier().CastToCharPtr() : "null") + (data ? " with data" : ""));
+                   (from ? from->GetIdentifier().CastToCharPtr() : "null") +
+                   (data ? " with data" : ""));
     if (onPing) onPing();
   }
   void OnEvent(const char* event, void*, KovNotification*, void*, KovCallback id) {
-    _log.push_back(std::string(GetIdentifier().CastToCharPtr()) + " event " + event + " #" + std::to_string(id));
+    _log.push_back(std::string(GetIdentifier().CastToCharPtr()) + " event " + event + " #" +
+                   std::to_string(id));
   }
   std::function<void()> onPing;
 
@@ -60,7 +63,8 @@ class CallbackTest : public HostTest {
 TEST_F(CallbackTest, APublishedNotificationIsDeliveredLaterInRegistrationOrderFirstInFirstOut) {
   Make();
   int dataWord = 0;
-  first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing, &dataWord);
+  first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing,
+                                  &dataWord);
   second->AddAnalyseNotificationCB(publisher.Get(), "KovNotification", &PingListener::OnPing);
   KovVar<KovNotification> ping;
   ping.Attach(new PingNotification());
@@ -72,16 +76,19 @@ TEST_F(CallbackTest, APublishedNotificationIsDeliveredLaterInRegistrationOrderFi
   publisher->GetCallbackManager()->DispatchCallbacks(ping.Get(), nullptr);
   EXPECT_TRUE(log.empty()) << "deferred";
   designer.run();
-  EXPECT_THAT(log, ElementsAre("First got PingNotification from Panel with data", "first publishes again",
-                               "Second got PingNotification from Panel", "First got PingNotification from Panel with data",
+  EXPECT_THAT(log, ElementsAre("First got PingNotification from Panel with data",
+                               "first publishes again", "Second got PingNotification from Panel",
+                               "First got PingNotification from Panel with data",
                                "Second got PingNotification from Panel"));
 }
 
 TEST_F(CallbackTest, ACallbackRemovedDuringDispatchIsNotCalledAndRemovingItselfIsSafe) {
   Make();
   KovCallback secondId = 0, firstId = 0;
-  firstId = first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
-  secondId = second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
+  firstId =
+      first->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
+  secondId =
+      second->AddAnalyseNotificationCB(publisher.Get(), "PingNotification", &PingListener::OnPing);
   first->onPing = [&] {
     first->RemoveAnalyseNotificationCB(firstId);
     publisher->GetCallbackManager()->RemoveCallback(secondId);
@@ -108,13 +115,15 @@ TEST_F(CallbackTest, ASubscriberThatDiesBeforeDeliveryIsNotCalled) {
 
 TEST_F(CallbackTest, LayoutEventsReachSubscriberCallbacksWithTheirIdentifier) {
   Make();
-  KovCallback id = first->AddCallback(KovFrmLayout::GetCurrentLayout(), KovFrmWindow::WINDOW_DEACTIVATED,
-                                      &PingListener::OnEvent);
-  second->AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif", &PingListener::OnEvent);
+  KovCallback id = first->AddCallback(KovFrmLayout::GetCurrentLayout(),
+                                      KovFrmWindow::WINDOW_DEACTIVATED, &PingListener::OnEvent);
+  second->AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif",
+                      &PingListener::OnEvent);
   kovhost::PublishLayoutEvent(KovFrmWindow::WINDOW_DEACTIVATED);
   designer.closeWorkbench();
-  EXPECT_THAT(log, ElementsAre("First event KovFrmWindow::WINDOW_DEACTIVATED #" + std::to_string(id),
-                               "Second event TPSWorbenchCloseNotif #" + std::to_string(id + 1)));
+  EXPECT_THAT(log,
+              ElementsAre("First event KovFrmWindow::WINDOW_DEACTIVATED #" + std::to_string(id),
+                          "Second event TPSWorbenchCloseNotif #" + std::to_string(id + 1)));
   first->RemoveCallback(KovFrmLayout::GetCurrentLayout(), id);
   log.clear();
   kovhost::PublishLayoutEvent(KovFrmWindow::WINDOW_DEACTIVATED);

@@ -28,7 +28,8 @@ class FrameTest : public HostTest {
 int g_started = 0;
 class HeaderCommand : public KovCommand {
  public:
-  explicit HeaderCommand(void* argument) : KovCommand("HeaderCommand", KovCommandModeShared), _argument(argument) {}
+  explicit HeaderCommand(void* argument)
+      : KovCommand("HeaderCommand", KovCommandModeShared), _argument(argument) {}
   KovStatusChangeRC Activate(KovCommand*, KovNotification*) override {
     ++g_started;
     RequestDelayedDestruction();
@@ -36,7 +37,9 @@ class HeaderCommand : public KovCommand {
   }
   void* _argument;
 };
-KovBaseUnknown* fctCreateHeaderCommand(void* argument) { return new HeaderCommand(argument); }
+KovBaseUnknown* fctCreateHeaderCommand(void* argument) {
+  return new HeaderCommand(argument);
+}
 KovFillDictionary registerHeaderCommand("HeaderCommand", &fctCreateHeaderCommand);
 
 TEST_F(FrameTest, AHeaderIsFoundByNameStartsItsCommandLaterAndKeepsItsAvailability) {
@@ -75,7 +78,8 @@ TEST_F(FrameTest, TheFramesOptionalPartsCanBeMissing) {
   EXPECT_EQ(KovApplicationFrame::GetFrame()->GetMainWindow(), nullptr);
   ASSERT_NE(KovFrmLayout::GetCurrentLayout(), nullptr);
   EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow(), nullptr);
-  EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr) << "the default 3D viewer";
+  EXPECT_NE(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr)
+      << "the default 3D viewer";
   Script().Answer("KovFrmWindow::GetViewer").Returns(nullptr);
   EXPECT_EQ(KovFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer(), nullptr);
   Script().Answer("KovFrmLayout::GetCurrentWindow").Returns(nullptr);

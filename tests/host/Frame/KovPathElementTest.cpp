@@ -2,8 +2,8 @@
 // a father path, and the selection sets of the editor.
 #include <gmock/gmock.h>
 
-#include "KovFrmEditor.h"
 #include "KovBuildPathByOwner.h"
+#include "KovFrmEditor.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIBuildPath.h"
@@ -18,7 +18,9 @@ namespace {
 
 using kovtest::HostTest;
 
-class Marked : public kovhost::ModelObject, public kovhost::Host<KovITestMarker>, public kovhost::BuildPathByOwner {
+class Marked : public kovhost::ModelObject,
+               public kovhost::Host<KovITestMarker>,
+               public kovhost::BuildPathByOwner {
  public:
   Marked(const char* kind, const char* name) : kovhost::ModelObject(kind, name, "TestMarked") {}
 };
@@ -119,14 +121,16 @@ TEST_F(PathTest, TheEditorsSetsKeepOrderAndDuplicatesAndDescribeTheirElements) {
   EXPECT_EQ(cso->DispatchCount(), 1);
   cso->RemoveElement(path.Get());
   EXPECT_EQ(cso->GetSize(), 1);
-  EXPECT_EQ(Journal().Count("KovCSO::AddElement(Bracket/Annotation Set.1/Text.1, 0)"), 2) << ::testing::PrintToString(Journal().Lines());
+  EXPECT_EQ(Journal().Count("KovCSO::AddElement(Bracket/Annotation Set.1/Text.1, 0)"), 2)
+      << ::testing::PrintToString(Journal().Lines());
   cso->Empty(1);
   EXPECT_EQ(cso->GetSize(), 0);
   editor->GetSDO()->AddElement(text.Get(), 1);
   EXPECT_EQ(editor->GetSDO()->GetSize(), 1);
   editor->SetUIActiveObject(KovPathElement(part.Get()));
   EXPECT_EQ(editor->GetUIActiveObject().Describe(), "Bracket");
-  EXPECT_EQ(Journal().Count("KovFrmEditor::SetUIActiveObject(Bracket)"), 1) << "the path passed by reference";
+  EXPECT_EQ(Journal().Count("KovFrmEditor::SetUIActiveObject(Bracket)"), 1)
+      << "the path passed by reference";
 }
 
 TEST_F(PathTest, EachSetIsJournaledAndScriptedUnderItsOwnClass) {
@@ -136,12 +140,16 @@ TEST_F(PathTest, EachSetIsJournaledAndScriptedUnderItsOwnClass) {
   editor->GetCSO()->AddElement(text.Get());
   EXPECT_EQ(editor->GetHSO()->GetSize(), 0) << "the scripted answer stands for the call";
   EXPECT_EQ(editor->GetCSO()->GetSize(), 1) << "another set's key";
-  EXPECT_THAT(Journal().Lines({"AddElement"}),
-              ::testing::ElementsAre("KovHSO::AddElement(Text.1, 0)", "KovCSO::AddElement(Text.1, 0)"));
+  EXPECT_THAT(
+      Journal().Lines({"AddElement"}),
+      ::testing::ElementsAre("KovHSO::AddElement(Text.1, 0)", "KovCSO::AddElement(Text.1, 0)"));
 }
 
 TEST_F(PathTest, ScriptsCanTakeTheEditorAway) {
-  Script().Answer("KovFrmEditor::GetCurrentEditor").Returns(static_cast<KovBaseUnknown*>(nullptr)).Times(1);
+  Script()
+      .Answer("KovFrmEditor::GetCurrentEditor")
+      .Returns(static_cast<KovBaseUnknown*>(nullptr))
+      .Times(1);
   EXPECT_EQ(KovFrmEditor::GetCurrentEditor(), nullptr);
   EXPECT_NE(KovFrmEditor::GetCurrentEditor(), nullptr);
 }

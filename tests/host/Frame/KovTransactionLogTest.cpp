@@ -39,7 +39,8 @@ struct BesideCase {
   const char* foreground;  // the command that takes stray changes and the designer's undo
 };
 
-class TransactionLogBesideTest : public TransactionLogTest, public ::testing::WithParamInterface<BesideCase> {};
+class TransactionLogBesideTest : public TransactionLogTest,
+                                 public ::testing::WithParamInterface<BesideCase> {};
 
 TEST_P(TransactionLogBesideTest, StrayChangesAndUndoGoToTheForegroundCommand) {
   const BesideCase& c = GetParam();
@@ -55,11 +56,12 @@ TEST_P(TransactionLogBesideTest, StrayChangesAndUndoGoToTheForegroundCommand) {
   EXPECT_EQ(Log().DocumentSteps(), std::vector<std::string>{c.foreground});
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TransactionLogBesideTest,
-                         ::testing::Values(BesideCase{"SharedBeside", KovCommandModeShared, "First"},
-                                           BesideCase{"ExclusiveOnTop", KovCommandModeExclusive, "Second"},
-                                           BesideCase{"UndoSharedOnTop", KovCommandModeUndoShared, "Second"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TransactionLogBesideTest,
+    ::testing::Values(BesideCase{"SharedBeside", KovCommandModeShared, "First"},
+                      BesideCase{"ExclusiveOnTop", KovCommandModeExclusive, "Second"},
+                      BesideCase{"UndoSharedOnTop", KovCommandModeUndoShared, "Second"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // With only shared commands running, the latest of them still takes the changes.
 TEST_F(TransactionLogTest, AloneASharedCommandTakesTheChanges) {

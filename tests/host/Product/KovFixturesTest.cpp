@@ -1,13 +1,12 @@
 // The fixtures: the names, counts and geometry values that commands and scenarios rely on, and
 // that building them is no model change.
-#include "KovFixtures.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovFixtures.h"
 #include "KovGeometry.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
@@ -36,14 +35,18 @@ TEST_F(HostTest, DefaultBracketHasItsElementsInCreationOrder) {
   ASSERT_TRUE(kovhost::LoadFixture("default"));
   auto* part = Find<kovhost::Part>("Bracket");
   ASSERT_NE(part, nullptr);
-  std::vector<std::string> expected = {"Face.Top", "Face.Bottom", "Face.Front", "Face.Back", "Face.Left",
-                                       "Face.Right", "Hole.1", "Hole.2", "Hole.3", "Hole.4"};
+  std::vector<std::string> expected = {"Face.Top",  "Face.Bottom", "Face.Front", "Face.Back",
+                                       "Face.Left", "Face.Right",  "Hole.1",     "Hole.2",
+                                       "Hole.3",    "Hole.4"};
   for (int i = 1; i <= 12; ++i) expected.push_back("Edge." + std::to_string(i));
   expected.insert(expected.end(), {"Sketch.1", "AxisSystem.1", "Annotation Set.1"});
   EXPECT_EQ(ChildNames(part), expected);
-  EXPECT_EQ(ChildNames(Find<kovhost::Face>("Bracket/Hole.1")), (std::vector<std::string>{"Axis.1", "Thread.1"}));
-  EXPECT_EQ(ChildNames(Find<kovhost::Face>("Bracket/Hole.2")), (std::vector<std::string>{"Axis.2"}));
-  EXPECT_EQ(ChildNames(Find<kovhost::Sketch>("Bracket/Sketch.1")), (std::vector<std::string>{"Line.1", "Line.2"}));
+  EXPECT_EQ(ChildNames(Find<kovhost::Face>("Bracket/Hole.1")),
+            (std::vector<std::string>{"Axis.1", "Thread.1"}));
+  EXPECT_EQ(ChildNames(Find<kovhost::Face>("Bracket/Hole.2")),
+            (std::vector<std::string>{"Axis.2"}));
+  EXPECT_EQ(ChildNames(Find<kovhost::Sketch>("Bracket/Sketch.1")),
+            (std::vector<std::string>{"Line.1", "Line.2"}));
 }
 
 TEST_F(HostTest, DefaultBracketGeometryHasTheFixtureDimensions) {
@@ -55,16 +58,17 @@ TEST_F(HostTest, DefaultBracketGeometryHasTheFixtureDimensions) {
     KovMathVector normal;
   };
   const PlanarFace faces[] = {
-      {"Face.Top", {50, 30, 20}, {0, 0, 1}},    {"Face.Bottom", {50, 30, 0}, {0, 0, -1}},
-      {"Face.Front", {50, 0, 10}, {0, -1, 0}},  {"Face.Back", {50, 60, 10}, {0, 1, 0}},
-      {"Face.Left", {0, 30, 10}, {-1, 0, 0}},   {"Face.Right", {100, 30, 10}, {1, 0, 0}},
+      {"Face.Top", {50, 30, 20}, {0, 0, 1}},   {"Face.Bottom", {50, 30, 0}, {0, 0, -1}},
+      {"Face.Front", {50, 0, 10}, {0, -1, 0}}, {"Face.Back", {50, 60, 10}, {0, 1, 0}},
+      {"Face.Left", {0, 30, 10}, {-1, 0, 0}},  {"Face.Right", {100, 30, 10}, {1, 0, 0}},
   };
   for (const auto& f : faces) {
     auto* face = Find<kovhost::Face>(std::string("Bracket/") + f.name);
     ASSERT_NE(face, nullptr) << f.name;
     ASSERT_TRUE(face->IsPlanar()) << f.name;
     EXPECT_EQ(face->GetSurface().plane.GetOrigin(), f.origin) << f.name;
-    EXPECT_EQ(static_cast<const KovMathVector&>(face->GetSurface().plane.GetNormal()), f.normal) << f.name;
+    EXPECT_EQ(static_cast<const KovMathVector&>(face->GetSurface().plane.GetNormal()), f.normal)
+        << f.name;
   }
   for (int i = 0; i < 4; ++i) {
     std::string n = std::to_string(i + 1);
@@ -86,13 +90,15 @@ TEST_F(HostTest, DefaultBracketGeometryHasTheFixtureDimensions) {
 
   // Twelve block edges: four of each length.
   std::map<double, int> lengths;
-  for (int i = 1; i <= 12; ++i) ++lengths[Find<kovhost::Edge>("Bracket/Edge." + std::to_string(i))->GetLength()];
+  for (int i = 1; i <= 12; ++i)
+    ++lengths[Find<kovhost::Edge>("Bracket/Edge." + std::to_string(i))->GetLength()];
   EXPECT_EQ(lengths, (std::map<double, int>{{Height, 4}, {Width, 4}, {Length, 4}}));
 
   auto* axes = Find<kovhost::AxisSystem>("Bracket/AxisSystem.1");
   ASSERT_NE(axes, nullptr);
   EXPECT_EQ(axes->GetAxis().GetOrigin(), KovMathPoint(0, 0, 0));
-  EXPECT_EQ(static_cast<const KovMathVector&>(axes->GetAxis().GetThirdDirection()), KovMathVector(0, 0, 1));
+  EXPECT_EQ(static_cast<const KovMathVector&>(axes->GetAxis().GetThirdDirection()),
+            KovMathVector(0, 0, 1));
 }
 
 TEST_F(HostTest, DefaultBracketHasAnActiveFrontViewOnXY) {
@@ -105,7 +111,8 @@ TEST_F(HostTest, DefaultBracketHasAnActiveFrontViewOnXY) {
   EXPECT_EQ(set->GetActiveView(), view);
   EXPECT_EQ(view->GetPlane(), KovMathPlane());
   EXPECT_EQ(view->GetPlane().GetOrigin(), KovMathPoint(0, 0, 0));
-  EXPECT_EQ(static_cast<const KovMathVector&>(view->GetPlane().GetNormal()), KovMathVector(0, 0, 1));
+  EXPECT_EQ(static_cast<const KovMathVector&>(view->GetPlane().GetNormal()),
+            KovMathVector(0, 0, 1));
   EXPECT_DOUBLE_EQ(view->GetScale(), 1.0);
   EXPECT_EQ(view->GetViewType(), kovhost::View::Front);
   EXPECT_STREQ(view->GetLateType(), "KovTPSView");

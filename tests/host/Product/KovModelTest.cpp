@@ -1,11 +1,10 @@
 // Path lookup in the instance's model: the chain of objects a path names, through product
 // instances into the part they place, and the errors that name the unknown element.
-#include "KovModel.h"
-
 #include <gtest/gtest.h>
 
 #include "KovFixtures.h"
 #include "KovHostTest.h"
+#include "KovModel.h"
 
 namespace {
 
@@ -28,9 +27,15 @@ TEST_F(HostTest, PathLookupAnswersTheChainFromTheRootDown) {
       {"default", "Bracket", {"Bracket"}},
       {"default", "Bracket/Face.Top", {"Bracket", "Face.Top"}},
       {"default", "Bracket/Hole.1/Thread.1", {"Bracket", "Hole.1", "Thread.1"}},
-      {"default", "Bracket/Annotation Set.1/Front View.1", {"Bracket", "Annotation Set.1", "Front View.1"}},
-      {"assembly", "Bracket Assembly/Bracket.2/Face.Top", {"Bracket Assembly", "Bracket.2", "Face.Top"}},
-      {"assembly", "Bracket Assembly/Bracket.1/Hole.1/Axis.1", {"Bracket Assembly", "Bracket.1", "Hole.1", "Axis.1"}},
+      {"default",
+       "Bracket/Annotation Set.1/Front View.1",
+       {"Bracket", "Annotation Set.1", "Front View.1"}},
+      {"assembly",
+       "Bracket Assembly/Bracket.2/Face.Top",
+       {"Bracket Assembly", "Bracket.2", "Face.Top"}},
+      {"assembly",
+       "Bracket Assembly/Bracket.1/Hole.1/Axis.1",
+       {"Bracket Assembly", "Bracket.1", "Hole.1", "Axis.1"}},
       {"assembly", "Bracket/Face.Left", {"Bracket", "Face.Left"}},
   };
   for (const Case& c : cases) {
@@ -49,12 +54,15 @@ TEST_F(HostTest, PathLookupNamesTheUnknownElement) {
     const char* error;
   };
   const Case cases[] = {
-      {"default", "Bracket/Face.Tpo", "unknown element \"Face.Tpo\" under \"Bracket\" in path \"Bracket/Face.Tpo\""},
-      {"default", "Brackett/Face.Top", "unknown element \"Brackett\" in path \"Brackett/Face.Top\""},
+      {"default", "Bracket/Face.Tpo",
+       "unknown element \"Face.Tpo\" under \"Bracket\" in path \"Bracket/Face.Tpo\""},
+      {"default", "Brackett/Face.Top",
+       "unknown element \"Brackett\" in path \"Brackett/Face.Top\""},
       {"default", "Bracket/Face.Top/Axis.1",
        "unknown element \"Axis.1\" under \"Bracket/Face.Top\" in path \"Bracket/Face.Top/Axis.1\""},
       {"bare", "Bracket/Annotation Set.1/Front View.1",
-       "unknown element \"Annotation Set.1\" under \"Bracket\" in path \"Bracket/Annotation Set.1/Front View.1\""},
+       "unknown element \"Annotation Set.1\" under \"Bracket\" in path \"Bracket/Annotation "
+       "Set.1/Front View.1\""},
       {"default", "Bracket/", "unknown element \"\" under \"Bracket\" in path \"Bracket/\""},
       {"default", "", "empty path"},
   };

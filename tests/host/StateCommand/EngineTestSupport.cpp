@@ -15,11 +15,15 @@ Graph& NextGraph() {
   static Graph graph;
   return graph;
 }
-KovBaseUnknown* fctCreateTraceCommand(void*) { return new TraceCommand(NextGraph()); }
+KovBaseUnknown* fctCreateTraceCommand(void*) {
+  return new TraceCommand(NextGraph());
+}
 KovFillDictionary registerTrace("TraceCommand", &fctCreateTraceCommand);
 }  // namespace
 
-void SetNextGraph(Graph graph) { NextGraph() = std::move(graph); }
+void SetNextGraph(Graph graph) {
+  NextGraph() = std::move(graph);
+}
 
 TraceCommand::~TraceCommand() {
   for (KovDialogAgent* agent : _agents) agent->RequestDelayedDestruction();
@@ -45,7 +49,8 @@ KovStatusChangeRC TraceCommand::Cancel(KovCommand*, KovNotification* notificatio
   return 0;
 }
 
-void TraceCommand::OnEvent(const char* event, void*, KovNotification* notification, void*, KovCallback) {
+void TraceCommand::OnEvent(const char* event, void*, KovNotification* notification, void*,
+                           KovCallback) {
   Note(std::string("event ") + event);
   if (std::string(event) == "TPSWorbenchCloseNotif") Cancel(this, notification);
 }
@@ -65,7 +70,8 @@ KovCondition* TraceCommand::When(std::function<bool()> holds) {
   return Condition(&TraceCommand::Holds, &_steps.back());
 }
 
-KovAcquisitionFilter* TraceCommand::FilterNoting(const std::string& name, std::function<bool(KovDialogAgent*)> accept) {
+KovAcquisitionFilter* TraceCommand::FilterNoting(const std::string& name,
+                                                 std::function<bool(KovDialogAgent*)> accept) {
   Step step;
   step.name = name;
   step.accept = std::move(accept);
@@ -94,7 +100,9 @@ unsigned char TraceCommand::RedoStep(void* data) {
   return 1;
 }
 
-bool TraceCommand::Holds(void* data) { return static_cast<Step*>(data)->holds(); }
+bool TraceCommand::Holds(void* data) {
+  return static_cast<Step*>(data)->holds();
+}
 
 unsigned char TraceCommand::Filtering(KovDialogAgent* agent, void* data) {
   auto* step = static_cast<Step*>(data);
@@ -102,7 +110,8 @@ unsigned char TraceCommand::Filtering(KovDialogAgent* agent, void* data) {
   if (auto* path = dynamic_cast<KovPathElementAgent*>(agent); path && path->GetValue())
     what = path->GetValue()->Describe();
   KovNotification* current = agent ? agent->GetCurrentNotification() : nullptr;
-  Note("filter " + step->name + " on " + what + (current ? " with " + std::string(current->IsA()) : ""));
+  Note("filter " + step->name + " on " + what +
+       (current ? " with " + std::string(current->IsA()) : ""));
   return !step->accept || step->accept(agent);
 }
 

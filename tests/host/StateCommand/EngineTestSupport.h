@@ -2,12 +2,12 @@
 // calls on it, and a small model (a part with faces and edges) to pick from.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "KovDesigner.h"
 #include "KovFillDictionary.h"
@@ -20,7 +20,9 @@ namespace enginetest {
 
 // What happened, in order ("Activate", "Cancel 1", "action A", "filter F on Bracket/Face.Top" ...).
 std::vector<std::string>& Trace();
-inline void Note(const std::string& line) { Trace().push_back(line); }
+inline void Note(const std::string& line) {
+  Trace().push_back(line);
+}
 
 class TraceCommand;
 using Graph = std::function<void(TraceCommand&)>;
@@ -38,13 +40,15 @@ class TraceCommand : public KovStateCommand {
   // An action that notes its name, runs its body and answers `answer`; its undo and redo note
   // "undo NAME" / "redo NAME" and run their bodies.
   KovAction* Do(const std::string& name, std::function<void()> body = {}, bool answer = true,
-                std::function<void()> undo = {}, std::function<void()> redo = {}, bool undoable = false);
-  KovAction* Undoable(const std::string& name, std::function<void()> body = {}, std::function<void()> undo = {},
-                      std::function<void()> redo = {}) {
+                std::function<void()> undo = {}, std::function<void()> redo = {},
+                bool undoable = false);
+  KovAction* Undoable(const std::string& name, std::function<void()> body = {},
+                      std::function<void()> undo = {}, std::function<void()> redo = {}) {
     return Do(name, std::move(body), true, std::move(undo), std::move(redo), true);
   }
   KovCondition* When(std::function<bool()> holds);
-  KovAcquisitionFilter* FilterNoting(const std::string& name, std::function<bool(KovDialogAgent*)> accept = {});
+  KovAcquisitionFilter* FilterNoting(const std::string& name,
+                                     std::function<bool(KovDialogAgent*)> accept = {});
   // An agent the command owns (delayed destruction in the destructor).
   template <class A, class... Args>
   A* Own(Args&&... args) {
@@ -55,7 +59,8 @@ class TraceCommand : public KovStateCommand {
 
   // A subscriber callback: notes "event NAME"; the workbench close cancels the command, as the
   // library's own callback does.
-  void OnEvent(const char* event, void* publisher, KovNotification* notification, void* data, KovCallback id);
+  void OnEvent(const char* event, void* publisher, KovNotification* notification, void* data,
+               KovCallback id);
 
   std::function<void(KovNotification*)> onCancel;
   std::function<void()> onActivate;

@@ -11,7 +11,8 @@ namespace enginetest {
 namespace {
 
 TEST_F(EngineTest, AnAgentOfAStateIsNeverStartedAsACommandWhateverItsMode) {
-  for (KovCommandMode mode : {KovCommandModeExclusive, KovCommandModeShared, KovCommandModeUndefined}) {
+  for (KovCommandMode mode :
+       {KovCommandModeExclusive, KovCommandModeShared, KovCommandModeUndefined}) {
     KovDialogAgent* panel = nullptr;
     TraceCommand* command = Start([&](TraceCommand& c) {
       panel = c.Own<KovDialogAgent>("AgentPanel", 0, mode);

@@ -28,7 +28,8 @@ TEST_F(EngineTest, AHoverRunsTheFiltersWithoutNotificationAndNeverValues) {
   });
   Trace().clear();
   EXPECT_TRUE(designer.hover(PathTo("Face.Top")));
-  EXPECT_THAT(Trace(), ElementsAre("filter faces on Bracket/Face.Top")) << "only the agent of that type sees it";
+  EXPECT_THAT(Trace(), ElementsAre("filter faces on Bracket/Face.Top"))
+      << "only the agent of that type sees it";
   EXPECT_FALSE(designer.hover(PathTo("Bracket"))) << "no agent takes the part";
   EXPECT_FALSE(faces->IsOutputSet());
   EXPECT_EQ(faces->GetValue(), nullptr) << "the value is put back";
@@ -43,13 +44,15 @@ TEST_F(EngineTest, APickValuesTheFirstAcceptingAgentWhoseFilterIsTheLastCalled) 
     later = c.Own<KovPathElementAgent>("Later", "TestFace");
     refusing->SetFilter(c.FilterNoting("refusing", [](KovDialogAgent*) { return false; }));
     accepting->SetFilter(c.FilterNoting("accepting", [](KovDialogAgent* a) {
-      a->InitializeAcquisition();  // a re-arm inside the accepting filter does not undo the valuation
+      a->InitializeAcquisition();  // a re-arm inside the accepting filter does not undo the
+                                   // valuation
       return true;
     }));
     later->SetFilter(c.FilterNoting("later"));
     KovDialogState* s = c.GetInitialState("S");
-    for (KovDialogAgent* a : {static_cast<KovDialogAgent*>(refusing), static_cast<KovDialogAgent*>(accepting),
-                              static_cast<KovDialogAgent*>(later)})
+    for (KovDialogAgent* a :
+         {static_cast<KovDialogAgent*>(refusing), static_cast<KovDialogAgent*>(accepting),
+          static_cast<KovDialogAgent*>(later)})
       s->AddDialogAgent(a);
     c.AddTransition(s, s, c.IsOutputSetCondition(refusing), c.Do("refusing"));
     c.AddTransition(s, s, c.IsOutputSetCondition(accepting), c.Do("accepting", [&] {
@@ -60,9 +63,10 @@ TEST_F(EngineTest, APickValuesTheFirstAcceptingAgentWhoseFilterIsTheLastCalled) 
   });
   Trace().clear();
   EXPECT_TRUE(designer.pick(PathTo("Face.Side")));
-  EXPECT_THAT(Trace(), ElementsAre("filter refusing on Bracket/Face.Side with KovActivate",
-                                   "filter accepting on Bracket/Face.Side with KovActivate", "action accepting",
-                                   "value Bracket/Face.Side notification KovActivate"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter refusing on Bracket/Face.Side with KovActivate",
+                          "filter accepting on Bracket/Face.Side with KovActivate",
+                          "action accepting", "value Bracket/Face.Side notification KovActivate"));
   EXPECT_EQ(refusing->GetValue(), nullptr);
 }
 
@@ -79,7 +83,8 @@ TEST_F(EngineTest, AnAgentWithoutTransitionsOnlyRunsItsFilter) {
   });
   Trace().clear();
   designer.pick(PathTo("Face.Top"));
-  EXPECT_THAT(Trace(), ElementsAre("filter watcher on Bracket/Face.Top with KovActivate", "action picked"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter watcher on Bracket/Face.Top with KovActivate", "action picked"));
   EXPECT_FALSE(watcher->IsOutputSet());
 }
 
@@ -144,7 +149,8 @@ TEST_F(EngineTest, AcceptOnNotifyValuesTheAgentByClassNameAndSenderAfterDelivery
       Note(std::string("with ") + anySender->GetCurrentNotification()->IsA());
       anySender->InitializeAcquisition();
     }));
-    c.AddTransition(s, s, c.IsOutputSetCondition(fromPanel), c.Do("panel", [&] { fromPanel->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(fromPanel),
+                    c.Do("panel", [&] { fromPanel->InitializeAcquisition(); }));
   });
   panel->SetFather(command);
   KovVar<KovNotification> mine, other;
@@ -192,11 +198,13 @@ TEST_F(EngineTest, AClickInEmptySpaceValuesTheIndicationAgentWithThePointInItsPl
   KovIndicationAgent* indication = nullptr;
   Start([&](TraceCommand& c) {
     indication = c.Own<KovIndicationAgent>("IndicationPt", 0x800024);
-    indication->SetMathPlane(KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+    indication->SetMathPlane(
+        KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
     indication->SetFilter(c.FilterNoting("track", [](KovDialogAgent* a) {
       auto* i = dynamic_cast<KovIndicationAgent*>(a);
       Note("at " + std::to_string(static_cast<int>(i->GetValue().GetX())) + "," +
-           std::to_string(static_cast<int>(i->GetValue().GetY())) + " modifier " + std::to_string(i->GetModifier()));
+           std::to_string(static_cast<int>(i->GetValue().GetY())) + " modifier " +
+           std::to_string(i->GetModifier()));
       return true;
     }));
     KovDialogState* s = c.GetInitialState("S");
@@ -207,8 +215,9 @@ TEST_F(EngineTest, AClickInEmptySpaceValuesTheIndicationAgentWithThePointInItsPl
   designer.move(3, 4, false, true);
   EXPECT_FALSE(indication->IsOutputSet()) << "a move never values";
   EXPECT_TRUE(designer.clickEmpty(KovMathPoint(7, 8, 50), KovMathVector(0, 0, -1)));
-  EXPECT_THAT(Trace(), ElementsAre("filter track on ?", "at 3,4 modifier 4", "filter track on ? with KovActivate",
-                                   "at 7,8 modifier 0", "action clicked"));
+  EXPECT_THAT(Trace(), ElementsAre("filter track on ?", "at 3,4 modifier 4",
+                                   "filter track on ? with KovActivate", "at 7,8 modifier 0",
+                                   "action clicked"));
 }
 
 // A nested command: it runs inside the parent's state, values the parent's agent by its end, and
@@ -242,7 +251,8 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
     s->AddDialogAgent(panel);
     // The cancel transition comes first: entering the state must not evaluate it while the
     // nested command runs.
-    c.AddTransition(s, nullptr, c.NotCondition(c.IsOutputSetCondition(nested)), c.Do("parent cancelled"));
+    c.AddTransition(s, nullptr, c.NotCondition(c.IsOutputSetCondition(nested)),
+                    c.Do("parent cancelled"));
     c.AddTransition(s, s, c.IsOutputSetCondition(nested), c.Do("parent got it", [&] {
       Note("nested value " + nested->_pick->GetValue()->Describe());
       nested->InitializeAcquisition();
@@ -259,7 +269,8 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
                                    "nested value Bracket/Face.Side", "nested re-armed"));
   Trace().clear();
   designer.cancel();
-  EXPECT_THAT(Trace(), ElementsAre("Cancel 1", "Cancel 1")) << "the running nested command first, then its parent";
+  EXPECT_THAT(Trace(), ElementsAre("Cancel 1", "Cancel 1"))
+      << "the running nested command first, then its parent";
   nested->RequestDelayedDestruction();
 }
 
@@ -276,23 +287,26 @@ TEST_F(EngineTest, TheJournalHoldsTheCommandsCallsButNotTheEnginesOwn) {
     pick->SetFilter(c.FilterNoting("pick"));
     KovDialogState* s = c.GetInitialState("S");
     s->AddDialogAgent(pick);
-    c.AddTransition(s, nullptr, c.IsOutputSetCondition(pick), c.Do("done", [&] { pick->GetValue(); }));
+    c.AddTransition(s, nullptr, c.IsOutputSetCondition(pick),
+                    c.Do("done", [&] { pick->GetValue(); }));
   });
   designer.pick(PathTo("Face.Top"));
-  std::vector<std::string> lines = Journal().Lines({"KovStateCommand", "KovDialogState", "KovPathElementAgent",
-                                                    "KovCommand", "KovDialogAgent"});
+  std::vector<std::string> lines = Journal().Lines(
+      {"KovStateCommand", "KovDialogState", "KovPathElementAgent", "KovCommand", "KovDialogAgent"});
   // The filter asks the value twice and the action once; the engine's own reads are not there.
-  EXPECT_THAT(lines, ::testing::ElementsAre("TraceCommand: KovStateCommand::Filter(method, ptr)",
-                                            "Pick: KovDialogAgent::SetFilter(KovAcquisitionFilter#1)",
-                                            "TraceCommand: KovStateCommand::GetInitialState(\"S\")",
-                                            "S: KovDialogState::AddDialogAgent(KovPathElementAgent#1)",
-                                            "TraceCommand: KovStateCommand::Action(method, null, null, ptr)",
-                                            "TraceCommand: KovStateCommand::IsOutputSetCondition(KovPathElementAgent#1)",
-                                            "TraceCommand: KovStateCommand::AddTransition(KovDialogState#1, null, "
-                                            "KovCondition#1, KovAction#1)",
-                                            "Pick: KovPathElementAgent::GetValue()", "Pick: KovPathElementAgent::GetValue()",
-                                            "Pick: KovPathElementAgent::GetValue()",
-                                            "Pick: KovCommand::RequestDelayedDestruction()"))
+  EXPECT_THAT(
+      lines,
+      ::testing::ElementsAre(
+          "TraceCommand: KovStateCommand::Filter(method, ptr)",
+          "Pick: KovDialogAgent::SetFilter(KovAcquisitionFilter#1)",
+          "TraceCommand: KovStateCommand::GetInitialState(\"S\")",
+          "S: KovDialogState::AddDialogAgent(KovPathElementAgent#1)",
+          "TraceCommand: KovStateCommand::Action(method, null, null, ptr)",
+          "TraceCommand: KovStateCommand::IsOutputSetCondition(KovPathElementAgent#1)",
+          "TraceCommand: KovStateCommand::AddTransition(KovDialogState#1, null, "
+          "KovCondition#1, KovAction#1)",
+          "Pick: KovPathElementAgent::GetValue()", "Pick: KovPathElementAgent::GetValue()",
+          "Pick: KovPathElementAgent::GetValue()", "Pick: KovCommand::RequestDelayedDestruction()"))
       << ::testing::PrintToString(Journal().Lines());
 }
 

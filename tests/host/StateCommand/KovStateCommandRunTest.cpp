@@ -61,11 +61,20 @@ TEST_P(EndTest, EachEndCallsCancelWithItsType) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndTest,
     ::testing::Values(
-        EndCase{"to no state", [](kovhost::Designer& d, KovDialogAgent* e, KovDialogAgent*) { e->Accept(); d.run(); },
+        EndCase{"to no state",
+                [](kovhost::Designer& d, KovDialogAgent* e, KovDialogAgent*) {
+                  e->Accept();
+                  d.run();
+                },
                 {"Cancel 0"}},
         EndCase{"to the cancel state",
-                [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent* c) { c->Accept(); d.run(); }, {"Cancel 1"}},
-        EndCase{"the designer cancels", [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent*) { d.cancel(); },
+                [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent* c) {
+                  c->Accept();
+                  d.run();
+                },
+                {"Cancel 1"}},
+        EndCase{"the designer cancels",
+                [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent*) { d.cancel(); },
                 {"Cancel 1"}},
         EndCase{"the designer starts another command",
                 [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent*) {
@@ -73,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   d.start("TraceCommand");
                 },
                 {"Cancel 1", "BuildGraph", "Activate"}},
-        EndCase{"the workbench closes", [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent*) { d.closeWorkbench(); },
+        EndCase{"the workbench closes",
+                [](kovhost::Designer& d, KovDialogAgent*, KovDialogAgent*) { d.closeWorkbench(); },
                 {}}));
 
 TEST_F(EngineTest, TransitionsAreTriedInInsertionOrderAndAFalseActionStillFires) {
@@ -93,7 +103,8 @@ TEST_F(EngineTest, TransitionsAreTriedInInsertionOrderAndAFalseActionStillFires)
   EXPECT_THAT(Trace(), ElementsAre("BuildGraph", "Activate", "action first"));
   auto* command = dynamic_cast<KovStateCommand*>(designer.activeCommand());
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->GetCurrentState()->GetName(), "First") << "the false action did not stop its transition";
+  EXPECT_EQ(command->GetCurrentState()->GetName(), "First")
+      << "the false action did not stop its transition";
 }
 
 TEST_F(EngineTest, InsideATransitionTheActionRunsThenTheLeaveThenTheEnterAction) {
@@ -198,8 +209,9 @@ TEST_F(EngineTest, ATransitionRemovedWhileRunningNoLongerFires) {
     agent->SetRepeatMode(1);
     KovDialogState* s = c.GetInitialState("S");
     s->AddDialogAgent(agent);
-    removed = c.AddTransition(s, s, c.IsOutputSetCondition(agent),
-                              c.Do("removed", [&] { dynamic_cast<KovStateCommand*>(designer.activeCommand())->RemoveTransition(removed); }));
+    removed = c.AddTransition(s, s, c.IsOutputSetCondition(agent), c.Do("removed", [&] {
+      dynamic_cast<KovStateCommand*>(designer.activeCommand())->RemoveTransition(removed);
+    }));
     c.AddTransition(s, s, c.IsOutputSetCondition(agent), c.Do("kept"));
   });
   Trace().clear();
@@ -215,7 +227,8 @@ struct DestroyedCase {
   bool destroy;
   std::vector<std::string> expected;
 };
-class DestroyedAgentTest : public EngineTest, public ::testing::WithParamInterface<DestroyedCase> {};
+class DestroyedAgentTest : public EngineTest,
+                           public ::testing::WithParamInterface<DestroyedCase> {};
 
 TEST_P(DestroyedAgentTest, ADestroyedAgentMakesItsTransitionInert) {
   KovDialogAgent *doomed = nullptr, *other = nullptr, *go = nullptr;
@@ -233,8 +246,10 @@ TEST_P(DestroyedAgentTest, ADestroyedAgentMakesItsTransitionInert) {
     c.AddTransition(s, t, c.IsOutputSetCondition(other), c.Do("to T", [&] {
       if (GetParam().destroy) doomed->RequestDelayedDestruction();
     }));
-    c.AddTransition(t, nullptr, c.AndCondition(c.IsOutputSetCondition(go), c.NotCondition(c.IsOutputSetCondition(doomed))),
-                    c.Do("through the doomed agent"));
+    c.AddTransition(
+        t, nullptr,
+        c.AndCondition(c.IsOutputSetCondition(go), c.NotCondition(c.IsOutputSetCondition(doomed))),
+        c.Do("through the doomed agent"));
     c.AddTransition(t, t, c.IsOutputSetCondition(go), c.Do("go"));
   });
   Trace().clear();
@@ -246,9 +261,11 @@ TEST_P(DestroyedAgentTest, ADestroyedAgentMakesItsTransitionInert) {
   EXPECT_THAT(Trace(), ElementsAreArray(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Agents, DestroyedAgentTest,
-                         ::testing::Values(DestroyedCase{false, {"action to T", "action through the doomed agent", "Cancel 0"}},
-                                           DestroyedCase{true, {"action to T", "action go"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Agents, DestroyedAgentTest,
+    ::testing::Values(DestroyedCase{false,
+                                    {"action to T", "action through the doomed agent", "Cancel 0"}},
+                      DestroyedCase{true, {"action to T", "action go"}}));
 
 TEST_F(EngineTest, ACommandThatRequestsItsOwnDestructionGetsOneCancelWithNoStateCancelThenItsUndo) {
   KovDialogAgent* agent = nullptr;
@@ -271,7 +288,8 @@ TEST_F(EngineTest, ACommandThatRequestsItsOwnDestructionGetsOneCancelWithNoState
   Trace().clear();
   agent->Accept();
   designer.run();
-  EXPECT_THAT(Trace(), ElementsAre("action edit and go", "Cancel KovNotification", "model at Cancel changed"));
+  EXPECT_THAT(Trace(), ElementsAre("action edit and go", "Cancel KovNotification",
+                                   "model at Cancel changed"));
   EXPECT_EQ(ModelText(), before) << "the undo at end ran after Cancel";
   EXPECT_TRUE(kovhost::RunningCommands().empty());
 }
@@ -290,7 +308,9 @@ class PlainCommand : public KovCommand {
     return 0;
   }
 };
-KovBaseUnknown* fctCreatePlainCommand(void*) { return new PlainCommand(); }
+KovBaseUnknown* fctCreatePlainCommand(void*) {
+  return new PlainCommand();
+}
 KovFillDictionary registerPlain("PlainCommand", &fctCreatePlainCommand);
 
 TEST_F(EngineTest, ACommandWithoutAStateGraphIsActivatedAndEndsWithNoCancel) {
@@ -321,7 +341,8 @@ TEST_F(EngineTest, TheWorkbenchCloseEventReachesTheCommandWhichIsThenDestroyedWi
   TraceCommand* command = Start([&](TraceCommand& c) {
     c.GetInitialState("S");
     c.onActivate = [&c, this] {
-      c.AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif", &TraceCommand::OnEvent);
+      c.AddCallback(KovFrmLayout::GetCurrentLayout(), "TPSWorbenchCloseNotif",
+                    &TraceCommand::OnEvent);
       Object("Face.Top")->SetProperty("color", std::string("blue"));
       c.ExecuteUndoAtEnd();
     };

@@ -59,14 +59,17 @@ TEST_F(UndoTest, UndoRevertsTheStepsChangesRunsItsUndoMethodsInReverseAndPutsThe
   ASSERT_EQ(Color(Object("Face.Top")), "green");
   Trace().clear();
   ASSERT_TRUE(designer.undo());
-  EXPECT_THAT(Trace(), ElementsAre("undo show", "undo paint", "  model red, agent Bracket/Face.Top"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("undo show", "undo paint", "  model red, agent Bracket/Face.Top"));
   EXPECT_EQ(ValueOf(pick), "Bracket/Face.Top");
   EXPECT_FALSE(pick->IsOutputSet());
-  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=2") << "the second pick's filter ran before its step";
+  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=2")
+      << "the second pick's filter ran before its step";
   Trace().clear();
   ASSERT_TRUE(designer.undo());
   EXPECT_THAT(Trace(), ElementsAre("undo show", "undo paint", "  model none, agent empty"));
-  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=1") << "it joined the latest step then, the first one";
+  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=1")
+      << "it joined the latest step then, the first one";
   EXPECT_FALSE(designer.undo()) << "nothing before the first step";
   Trace().clear();
   ASSERT_TRUE(designer.redo());
@@ -77,12 +80,13 @@ TEST_F(UndoTest, UndoRevertsTheStepsChangesRunsItsUndoMethodsInReverseAndPutsThe
 
 TEST_F(UndoTest, ChangesMadeInAFilterJoinTheLatestStep) {
   StartPainter();
-  designer.pick(PathTo("Face.Top"));                 // step 1; its filter's change came before it
-  designer.hover(PathTo("Face.Side"));               // a filter outside any transition
+  designer.pick(PathTo("Face.Top"));    // step 1; its filter's change came before it
+  designer.hover(PathTo("Face.Side"));  // a filter outside any transition
   EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=2");
   designer.undo();
   EXPECT_EQ(Color(Object("Face.Top")), "none");
-  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=1") << "the hover's change was in step 1, the pick's in the base";
+  EXPECT_EQ(Object("Edge.1")->DumpDetails(), " seen=1")
+      << "the hover's change was in step 1, the pick's in the base";
 }
 
 TEST_F(UndoTest, ExecuteUndoAtEndPutsTheModelBackExactly) {

@@ -20,7 +20,8 @@ class Subscriber : public virtual KovBaseUnknown {
   static void OnIdle(KovBaseUnknown* subscriber) {
     auto* self = dynamic_cast<Subscriber*>(subscriber);
     self->calls++;
-    if (self->once) KovApplication::MainApplication()->RemoveSubscribe(KovApplication::IdleSubscription, self);
+    if (self->once)
+      KovApplication::MainApplication()->RemoveSubscribe(KovApplication::IdleSubscription, self);
   }
 };
 KOV_IMPLEMENT_CLASS(Subscriber, KovBaseUnknown)

@@ -1,10 +1,9 @@
 // Settings and preferences as callers rely on them: a missing repository or a failed read keeps
 // the caller's preset; booleans read as one byte; preferences outlive a host restart once saved.
-#include "KovSettingRepository.h"
-
 #include <gmock/gmock.h>
 
 #include "KovHostTest.h"
+#include "KovSettingRepository.h"
 #include "KovSysLog.h"
 
 namespace {
@@ -20,8 +19,10 @@ TEST_F(HostTest, SettingReadsKeepThePresetWhenTheyCannotRead) {
       {"present", [] {}, 35.5},
       {"repository missing", [] { kovhost::MakeRepositoryUnavailable("KovTPSEditor"); }, 20.0},
       {"read fails",
-       [] { kovhost::MakeSettingReadFail("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"); }, 20.0},
-      {"absent key", [] { kovhost::RemoveSetting("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"); }, 20.0},
+       [] { kovhost::MakeSettingReadFail("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"); },
+       20.0},
+      {"absent key",
+       [] { kovhost::RemoveSetting("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"); }, 20.0},
   };
   for (auto& c : cases) {
     kovhost::MakeRepositoryUnavailable("KovTPSEditor", false);
@@ -47,11 +48,13 @@ TEST_F(HostTest, BooleanSettingsReadAsOneByte) {
   EXPECT_EQ(missing, 4);
   char byte = 0;
   EXPECT_EQ(repo->ReadSetting("autoSwitchMode", &byte, 1), 1);
-  // The repository is the receiver; what a read leaves in its value is journaled, a byte as a number.
+  // The repository is the receiver; what a read leaves in its value is journaled, a byte as a
+  // number.
   EXPECT_THAT(Journal().Lines({"ReadSetting"}),
-              ::testing::ElementsAre("Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)",
-                                     "Assembly: KovSettingRepository::ReadSetting(\"noSuchSetting\", 4, 1)",
-                                     "Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)"));
+              ::testing::ElementsAre(
+                  "Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)",
+                  "Assembly: KovSettingRepository::ReadSetting(\"noSuchSetting\", 4, 1)",
+                  "Assembly: KovSettingRepository::ReadSetting(\"autoSwitchMode\", 1, 1)"));
 }
 
 TEST_F(HostTest, SavedPreferencesOutliveARestartAndUnsavedOnesDoNot) {

@@ -6,10 +6,10 @@
 
 #include "KovApplication.h"
 #include "KovDesigner.h"
-#include "KovIndicationAgent.h"
 #include "KovFrmEditor.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
+#include "KovIndicationAgent.h"
 #include "KovModelObject.h"
 
 namespace {
@@ -68,7 +68,8 @@ TEST_F(DesignerTest, PicksCarryControlAndTheLoopComingToRestFiresTheIdle) {
   };
   KovVar<Counter> counter;
   counter.Attach(new Counter());
-  KovApplication::MainApplication()->Subscribe(KovApplication::IdleSubscription, counter, &Idle::Count);
+  KovApplication::MainApplication()->Subscribe(KovApplication::IdleSubscription, counter,
+                                               &Idle::Count);
   part.Attach(new kovhost::ModelObject("part", "Bracket"));
   KovVar<KovPathElement> path;
   path.Attach(kovhost::MakePath({part.Get()}));

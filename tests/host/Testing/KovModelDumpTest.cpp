@@ -1,12 +1,11 @@
 // The model dump: one line per object, two spaces per level, creation order, the same bytes for
 // the same model; and the UI dump's header and sources.
-#include "KovModelDump.h"
-
 #include <gtest/gtest.h>
 
 #include "KovFixtures.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
+#include "KovModelDump.h"
 #include "KovPart.h"
 
 namespace {
@@ -38,13 +37,17 @@ TEST_F(HostTest, DumpOfTheSameFixtureIsTheSameBytes) {
                         "  instance \"Bracket.1\" reference=\"Bracket\" load-mode=2\n"
                         "  instance \"Bracket.2\" reference=\"Bracket\" load-mode=1\n"
                         "part \"Bracket\"\n"
-                        "  face \"Face.Top\" plane origin=(50.0000, 30.0000, 20.0000) normal=(0.0000, 0.0000, 1.0000)\n",
+                        "  face \"Face.Top\" plane origin=(50.0000, 30.0000, 20.0000) "
+                        "normal=(0.0000, 0.0000, 1.0000)\n",
                         0),
             0u);
-  EXPECT_NE(first.find("  face \"Hole.1\" cylinder origin=(15.0000, 15.0000, 0.0000) direction=(0.0000, 0.0000, "
-                       "1.0000) radius=4.0000\n    axis \"Axis.1\""),
-            std::string::npos);
-  EXPECT_NE(first.find("    view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, 1.0000) "
+  EXPECT_NE(
+      first.find(
+          "  face \"Hole.1\" cylinder origin=(15.0000, 15.0000, 0.0000) direction=(0.0000, 0.0000, "
+          "1.0000) radius=4.0000\n    axis \"Axis.1\""),
+      std::string::npos);
+  EXPECT_NE(first.find("    view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, "
+                       "0.0000, 1.0000) "
                        "scale=1.0000 type=1\n"),
             std::string::npos);
 }
@@ -55,7 +58,8 @@ TEST_F(HostTest, DumpShowsAChangedProperty) {
       kovhost::Model::Current().Lookup("Bracket Assembly/Bracket.2").Leaf());
   ASSERT_NE(instance, nullptr);
   instance->ChangeLoadMode(2);
-  EXPECT_NE(kovhost::DumpModel().find("instance \"Bracket.2\" reference=\"Bracket\" load-mode=2\n"), std::string::npos);
+  EXPECT_NE(kovhost::DumpModel().find("instance \"Bracket.2\" reference=\"Bracket\" load-mode=2\n"),
+            std::string::npos);
 }
 
 class FakeWindows : public kovhost::UiDumpSource {

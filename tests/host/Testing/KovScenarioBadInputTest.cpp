@@ -16,10 +16,14 @@ using kovhost::ScenarioRunner;
 
 // Commands of the dictionary whose factories read a text, a number and a path: a script may hand
 // each only what it reads.
-KovBaseUnknown* fctCreateNothing(void*) { return nullptr; }
+KovBaseUnknown* fctCreateNothing(void*) {
+  return nullptr;
+}
 KovFillDictionary textCommand("KovTestTextArgumentCommand", &fctCreateNothing);
-KovFillDictionary intCommand("KovTestIntArgumentCommand", &fctCreateNothing, KovFactoryArgument::Int);
-KovFillDictionary pathCommand("KovTestPathArgumentCommand", &fctCreateNothing, KovFactoryArgument::Path);
+KovFillDictionary intCommand("KovTestIntArgumentCommand", &fctCreateNothing,
+                             KovFactoryArgument::Int);
+KovFillDictionary pathCommand("KovTestPathArgumentCommand", &fctCreateNothing,
+                              KovFactoryArgument::Path);
 
 class ScenarioBadInput : public kovtest::HostTest {
  protected:
@@ -59,30 +63,38 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"setting Assembly autoSwitchMode \"\"", "malformed number \"\""},
       {"click-empty 0 0 0 1e-200 0 0", "click-empty: the line of sight has no direction"},
       // Paths with empty or unknown names.
-      {"select Bracket//Face.Top", "unknown element \"\" under \"Bracket\" in path \"Bracket//Face.Top\""},
+      {"select Bracket//Face.Top",
+       "unknown element \"\" under \"Bracket\" in path \"Bracket//Face.Top\""},
       {"select /Bracket", "unknown element \"\" in path \"/Bracket\""},
       {"hover Bracket/", "unknown element \"\" under \"Bracket\" in path \"Bracket/\""},
       {"pick \"\"", "empty path"},
-      {"pick Bracket/Face.Top#x", "unknown element \"Face.Top#x\" under \"Bracket\" in path \"Bracket/Face.Top#x\""},
-      {"select Bracket/\xff\xfe", "unknown element \"\xff\xfe\" under \"Bracket\" in path \"Bracket/\xff\xfe\""},
+      {"pick Bracket/Face.Top#x",
+       "unknown element \"Face.Top#x\" under \"Bracket\" in path \"Bracket/Face.Top#x\""},
+      {"select Bracket/\xff\xfe",
+       "unknown element \"\xff\xfe\" under \"Bracket\" in path \"Bracket/\xff\xfe\""},
       // Words and quotes.
       {"\"", "unterminated quote"},
       {"select \"Bracket/Face.Top\" \"", "unterminated quote"},
       {"\"\"", "unknown verb \"\""},
       {nul, "unknown verb \"sel\\0ect\""},
       {"move 1 2 shift shift", "move: unexpected \"shift\""},
-      {"pick Bracket/Face.Top at 1 2", "pick: wrong argument count, expected PATH [at X Y Z] [ctrl]"},
+      {"pick Bracket/Face.Top at 1 2",
+       "pick: wrong argument count, expected PATH [at X Y Z] [ctrl]"},
       {"part default extra", "part: wrong argument count, expected default, assembly or bare"},
       {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},
       {"type", "type: wrong argument count, expected TEXT"},
       {std::string(100000, 'x'), "unknown verb \"" + std::string(100000, 'x') + "\""},
       // Arguments of a kind the command's factory does not read.
-      {"start KovTestTextArgumentCommand int 16", "start: KovTestTextArgumentCommand takes a text or nothing, not a number"},
+      {"start KovTestTextArgumentCommand int 16",
+       "start: KovTestTextArgumentCommand takes a text or nothing, not a number"},
       {"start KovTestTextArgumentCommand @Bracket/Face.Top",
        "start: KovTestTextArgumentCommand takes a text or nothing, not a path"},
-      {"start KovTestIntArgumentCommand Delete", "start: KovTestIntArgumentCommand takes a number or nothing, not a text"},
-      {"start KovTestIntArgumentCommand @Bracket", "start: KovTestIntArgumentCommand takes a number or nothing, not a path"},
-      {"start KovTestPathArgumentCommand int 1", "start: KovTestPathArgumentCommand takes a path or nothing, not a number"},
+      {"start KovTestIntArgumentCommand Delete",
+       "start: KovTestIntArgumentCommand takes a number or nothing, not a text"},
+      {"start KovTestIntArgumentCommand @Bracket",
+       "start: KovTestIntArgumentCommand takes a number or nothing, not a path"},
+      {"start KovTestPathArgumentCommand int 1",
+       "start: KovTestPathArgumentCommand takes a path or nothing, not a number"},
       {"start KovTestPathArgumentCommand \"@Bracket\"",
        "start: KovTestPathArgumentCommand takes a path or nothing, not a text"},
       // Lines the reader takes: the driver has the last word.

@@ -1,8 +1,6 @@
 // The scenario reader: words and quotes, each verb's arguments as the driver receives them, the
 // script errors (message "FILE:LINE: what", status 2, nothing after them runs), and the verbs
 // the reader runs itself (part, env, setting, dump, journal).
-#include "KovScenario.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,11 +12,12 @@
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovGetEnv.h"
-#include "KovHostLoop.h"
 #include "KovHostInterface.h"
+#include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
 #include "KovPathElementAgent.h"
+#include "KovScenario.h"
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
 #include "KovSysLog.h"
@@ -56,42 +55,64 @@ class RecordingDriver : public kovhost::ScenarioDriver {
   ActionResult Start(const std::string& cls, const StartArgument& a) override {
     std::string line = "start " + cls;
     switch (a.kind) {
-      case StartArgument::Kind::None: break;
-      case StartArgument::Kind::Text: line += " text " + a.text; break;
-      case StartArgument::Kind::Path: line += " path [" + Chain(a.path) + "]"; break;
-      case StartArgument::Kind::Int: line += " int " + std::to_string(a.number); break;
+      case StartArgument::Kind::None:
+        break;
+      case StartArgument::Kind::Text:
+        line += " text " + a.text;
+        break;
+      case StartArgument::Kind::Path:
+        line += " path [" + Chain(a.path) + "]";
+        break;
+      case StartArgument::Kind::Int:
+        line += " int " + std::to_string(a.number);
+        break;
     }
     return Note(line);
   }
-  ActionResult Construct(const kovhost::ScenarioConstructor& c, const std::vector<StartArgument>& args) override {
+  ActionResult Construct(const kovhost::ScenarioConstructor& c,
+                         const std::vector<StartArgument>& args) override {
     std::string line = "construct " + c.signature;
     for (const StartArgument& a : args) {
       switch (a.kind) {
-        case StartArgument::Kind::None: line += " null"; break;
-        case StartArgument::Kind::Text: line += " text " + a.text; break;
-        case StartArgument::Kind::Path: line += " path [" + Chain(a.path) + "]"; break;
-        case StartArgument::Kind::Int: line += " int " + std::to_string(a.number); break;
+        case StartArgument::Kind::None:
+          line += " null";
+          break;
+        case StartArgument::Kind::Text:
+          line += " text " + a.text;
+          break;
+        case StartArgument::Kind::Path:
+          line += " path [" + Chain(a.path) + "]";
+          break;
+        case StartArgument::Kind::Int:
+          line += " int " + std::to_string(a.number);
+          break;
       }
     }
     return Note(line);
   }
   ActionResult Edit(const ScenarioPath& p) override { return Note("edit [" + Chain(p) + "]"); }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
-  ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at, bool ctrl) override {
+  ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
+                    bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
-    if (at) line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " + kovhost::Num(at->GetZ());
+    if (at)
+      line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " +
+              kovhost::Num(at->GetZ());
     return Note(line + (ctrl ? " ctrl" : ""));
   }
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
-    return Note("move " + kovhost::Num(u) + " " + kovhost::Num(v) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
+    return Note("move " + kovhost::Num(u) + " " + kovhost::Num(v) + (shift ? " shift" : "") +
+                (ctrl ? " ctrl" : ""));
   }
-  ActionResult Drag(const std::string& handle, double fu, double fv, double tu, double tv, bool shift,
-                    bool ctrl) override {
-    return Note("drag " + handle + " " + kovhost::Num(fu) + " " + kovhost::Num(fv) + " " + kovhost::Num(tu) + " " +
-                kovhost::Num(tv) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
+  ActionResult Drag(const std::string& handle, double fu, double fv, double tu, double tv,
+                    bool shift, bool ctrl) override {
+    return Note("drag " + handle + " " + kovhost::Num(fu) + " " + kovhost::Num(fv) + " " +
+                kovhost::Num(tu) + " " + kovhost::Num(tv) + (shift ? " shift" : "") +
+                (ctrl ? " ctrl" : ""));
   }
   ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
-    return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " + kovhost::Num(d.GetZ()));
+    return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " +
+                kovhost::Num(d.GetZ()));
   }
   ActionResult Cancel() override { return Note("cancel"); }
   ActionResult Undo() override { return Note("undo"); }
@@ -118,8 +139,10 @@ TEST(ScenarioWords, QuotesGroupAndCommentsEndTheLine) {
     std::vector<std::string> words;
   };
   const Case cases[] = {
-      {"select Bracket/Face.Top  Bracket/Face.Left", {"select", "Bracket/Face.Top", "Bracket/Face.Left"}},
-      {"  pick \"Bracket/Annotation Set.1/Front View.1\" # a comment", {"pick", "Bracket/Annotation Set.1/Front View.1"}},
+      {"select Bracket/Face.Top  Bracket/Face.Left",
+       {"select", "Bracket/Face.Top", "Bracket/Face.Left"}},
+      {"  pick \"Bracket/Annotation Set.1/Front View.1\" # a comment",
+       {"pick", "Bracket/Annotation Set.1/Front View.1"}},
       {"start X @\"Bracket/Annotation Set.1\"", {"start", "X", "@Bracket/Annotation Set.1"}},
       {"start X \"with # inside\"", {"start", "X", "with # inside"}},
       {"# only a comment", {}},
@@ -142,9 +165,10 @@ TEST(ScenarioWords, QuotesGroupAndCommentsEndTheLine) {
 
 // A constructor a host application would offer; the recording driver never calls it.
 const bool kTestConstructor = [] {
-  kovhost::RegisterScenarioConstructor({"TestCommand(KovIThing*,int,text)",
-                                        {StartArgument::Kind::Path, StartArgument::Kind::Int, StartArgument::Kind::Text},
-                                        [](const std::vector<StartArgument>&) -> KovCommand* { return nullptr; }});
+  kovhost::RegisterScenarioConstructor(
+      {"TestCommand(KovIThing*,int,text)",
+       {StartArgument::Kind::Path, StartArgument::Kind::Int, StartArgument::Kind::Text},
+       [](const std::vector<StartArgument>&) -> KovCommand* { return nullptr; }});
   return true;
 }();
 
@@ -200,7 +224,10 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "construct TestCommand(KovIThing*,int,text) path [Bracket/Face.Top] int 7 text a word",
       "construct TestCommand(KovIThing*,int,text) null int -1 text null",
       "click-empty 1.0000 3.0000 -1.0000",
-      "cancel", "undo", "redo", "close-workbench"};
+      "cancel",
+      "undo",
+      "redo",
+      "close-workbench"};
   EXPECT_EQ(driver.actions, expected);
 }
 
@@ -212,19 +239,25 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
   const Case cases[] = {
       {"selct Bracket/Face.Top", "test.scn:2: unknown verb \"selct\"\n"},
       {"select Bracket/Face.Top Bracket/Face.Nope",
-       "test.scn:2: unknown element \"Face.Nope\" under \"Bracket\" in path \"Bracket/Face.Nope\"\n"},
-      {"start X @Bracket/Nope", "test.scn:2: unknown element \"Nope\" under \"Bracket\" in path \"Bracket/Nope\"\n"},
+       "test.scn:2: unknown element \"Face.Nope\" under \"Bracket\" in path "
+       "\"Bracket/Face.Nope\"\n"},
+      {"start X @Bracket/Nope",
+       "test.scn:2: unknown element \"Nope\" under \"Bracket\" in path \"Bracket/Nope\"\n"},
       {"pick Bracket/Face.Top at 1 2,5 3", "test.scn:2: malformed number \"2,5\"\n"},
       {"move 1 x", "test.scn:2: malformed number \"x\"\n"},
       {"setting Assembly autoSwitchMode yes", "test.scn:2: malformed number \"yes\"\n"},
       {"start X int 1.5", "test.scn:2: malformed number \"1.5\"\n"},
-      {"click-empty 1 2 3 0 0", "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
+      {"click-empty 1 2 3 0 0",
+       "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
       {"part", "test.scn:2: part: wrong argument count, expected default, assembly or bare\n"},
-      {"part gearbox", "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
-      {"pick Bracket/Face.Top near 1 2 3", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
-      {"pick Bracket/Face.Top ctrl ctrl", "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+      {"part gearbox",
+       "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
+      {"pick Bracket/Face.Top near 1 2 3",
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+      {"pick Bracket/Face.Top ctrl ctrl",
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
       {"drag RepTranslator from 1 2 to 3",
        "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
@@ -240,10 +273,12 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"undo now", "test.scn:2: undo: wrong argument count, expected no argument\n"},
       {"dump all", "test.scn:2: unknown element \"all\" in path \"all\"\n"},
       {"dump ui Bracket", "test.scn:2: dump: wrong argument count, expected nothing, ui or PATH\n"},
-      {"start", "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
+      {"start",
+       "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
       {"env", "test.scn:2: env: wrong argument count, expected NAME\n"},
       {"select \"Bracket/Face.Top", "test.scn:2: unterminated quote\n"},
-      {"ui URLLinks", "test.scn:2: ui: wrong argument count, expected WINDOW/WIDGET... ACTION [ARGS]\n"},
+      {"ui URLLinks",
+       "test.scn:2: ui: wrong argument count, expected WINDOW/WIDGET... ACTION [ARGS]\n"},
       {"panel", "test.scn:2: panel: wrong argument count, expected ok, cancel or close\n"},
       {"cancel", "test.scn:2: refused by the test\n"},
   };
@@ -252,7 +287,8 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
     err.str("");
     driver.actions.clear();
     driver.refuse = "cancel";
-    std::string script = std::string("part default\n") + c.line + "\nenv LATER\nselect Bracket/Face.Top\ndump\n";
+    std::string script =
+        std::string("part default\n") + c.line + "\nenv LATER\nselect Bracket/Face.Top\ndump\n";
     EXPECT_EQ(Run(script), 2) << c.line;
     EXPECT_EQ(err.str(), c.message);
     EXPECT_EQ(linesRun, 1) << c.line;
@@ -301,8 +337,18 @@ TEST_F(HostTest, MissingScriptFileIsAScriptError) {
 }
 
 TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {
-  const char* verbs[] = {"select Bracket/Face.Top", "start X", "edit Bracket", "hover Bracket", "pick Bracket",
-                         "move 0 0", "drag H from 0 0 to 1 1", "click-empty 0 0 0 0 0 1", "cancel", "undo", "redo", "close-workbench"};
+  const char* verbs[] = {"select Bracket/Face.Top",
+                         "start X",
+                         "edit Bracket",
+                         "hover Bracket",
+                         "pick Bracket",
+                         "move 0 0",
+                         "drag H from 0 0 to 1 1",
+                         "click-empty 0 0 0 0 0 1",
+                         "cancel",
+                         "undo",
+                         "redo",
+                         "close-workbench"};
   kovhost::ScenarioDriver none;
   for (const char* line : verbs) {
     std::ostringstream out, err;
@@ -365,7 +411,8 @@ TEST_F(ScenarioTest, DumpOfAPathPrintsThatSubtreeOnly) {
   ASSERT_EQ(Run("part default\ndump \"Bracket/Annotation Set.1\"\n"), 0) << err.str();
   EXPECT_EQ(out.str(),
             "annotation-set \"Annotation Set.1\" active-view=\"Front View.1\"\n"
-            "  view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, 1.0000) scale=1.0000 "
+            "  view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, "
+            "1.0000) scale=1.0000 "
             "type=1\n");
 }
 
@@ -381,7 +428,9 @@ class DesignerScenarioTest : public HostTest {
 };
 
 TEST_F(DesignerScenarioTest, SelectFillsTheCurrentSelectionWithPathsFromThePart) {
-  ASSERT_EQ(Run("part default\nselect Bracket/Face.Top \"Bracket/Annotation Set.1/Front View.1\"\n"), 0) << err.str();
+  ASSERT_EQ(
+      Run("part default\nselect Bracket/Face.Top \"Bracket/Annotation Set.1/Front View.1\"\n"), 0)
+      << err.str();
   KovCSO* cso = KovFrmEditor::GetCurrentEditor()->GetCSO();
   ASSERT_EQ(cso->GetSize(), 2);
   EXPECT_EQ(kovhost::DescribeObject((*cso)[0]), "Bracket/Face.Top");
@@ -401,13 +450,15 @@ TEST_F(DesignerScenarioTest, StartRunsACommandFromTheDictionaryThatPicksAndCance
     initial->AddDialogAgent(faces);
     c.AddTransition(initial, nullptr, c.IsOutputSetCondition(faces), c.Do("picked"));
   });
-  ASSERT_EQ(Run("part default\nstart TraceCommand\nhover Bracket/Hole.1\npick Bracket/Sketch.1/Line.1\n"
-                "pick Bracket/Face.Top at 1 2 20\nstart TraceCommand\nmove 1 2 shift\n"
-                "click-empty 0 0 100 0 0 -1\ncancel\ncancel\nundo\nredo\n"),
-            0)
+  ASSERT_EQ(
+      Run("part default\nstart TraceCommand\nhover Bracket/Hole.1\npick Bracket/Sketch.1/Line.1\n"
+          "pick Bracket/Face.Top at 1 2 20\nstart TraceCommand\nmove 1 2 shift\n"
+          "click-empty 0 0 100 0 0 -1\ncancel\ncancel\nundo\nredo\n"),
+      0)
       << err.str();
-  EXPECT_EQ(enginetest::Trace(), (std::vector<std::string>{"BuildGraph", "Activate", "action picked", "Cancel 0",
-                                                           "BuildGraph", "Activate", "Cancel 1"}));
+  EXPECT_EQ(enginetest::Trace(),
+            (std::vector<std::string>{"BuildGraph", "Activate", "action picked", "Cancel 0",
+                                      "BuildGraph", "Activate", "Cancel 1"}));
   ASSERT_NE(kovhost::Designer().lastPickPoint(), nullptr);
   EXPECT_EQ(*kovhost::Designer().lastPickPoint(), KovMathPoint(1, 2, 20));
   EXPECT_TRUE(kovhost::RunningCommands().empty());
@@ -422,7 +473,9 @@ TEST_F(DesignerScenarioTest, AnUnknownCommandClassIsAScriptError) {
 
 TEST_F(DesignerScenarioTest, RefusedActionsAreNoErrors) {
   // Nothing runs: the pick values nothing, there is nothing to cancel or undo.
-  EXPECT_EQ(Run("part bare\npick Bracket/Face.Top at 1 2 3\ncancel\nundo\nredo\nclose-workbench\n"), 0) << err.str();
+  EXPECT_EQ(Run("part bare\npick Bracket/Face.Top at 1 2 3\ncancel\nundo\nredo\nclose-workbench\n"),
+            0)
+      << err.str();
   EXPECT_EQ(err.str(), "");
 }
 

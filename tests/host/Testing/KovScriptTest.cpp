@@ -33,7 +33,8 @@ TEST(ScriptClose, AnAnswerNeverUsedIsReportedUnlessOptional) {
     EXPECT_EQ(service->Pong(), E_FAIL);
   }
   kovhost::CloseReport report = kovhost::HostInstance::Close();
-  EXPECT_EQ(report.errors, std::vector<std::string>{"script: the answer to KovITestScripted::Ping was never used"});
+  EXPECT_EQ(report.errors, std::vector<std::string>{
+                               "script: the answer to KovITestScripted::Ping was never used"});
 }
 
 }  // namespace

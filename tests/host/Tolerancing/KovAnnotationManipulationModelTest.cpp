@@ -5,14 +5,14 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSender.h"
-#include "KovLinkInfo.h"
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
-#include "KovIDrwLinkInfo.h"
 #include "KovHostLoop.h"
+#include "KovIDrwLinkInfo.h"
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSNotifier.h"
+#include "KovLinkInfo.h"
 #include "KovModel.h"
 #include "KovView.h"
 
@@ -34,7 +34,8 @@ TEST_F(ManipulationModelTest, LeaderPointsAndAnchorLocationsStayInTheirRanges) {
     int index;
     HRESULT hr;
   };
-  for (const PointCase& c : {PointCase{0, S_OK}, PointCase{1, E_INVALIDARG}, PointCase{-1, E_INVALIDARG}}) {
+  for (const PointCase& c :
+       {PointCase{0, S_OK}, PointCase{1, E_INVALIDARG}, PointCase{-1, E_INVALIDARG}}) {
     EXPECT_EQ(leader->Host_SetPoint(c.index, 7.0, 8.0), c.hr) << c.index;
     KovMathPoint2D point;
     EXPECT_EQ(leader->Host_GetPoint(c.index, point), c.hr) << c.index;
@@ -68,7 +69,8 @@ TEST_F(ManipulationModelTest, ALinkedLeaderEndIsItsExtremityInformation) {
   EXPECT_EQ(leader->Host_GetSecondLink(&second), S_FALSE);
   EXPECT_EQ(second, nullptr);
 
-  kovhost::Annotation* other = kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
+  kovhost::Annotation* other =
+      kovhost::NewAnnotation(view, "text", "Text.2", "KovTPSText", 50.0, 50.0);
   KovVar<kovhost::LinkInfo> link;
   link.Attach(new kovhost::LinkInfo(static_cast<kovhost::ModelObject*>(other)));
   leader->LinkEnd(link);
@@ -174,7 +176,8 @@ namespace {
 class SenderListener : public KovEventSubscriber {
  public:
   std::vector<std::string> heard;
-  void OnNotification(KovCallbackEvent, void*, KovNotification* notification, KovSubscriberData, KovCallback) {
+  void OnNotification(KovCallbackEvent, void*, KovNotification* notification, KovSubscriberData,
+                      KovCallback) {
     heard.push_back(notification ? notification->IsA() : "null");
   }
 };
@@ -184,7 +187,8 @@ class SenderListener : public KovEventSubscriber {
 // representation or a leader), a deletion when it leaves its view, a creation when it comes back;
 // nothing before anybody asked for the sender. Detached, its 2D representation still answers for
 // it, so that its listeners find the sender again to end their subscription.
-TEST_F(ManipulationModelTest, TheSenderPublishesChangesDeletionAndReturnAndThe2DStillAnswersForItsAnnotation) {
+TEST_F(ManipulationModelTest,
+       TheSenderPublishesChangesDeletionAndReturnAndThe2DStillAnswersForItsAnnotation) {
   KovVar<kovhost::Annotation> keep(text);
   KovVar<kovhost::DraftingAnnotation> keep2D(drafting);
   drafting->SetProperty("x", 1.0);  // no sender yet: nothing to publish
@@ -206,7 +210,8 @@ TEST_F(ManipulationModelTest, TheSenderPublishesChangesDeletionAndReturnAndThe2D
   drafting->AddLeader(0.0, 0.0)->SetProperty("anchor-x", 4.0);
   text->SetProperty("z", 5.0);
   kovhost::RunLoop();
-  EXPECT_EQ(listener->heard, std::vector<std::string>{"KovModify"}) << "one modification for the batch";
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"KovModify"})
+      << "one modification for the batch";
 
   listener->heard.clear();
   view->RemoveChild(text);
@@ -215,10 +220,12 @@ TEST_F(ManipulationModelTest, TheSenderPublishesChangesDeletionAndReturnAndThe2D
   EXPECT_EQ(listener->heard, std::vector<std::string>{"KovDelete"});
   text->Host_SetDftAnnotation(nullptr);
   EXPECT_EQ(drafting->Owner(), nullptr);
-  EXPECT_TRUE(KovComCmp(static_cast<kovhost::ModelObject*>(drafting), static_cast<kovhost::ModelObject*>(text)));
+  EXPECT_TRUE(KovComCmp(static_cast<kovhost::ModelObject*>(drafting),
+                        static_cast<kovhost::ModelObject*>(text)));
   KovITPSVisuUpdate_var visuUpdate(static_cast<kovhost::ModelObject*>(drafting));
   EXPECT_FALSE(!visuUpdate) << "the detached 2D answers its annotation's interfaces";
-  EXPECT_FALSE(!KovIDrwAnnotation_var(static_cast<kovhost::ModelObject*>(drafting))) << "and its own";
+  EXPECT_FALSE(!KovIDrwAnnotation_var(static_cast<kovhost::ModelObject*>(drafting)))
+      << "and its own";
 
   listener->heard.clear();
   view->AddChild(text);

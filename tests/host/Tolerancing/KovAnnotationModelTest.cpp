@@ -14,19 +14,19 @@
 #include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
 #include "KovIDrwProperties.h"
+#include "KovIID.h"
+#include "KovIPyxHyperlinksManager.h"
+#include "KovIPyxSetServices.h"
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSFactory.h"
-#include "KovIID.h"
-#include "KovInterfaceRegistry.h"
-#include "KovIPyxSetServices.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
-#include "KovIPyxHyperlinksManager.h"
-#include "KovModelDump.h"
 #include "KovInstantiateComponent.h"
+#include "KovInterfaceRegistry.h"
 #include "KovModel.h"
+#include "KovModelDump.h"
 #include "KovTTRS.h"
 #include "KovView.h"
 
@@ -37,7 +37,8 @@ using kovtest::HostTest;
 using AnnotationModelTest = kovtest::TextInFrontViewTest;
 
 TEST_F(AnnotationModelTest, AnAnnotationAnswersBothFamiliesWithOneIdentity) {
-  KovIDrwAnnotation_var drawing(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
+  KovIDrwAnnotation_var drawing(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(text)));
   ASSERT_FALSE(!drawing);
   double x = 0, y = 0;
   drawing->GetPosition(x, y);
@@ -49,7 +50,8 @@ TEST_F(AnnotationModelTest, AnAnnotationAnswersBothFamiliesWithOneIdentity) {
   EXPECT_TRUE(KovComCmp(feature, drawing));
   std::size_t mark = Journal().Mark();
   drawing->Move(1.0, 2.0);
-  EXPECT_EQ(Journal().LinesSince(mark), std::vector<std::string>{"Text.1: KovIDrwAnnotation::Move(1.0000, 2.0000)"});
+  EXPECT_EQ(Journal().LinesSince(mark),
+            std::vector<std::string>{"Text.1: KovIDrwAnnotation::Move(1.0000, 2.0000)"});
 }
 
 TEST_F(AnnotationModelTest, OneInterfaceOfEitherFamilyCanBeTakenAway) {
@@ -157,13 +159,15 @@ TEST_F(AnnotationModelTest, StringsAreKeptWholeAndShownEscaped) {
   manager->GetComment(back);
   EXPECT_EQ(back, withNul);
   EXPECT_EQ(Journal().LinesSince(mark, {"SetComment"}),
-            std::vector<std::string>{"Text.1: KovIPyxHyperlinksManager::SetComment(\"a\\0b\\n\\\"c\\\"\\\\\")"});
+            std::vector<std::string>{
+                "Text.1: KovIPyxHyperlinksManager::SetComment(\"a\\0b\\n\\\"c\\\"\\\\\")"});
   KovIDrwText_var drawing(object);
   ASSERT_FALSE(!drawing);
   drawing->SetString(withNul);
   drawing->GetString(back);
   EXPECT_EQ(back, withNul);
-  EXPECT_NE(kovhost::DumpModel().find("text=\"a\\0b\\n\\\"c\\\"\\\\\""), std::string::npos) << kovhost::DumpModel();
+  EXPECT_NE(kovhost::DumpModel().find("text=\"a\\0b\\n\\\"c\\\"\\\\\""), std::string::npos)
+      << kovhost::DumpModel();
   EXPECT_EQ(kovhost::Quote(std::string("\x01\x7f", 2)), "\"\\x01\\x7f\"");
 }
 
@@ -174,9 +178,9 @@ namespace {
 // The interfaces only some kinds answer, through the annotation (3D) and its 2D representation:
 // each kind answers its own and no other's, with the annotation's identity, and a script can take
 // any of them away.
-const IID* const kKindInterfaces[] = {&IID_KovITPSText,  &IID_KovITPSRoughness,  &IID_KovIDftRough,
-                                      &IID_KovIPyxCapture, &IID_KovITPSNoa,       &IID_KovIDftComplexText,
-                                      &IID_KovIDftDatumTarget};
+const IID* const kKindInterfaces[] = {
+    &IID_KovITPSText, &IID_KovITPSRoughness,   &IID_KovIDftRough,      &IID_KovIPyxCapture,
+    &IID_KovITPSNoa,  &IID_KovIDftComplexText, &IID_KovIDftDatumTarget};
 
 bool Answers(KovBaseUnknown* object, const IID& iid) {
   void* out = nullptr;
@@ -211,25 +215,31 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
     KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
     KovBaseUnknown* drafting = static_cast<kovhost::ModelObject*>(annotation->Drafting());
     for (const IID* iid : kKindInterfaces) {
-      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      const bool expected =
+          std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
       SCOPED_TRACE(std::string(c.kind) + " " + kovhost::FindInterface(*iid)->name);
       EXPECT_EQ(Answers(object, *iid), expected);
       EXPECT_EQ(Answers(drafting, *iid), expected) << "the 2D answers as its annotation";
     }
-    EXPECT_FALSE(Answers(object, IID_KovITPSDefaultAnnotation)) << "no default annotation without its mode";
+    EXPECT_FALSE(Answers(object, IID_KovITPSDefaultAnnotation))
+        << "no default annotation without its mode";
   }
-  kovhost::Annotation* roughness = kovhost::NewAnnotation(view, "roughness", "Taken.1", "KovTPSRoughness");
+  kovhost::Annotation* roughness =
+      kovhost::NewAnnotation(view, "roughness", "Taken.1", "KovTPSRoughness");
   KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(roughness);
   Script().RemoveInterface(object, IID_KovIDftRough);
   EXPECT_FALSE(Answers(object, IID_KovIDftRough));
-  EXPECT_FALSE(Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
+  EXPECT_FALSE(
+      Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
   EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
 }
 
 // A 2D representation not yet given to an annotation is what the factory made it for.
 TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
-  KovIAnnFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
-  KovIAnnBaseFactory_var texts(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  KovIAnnFactory_var factory(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  KovIAnnBaseFactory_var texts(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
   ASSERT_TRUE(factory && texts);
   struct Case {
     const char* made;
@@ -238,9 +248,11 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
   };
   // Named by kind and by their rank among the set's 2D representations (Text.1 has the first).
   const Case cases[] = {
-      {"Text 2D.2", [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
+      {"Text 2D.2",
+       [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
        {&IID_KovIDftComplexText}},
-      {"Target 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+      {"Target 2D.2",
+       [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
        {&IID_KovIDftDatumTarget}},
       {"Datum 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
       {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
@@ -252,8 +264,10 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
     ASSERT_EQ(c.make(made.Out()), S_OK) << c.made;
     EXPECT_EQ(made->Describe(), c.made);
     for (const IID* iid : kKindInterfaces) {
-      const bool expected = std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
-      EXPECT_EQ(Answers(made.Get(), *iid), expected) << c.made << " " << kovhost::FindInterface(*iid)->name;
+      const bool expected =
+          std::find(c.answered.begin(), c.answered.end(), iid) != c.answered.end();
+      EXPECT_EQ(Answers(made.Get(), *iid), expected)
+          << c.made << " " << kovhost::FindInterface(*iid)->name;
     }
   }
 }
@@ -275,11 +289,14 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
   const Case cases[] = {
       {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText},
       {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr},
-      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness", &IID_KovITPSRoughness},
-      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum", nullptr},
-      {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1", "KovTPSNonSemanticTarget",
+      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness",
+       &IID_KovITPSRoughness},
+      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum",
        nullptr},
-      {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1", "KovTPSNonSemanticGDT", nullptr},
+      {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1",
+       "KovTPSNonSemanticTarget", nullptr},
+      {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1",
+       "KovTPSNonSemanticGDT", nullptr},
       {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr},
       {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa},
   };
@@ -306,7 +323,8 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
 // Whatever its kind, an annotation with a default mode is a default annotation, answering it.
 TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
   for (const char* kind : {"text", "roughness", "gdt"}) {
-    kovhost::Annotation* annotation = kovhost::NewAnnotation(view, kind, std::string("Default ") + kind, "KovTPSText");
+    kovhost::Annotation* annotation =
+        kovhost::NewAnnotation(view, kind, std::string("Default ") + kind, "KovTPSText");
     KovBaseUnknown* object = static_cast<kovhost::ModelObject*>(annotation);
     EXPECT_TRUE(!KovITPSDefaultAnnotation_var(object)) << kind;
     annotation->SetProperty("default-mode", 1LL);
@@ -317,7 +335,8 @@ TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
     EXPECT_EQ(defaults->GetMode(mode), S_OK);
     EXPECT_EQ(mode, 1);
     EXPECT_EQ(Journal().LinesSince(mark),
-              std::vector<std::string>{"Default " + std::string(kind) + ": KovITPSDefaultAnnotation::GetMode(1)"});
+              std::vector<std::string>{"Default " + std::string(kind) +
+                                       ": KovITPSDefaultAnnotation::GetMode(1)"});
     EXPECT_TRUE(KovComCmp(defaults, object));
   }
 }

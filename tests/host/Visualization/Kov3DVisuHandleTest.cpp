@@ -18,16 +18,18 @@ class HandleListener : public KovCommand {
  public:
   std::vector<std::string> heard;
   void OnNotification(KovCommand* from, KovNotification* notification, KovCommandClientData) {
-    auto* mouse = static_cast<KovMouseEvent*>(from ? from->SendCommandSpecificObject("KovMouseEvent", notification)
-                                                   : nullptr);
-    heard.push_back(std::string(notification->IsA()) + (mouse ? " " + std::to_string(mouse->GetModifier()) : ""));
+    auto* mouse = static_cast<KovMouseEvent*>(
+        from ? from->SendCommandSpecificObject("KovMouseEvent", notification) : nullptr);
+    heard.push_back(std::string(notification->IsA()) +
+                    (mouse ? " " + std::to_string(mouse->GetModifier()) : ""));
   }
 };
 KOV_IMPLEMENT_CLASS(HandleListener, KovCommand)
 
 TEST_F(HostTest, AVisuHandleShowsItsRepresentationAndDragsWithItsManipulator) {
   auto* rep = new Kov3DBagRep();
-  auto* handle = new Kov3DVisuHandle(nullptr, "Handle", 1, 0, 1, rep, Kov3DManipulator::TranslationInPlane);
+  auto* handle =
+      new Kov3DVisuHandle(nullptr, "Handle", 1, 0, 1, rep, Kov3DManipulator::TranslationInPlane);
   ASSERT_NE(handle->GetRep(), nullptr);
   EXPECT_EQ(rep->GetFather(1), handle->GetRep());
   EXPECT_EQ(handle->GetFlag(1), 1);
@@ -45,8 +47,9 @@ TEST_F(HostTest, AVisuHandleShowsItsRepresentationAndDragsWithItsManipulator) {
   for (const char* name : {"KovPreactivate", "KovActivate", "KovManipulate", "KovEndManipulate"})
     listener->AddAnalyseNotificationCB(handle, name, &HandleListener::OnNotification);
   kovhost::DragHandle(handle, 2, KovMouseEvent::Shift);
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"KovPreactivate 1", "KovActivate 1", "KovManipulate 1",
-                                                       "KovManipulate 1", "KovEndManipulate 1"}))
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{"KovPreactivate 1", "KovActivate 1", "KovManipulate 1",
+                                      "KovManipulate 1", "KovEndManipulate 1"}))
       << "published in order, each with the mouse event it came with";
   EXPECT_EQ(manipulator->SendCommandSpecificObject("KovMouseEvent", nullptr), nullptr);
   EXPECT_EQ(manipulator->SendCommandSpecificObject("KovViewer", nullptr), nullptr);
@@ -57,7 +60,8 @@ TEST_F(HostTest, AVisuHandleShowsItsRepresentationAndDragsWithItsManipulator) {
 }
 
 TEST_F(HostTest, AManipulatorHoldsTheRepresentationsItMoves) {
-  auto* handle = new Kov3DVisuHandle(nullptr, "Handle", 0, 0, 0, nullptr, Kov3DManipulator::RotationAroundLine);
+  auto* handle = new Kov3DVisuHandle(nullptr, "Handle", 0, 0, 0, nullptr,
+                                     Kov3DManipulator::RotationAroundLine);
   EXPECT_EQ(handle->GetRep()->GetChildren()->Size(), 0);
   auto* elsewhere = new Kov3DBagRep();
   EXPECT_EQ(handle->GetManipulator()->AddRepToManipulate(elsewhere), S_OK);

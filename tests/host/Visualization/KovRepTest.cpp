@@ -94,9 +94,10 @@ TEST_F(HostTest, A2DTo3DRepKeepsItsPlacementAndSwitches) {
   wrap->SetAlwaysOnTop(1);
   wrap->SetConstantSize(1);
   EXPECT_EQ(wrap->GetConstantSize(), 1);
-  EXPECT_TRUE(Journal().HasSubsequence({"Kov2DTo3DRep::CreateRep(Kov2DCustomRep#1, (1.0000, 2.0000, 3.0000), "
-                                        "(0.0000, 0.0000, 1.0000), (0.0000, 1.0000, 0.0000), 0)",
-                                        "Kov2DTo3DRep::SetAlwaysOnTop(1)"}))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"Kov2DTo3DRep::CreateRep(Kov2DCustomRep#1, (1.0000, 2.0000, 3.0000), "
+       "(0.0000, 0.0000, 1.0000), (0.0000, 1.0000, 0.0000), 0)",
+       "Kov2DTo3DRep::SetAlwaysOnTop(1)"}))
       << testing::PrintToString(Journal().Lines());
   wrap->Destroy();
 }
