@@ -51,8 +51,15 @@ HRESULT AnnotationSet::Host_GetDisplayObject(KovBaseUnknown** display) {
 }
 
 namespace {
+// The 2D representations and leaders under each annotation are never annotations: the kind
+// says so without the cast, which a walk of a large set would pay for each of them.
+bool MayBeAnnotation(const ModelObject* object) {
+  return object->Kind() != "drafting" && object->Kind() != "leader";
+}
+
 void CollectAnnotations(ModelObject* object, TPSList& list) {
   for (ModelObject* child : object->Children()) {
+    if (!MayBeAnnotation(child)) continue;
     if (auto* annotation = dynamic_cast<Annotation*>(child)) list.Append(annotation);
     CollectAnnotations(child, list);
   }
@@ -103,7 +110,8 @@ namespace {
 int CountKind(const ModelObject* object, const std::string& kind) {
   int n = 0;
   for (const ModelObject* child : object->Children()) {
-    if (dynamic_cast<const Annotation*>(child) && child->Kind() == kind) ++n;
+    if (!MayBeAnnotation(child)) continue;
+    if (child->Kind() == kind && dynamic_cast<const Annotation*>(child)) ++n;
     n += CountKind(child, kind);
   }
   return n;

@@ -139,7 +139,8 @@ namespace {
 int CountDrafting(const ModelObject* object) {
   int n = 0;
   for (const ModelObject* child : object->Children()) {
-    if (dynamic_cast<const DraftingAnnotation*>(child)) ++n;
+    // Only 2D representations are of kind "drafting": the cast confirms it for those alone.
+    if (child->Kind() == "drafting" && dynamic_cast<const DraftingAnnotation*>(child)) ++n;
     n += CountDrafting(child);
   }
   return n;
