@@ -50,6 +50,16 @@ struct Action {
   Action() { NewDesignerAction(); }
 };
 
+// What the host does before it starts another command: the running state commands are
+// cancelled (Cancel type 1), newest first, and the loop runs to rest.
+void CancelRunningStateCommands() {
+  std::vector<KovCommand*> running = RunningCommands();
+  for (auto it = running.rbegin(); it != running.rend(); ++it)
+    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
+      EndCommand(s, EndCancelled);
+  RunLoop();
+}
+
 KovStateCommand* ActiveState() {
   std::vector<KovCommand*> running = RunningCommands();
   for (auto it = running.rbegin(); it != running.rend(); ++it)
@@ -76,11 +86,7 @@ KovPathElement_var Designer::Path(const std::string& text) {
 
 KovCommand* Designer::start(const std::string& className, void* argument) {
   Action action;
-  std::vector<KovCommand*> running = RunningCommands();
-  for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
-      EndCommand(s, EndCancelled);
-  RunLoop();
+  CancelRunningStateCommands();
   KovBaseUnknown* created = nullptr;
   {
     IntoLibrary into;
@@ -112,11 +118,7 @@ KovCommand* Designer::startWithInt(const std::string& className, int argument) {
 
 KovCommand* Designer::edit(KovPathElement* path) {
   Action action;
-  std::vector<KovCommand*> running = RunningCommands();
-  for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
-      EndCommand(s, EndCancelled);
-  RunLoop();
+  CancelRunningStateCommands();
   KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
   KovVar<KovIEdit> edition;
   if (leaf) leaf->QueryInterface(IID_KovIEdit, reinterpret_cast<void**>(edition.Out()));
@@ -135,11 +137,7 @@ KovCommand* Designer::edit(KovPathElement* path) {
 
 KovCommand* Designer::construct(const std::function<KovCommand*()>& make) {
   Action action;
-  std::vector<KovCommand*> running = RunningCommands();
-  for (auto it = running.rbegin(); it != running.rend(); ++it)
-    if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
-      EndCommand(s, EndCancelled);
-  RunLoop();
+  CancelRunningStateCommands();
   KovCommand* command = nullptr;
   {
     IntoLibrary into;
