@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KovDescribe.h"
+#include "KovIAlias.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -167,12 +168,48 @@ bool ModelObject::Bool(std::string_view key, bool fallback) const {
   return value ? *value : fallback;
 }
 
+namespace {
+// The name of a model object as its alias: a data extension sharing the object's identity.
+class AliasFacet : public Host<KovIAlias> {
+  KOV_DECLARE_CLASS(AliasFacet)
+ public:
+  HRESULT Host_GetAlias(KovUnicodeString& alias) override {
+    alias = KovUnicodeString(Self().Name());
+    return S_OK;
+  }
+  HRESULT Host_SetAlias(const KovUnicodeString& alias) override {
+    std::string name = Utf8Of(alias);
+    if (name.empty()) return E_INVALIDARG;
+    Self().SetName(name);
+    return S_OK;
+  }
+
+ private:
+  ModelObject& Self() { return dynamic_cast<ModelObject&>(*ExtendedObject()); }
+};
+KOV_IMPLEMENT_CLASS_EX(AliasFacet, KovBaseUnknown, KovMetaClass::DataExtensionKind, "")
+
+HRESULT AnswerAlias(ModelObject& object, void** out) {
+  KovBaseUnknown* found = FindExtension(&object, AliasFacet::MetaObject());
+  auto* facet = found ? dynamic_cast<AliasFacet*>(found) : nullptr;
+  if (!facet) {
+    facet = new AliasFacet();
+    if (!facet) return E_OUTOFMEMORY;
+    AddExtension(&object, AliasFacet::MetaObject(), facet);
+  }
+  facet->AddRef();
+  *out = static_cast<KovIAlias*>(facet);
+  return S_OK;
+}
+}  // namespace
+
 HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   if (!IsInterfaceRemoved(iid)) {
     HRESULT hr = QueryKindInterface(iid, out);
     if (hr != S_FALSE) return hr;
+    if (iid == IID_KovIAlias) return AnswerAlias(*this, out);
   }
   return KovBaseUnknown::QueryInterface(iid, out);
 }
