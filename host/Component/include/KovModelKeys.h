@@ -46,6 +46,14 @@ inline constexpr char Views[] = "views";            // a capture's views, joined
 inline constexpr char Components[] = "components";  // a capture's annotations
 inline constexpr char Current[] = "current";        // the current capture
 
+// Toleranced surfaces and the annotations that reference each other.
+inline constexpr char Multiple[] = "multiple";  // a TTRS standing for several alike elements
+// The datums an annotation references, by name, joined by ","; those referenced with a material
+// condition are also listed in "material-condition".
+inline constexpr char DatumReferences[] = "datum-references";
+inline constexpr char MaterialCondition[] = "material-condition";
+inline constexpr char DimType[] = "dim-type";  // a dimension's type
+
 // A hyperlink.
 inline constexpr char Title[] = "title";
 inline constexpr char Address[] = "address";

@@ -16,13 +16,14 @@ extern const KindFamily RoughnessFamily;  // roughness, weld
 extern const KindFamily DimensionFamily;  // dimension
 extern const KindFamily NoaFamily;        // note with attributes
 extern const KindFamily CaptureFamily;    // capture
+extern const KindFamily SemanticFamily;   // semantic datum, semantic datum target
 extern const KindFamily DefaultFamily;    // every kind, as a default annotation
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily,      &DatumFamily, &ToleranceFamily, &RoughnessFamily,
-    &DimensionFamily, &NoaFamily,   &CaptureFamily,   &DefaultFamily};
+    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily, &DimensionFamily,
+    &NoaFamily,  &CaptureFamily, &SemanticFamily,  &DefaultFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

@@ -51,10 +51,12 @@ HRESULT AnnotationSet::Host_GetDisplayObject(KovBaseUnknown** display) {
 }
 
 namespace {
-// The 2D representations and leaders under each annotation are never annotations: the kind
-// says so without the cast, which a walk of a large set would pay for each of them.
+// The 2D representations and leaders under each annotation, and the toleranced surfaces and
+// their elements the set holds, are never annotations: the kind says so without the cast, which
+// a walk of a large set would pay for each of them.
 bool MayBeAnnotation(const ModelObject* object) {
-  return object->Kind() != "drafting" && object->Kind() != "leader";
+  const std::string& kind = object->Kind();
+  return kind != "drafting" && kind != "leader" && kind != "ttrs" && kind != "rge";
 }
 
 void CollectAnnotations(ModelObject* object, TPSList& list) {

@@ -1,5 +1,6 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28 and the
-// editor's two setting controllers (the placement services, 25 among them, have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the
+// annotation services (Pyx 0) and the editor's two setting controllers (the placement services,
+// 25 among them, have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
@@ -7,6 +8,7 @@
 #include "KovAnnotationSet.h"
 #include "KovFrmEditor.h"
 #include "KovIDftAnnotation.h"
+#include "KovIPyxAnnotationServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -28,6 +30,7 @@
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTTRS.h"
+#include "KovTTRSFactories.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -45,16 +48,56 @@ AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
 
 namespace {
 
+// The object the editor works in: the leaf of its UI-active path (a placed part stands for the
+// part it places), else the model's root.
+ModelObject* EditedPart(KovFrmEditor* editor) {
+  ModelObject* found = nullptr;
+  if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+  if (editor && editor->GetUIActiveObject().GetSize() > 0)
+    found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+  if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
+  if (!found && HostInstance::Current()) found = Model::Current().Root();
+  return found;
+}
+
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
  public:
-  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int, KovIUnknownList** list, int) override {
+  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int mode, KovIUnknownList** list, int) override {
     if (!list) return E_INVALIDARG;
+    *list = nullptr;
     auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
     if (!t) return E_FAIL;
-    auto* rges = new UnknownList();
-    if (!rges) return E_OUTOFMEMORY;
-    for (RGE* rge : t->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
-    *list = rges;
+    return Answer(mode == 3 ? t->AllRGEs() : t->GetRGEs(), list);
+  }
+  HRESULT Host_GetTTRSUsers(KovITTRS* ttrs, KovITPSList** users, int) override {
+    if (!users) return E_INVALIDARG;
+    *users = nullptr;
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_FAIL;
+    auto* made = new TPSList();
+    if (!made) return E_OUTOFMEMORY;
+    for (Annotation* annotation : AnnotationsUsing(t)) made->Append(annotation);
+    *users = made;
+    return S_OK;
+  }
+  HRESULT Host_GetRGEsOfElement(KovBaseUnknown* element, KovIUnknownList** list) override {
+    if (!list) return E_INVALIDARG;
+    *list = nullptr;
+    KovBaseUnknown* object =
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr;
+    if (auto* rge = dynamic_cast<RGE*>(object)) return Answer({rge}, list);
+    if (auto* ttrs = dynamic_cast<TTRS*>(object)) return Answer(ttrs->AllRGEs(), list);
+    auto* geometry = dynamic_cast<ModelObject*>(object);
+    if (!geometry) return E_FAIL;
+    return Answer(RGEsOn(geometry), list);
+  }
+
+ private:
+  static HRESULT Answer(const std::vector<RGE*>& rges, KovIUnknownList** list) {
+    auto* made = new UnknownList();
+    if (!made) return E_OUTOFMEMORY;
+    for (RGE* rge : rges) made->Append(static_cast<KovIRGE*>(rge));
+    *list = made;
     return S_OK;
   }
 };
@@ -106,30 +149,63 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
   // The element's path runs from its root down its owners.
   HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*,
                                 KovPathElement** path) override {
+    return Host_GetElementPath(element, path);
+  }
+  HRESULT Host_GetElementPath(KovBaseUnknown* element, KovPathElement** path) override {
     if (!path) return E_INVALIDARG;
     *path = nullptr;
-    auto* object = dynamic_cast<ModelObject*>(element);
+    auto* object = dynamic_cast<ModelObject*>(
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr);
     if (!object) return E_FAIL;
     std::vector<ModelObject*> chain;
     for (ModelObject* o = object; o; o = o->Owner()) chain.insert(chain.begin(), o);
     *path = Model::NewPath(chain);
     return *path ? S_OK : E_FAIL;
   }
+  // What a surface or an element reaches goes to the editor's highlighted set.
+  HRESULT Host_HighlightTTRSGeometry(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    for (RGE* rge : t->AllRGEs())
+      if (ModelObject* geometry = rge->Geometry()) editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  HRESULT Host_HighlightRGEGeometry(KovIRGE* rge, KovFrmEditor* editor) override {
+    auto* r = dynamic_cast<RGE*>(AsObject(rge));
+    if (!r) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    ModelObject* geometry = r->Geometry();
+    if (!geometry) return S_FALSE;
+    editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  // The product is the part the editor works in (the leaf of its UI-active path, a placed part
+  // standing for the part it places), else the model's root.
+  HRESULT Host_GetTTRSFactory(KovFrmEditor* editor, int, KovITTRSFactory** ttrsFactory,
+                              KovIRGEFactory** rgeFactory, KovBaseUnknown** product,
+                              int&) override {
+    if (!ttrsFactory || !rgeFactory || !product) return E_INVALIDARG;
+    *product = nullptr;
+    ModelObject* part = EditedPart(editor);
+    if (!part || !MakeTTRSFactories(part, ttrsFactory, rgeFactory)) return E_FAIL;
+    *product = part;
+    part->AddRef();
+    return S_OK;
+  }
 };
+
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  // The context is the object the editor works in: the leaf of its UI-active path (a placed part
-  // stands for the part it places), else the model's root.
+  // The context is the object the editor works in (EditedPart).
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    ModelObject* found = nullptr;
-    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
-    if (editor && editor->GetUIActiveObject().GetSize() > 0)
-      found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
-    if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
-    if (!found && HostInstance::Current()) found = Model::Current().Root();
+    ModelObject* found = EditedPart(editor);
     if (!found) return E_FAIL;
     *context = found;
     found->AddRef();
@@ -196,6 +272,7 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
 KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
