@@ -32,8 +32,17 @@ KOVHOST_API KovVar<Part> BuildBracket(bool withAnnotationSet = true);
 // placing the one bracket.
 KOVHOST_API KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket);
 
-// Loads a fixture into the open instance's model: "default", "assembly" or "bare". False for
-// another name. The building is no model change: nothing of it reaches the transaction log.
+// "Bracket" after an edit, with links that broke: "Face.Pocket" and the holes "Hole.5" to
+// "Hole.7" were made, annotated, then deleted for good. "Annotation Set.1" holds, beside "Front
+// View.1", the toleranced surfaces and their RGEs ("TTRS.1" on "Face.Top", "TTRS.2" on the pocket,
+// the composite "Hole Pattern" of "TTRS.3" to "TTRS.9" on "Hole.1" to "Hole.7"); the view holds
+// "Text.1" on "TTRS.1", "Datum.A" on "TTRS.2" and "Position.1" on "Hole Pattern", referencing
+// "Datum.A". Four RGEs reach nothing: the pocket's and those of "Hole.5" to "Hole.7".
+KOVHOST_API KovVar<Part> BuildBrokenLinksBracket();
+
+// Loads a fixture into the open instance's model: "default", "assembly", "bare" or
+// "broken-links". False for another name. The building is no model change: nothing of it reaches
+// the transaction log.
 KOVHOST_API bool LoadFixture(const std::string& name);
 
 }  // namespace kovhost

@@ -79,6 +79,7 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  virtual ActionResult Delete(const ScenarioPath& path);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
   virtual ActionResult Redo();
@@ -102,6 +103,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
   ActionResult Redo() override;

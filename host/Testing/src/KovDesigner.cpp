@@ -20,7 +20,9 @@
 #include "KovJournal.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
+#include "KovModelObject.h"
 #include "KovMouseEvent.h"
+#include "KovPart.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -272,6 +274,37 @@ bool Designer::cancel() {
   if (command) EndCommand(command, EndCancelled);
   RunLoop();
   return command != nullptr;
+}
+
+namespace {
+// Geometry of a part: below a part, and neither an annotation set nor anything it holds.
+bool IsPartGeometry(ModelObject* object) {
+  if (!object || !object->Owner()) return false;
+  ModelObject* top = object;
+  for (; top->Owner(); top = top->Owner())
+    if (top->Kind() == "annotation-set") return false;
+  return dynamic_cast<Part*>(top) != nullptr;
+}
+}  // namespace
+
+bool Designer::deleteGeometry(KovPathElement* path) {
+  Action action;
+  auto* leaf = dynamic_cast<ModelObject*>(path ? path->GetLeaf() : nullptr);
+  bool deleted = IsPartGeometry(leaf);
+  if (deleted) {
+    TransactionLog& log = TransactionLog::Current();
+    unsigned int transaction = log.NewTransaction("Delete");
+    leaf->Owner()->RemoveChild(leaf);
+    log.CommitTransaction(transaction);
+    log.RegisterTransactionStep(transaction, "Delete");
+  }
+  RunLoop();
+  return deleted;
+}
+
+bool Designer::deleteGeometry(const std::string& path) {
+  KovPathElement_var held = Path(path);
+  return deleteGeometry(held.Get());
 }
 
 bool Designer::undo() {

@@ -120,6 +120,8 @@ bool LoadFixture(const std::string& name) {
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
+  } else if (name == "broken-links") {
+    roots.emplace_back(BuildBrokenLinksBracket().Get());
   } else if (name == "assembly") {
     KovVar<Part> bracket = BuildBracket(true);
     roots.emplace_back(BuildBracketAssembly(bracket).Get());

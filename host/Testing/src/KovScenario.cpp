@@ -64,6 +64,9 @@ ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, do
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
+ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
+  return NotAvailable("delete");
+}
 ActionResult ScenarioDriver::Cancel() {
   return NotAvailable("cancel");
 }
@@ -224,6 +227,10 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
 
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
+}
+ActionResult DesignerDriver::Delete(const ScenarioPath& path) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("delete", [&] { Designer().deleteGeometry(held.Get()); });
 }
 ActionResult DesignerDriver::Undo() {
   return Guarded("undo", [] { Designer().undo(); });
@@ -459,10 +466,11 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly or bare", 1, 1,
+      {"part", "default, assembly, bare or broken-links", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
-           return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+           return "unknown part " + Quote(l.arg(0)) +
+                  ", expected default, assembly, bare or broken-links";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -620,6 +628,12 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
       // Typed into the focused text editor (the one open drafting text editor).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"delete", "PATH", 1, 1,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Delete(path).error;
+       }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},

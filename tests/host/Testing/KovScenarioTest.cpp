@@ -114,6 +114,7 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " +
                 kovhost::Num(d.GetZ()));
   }
+  ActionResult Delete(const ScenarioPath& p) override { return Note("delete [" + Chain(p) + "]"); }
   ActionResult Cancel() override { return Note("cancel"); }
   ActionResult Undo() override { return Note("undo"); }
   ActionResult Redo() override { return Note("redo"); }
@@ -198,6 +199,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "construct \"TestCommand(KovIThing*,int,text)\" null -1 null\n"
       "record on\nrecord off\nlog\n"
       "click-empty 1 2 3 0 0 -1\n"
+      "delete Bracket/Hole.2/Axis.2\n"
       "cancel\nundo\nredo\nclose-workbench\n";
   ASSERT_EQ(Run(script), 0) << err.str();
   EXPECT_EQ(err.str(), "");
@@ -224,6 +226,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "construct TestCommand(KovIThing*,int,text) path [Bracket/Face.Top] int 7 text a word",
       "construct TestCommand(KovIThing*,int,text) null int -1 text null",
       "click-empty 1.0000 3.0000 -1.0000",
+      "delete [Bracket/Hole.2/Axis.2]",
       "cancel",
       "undo",
       "redo",
@@ -251,9 +254,17 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
        "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
-      {"part", "test.scn:2: part: wrong argument count, expected default, assembly or bare\n"},
+      {"delete", "test.scn:2: delete: wrong argument count, expected PATH\n"},
+      {"delete Bracket/Face.Top Bracket/Face.Left",
+       "test.scn:2: delete: wrong argument count, expected PATH\n"},
+      {"delete Bracket/Face.Gone",
+       "test.scn:2: unknown element \"Face.Gone\" under \"Bracket\" in path "
+       "\"Bracket/Face.Gone\"\n"},
+      {"part",
+       "test.scn:2: part: wrong argument count, expected default, assembly, bare or "
+       "broken-links\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, assembly, bare or broken-links\n"},
       {"pick Bracket/Face.Top near 1 2 3",
        "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
       {"pick Bracket/Face.Top ctrl ctrl",
