@@ -3,7 +3,7 @@
 // object by a new one), its object (null for one the designer adds), the object standing for it
 // after the update (its actual object), the geometry an RGE is to reach (a piece of geometry, or
 // an RGE whose geometry is meant), the graph node it comes from (not held) and its children: the
-// elements of a TTRS's components, in order. Elements are kept in a KovTPSImpactedTTRSAndRGEList,
+// elements of a TTRS's components, in order, each once. Elements are kept in a KovTPSImpactedTTRSAndRGEList,
 // which finds an element by its object or its node in constant time.
 //
 // UpdateModel writes the element's change through the factories (recorded changes):

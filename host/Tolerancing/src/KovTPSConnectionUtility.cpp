@@ -186,10 +186,12 @@ HRESULT KovTPSConnectionUtility::Host_GetReferencingObjects(KovBaseUnknown* obje
       object ? const_cast<KovBaseUnknown*>(object->IdentityObject()) : nullptr);
   kovhost::TTRSComponent* component = kovhost::AsTTRSComponent(element);
   if (!component) return E_INVALIDARG;
+  const kovhost::InterfaceInfo* info = kovhost::FindInterface(iid);
+  if (!info) return E_INVALIDARG;
   auto take = [&](kovhost::ModelObject* referencing) {
     void* answered = nullptr;
     if (FAILED(referencing->QueryInterface(iid, &answered)) || !answered) return;
-    static_cast<IUnknown*>(answered)->Release();
+    info->toObject(answered)->Release();
     KovBaseUnknown_var handle(static_cast<KovBaseUnknown*>(referencing));
     if (!list.Locate(handle)) list.Append(handle);
   };

@@ -90,7 +90,10 @@ void KovTPSImpactedTTRSAndRGE::Host_SetObjects(IUnknown* object, IUnknown* actua
 }
 
 void KovTPSImpactedTTRSAndRGE::Host_AddChildren(KovTPSImpactedTTRSAndRGE* child) {
-  if (child && child != this) _children.emplace_back(child);
+  if (!child || child == this) return;
+  for (const KovBaseUnknown_WR& known : _children)
+    if (known.Get() == static_cast<KovBaseUnknown*>(child)) return;
+  _children.emplace_back(child);
 }
 
 void KovTPSImpactedTTRSAndRGE::Host_SetUpdated(bool updated) {
