@@ -108,7 +108,8 @@ HRESULT KovTPSConnectionMgtServices::GetRelatedTTRS(const KovBaseUnknown_var& an
   const IID* kind = nullptr;
   if (!KOV_CHECK(SUCCEEDED(semantic->GetTypeId(&kind)))) return E_UNEXPECTED;
   bool related = false;
-  for (const IID& candidate : kRelatedKinds) related = related || (kind && SameKind(*kind, candidate));
+  for (const IID& candidate : kRelatedKinds)
+    related = related || (kind && SameKind(*kind, candidate));
   if (!related) return S_FALSE;
   KovITTRS_var own;
   if (!KOV_CHECK(SUCCEEDED(GetTTRSOfTPS(annotation, own))) || !KOV_CHECK_PTR(own.Get()))

@@ -2,15 +2,15 @@
 // kind 1, base KovNotification, late type "KovNull", this module and the object size 40.
 #include "KovTPSConnectionNotifications.h"
 
-#define KOV_CONNECTION_NOTIFICATION(Class)                                                      \
-  KovMetaClass* Class::MetaObject() {                                                           \
-    static KovMetaClass* meta = fct_RetrieveMetaObject(#Class, KovMetaClass::ComponentKind,     \
-                                                       KovNotification::MetaObject(), "KovNull", \
-                                                       KOV_MODULE_NAME, 40);                    \
-    return meta;                                                                                \
-  }                                                                                             \
-  KovMetaClass* Class::GetMetaObject() const {                                                  \
-    return Class::MetaObject();                                                                 \
+#define KOV_CONNECTION_NOTIFICATION(Class)                                                         \
+  KovMetaClass* Class::MetaObject() {                                                              \
+    static KovMetaClass* meta =                                                                    \
+        fct_RetrieveMetaObject(#Class, KovMetaClass::ComponentKind, KovNotification::MetaObject(), \
+                               "KovNull", KOV_MODULE_NAME, 40);                                    \
+    return meta;                                                                                   \
+  }                                                                                                \
+  KovMetaClass* Class::GetMetaObject() const {                                                     \
+    return Class::MetaObject();                                                                    \
   }
 
 KOV_CONNECTION_NOTIFICATION(KovTPSStartConnectionNotification)

@@ -228,7 +228,7 @@ void KovTPSTTRSGraphNode::UpdateLabelAndMask() {
       if (_kind == KindTTRS) {
         std::vector<KovTPSTTRSGraphNode*> children = GetChildNodes();
         key = !children.empty() && children.front()->_kind == KindTTRS ? "KovMmrTTRS.Node"
-                                                                          : "KovMmrTTRS.Support";
+                                                                       : "KovMmrTTRS.Support";
       } else if (_kind == KindRGE && _geometry) {
         key = "KovMmrRGE";
       }

@@ -124,8 +124,7 @@ class KovTPSTTRSGraphNode : public KovGraphNode {
                            KovBaseUnknown* product, KovTPSImpactedTTRSAndRGEList& list);
   HRESULT RefreshActualObjects(KovTPSImpactedTTRSAndRGEList& list);
   HRESULT CollectUnchangedImpacts(KovTPSImpactedTTRSAndRGEList& list);
-  HRESULT AddReferencingTTRS(KovTPSImpactedTTRSAndRGE* element,
-                             KovTPSImpactedTTRSAndRGEList& list);
+  HRESULT AddReferencingTTRS(KovTPSImpactedTTRSAndRGE* element, KovTPSImpactedTTRSAndRGEList& list);
   HRESULT StoreNames();
 
  protected:

@@ -64,9 +64,9 @@ HRESULT KovTPSTTRSGraphNode::BuildImpactModel(KovITTRSFactory* ttrsFactory,
   KovTPSImpactedTTRSAndRGE* element = _utility.SearchImpactedTTRSOrRGE(list, this);
   if (!element) element = AppendElement(list);
   if (!element) return E_FAIL;
-  element->SetType((_kind == KindTTRS ? KovTPSImpactedTTRSAndRGE::TTRSType
-                                      : KovTPSImpactedTTRSAndRGE::RGEType) +
-                   (IsReplaced() ? KovTPSImpactedTTRSAndRGE::ReplacedType : 0));
+  element->SetType(
+      (_kind == KindTTRS ? KovTPSImpactedTTRSAndRGE::TTRSType : KovTPSImpactedTTRSAndRGE::RGEType) +
+      (IsReplaced() ? KovTPSImpactedTTRSAndRGE::ReplacedType : 0));
   if (IsModified() || IsCreated()) {
     element->SetObjects(_object, nullptr, _geometry, this);
     for (KovTPSTTRSGraphNode* child : children)

@@ -53,9 +53,9 @@ HRESULT KovTPSTTRSGraphNode::BuildSubTreeBelow(KovTPSTTRSGraphNode*& root,
   if (!ttrs) return S_OK;
   // A TTRS met again below itself: the model is corrupt, and the build stops there.
   const void* identity = _object->IdentityObject();
-  if (!KOV_CHECK_D(std::find(path.begin(), path.end(), identity) == path.end() &&
-                       path.size() < kDeepestTree,
-                   "a cycle among the components"))
+  if (!KOV_CHECK_D(
+          std::find(path.begin(), path.end(), identity) == path.end() && path.size() < kDeepestTree,
+          "a cycle among the components"))
     return E_FAIL;
   KovListValKovBaseUnknown_var components;
   if (!KOV_CHECK(SUCCEEDED(ttrs->GetRGEList(components)))) return E_FAIL;
@@ -206,11 +206,9 @@ HRESULT KovTPSTTRSGraphNode::GetImpactedAnnotationsOfNode(int mode,
   return S_OK;
 }
 
-HRESULT KovTPSTTRSGraphNode::GetImpactedAnnotations(int scope,
-                                                    KovTPSImpactedAnnotationList& list) {
-  return GetImpactedAnnotationsOfNode(scope == 2 ? WalkModifiedChildren | AddParentsAndRepresenting
-                                                 : 0,
-                                      list);
+HRESULT KovTPSTTRSGraphNode::GetImpactedAnnotations(int scope, KovTPSImpactedAnnotationList& list) {
+  return GetImpactedAnnotationsOfNode(
+      scope == 2 ? WalkModifiedChildren | AddParentsAndRepresenting : 0, list);
 }
 
 HRESULT KovTPSTTRSGraphNode::UpdateReplacedMark(const KovTPSImpactedAnnotationList& windowList) {

@@ -3,8 +3,8 @@
 // object by a new one), its object (null for one the designer adds), the object standing for it
 // after the update (its actual object), the geometry an RGE is to reach (a piece of geometry, or
 // an RGE whose geometry is meant), the graph node it comes from (not held) and its children: the
-// elements of a TTRS's components, in order, each once. Elements are kept in a KovTPSImpactedTTRSAndRGEList,
-// which finds an element by its object or its node in constant time.
+// elements of a TTRS's components, in order, each once. Elements are kept in a
+// KovTPSImpactedTTRSAndRGEList, which finds an element by its object or its node in constant time.
 //
 // UpdateModel writes the element's change through the factories (recorded changes):
 // - an element already up to date (SetUpdated) keeps its object; when it is a TTRS whose children

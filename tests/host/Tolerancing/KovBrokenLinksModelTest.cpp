@@ -58,9 +58,9 @@ std::string Reached(kovhost::RGE* rge) {
 
 TEST_F(BrokenLinksTest, TheRGEsOfTheDeletedGeometryReachNothing) {
   const std::pair<const char*, const char*> rges[] = {
-      {"RGE.1", "Face.Top"}, {"RGE.2", ""},       {"RGE.3", "Hole.1"}, {"RGE.4", "Hole.2"},
-      {"RGE.5", "Hole.3"},   {"RGE.6", "Hole.4"}, {"RGE.7", ""},       {"RGE.8", ""},
-      {"RGE.9", ""}};
+      {"RGE.1", "Face.Top"}, {"RGE.2", ""},       {"RGE.3", "Hole.1"},
+      {"RGE.4", "Hole.2"},   {"RGE.5", "Hole.3"}, {"RGE.6", "Hole.4"},
+      {"RGE.7", ""},         {"RGE.8", ""},       {"RGE.9", ""}};
   for (auto& [name, geometry] : rges) {
     ASSERT_NE(RGE(name), nullptr) << name;
     EXPECT_EQ(Reached(RGE(name)), geometry) << name;
@@ -136,10 +136,10 @@ TEST_F(BrokenLinksTest, TheTTRSServicesListRGEsUsersAndTheRGEsOfAnElement) {
   ASSERT_EQ(services->GetRGEsOfTTRS(TTRS("Hole Pattern"), 1, list.Out(), 0), S_OK);
   EXPECT_TRUE(Names(list).empty()) << "mode 1: its own RGE components only";
   std::string why;
-  EXPECT_TRUE(Journal().HasSubsequence(
-      {"KovITPSTTRSServices::GetRGEsOfTTRS(Hole Pattern, 3, *, 0)",
-       "KovITPSTTRSServices::GetRGEsOfTTRS(Hole Pattern, 1, *, 0)"},
-      {"GetRGEsOfTTRS"}, &why))
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"KovITPSTTRSServices::GetRGEsOfTTRS(Hole Pattern, 3, *, 0)",
+                                "KovITPSTTRSServices::GetRGEsOfTTRS(Hole Pattern, 1, *, 0)"},
+                               {"GetRGEsOfTTRS"}, &why))
       << why << " since line " << mark;
 
   KovVar<KovITPSList> users;
@@ -195,15 +195,15 @@ TEST_F(BrokenLinksTest, TheContextServicesHighlightWhatTheSurfacesReach) {
   KovHSO* hso = editor->GetHSO();
   ASSERT_EQ(hso->GetSize(), 4) << "the four holes that are still there";
   for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(KovComCmp((*hso)[i], ModelAt<kovhost::ModelObject>(
-                                         "Bracket/Hole." + std::to_string(i + 1))));
+    EXPECT_TRUE(KovComCmp((*hso)[i],
+                          ModelAt<kovhost::ModelObject>("Bracket/Hole." + std::to_string(i + 1))));
   EXPECT_EQ(context->HighlightRGEGeometry(RGE("RGE.2"), editor), S_FALSE);
   EXPECT_EQ(hso->GetSize(), 4);
 
   KovVar<KovPathElement> path;
-  ASSERT_EQ(context->GetElementPath(ModelAt<kovhost::ModelObject>("Bracket/Hole.1/Axis.1"),
-                                    path.Out()),
-            S_OK);
+  ASSERT_EQ(
+      context->GetElementPath(ModelAt<kovhost::ModelObject>("Bracket/Hole.1/Axis.1"), path.Out()),
+      S_OK);
   EXPECT_EQ(path->Describe(), "Bracket/Hole.1/Axis.1");
 }
 
@@ -231,16 +231,16 @@ TEST_F(BrokenLinksTest, TheFactoriesMakeIntoTheProductsSetAsRecordedChanges) {
   KovListValKovBaseUnknown_var components;
   components.Append(KovBaseUnknown_var(rge.Get()));
   ASSERT_EQ(ttrsFactory->SetComponents(ttrs, components), S_OK);
-  ASSERT_EQ(rgeFactory->SetGeometry(RGE("RGE.2"), ModelAt<kovhost::ModelObject>("Bracket/Face.Bottom")),
-            S_OK);
+  ASSERT_EQ(
+      rgeFactory->SetGeometry(RGE("RGE.2"), ModelAt<kovhost::ModelObject>("Bracket/Face.Bottom")),
+      S_OK);
   KovAfrCommitTransaction(transaction);
   EXPECT_EQ(TTRS("TTRS.10"), kovhost::AsObject(ttrs.Get()));
   EXPECT_EQ(RGE("RGE.10"), kovhost::AsObject(rge.Get()));
   EXPECT_EQ(Reached(RGE("RGE.10")), "Face.Left");
   EXPECT_EQ(Reached(RGE("RGE.2")), "Face.Bottom");
   EXPECT_EQ(TTRS("TTRS.10")->DumpDetails(), " type=2 components=[RGE.10]");
-  EXPECT_EQ(ttrsFactory->SetComponents(ttrs, KovListValKovBaseUnknown_var{product}),
-            E_INVALIDARG)
+  EXPECT_EQ(ttrsFactory->SetComponents(ttrs, KovListValKovBaseUnknown_var{product}), E_INVALIDARG)
       << "a part is no component";
   KovAfrExecuteUndo(1);
   EXPECT_EQ(kovhost::DumpModel(), before);

@@ -65,12 +65,10 @@ class ConnectionEngineTest : public kovtest::BrokenLinksTest {
     product = nullptr;
     BrokenLinksTest::TearDown();
   }
-  static KovBaseUnknown* At(const std::string& path) {
-    return ModelAt<kovhost::ModelObject>(path);
-  }
+  static KovBaseUnknown* At(const std::string& path) { return ModelAt<kovhost::ModelObject>(path); }
   // An element of the list, made as an impact-model pass makes it.
-  KovTPSImpactedTTRSAndRGE* Element(KovTPSImpactedTTRSAndRGEList& list, IUnknown* object,
-                                    int type, IUnknown* geometry = nullptr) {
+  KovTPSImpactedTTRSAndRGE* Element(KovTPSImpactedTTRSAndRGEList& list, IUnknown* object, int type,
+                                    IUnknown* geometry = nullptr) {
     auto* element = new KovTPSImpactedTTRSAndRGE(nullptr, nullptr, nullptr, nullptr);
     list.Append(element);
     element->Release();
@@ -78,7 +76,8 @@ class ConnectionEngineTest : public kovtest::BrokenLinksTest {
     element->SetObjects(object, nullptr, geometry, nullptr);
     return element;
   }
-  HRESULT Update(KovTPSImpactedTTRSAndRGE* element, const KovTPSImpactedAnnotationList& impacted = {}) {
+  HRESULT Update(KovTPSImpactedTTRSAndRGE* element,
+                 const KovTPSImpactedAnnotationList& impacted = {}) {
     return element->UpdateModel(ttrsFactory, rgeFactory, product, impacted, 1);
   }
   KovTPSImpactedAnnotationList Impacted(std::initializer_list<const char*> names) {
@@ -125,7 +124,8 @@ TEST_F(ConnectionEngineTest, ParentsRepresentationsAndPointingTTRS) {
       {"representing, mode 3",
        [&](KovITTRSList* l) { return utility.RetrieveRepresentingTTRS(TTRS("TTRS.1"), 3, l); },
        {"TTRS.2", "Hole Pattern"}},
-      {"pointing", [&](KovITTRSList* l) { return utility.GetPointingTTRS(RGE("RGE.3"), l); },
+      {"pointing",
+       [&](KovITTRSList* l) { return utility.GetPointingTTRS(RGE("RGE.3"), l); },
        {"TTRS.3"}},
   };
   for (const Case& c : cases) {
@@ -246,10 +246,9 @@ TEST_F(ConnectionEngineTest, AnRGEIsRetargetedInPlaceOrMadeAnew) {
 
 TEST_F(ConnectionEngineTest, AReplacedTTRSIsANewObjectThatOnlyTheScopeTakes) {
   // A second annotation on "Hole Pattern", outside the scope of the change.
-  kovhost::Annotation* other =
-      kovhost::NewAnnotation(kovtest::ModelAt<kovhost::View>(std::string(kovtest::kBrokenLinksSet) +
-                                                              "/Front View.1"),
-                             "gdt", "Position.2", "KovTPSNonSemanticGDT");
+  kovhost::Annotation* other = kovhost::NewAnnotation(
+      kovtest::ModelAt<kovhost::View>(std::string(kovtest::kBrokenLinksSet) + "/Front View.1"),
+      "gdt", "Position.2", "KovTPSNonSemanticGDT");
   other->SetTTRSItems({KovVar<kovhost::TTRS>(TTRS("Hole Pattern"))});
   KovTPSImpactedTTRSAndRGEList list;
   KovTPSImpactedTTRSAndRGE* pattern =
