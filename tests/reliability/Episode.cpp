@@ -3,6 +3,7 @@
 // the instance, and the model after a cancel or a normal end as the command's promise says.
 #include "Episode.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -115,6 +116,14 @@ struct Episode::Impl : kovhost::DesignerDriver {
   End end = End::None;
   std::string dumpBefore;
   std::size_t stepsBefore = 0;
+  // The model and its document steps when the command ended, if actions came after its end.
+  std::optional<std::string> dumpAtEnd;
+  std::size_t stepsAtEnd = 0;
+
+  void EndState() {
+    dumpAtEnd = kovhost::DumpModel();
+    stepsAtEnd = kovhost::TransactionLog::Current().DocumentSteps().size();
+  }
 
   // Every designer verb: an error out of the base driver is a host error that escaped.
   kovhost::ActionResult Watch(const char* verb, const kovhost::ActionResult& r) {
@@ -141,6 +150,16 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
+  // The host's delete cancels the running command before the geometry goes: what the command
+  // left is what its cancel left, read before the deletion changes the model.
+  kovhost::ActionResult Delete(const kovhost::ScenarioPath& p) override {
+    if (Running()) {
+      Watch("cancel", DesignerDriver::Cancel());
+      NoteEnd("cancel");
+      EndState();
+    }
+    return Watch("delete", DesignerDriver::Delete(p));
+  }
   kovhost::ActionResult Undo() override { return Watch("undo", DesignerDriver::Undo()); }
   kovhost::ActionResult Redo() override { return Watch("redo", DesignerDriver::Redo()); }
   kovhost::ActionResult CloseWorkbench() override {
@@ -201,8 +220,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
   void CheckModel() {
     Promise promise = PromiseOf(className);
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-    std::size_t steps = log.DocumentSteps().size() - stepsBefore;
-    std::string now = kovhost::DumpModel();
+    std::size_t steps = (dumpAtEnd ? stepsAtEnd : log.DocumentSteps().size()) - stepsBefore;
+    std::string now = dumpAtEnd ? *dumpAtEnd : kovhost::DumpModel();
     static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed",
                                  "ended"};
     result.outcome = ends[static_cast<int>(end)];

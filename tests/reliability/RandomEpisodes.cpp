@@ -106,7 +106,7 @@ class RandomDesigner {
 
   std::string Fixture() {
     int r = Below(100);
-    return r < 70 ? "default" : r < 85 ? "assembly" : "bare";
+    return r < 65 ? "default" : r < 80 ? "assembly" : r < 90 ? "bare" : "broken-links";
   }
 
   // The paths of the model as it is now: parts, geometry, annotations, views.
@@ -266,9 +266,11 @@ class RandomDesigner {
     }
     if (r < 86) return "undo";
     if (r < 91) return "redo";
-    if (r < 96)
+    if (r < 95)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
+    // The designer deletes something: geometry of the part (a link breaks), or what is none.
+    if (r < 96) return "delete " + Word(SomePath());
     // A drag of one of the manipulated annotation's handles, or of one it does not have.
     if (r < 98) {
       static const char* handles[] = {"RepTranslator",

@@ -76,9 +76,10 @@ class KOVHOST_API Designer {
   bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
             bool shift = false, bool ctrl = false);
   // Deletes the geometry at the leaf of the path from its part (a face, an edge, an axis, a sketch
-  // and what they hold), as the host's delete does: one undo step "Delete" (of the running
-  // command when one runs, else of the document), which undo takes back. False, and nothing
-  // changes, for anything else (a part, a product, an annotation set and what it holds).
+  // and what they hold), as the host's delete command does: a running state command is cancelled
+  // first (Cancel type 1), then the deletion is one document undo step "Delete", which undo takes
+  // back. False, and nothing changes, for anything else (a part, a product, an annotation set and
+  // what it holds).
   bool deleteGeometry(KovPathElement* path);
   bool deleteGeometry(const std::string& path);
   // Cancels the running state command (Cancel type 1); false when none runs.

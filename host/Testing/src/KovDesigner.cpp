@@ -292,6 +292,13 @@ bool Designer::deleteGeometry(KovPathElement* path) {
   auto* leaf = dynamic_cast<ModelObject*>(path ? path->GetLeaf() : nullptr);
   bool deleted = IsPartGeometry(leaf);
   if (deleted) {
+    // The host's delete is a command of its own: the running one ends first.
+    KovBaseUnknown_WR kept(leaf);
+    CancelRunningStateCommands();
+    leaf = dynamic_cast<ModelObject*>(kept.Get());
+    deleted = IsPartGeometry(leaf);
+  }
+  if (deleted) {
     TransactionLog& log = TransactionLog::Current();
     unsigned int transaction = log.NewTransaction("Delete");
     leaf->Owner()->RemoveChild(leaf);

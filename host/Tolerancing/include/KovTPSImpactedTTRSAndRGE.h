@@ -23,6 +23,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "KovBaseUnknown.h"
@@ -84,6 +85,7 @@ class KOVHOST_API KovTPSImpactedTTRSAndRGE : public virtual KovBaseUnknown {
   KovBaseUnknown_var _geometry;
   KovBaseUnknown_WR _node;
   std::vector<KovBaseUnknown_WR> _children;
+  std::unordered_set<const KovTPSImpactedTTRSAndRGE*> _childSet;  // each child once
   std::vector<KovTPSImpactedTTRSAndRGEList*> _lists;
   std::string _name;
 };

@@ -90,9 +90,7 @@ void KovTPSImpactedTTRSAndRGE::Host_SetObjects(IUnknown* object, IUnknown* actua
 }
 
 void KovTPSImpactedTTRSAndRGE::Host_AddChildren(KovTPSImpactedTTRSAndRGE* child) {
-  if (!child || child == this) return;
-  for (const KovBaseUnknown_WR& known : _children)
-    if (known.Get() == static_cast<KovBaseUnknown*>(child)) return;
+  if (!child || child == this || !_childSet.insert(child).second) return;
   _children.emplace_back(child);
 }
 
