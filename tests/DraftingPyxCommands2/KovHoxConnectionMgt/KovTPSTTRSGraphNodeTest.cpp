@@ -9,6 +9,8 @@
 #include "KovFrmEditor.h"
 #include "KovGraphArc.h"
 #include "KovIAlias.h"
+#include "KovITerTechRes.h"
+#include "KovPathElement.h"
 #include "KovITPSContextServices.h"
 #include "KovInstantiateComponent.h"
 #include "KovModelDump.h"
@@ -260,6 +262,31 @@ TEST_F(GraphNodeTest, LabelsAndMasksFollowTheState) {
   Node* node = Graph("TTRS.1");
   node->SetModified(true);
   EXPECT_TRUE(node->GetMasks().empty());
+}
+
+// A technological result of the model: the hole feature a face was made by.
+class HoleFeature : public kovhost::ModelObject, public kovhost::Host<KovITerTechRes> {
+ public:
+  HoleFeature() : ModelObject("feature", "Hole Feature.1") {}
+};
+
+TEST_F(GraphNodeTest, AGeometryMadeByATechnologicalResultShowsThatResultsPath) {
+  KovVar<HoleFeature> feature;
+  feature.Attach(new HoleFeature());
+  KovVar<KovPathElement> path;
+  path.Attach(kovhost::MakePath({kovtest::ModelAt<kovhost::ModelObject>("Bracket"), feature.Get()}));
+  Script()
+      .Answer("KovIPyxAnnotationServices::GetTechnologicalResult")
+      .Outputs(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(feature.Get())));
+  Script()
+      .Answer("KovIPyxAnnotationServices::GetTechResultPath")
+      .Outputs(static_cast<KovBaseUnknown*>(path.Get()));
+  Node* rge = Child(Graph("Hole Pattern"), {0, 0});
+  EXPECT_EQ(Utf8(rge->getText()), "RGE.3 ( Hole Feature.1 )");
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovPyxInstantiateComponentBase(0, \"KovIPyxAnnotationServices\")",
+       "KovIPyxAnnotationServices::GetTechnologicalResult(Hole.1, &Hole Feature.1)",
+       "KovIPyxAnnotationServices::GetTechResultPath(Hole Feature.1, &Bracket/Hole Feature.1)"}));
 }
 
 TEST_F(GraphNodeTest, ANameSurvivesEveryLaterRelabel) {
