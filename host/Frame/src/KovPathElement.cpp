@@ -5,6 +5,7 @@
 #include "KovFillDictionary.h"
 #include "KovHostInterface.h"
 #include "KovMetaClass.h"
+#include "KovModelObject.h"
 
 KOV_IMPLEMENT_CLASS(KovPathElement, KovBaseUnknown)
 
@@ -62,12 +63,24 @@ void KovPathElement::Empty() {
 }
 
 KovBaseUnknown* KovPathElement::Host_Search(const IID& iid) const {
-  for (auto& element : _elements)
-    if (kovhost::AnswersInterface(element.Get(), iid)) {
-      element->AddRef();
-      return element.Get();
+  for (auto& element : _elements) {
+    KovBaseUnknown* found = nullptr;
+    if (kovhost::AnswersInterface(element.Get(), iid))
+      found = element.Get();
+    else if (auto* object = dynamic_cast<kovhost::ModelObject*>(element.Get()))
+      if (kovhost::ModelObject* placed = object->PlacedObject();
+          placed && kovhost::AnswersInterface(placed, iid))
+        found = placed;
+    if (found) {
+      found->AddRef();
+      return found;
     }
+  }
   return nullptr;
+}
+
+KovPathElement* KovPathElement::Host_Clone() const {
+  return new KovPathElement(*this);
 }
 
 KovBaseUnknown* KovPathElement::Host_FindElement(const IID& iid) const {
