@@ -330,6 +330,8 @@ struct StateEngine {
       if (!n || n->IsDestroyed() || n->IsDestructionRequested() || n->IsRunning()) continue;
       if (n->IsOutputSet() || n->_nestedEnded) continue;
       KovVar<KovStateCommand> keep(n);
+      // Only its first run reads the editor's selection: a re-armed one waits for new input.
+      const bool firstRun = !n->_graphBuilt;
       n->_parent = command;
       n->SetStarted();
       n->SetRunning(true);
@@ -337,7 +339,7 @@ struct StateEngine {
       Prepare(n, command);
       if (!n->IsRunning()) continue;
       if (!n->_initial) continue;
-      EnterState(n, n->_initial, true);
+      EnterState(n, n->_initial, firstRun);
       started = true;
     }
     return started;
@@ -787,8 +789,14 @@ void KovStateCommand::HostStart(KovCommand* from) {
   log.OpenCommand(this, name);
   StateEngine::Prepare(this, from);
   if (!IsRunning()) return;
+  // A command whose graph holds no state has nothing to wait for: it ends as a plain command does
+  // (no Cancel), unless it asked for its own destruction already.
+  if (!_initial) {
+    if (!IsDestructionRequested()) HostEnd(kovhost::EndNormal);
+    return;
+  }
   _snapshot = StateEngine::Restorer(StateEngine::Capture(this), nullptr, nullptr);
-  if (_initial) StateEngine::EnterState(this, _initial, true);
+  StateEngine::EnterState(this, _initial, true);
 }
 
 void KovStateCommand::HostEnd(int how) {
