@@ -2,10 +2,12 @@
 // Either may be missing: scripts make GetFrame or GetMainWindow answer null.
 #pragma once
 
-#include "KovCommand.h"
+#include "KovDialog.h"
 #include "KovHostExport.h"
 
-class KOVHOST_API KovFrmMainWindow : public KovCommand {
+// The main window is a widget of the classic toolkit: the windows made under it are its children
+// and go with it when the instance ends. It is no window of its own in `dump ui`.
+class KOVHOST_API KovFrmMainWindow : public KovDialog {
   KOV_DECLARE_CLASS(KovFrmMainWindow)
  public:
   KovFrmMainWindow();

@@ -33,9 +33,12 @@ enum { KovStatusChangeRCCompleted = 0, KovStatusChangeRCAborted = 1 };
 // notification's class run, then the target and its fathers offer it to the agents that accept it
 // (KovDialogAgent::AcceptOnNotify). AddAnalyseNotificationCB registers a command's callback on a
 // publisher's notifications of a class (deferred delivery). SetResourceID sets the identifier
-// under which prompts and texts are looked up.
+// under which prompts and texts are looked up. IsOtherResourceFile is the host's dialog-agent
+// answer for a resource level (0: no other resource file), which library classes ask for the
+// levels above their own.
 #define KovCommand_METHODS(X, C)                                                \
   X(C, VIRTUAL, void, RequestDelayedDestruction, ())                            \
+  X(C, VIRTUAL, int, IsOtherResourceFile, (int))                                \
   X(C, PLAIN, void, SendNotification, (KovCommand*, KovNotification*))          \
   X(C, PLAIN, void, SetFather, (KovCommand*))                                   \
   X(C, PLAIN, KovCallback, AddAnalyseNotificationCB,                            \
@@ -82,11 +85,10 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
   }
   const KovString& GetResourceID() const { return _resourceId; }
   // The host's dialog-agent answers for a resource level: "HostResourceClass<level>",
-  // "HostResourceFile<level>" and 0. Library classes answer their own levels and lower the level
-  // for the levels above theirs.
+  // "HostResourceFile<level>" (and IsOtherResourceFile, listed above). Library classes answer
+  // their own levels and lower the level for the levels above theirs.
   virtual KovString GetResourceClass(int level);
   virtual KovString GetResourceFilename(int level);
-  virtual int IsOtherResourceFile(int level);
 
   const KovString& GetIdentifier() const { return _identifier; }
   KovCommandMode GetMode() const { return _mode; }

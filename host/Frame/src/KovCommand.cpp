@@ -82,7 +82,7 @@ KovString KovCommand::GetResourceFilename(int level) {
   return answer;
 }
 
-int KovCommand::IsOtherResourceFile(int) {
+int KovCommand::Host_IsOtherResourceFile(int) {
   return 0;
 }
 

@@ -11,7 +11,7 @@
 
 KOV_IMPLEMENT_CLASS(KovFrmWindow, KovCommand)
 KOV_IMPLEMENT_CLASS(KovFrmLayout, KovCommand)
-KOV_IMPLEMENT_CLASS(KovFrmMainWindow, KovCommand)
+KOV_IMPLEMENT_CLASS(KovFrmMainWindow, KovDialog)
 KOV_IMPLEMENT_CLASS(KovApplicationFrame, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovScriptManager, KovBaseUnknown)
 
@@ -47,7 +47,7 @@ KovFrmWindow* KovFrmLayout::Host_GetCurrentWindow() {
   return f.window.Get();
 }
 
-KovFrmMainWindow::KovFrmMainWindow() : KovCommand("KovFrmMainWindow") {}
+KovFrmMainWindow::KovFrmMainWindow() : KovDialog(nullptr, "KovFrmMainWindow") {}
 
 KovApplicationFrame::KovApplicationFrame() = default;
 KovApplicationFrame::~KovApplicationFrame() = default;
