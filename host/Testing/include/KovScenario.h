@@ -79,6 +79,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  // Turns to the window of the document holding the root.
+  virtual ActionResult Document(const std::string& root);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
   virtual ActionResult Redo();
@@ -102,6 +104,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Document(const std::string& root) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
   ActionResult Redo() override;

@@ -20,7 +20,9 @@
 #include "KovJournal.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
+#include "KovModel.h"
 #include "KovMouseEvent.h"
+#include "KovMultiDocumentCommand.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -58,6 +60,14 @@ void CancelRunningStateCommands() {
     if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
       EndCommand(s, EndCancelled);
   RunLoop();
+}
+
+// True unless the path starts at a root of another document than the current one.
+bool InCurrentDocument(const KovPathElement* path) {
+  if (!path || path->GetSize() == 0) return true;
+  Model* model = HostInstance::Current()->FindState<Model>();
+  const int document = model ? model->DocumentOf(path->GetRoot()) : -1;
+  return document < 0 || document == CurrentDocument();
 }
 
 KovStateCommand* ActiveState() {
@@ -176,7 +186,7 @@ void Designer::select(std::initializer_list<std::string> paths) {
 bool Designer::hover(KovPathElement* path) {
   Action action;
   KovStateCommand* command = ActiveState();
-  bool seen = command && path && command->HostDispatchPath(path, false);
+  bool seen = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, false);
   RunLoop();
   return seen;
 }
@@ -192,7 +202,7 @@ bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
   state.hasPickPoint = at != nullptr;
   if (at) state.pickPoint = *at;
   KovStateCommand* command = ActiveState();
-  bool valued = command && path && command->HostDispatchPath(path, true);
+  bool valued = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, true);
   RunLoop();
   return valued;
 }
@@ -264,6 +274,22 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   send(new KovManipulate());
   send(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
   return true;
+}
+
+bool Designer::document(int document) {
+  Action action;
+  Model* model = HostInstance::Current()->FindState<Model>();
+  const int documents = model ? model->DocumentCount() : 1;
+  if (document < 0 || document >= documents) return false;
+  TurnToDocument(document);
+  RunLoop();
+  return true;
+}
+
+bool Designer::document(const std::string& root) {
+  Model* model = HostInstance::Current()->FindState<Model>();
+  ModelObject* found = model ? model->FindRoot(root) : nullptr;
+  return found && document(model->DocumentOf(found));
 }
 
 bool Designer::cancel() {

@@ -64,6 +64,9 @@ ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, do
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
+ActionResult ScenarioDriver::Document(const std::string&) {
+  return NotAvailable("document");
+}
 ActionResult ScenarioDriver::Cancel() {
   return NotAvailable("cancel");
 }
@@ -222,6 +225,9 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
+ActionResult DesignerDriver::Document(const std::string& root) {
+  return Guarded("document", [&] { Designer().document(root); });
+}
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
 }
@@ -459,10 +465,11 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly or bare", 1, 1,
+      {"part", "default, assembly, bare or import", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
-           return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+           return "unknown part " + Quote(l.arg(0)) +
+                  ", expected default, assembly, bare or import";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -620,6 +627,12 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
       // Typed into the focused text editor (the one open drafting text editor).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"document", "ROOT", 1, 1,
+       [](L l) -> std::string {
+         // The window of the document holding that root.
+         if (!Model::Current().FindRoot(l.arg(0))) return "document: no root " + Quote(l.arg(0));
+         return l.driver().Document(l.arg(0)).error;
+       }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
