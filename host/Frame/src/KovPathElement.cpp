@@ -159,7 +159,7 @@ bool ElementIsOfType(KovBaseUnknown* element, const char* typeName) {
 bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
   if (!object) return false;
   KovBaseUnknown* identity = object->ExtendedObject() ? object->ExtendedObject() : object;
-  if (iid == IID_IUnknown) return true;
+  if (iid == IID_IUnknown || iid == KovBaseUnknown::ClassId()) return true;
   if (const InterfaceInfo* info = FindInterface(iid))
     if (info->cast(identity) || info->cast(object)) return true;
   for (const KovMetaClass* meta = identity->GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
