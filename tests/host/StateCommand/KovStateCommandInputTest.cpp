@@ -233,11 +233,13 @@ class NestedCommand : public TraceCommand {
   void BuildGraph() override {
     Note("nested BuildGraph");
     _pick = Own<KovPathElementAgent>("NestedPick", "TestFace");
+    if (fromSelection) AddCSOClient(_pick);
     KovDialogState* s = GetInitialState("NestedState");
     s->AddDialogAgent(_pick);
     AddTransition(s, nullptr, IsOutputSetCondition(_pick), Do("nested done"));
   }
   KovPathElementAgent* _pick = nullptr;
+  bool fromSelection = false;
 };
 
 TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenReArmed) {
@@ -271,6 +273,34 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
   designer.cancel();
   EXPECT_THAT(Trace(), ElementsAre("Cancel 1", "Cancel 1"))
       << "the running nested command first, then its parent";
+  nested->RequestDelayedDestruction();
+}
+
+// Its first run takes the pre-selection; run again after a re-arm it waits for the designer (the
+// selection still there would value it again and again).
+TEST_F(EngineTest, ANestedCommandReadsThePreSelectionOnItsFirstRunOnly) {
+  designer.select({PathTo("Face.Top")});
+  NestedCommand* nested = nullptr;
+  Start([&](TraceCommand& c) {
+    nested = new NestedCommand();
+    nested->fromSelection = true;
+    KovDialogState* s = c.GetInitialState("Parent");
+    s->AddDialogAgent(nested);
+    c.AddTransition(s, s, c.IsOutputSetCondition(nested), c.Do("parent got it", [&] {
+      Note("nested value " + nested->_pick->GetValue()->Describe());
+      nested->InitializeAcquisition();
+    }));
+  });
+  EXPECT_THAT(Trace(), ElementsAre("BuildGraph", "Activate", "nested BuildGraph", "Activate",
+                                   "action nested done", "Cancel 0", "action parent got it",
+                                   "nested value Bracket/Face.Top", "nested re-armed"));
+  Trace().clear();
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre()) << "the selection does not value the re-armed command";
+  EXPECT_TRUE(designer.pick(PathTo("Face.Side")));
+  EXPECT_THAT(Trace(), ElementsAre("action nested done", "Cancel 0", "action parent got it",
+                                   "nested value Bracket/Face.Side", "nested re-armed"));
+  designer.cancel();
   nested->RequestDelayedDestruction();
 }
 

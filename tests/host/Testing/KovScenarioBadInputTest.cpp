@@ -83,6 +83,8 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"part default extra",
        "part: wrong argument count, expected default, assembly, bare or import"},
       {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},
+      {"document", "document: wrong argument count, expected ROOT"},
+      {"document Bracket/Face.Top", "document: no root \"Bracket/Face.Top\""},
       {"type", "type: wrong argument count, expected TEXT"},
       {std::string(100000, 'x'), "unknown verb \"" + std::string(100000, 'x') + "\""},
       // Arguments of a kind the command's factory does not read.
@@ -102,6 +104,7 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"move -0 +1.5e-3\r", "move: not available"},
       {"move 1e308 -1e308", "move: not available"},
       {"click-empty 0 0 0 1e-160 0 0", "click-empty: not available"},
+      {"document Bracket", "document: not available"},
       {"start X @", "start: not available"},
       {"start KovTestIntArgumentCommand int 16", "start: not available"},
       {"start KovTestPathArgumentCommand @Bracket/Face.Top", "start: not available"},
