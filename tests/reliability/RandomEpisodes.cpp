@@ -106,7 +106,14 @@ class RandomDesigner {
 
   std::string Fixture() {
     int r = Below(100);
-    return r < 70 ? "default" : r < 85 ? "assembly" : "bare";
+    return r < 65 ? "default" : r < 80 ? "assembly" : r < 90 ? "bare" : "import";
+  }
+
+  // A root of the model, to turn to the window of its document.
+  std::string SomeRoot() {
+    const auto& roots = kovhost::Model::Current().Roots();
+    if (roots.empty()) return "Bracket";
+    return roots[static_cast<std::size_t>(Below(static_cast<int>(roots.size())))]->Name();
   }
 
   // The paths of the model as it is now: parts, geometry, annotations, views.
@@ -126,14 +133,13 @@ class RandomDesigner {
     std::vector<std::string> placed;
     for (auto& root : model.Roots())
       for (kovhost::ModelObject* instance : root->Children()) {
-        if (!instance->Children().empty()) continue;
-        std::string prefix = root->Name() + "/" + instance->Name();
-        for (const std::string& path : paths) {
-          std::size_t slash = path.find('/');
-          if (slash == std::string::npos || path.compare(0, slash, root->Name()) == 0) continue;
-          std::string candidate = prefix + path.substr(slash);
-          if (model.Lookup(candidate).Found()) placed.push_back(candidate);
-        }
+        kovhost::ModelObject* part = instance->PlacedObject();
+        if (!part) continue;
+        const std::string below = part->Name() + "/";
+        const std::string prefix = root->Name() + "/" + instance->Name() + "/";
+        for (const std::string& path : paths)
+          if (path.compare(0, below.size(), below) == 0)
+            placed.push_back(prefix + path.substr(below.size()));
       }
     paths.insert(paths.end(), placed.begin(), placed.end());
     return paths;
@@ -264,8 +270,9 @@ class RandomDesigner {
       if (!line.empty()) return line;
       return "hover " + Word(SomePath());
     }
-    if (r < 86) return "undo";
-    if (r < 91) return "redo";
+    if (r < 85) return "undo";
+    if (r < 89) return "redo";
+    if (r < 91) return "document " + Word(SomeRoot());
     if (r < 96)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
