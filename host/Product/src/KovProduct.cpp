@@ -92,7 +92,9 @@ HRESULT ProductInstance::Host_SetLoadMode(int mode) {
 }
 
 HRESULT ProductInstance::Host_GetRepReference(KovIPsiRepresentationReference** reference) {
-  return HandOut<KovIPsiRepresentationReference>(_reference.Get(), reference);
+  // Through the representation's own answer, so that a script can take the interface away.
+  KovVar<KovIPsiRepresentationReference> answered(static_cast<KovBaseUnknown*>(_reference.Get()));
+  return HandOut(answered.Get(), reference);
 }
 
 }  // namespace kovhost

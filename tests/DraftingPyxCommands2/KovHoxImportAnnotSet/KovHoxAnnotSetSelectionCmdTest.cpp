@@ -9,7 +9,11 @@
 #include "KovApplicationFrame.h"
 #include "KovDlgNotify.h"
 #include "KovFrmEditor.h"
+#include "KovIBuildPath.h"
+#include "KovIPsiRepRefDataAccess.h"
+#include "KovIPsiRepresentationReference.h"
 #include "KovIPyxSet.h"
+#include "KovITPSSetManager.h"
 #include "KovTPSLists.h"
 
 namespace importtest {
@@ -120,6 +124,41 @@ TEST_F(ImportTest, APartThatLostItsSetSinceThePickIsToldAndTheChoiceStaysOpen) {
   ASSERT_TRUE(designer.pick("Cover/Annotation Set.1")) << "still armed";
   EXPECT_EQ(owner->chosen, std::vector<std::string>{"Cover/Annotation Set.1"});
 }
+
+// A host object missing on the way: the pick is refused with a check of where it went missing.
+struct MissingCase {
+  const char* name;
+  const char* object;  // the object that lacks the interface
+  const IID* iid;
+  const char* pick;
+  std::size_t checks;
+};
+
+class MissingHostObjectTest : public ImportTest,
+                              public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingHostObjectTest, RefusesThePickWithACheck) {
+  const MissingCase& c = GetParam();
+  SetChoiceOwner* owner = StartOwner();
+  Script().RemoveInterface(Find(c.object), *c.iid);
+  NewChecks();
+  EXPECT_FALSE(designer.pick(c.pick));
+  EXPECT_TRUE(owner->chosen.empty());
+  EXPECT_EQ(NewChecks(), c.checks);
+  Script().RestoreInterface(Find(c.object), *c.iid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, MissingHostObjectTest,
+    ::testing::Values(
+        // The search for the part's set fails, and so does the filter that asked for it.
+        MissingCase{"SetManager", "Cover", &IID_KovITPSSetManager, "Cover", 2},
+        MissingCase{"SetPath", "Cover/Annotation Set.1", &IID_KovIBuildPath, "Cover", 1},
+        MissingCase{"RepresentationReference", "Cover", &IID_KovIPsiRepresentationReference,
+                    "Import Assembly/Cover.1", 1},
+        MissingCase{"DocumentAccess", "Cover", &IID_KovIPsiRepRefDataAccess,
+                    "Import Assembly/Cover.1", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportTest, WithoutATargetPartEveryPickIsACheckAndARefusal) {
   kovhost::DocumentEditor(0)->SetUIActiveObject(*kovhost::Designer::Path("Import Assembly"));
