@@ -1,4 +1,4 @@
-// The display name of an object, as the designer reads it in the specification tree ("Annotation
+// The display name of an object, as the designer reads it in the part's feature tree ("Annotation
 // Set.1"). Every model object answers it: its alias is its name, and setting it renames the
 // object (a recorded model change).
 #pragma once
