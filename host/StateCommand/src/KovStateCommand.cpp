@@ -589,7 +589,9 @@ struct StateEngine {
     return false;
   }
 
-  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification) {
+  // `namedOnly`: only agents whose rule names this sender take it.
+  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification,
+                    bool namedOnly) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -597,9 +599,9 @@ struct StateEngine {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed()) continue;
       if (auto* n = dynamic_cast<KovStateCommand*>(agent);
-          n && n->IsRunning() && Offer(n, sender, notification))
+          n && n->IsRunning() && Offer(n, sender, notification, namedOnly))
         return true;
-      if (!agent->TakesNotification(sender, notification)) continue;
+      if (!agent->TakesNotification(sender, notification, namedOnly)) continue;
       if (agent->IsOutputSet() && !agent->IsRepeatMode()) continue;
       agent->MarkValued(notification);
       return true;
@@ -817,7 +819,12 @@ bool KovStateCommand::HostEvaluate() {
 
 bool KovStateCommand::HostOffer(KovCommand* sender, KovNotification* notification) {
   kovhost::CallScope hostCode;
-  return StateEngine::Offer(this, sender, notification);
+  return StateEngine::Offer(this, sender, notification, false);
+}
+
+bool KovStateCommand::HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification) {
+  kovhost::CallScope hostCode;
+  return StateEngine::Offer(this, sender, notification, true);
 }
 
 bool KovStateCommand::HostDispatchPath(KovPathElement* path, bool pick) {

@@ -166,6 +166,51 @@ TEST_F(EngineTest, AcceptOnNotifyValuesTheAgentByClassNameAndSenderAfterDelivery
   EXPECT_THAT(Trace(), ElementsAre("action panel", "action any", "with OtherNotification"));
 }
 
+// A window under the main window sends to fathers that never reach the command: an agent that
+// named the window as its sender takes its notifications all the same, while its state is
+// current; an agent for any sender, or for another sender, does not.
+TEST_F(EngineTest, AnAgentThatNamesItsSenderTakesItsNotificationsWhereverItsFathersLead) {
+  KovDialogAgent *named = nullptr, *anySender = nullptr, *elsewhere = nullptr;
+  KovVar<KovCommand> window, mainWindow, stranger;
+  mainWindow.Attach(new KovCommand("MainWindow"));
+  window.Attach(new KovCommand("Window"));
+  stranger.Attach(new KovCommand("Stranger"));
+  window->SetFather(mainWindow.Get());
+  Start([&](TraceCommand& c) {
+    named = c.Own<KovDialogAgent>("Named");
+    anySender = c.Own<KovDialogAgent>("Any");
+    elsewhere = c.Own<KovDialogAgent>("Elsewhere");
+    named->AcceptOnNotify(window.Get(), "PanelNotification");
+    anySender->AcceptOnNotify(nullptr, "OtherNotification");
+    elsewhere->AcceptOnNotify(window.Get(), "OtherNotification");
+    KovDialogState* s = c.GetInitialState("S");
+    KovDialogState* later = c.AddDialogState("Later");
+    s->AddDialogAgent(named);
+    s->AddDialogAgent(anySender);
+    later->AddDialogAgent(elsewhere);
+    c.AddTransition(s, s, c.IsOutputSetCondition(named),
+                    c.Do("named", [&] { named->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(anySender), c.Do("any"));
+    c.AddTransition(later, later, c.IsOutputSetCondition(elsewhere), c.Do("elsewhere"));
+  });
+  KovVar<KovNotification> mine, other;
+  mine.Attach(new PanelNotification());
+  other.Attach(new OtherNotification());
+  Trace().clear();
+  window->SendNotification(mainWindow.Get(), other.Get());
+  stranger->SendNotification(mainWindow.Get(), mine.Get());
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre()) << "neither the sender named nor a father of the command";
+  EXPECT_FALSE(anySender->IsOutputSet());
+  EXPECT_FALSE(elsewhere->IsOutputSet()) << "its state is not current";
+  window->SendNotification(mainWindow.Get(), mine.Get());
+  EXPECT_THAT(Trace(), ElementsAre()) << "queued until control returns to the loop";
+  designer.run();
+  window->SendNotification(nullptr, mine.Get());
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre("action named", "action named"));
+}
+
 // Without repeat mode a valued agent ignores the next notification; with it each is an event.
 struct RepeatCase {
   int repeat;
