@@ -558,8 +558,10 @@ struct StateEngine {
         point = *uv;
       } else {
         KovMathPoint hit;
-        if (indication->GetMathPlane().Intersect(*sight, hit) != 1) continue;
-        point = indication->GetMathPlane().GetParams(hit);
+        if (indication->GetMathPlane().Intersect(*sight, hit) == 1)
+          point = indication->GetMathPlane().GetParams(hit);
+        else if (!indication->TakesClickAnywhere())
+          continue;
       }
       bool click = sight != nullptr;
       bool values = click && command->HasTransitionNaming(indication);

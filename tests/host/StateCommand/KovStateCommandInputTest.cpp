@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "EngineTestSupport.h"
+#include "KovDbcIndicationAgent.h"
 #include "KovFrmEditor.h"
 #include "KovIndicationAgent.h"
 #include "KovMathLine.h"
@@ -264,6 +265,46 @@ TEST_F(EngineTest, AClickInEmptySpaceValuesTheIndicationAgentWithThePointInItsPl
                                    "filter track on ? with KovActivate", "at 7,8 modifier 0",
                                    "action clicked"));
 }
+
+// A click whose line of sight misses the agent's plane: only the drafting agent of indication
+// style 3 takes it (at the plane's origin); a click that meets the plane values every style.
+struct ClickAnywhereCase {
+  int style;
+  double dz;  // the line of sight's Z direction: 0 runs along the plane z = 10
+  bool valued;
+};
+class ClickAnywhereTest : public EngineTest,
+                          public ::testing::WithParamInterface<ClickAnywhereCase> {};
+
+TEST_P(ClickAnywhereTest, IndicationStyleThreeTakesAClickAnywhereInEmptySpace) {
+  KovDbcIndicationAgent* indication = nullptr;
+  Start([&](TraceCommand& c) {
+    indication = c.Own<KovDbcIndicationAgent>("Exit", 0x800000);
+    indication->SetIndicationStyle(GetParam().style);
+    indication->SetCursorType(128);
+    indication->SetMathPlane(
+        KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(indication);
+    c.AddTransition(s, nullptr, c.IsOutputSetCondition(indication), c.Do("clicked"));
+  });
+  Trace().clear();
+  designer.clickEmpty(KovMathPoint(7, 8, 50), KovMathVector(1, 0, GetParam().dz));
+  EXPECT_EQ(indication->IsOutputSet() != 0, GetParam().valued);
+  EXPECT_EQ(indication->GetIndicationStyle(), GetParam().style);
+  EXPECT_EQ(indication->GetCursorType(), 128);
+  if (GetParam().valued && GetParam().dz == 0.0) {
+    EXPECT_EQ(indication->GetValue().GetX(), 0.0);
+    EXPECT_EQ(indication->GetValue().GetY(), 0.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ClickAnywhereTest,
+                         ::testing::Values(ClickAnywhereCase{3, 0.0, true},
+                                           ClickAnywhereCase{1, 0.0, false},
+                                           ClickAnywhereCase{0, 0.0, false},
+                                           ClickAnywhereCase{1, -1.0, true},
+                                           ClickAnywhereCase{3, -1.0, true}));
 
 // A nested command: it runs inside the parent's state, values the parent's agent by its end, and
 // its re-arm (the library's override) lets it run again.
