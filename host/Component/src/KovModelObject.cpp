@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KovDescribe.h"
+#include "KovIAlias.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -167,12 +168,40 @@ bool ModelObject::Bool(std::string_view key, bool fallback) const {
   return value ? *value : fallback;
 }
 
+namespace {
+// The alias of a model object: a data extension made on first request, sharing the object's
+// identity and reference count.
+class ModelAlias : public Host<KovIAlias> {
+  KOV_DECLARE_CLASS(ModelAlias)
+ public:
+  KovString Host_GetAlias() override {
+    auto* object = dynamic_cast<ModelObject*>(ExtendedObject());
+    return object ? KovString(object->Name().c_str()) : KovString();
+  }
+};
+KOV_IMPLEMENT_CLASS_EX(ModelAlias, KovBaseUnknown, KovMetaClass::DataExtensionKind, "")
+
+HRESULT AliasOf(ModelObject& object, void** out) {
+  KovBaseUnknown* found = FindExtension(&object, ModelAlias::MetaObject());
+  auto* alias = found ? dynamic_cast<ModelAlias*>(found) : nullptr;
+  if (!alias) {
+    alias = new ModelAlias();
+    if (!alias) return E_OUTOFMEMORY;
+    AddExtension(&object, ModelAlias::MetaObject(), alias);
+  }
+  alias->AddRef();
+  *out = static_cast<KovIAlias*>(alias);
+  return S_OK;
+}
+}  // namespace
+
 HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   if (!IsInterfaceRemoved(iid)) {
     HRESULT hr = QueryKindInterface(iid, out);
     if (hr != S_FALSE) return hr;
+    if (iid == IID_KovIAlias) return AliasOf(*this, out);
   }
   return KovBaseUnknown::QueryInterface(iid, out);
 }
