@@ -263,6 +263,23 @@ TEST_F(AnnotationModelTest, BooleanAttributesAreReadThroughTheirKeys) {
   }
 }
 
+// An empty comment is no comment: writing one takes the comment away, so that storing an
+// unchanged empty comment leaves the annotation as it was.
+TEST_F(AnnotationModelTest, AnEmptyCommentIsNoComment) {
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
+  ASSERT_TRUE(manager);
+  const std::string before = kovhost::DumpModelObject(*text);
+  manager->SetComment(KovUnicodeString(""));
+  EXPECT_EQ(kovhost::DumpModelObject(*text), before);
+  manager->SetComment(KovUnicodeString("x"));
+  EXPECT_TRUE(text->Has("comment"));
+  manager->SetComment(KovUnicodeString());
+  EXPECT_FALSE(text->Has("comment"));
+  KovUnicodeString comment("kept");
+  EXPECT_EQ(manager->GetComment(comment), S_OK);
+  EXPECT_TRUE(comment.IsNull());
+}
+
 // Every model object answers its alias, its name, unless a test takes the interface away.
 TEST_F(AnnotationModelTest, EveryModelObjectAnswersItsNameAsItsAlias) {
   for (const char* path :
