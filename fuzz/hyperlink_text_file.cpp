@@ -1,6 +1,6 @@
 // Fuzzes the hyperlink services' reading of a text file into a comment: whatever bytes the file
 // holds, the read succeeds and gives exactly what the host's UTF-8 conversion makes of them (an
-// empty file leaves the content as it was).
+// empty file leaves the content as it was); a file over the cap is refused and changes nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KovUnicodeString before("unchanged");
   KovUnicodeString content = before;
   long status = KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path.c_str()), content);
+  if (size > static_cast<std::size_t>(KovPyxHyperlinkUIServices::kMaxTextFileBytes)) {
+    if (status == 0 || !(content == before)) std::abort();
+    return 0;
+  }
   if (status != 0) std::abort();
 
   KovUnicodeString expected = before;
