@@ -10,6 +10,7 @@
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
+#include "KovHyperlink.h"
 #include "KovIAlias.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
@@ -31,6 +32,7 @@
 #include "KovModel.h"
 #include "KovModelDump.h"
 #include "KovTTRS.h"
+#include "KovUndo.h"
 #include "KovView.h"
 
 namespace {
@@ -278,6 +280,37 @@ TEST_F(AnnotationModelTest, AnEmptyCommentIsNoComment) {
   KovUnicodeString comment("kept");
   EXPECT_EQ(manager->GetComment(comment), S_OK);
   EXPECT_TRUE(comment.IsNull());
+}
+
+// The hyperlinks the manager hands out are copies: editing them is no change of the model and
+// leaves nothing to undo; editing one the annotation holds is a change.
+TEST_F(AnnotationModelTest, EditingAHandedOutHyperlinkRecordsNoChange) {
+  auto* stored =
+      new kovhost::Hyperlink(KovUnicodeString("http://a.example"), KovUnicodeString("A"));
+  text->AddChild(stored);
+  stored->Release();
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
+  KovListPtrKovIPyxHyperlink copies;
+  ASSERT_EQ(manager->GetHyperlinks(copies), S_OK);
+  ASSERT_EQ(copies.Size(), 1);
+  KovIPyxHyperlink* made = nullptr;
+  ASSERT_EQ(manager->CreateURLHyperlink("http://b.example", "B", &made), S_OK);
+
+  const unsigned int untouched = KovAfrNewTransaction("copies");
+  copies[1]->SetTitle("changed");
+  made->SetAddress("http://c.example");
+  KovAfrCommitTransaction(untouched);
+  EXPECT_EQ(KovAfrIsEmptyTransaction(untouched), 0);
+
+  const unsigned int touched = KovAfrNewTransaction("stored");
+  stored->SetTitle("changed");
+  KovAfrCommitTransaction(touched);
+  EXPECT_EQ(KovAfrIsEmptyTransaction(touched), 1);
+  KovAfrExecuteUndo(1);
+  EXPECT_EQ(stored->Title(), KovUnicodeString("A"));
+
+  made->Release();
+  for (KovIPyxHyperlink* copy : copies) copy->Release();
 }
 
 // Every model object answers its alias, its name, unless a test takes the interface away.
