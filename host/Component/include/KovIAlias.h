@@ -1,4 +1,4 @@
-// The alias of a model object: the name the designer knows it by (in the specification tree, in
+// The alias of a model object: the name the designer knows it by (in the model tree, in
 // messages). Every model object answers it with its name.
 #pragma once
 

@@ -184,9 +184,8 @@ TEST_F(HyperlinkServices, AFileOverTheCapIsRefusedBeforeItIsRead) {
   } cases[] = {{cap, 0}, {cap + 1, static_cast<long>(E_UNEXPECTED)}};
   for (const Case& c : cases) {
     Host().ClearLogs();
-    const std::string path =
-        dir.File("big" + std::to_string(c.size) + ".txt",
-                 std::string(static_cast<std::size_t>(c.size), 'a'));
+    const std::string path = dir.File("big" + std::to_string(c.size) + ".txt",
+                                      std::string(static_cast<std::size_t>(c.size), 'a'));
     KovUnicodeString content("kept");
     EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), c.status)
         << c.size;

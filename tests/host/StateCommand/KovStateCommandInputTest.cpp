@@ -273,6 +273,10 @@ struct ClickAnywhereCase {
   double dz;  // the line of sight's Z direction: 0 runs along the plane z = 10
   bool valued;
 };
+// Printed by its fields: the test's name must not depend on the padding bytes.
+void PrintTo(const ClickAnywhereCase& c, std::ostream* out) {
+  *out << "style " << c.style << " dz " << c.dz << (c.valued ? " valued" : " not valued");
+}
 class ClickAnywhereTest : public EngineTest,
                           public ::testing::WithParamInterface<ClickAnywhereCase> {};
 
@@ -286,11 +290,13 @@ TEST_P(ClickAnywhereTest, IndicationStyleThreeTakesAClickAnywhereInEmptySpace) {
         KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
     KovDialogState* s = c.GetInitialState("S");
     s->AddDialogAgent(indication);
-    c.AddTransition(s, nullptr, c.IsOutputSetCondition(indication), c.Do("clicked"));
+    c.AddTransition(s, s, c.IsOutputSetCondition(indication), c.Do("clicked"));
   });
   Trace().clear();
   designer.clickEmpty(KovMathPoint(7, 8, 50), KovMathVector(1, 0, GetParam().dz));
   EXPECT_EQ(indication->IsOutputSet() != 0, GetParam().valued);
+  EXPECT_EQ(Trace(), GetParam().valued ? std::vector<std::string>{"action clicked"}
+                                       : std::vector<std::string>{});
   EXPECT_EQ(indication->GetIndicationStyle(), GetParam().style);
   EXPECT_EQ(indication->GetCursorType(), 128);
   if (GetParam().valued && GetParam().dz == 0.0) {
@@ -304,7 +310,11 @@ INSTANTIATE_TEST_SUITE_P(Styles, ClickAnywhereTest,
                                            ClickAnywhereCase{1, 0.0, false},
                                            ClickAnywhereCase{0, 0.0, false},
                                            ClickAnywhereCase{1, -1.0, true},
-                                           ClickAnywhereCase{3, -1.0, true}));
+                                           ClickAnywhereCase{3, -1.0, true}),
+                         [](const ::testing::TestParamInfo<ClickAnywhereCase>& info) {
+                           return "Style" + std::to_string(info.param.style) +
+                                  (info.param.dz == 0.0 ? "AlongThePlane" : "ThroughThePlane");
+                         });
 
 // A nested command: it runs inside the parent's state, values the parent's agent by its end, and
 // its re-arm (the library's override) lets it run again.
