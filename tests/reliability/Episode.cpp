@@ -47,6 +47,10 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdManageHiddenText",
+       {true, true,
+        "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
+        "hyperlinks and comment, which the command's end keeps as one step"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -140,6 +144,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
   }
   kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override {
     return Watch("edit", DesignerDriver::Edit(p));
+  }
+  kovhost::ActionResult Drop(const std::string& file, const kovhost::ScenarioPath& p) override {
+    return Watch("drop", DesignerDriver::Drop(file, p));
   }
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));

@@ -152,7 +152,7 @@ class RandomDesigner {
     auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
       chain.push_back(object);
       const std::string& kind = object->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text")
+      if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
         paths.push_back(kovhost::Model::PathOf(chain));
       for (kovhost::ModelObject* child : object->Children()) self(self, child);
       chain.pop_back();
@@ -190,6 +190,15 @@ class RandomDesigner {
   std::string SomeTextFile() {
     const char* data = std::getenv("KOV_TEST_DATA");
     return data ? std::string(data) + "/scenarios/text.scn" : "/nonexistent/file.txt";
+  }
+
+  // A file of the test data dropped from the desktop: a text file by its name, one that is not,
+  // and a script (no text file by its name either). Empty without the test data.
+  std::string SomeDroppedFile() {
+    const char* data = std::getenv("KOV_TEST_DATA");
+    if (!data) return "";
+    static const char* files[] = {"notes.txt", "notes.txt", "notes.text", "text.scn"};
+    return std::string(data) + "/scenarios/" + files[Below(4)];
   }
 
   // The widgets of the shown windows, as `ui` paths, with their kinds.
@@ -318,6 +327,16 @@ class RandomDesigner {
                                           {"Assembly", "autoSwitchMode"}};
       auto& setting = settings[Below(4)];
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+    }
+    // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
+    // while the command runs would join the command's undo context, as every change made outside
+    // its transitions does: its promise is about the command's own work.)
+    if (Chance(15)) {
+      for (int n = 1 + Below(2); n > 0; --n) {
+        std::string file = SomeDroppedFile();
+        if (!file.empty())
+          run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
+      }
     }
     if (Chance(35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };

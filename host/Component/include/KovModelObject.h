@@ -110,6 +110,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   // After the object got an owner or lost it (`previous` is the owner it had; also under undo
   // and redo). Nothing by default.
   virtual void OwnerChanged(ModelObject* previous) { (void)previous; }
+  // Whether changes of the object are changes of the model, which the transaction log records
+  // (always, by default; an object that is a detached copy of model data says no).
+  virtual bool RecordsChanges() const { return true; }
   // What the object answers because of its kind, beyond what its class implements: S_OK with
   // the interface (and a reference) in *out; E_NOINTERFACE when the interface is one that kinds
   // decide and this object's kind has not; S_FALSE to leave it to the generic answer (always, by

@@ -136,6 +136,7 @@ void ModelObject::SetProperty(const std::string& key, PropertyValue value) {
   PropertyValue before = had ? it->second : PropertyValue{};
   _properties[key] = value;
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"set " + key, [self, key, had, before] { self->Restore(key, had, before); },
                 [self, key, value] { self->Restore(key, true, value); }});
@@ -147,6 +148,7 @@ void ModelObject::RemoveProperty(const std::string& key) {
   PropertyValue before = it->second;
   _properties.erase(it);
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"remove " + key, [self, key, before] { self->Restore(key, true, before); },
                 [self, key] { self->Restore(key, false, PropertyValue{}); }});

@@ -108,3 +108,7 @@ void KovCommand::HostEnd(int how) {
 bool KovCommand::HostOffer(KovCommand*, KovNotification*) {
   return false;
 }
+
+bool KovCommand::HostOfferFromNamedSender(KovCommand*, KovNotification*) {
+  return false;
+}

@@ -11,6 +11,7 @@
 #include "KovApplicationFrame.h"
 #include "KovCommand.h"
 #include "KovCommandHeader.h"
+#include "KovDialog.h"
 #include "KovEventSubscriber.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -57,7 +58,7 @@ struct FrameState : InstanceState {
   KovVar<KovFrmLayout> layout;
   KovVar<KovFrmWindow> window;
   KovVar<KovApplicationFrame> frame;
-  KovVar<KovFrmMainWindow> mainWindow;
+  KovVar<KovDialog> mainWindow;
   KovVar<KovScriptManager> scriptManager;
   std::vector<KovVar<KovCommandHeader>> headers;
   std::vector<KovBaseUnknown_var> undoCommands;

@@ -264,6 +264,7 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   void HostEnd(int how) override;
   bool HostEvaluate() override;
   bool HostOffer(KovCommand* sender, KovNotification* notification) override;
+  bool HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification) override;
   // The designer's input: true when an agent was valued (for a hover: when an agent saw it).
   bool HostDispatchPath(KovPathElement* path, bool pick);
   bool HostDispatchIndication(const KovMathPoint2D* uv, const KovMathLine* sight, int modifier);

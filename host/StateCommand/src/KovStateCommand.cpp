@@ -560,8 +560,10 @@ struct StateEngine {
         point = *uv;
       } else {
         KovMathPoint hit;
-        if (indication->GetMathPlane().Intersect(*sight, hit) != 1) continue;
-        point = indication->GetMathPlane().GetParams(hit);
+        if (indication->GetMathPlane().Intersect(*sight, hit) == 1)
+          point = indication->GetMathPlane().GetParams(hit);
+        else if (!indication->TakesClickAnywhere())
+          continue;
       }
       bool click = sight != nullptr;
       bool values = click && command->HasTransitionNaming(indication);
@@ -591,7 +593,9 @@ struct StateEngine {
     return false;
   }
 
-  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification) {
+  // `namedOnly`: only agents whose rule names this sender take it.
+  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification,
+                    bool namedOnly) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -599,9 +603,9 @@ struct StateEngine {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed()) continue;
       if (auto* n = dynamic_cast<KovStateCommand*>(agent);
-          n && n->IsRunning() && Offer(n, sender, notification))
+          n && n->IsRunning() && Offer(n, sender, notification, namedOnly))
         return true;
-      if (!agent->TakesNotification(sender, notification)) continue;
+      if (!agent->TakesNotification(sender, notification, namedOnly)) continue;
       if (agent->IsOutputSet() && !agent->IsRepeatMode()) continue;
       agent->MarkValued(notification);
       return true;
@@ -825,7 +829,12 @@ bool KovStateCommand::HostEvaluate() {
 
 bool KovStateCommand::HostOffer(KovCommand* sender, KovNotification* notification) {
   kovhost::CallScope hostCode;
-  return StateEngine::Offer(this, sender, notification);
+  return StateEngine::Offer(this, sender, notification, false);
+}
+
+bool KovStateCommand::HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification) {
+  kovhost::CallScope hostCode;
+  return StateEngine::Offer(this, sender, notification, true);
 }
 
 bool KovStateCommand::HostDispatchPath(KovPathElement* path, bool pick) {

@@ -48,6 +48,14 @@ class KOVHOST_API Designer {
   KovCommand* edit(KovPathElement* path);
   KovCommand* edit(const std::string& path);
 
+  // Drops a file from the desktop onto the object at the leaf of the path, as the designer drags
+  // it into the 3D viewer: the object's KovIAfrDropExternalObject (found through its late type)
+  // is handed a KovDlgDroppedFileNotification of the file (the path as given, wide and narrow),
+  // and its answer (0 handled, 1 not) is journaled and kept in `answer`. False when the object
+  // takes no drops: the host handles none itself. A running command goes on running.
+  bool drop(const std::string& file, KovPathElement* path, long* answer = nullptr);
+  bool drop(const std::string& file, const std::string& path, long* answer = nullptr);
+
   // Fills the current selection (CSO): emptied, then the paths in order.
   void select(const std::vector<KovPathElement*>& paths);
   void select(std::initializer_list<std::string> paths);

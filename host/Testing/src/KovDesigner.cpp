@@ -9,12 +9,14 @@
 #include "Kov3DVisuHandle.h"
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
+#include "KovDlgDroppedFileNotification.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHandleNotifications.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovIAfrDropExternalObject.h"
 #include "KovIEdit.h"
 #include "KovIndicationAgent.h"
 #include "KovJournal.h"
@@ -143,6 +145,37 @@ KovCommand* Designer::edit(KovPathElement* path) {
   // A command the library constructs is the host's from its creation and is started by the loop.
   RunLoop();
   return dynamic_cast<KovCommand*>(weak.Get());
+}
+
+bool Designer::drop(const std::string& file, KovPathElement* path, long* answer) {
+  Action action;
+  KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
+  KovVar<KovIAfrDropExternalObject> target;
+  if (leaf)
+    leaf->QueryInterface(IID_KovIAfrDropExternalObject, reinterpret_cast<void**>(target.Out()));
+  if (!target) return false;
+  KovVar<KovDlgDroppedFileNotification> notification;
+  notification.Attach(
+      new KovDlgDroppedFileNotification(KovUnicodeString(file), KovString(file.c_str())));
+  if (!notification) return false;
+  // The host's call is journaled, as few of its calls are, for its answer: whether the object
+  // handled the drop. Its line comes before what the drop made the library do.
+  const std::size_t line =
+      RecordCall(target.Get(), "KovIAfrDropExternalObject", "ManageDropOnFeature",
+                 DescribeArgs(static_cast<KovNotification*>(notification.Get())));
+  HRESULT status = S_FALSE;
+  {
+    IntoLibrary into;
+    status = target->ManageDropOnFeature(notification.Get());
+  }
+  CurrentJournal().SetAnswer(line, DescribeArg(status));
+  if (answer) *answer = status;
+  RunLoop();
+  return true;
+}
+
+bool Designer::drop(const std::string& file, const std::string& path, long* answer) {
+  return drop(file, Path(path).Get(), answer);
 }
 
 KovCommand* Designer::construct(const std::function<KovCommand*()>& make) {

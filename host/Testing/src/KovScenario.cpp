@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +49,9 @@ ActionResult ScenarioDriver::Construct(const ScenarioConstructor&,
 }
 ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
   return NotAvailable("edit");
+}
+ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
+  return NotAvailable("drop");
 }
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
@@ -197,6 +201,12 @@ ActionResult DesignerDriver::Construct(const ScenarioConstructor& constructor,
 ActionResult DesignerDriver::Edit(const ScenarioPath& path) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("edit", [&] { Designer().edit(held.Get()); });
+}
+
+ActionResult DesignerDriver::Drop(const std::string& file, const ScenarioPath& path) {
+  // An object that takes no drops refuses it: the run goes on.
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("drop", [&] { Designer().drop(file, held.Get()); });
 }
 
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
@@ -382,6 +392,7 @@ int ScenarioRunner::RunFile(const std::string& path) {
 }
 
 int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
+  _folder = std::filesystem::path(name).parent_path().string();
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -562,6 +573,19 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          ScenarioPath path;
          if (std::string error = l.Path(0, path); !error.empty()) return error;
          return l.driver().Edit(path).error;
+       }},
+      {"drop", "FILE PATH", 2, 2,
+       [](L l) -> std::string {
+         // The file is the script's: named from the script's folder, and it must be there.
+         std::filesystem::path file(l.arg(0));
+         if (file.is_relative() && !l.runner._folder.empty())
+           file = std::filesystem::path(l.runner._folder) / file;
+         std::error_code error;
+         if (!std::filesystem::is_regular_file(file, error))
+           return "drop: no file " + Quote(file.string());
+         ScenarioPath path;
+         if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
+         return l.driver().Drop(file.string(), path).error;
        }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {

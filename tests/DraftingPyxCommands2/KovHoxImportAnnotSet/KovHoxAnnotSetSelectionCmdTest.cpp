@@ -118,7 +118,7 @@ TEST_F(ImportTest, APartThatLostItsSetSinceThePickIsToldAndTheChoiceStaysOpen) {
   EXPECT_EQ(notices[0].title, "Information");
   EXPECT_EQ(notices[0].text, "KovHoxAnnotSetSelectionCmd:NoAnnotSetInsidePart");
   EXPECT_EQ(notices[0].style, 0x4004000ul);
-  EXPECT_EQ(notices[0].parent, "KovFrmMainWindow") << "under the document window";
+  EXPECT_EQ(notices[0].parent, "MainWindow") << "under the document window";
   EXPECT_EQ(Host().GetAccounting().LiveByClass().count("KovDlgNotify"), 0u)
       << "the notice goes once shown";
   ASSERT_TRUE(designer.pick("Cover/Annotation Set.1")) << "still armed";

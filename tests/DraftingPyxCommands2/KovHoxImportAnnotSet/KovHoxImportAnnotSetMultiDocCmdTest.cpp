@@ -6,6 +6,7 @@
 
 #include "ImportAnnotSetTestSupport.h"
 #include "KovFillDictionary.h"
+#include "KovFrmEditor.h"
 #include "KovHoxImportAnnotSetMultiDocCmd.h"
 #include "KovMultiDocumentCommand.h"
 

@@ -189,7 +189,7 @@ TEST_F(DialogTest, AFrameDialogsCloseButtonAndCloseBoxEachSendTheirNotification)
 // (no test fixture destroys the windows here; the instance's close report is the oracle).
 using MainWindowTest = kovtest::HostTest;
 TEST_F(MainWindowTest, TakesTheWindowsUnderItWithItAtTheEnd) {
-  KovFrmMainWindow* main = KovApplicationFrame::GetFrame()->GetMainWindow();
+  KovDialog* main = KovApplicationFrame::GetFrame()->GetMainWindow();
   ASSERT_NE(main, nullptr);
   auto* dialog = new KovFrmDialog(main, "Report", 0);
   new KovDlgLabel(dialog, "Label", 0);
