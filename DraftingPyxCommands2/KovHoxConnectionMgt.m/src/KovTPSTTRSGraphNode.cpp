@@ -31,7 +31,9 @@ constexpr char kCatalog[] = "KovTTRSModel";
 // The alias of an object, or nothing.
 bool AliasOf(KovBaseUnknown* object, KovUnicodeString& alias) {
   KovIAlias_var named(object);
-  return named && SUCCEEDED(named->GetAlias(alias));
+  if (!named) return false;
+  alias = named->GetAlias();
+  return true;
 }
 
 // The aliases along a path, from its leaf towards its root, stopping one element before the

@@ -134,7 +134,10 @@ HRESULT KovTPSTTRSGraphNode::StoreNames() {
   HRESULT result = S_OK;
   if (_flags & (Modified | Created | Named)) {
     KovIAlias_var alias(_actualObject.Get());
-    if (!alias || FAILED(alias->SetAlias(_label))) result = E_FAIL;
+    if (alias)
+      alias->SetAlias(_label);
+    else
+      result = E_FAIL;
   }
   for (KovTPSTTRSGraphNode* child : GetChildNodes())
     if (FAILED(child->StoreNames())) result = E_FAIL;

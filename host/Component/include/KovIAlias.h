@@ -1,11 +1,12 @@
-// An object's display name. Every model object answers it with its name; SetAlias renames the
-// object, a recorded change that undo takes back (an empty name is refused).
+// The display name of an object, as the designer reads it in the part's feature tree ("Annotation
+// Set.1"). Every model object answers it: its alias is its name, and setting it renames the
+// object (a recorded model change).
 #pragma once
 
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIAlias_OPS(X)                    \
-  X(HRESULT, GetAlias, (KovUnicodeString&)) \
-  X(HRESULT, SetAlias, (const KovUnicodeString&))
-KOV_HOST_INTERFACE(KovIAlias, KovBaseUnknown)
+#define KovIAlias_OPS(X)            \
+  X(KovUnicodeString, GetAlias, ()) \
+  X(void, SetAlias, (const KovUnicodeString&))
+KOV_HOST_INTERFACE_BASE(KovIAlias, KovBaseUnknown)

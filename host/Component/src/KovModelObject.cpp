@@ -4,8 +4,17 @@
 #include <algorithm>
 
 #include "KovDescribe.h"
-#include "KovIAlias.h"
+#include "KovModelKeys.h"
 #include "KovVar.h"
+
+// The default implementations of the display name and icon interfaces, bases of every model
+// object.
+#define KOV_BASE_HOST kovhost::Host<KovIAlias>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIAlias)
+#undef KOV_BASE_HOST
+#define KOV_BASE_HOST kovhost::Host<KovIIcon>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIIcon)
+#undef KOV_BASE_HOST
 
 namespace kovhost {
 
@@ -127,6 +136,7 @@ void ModelObject::SetProperty(const std::string& key, PropertyValue value) {
   PropertyValue before = had ? it->second : PropertyValue{};
   _properties[key] = value;
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"set " + key, [self, key, had, before] { self->Restore(key, had, before); },
                 [self, key, value] { self->Restore(key, true, value); }});
@@ -138,6 +148,7 @@ void ModelObject::RemoveProperty(const std::string& key) {
   PropertyValue before = it->second;
   _properties.erase(it);
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"remove " + key, [self, key, before] { self->Restore(key, true, before); },
                 [self, key] { self->Restore(key, false, PropertyValue{}); }});
@@ -168,40 +179,18 @@ bool ModelObject::Bool(std::string_view key, bool fallback) const {
   return value ? *value : fallback;
 }
 
-namespace {
-// The name of a model object as its alias: a data extension sharing the object's identity.
-class AliasFacet : public Host<KovIAlias> {
-  KOV_DECLARE_CLASS(AliasFacet)
- public:
-  HRESULT Host_GetAlias(KovUnicodeString& alias) override {
-    alias = KovUnicodeString(Self().Name());
-    return S_OK;
-  }
-  HRESULT Host_SetAlias(const KovUnicodeString& alias) override {
-    std::string name = Utf8Of(alias);
-    if (name.empty()) return E_INVALIDARG;
-    Self().SetName(name);
-    return S_OK;
-  }
+KovUnicodeString ModelObject::Host_GetAlias() {
+  return KovUnicodeString(_name.c_str(), static_cast<int>(_name.size()));
+}
 
- private:
-  ModelObject& Self() { return dynamic_cast<ModelObject&>(*ExtendedObject()); }
-};
-KOV_IMPLEMENT_CLASS_EX(AliasFacet, KovBaseUnknown, KovMetaClass::DataExtensionKind, "")
+void ModelObject::Host_SetAlias(const KovUnicodeString& alias) {
+  SetName(Utf8Of(alias));
+}
 
-HRESULT AnswerAlias(ModelObject& object, void** out) {
-  KovBaseUnknown* found = FindExtension(&object, AliasFacet::MetaObject());
-  auto* facet = found ? dynamic_cast<AliasFacet*>(found) : nullptr;
-  if (!facet) {
-    facet = new AliasFacet();
-    if (!facet) return E_OUTOFMEMORY;
-    AddExtension(&object, AliasFacet::MetaObject(), facet);
-  }
-  facet->AddRef();
-  *out = static_cast<KovIAlias*>(facet);
+HRESULT ModelObject::Host_GetIconName(KovString& icon) {
+  icon = Text(keys::Icon).c_str();
   return S_OK;
 }
-}  // namespace
 
 HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -209,7 +198,6 @@ HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {
   if (!IsInterfaceRemoved(iid)) {
     HRESULT hr = QueryKindInterface(iid, out);
     if (hr != S_FALSE) return hr;
-    if (iid == IID_KovIAlias) return AnswerAlias(*this, out);
   }
   return KovBaseUnknown::QueryInterface(iid, out);
 }

@@ -9,12 +9,12 @@
 #include "KovFrmEditor.h"
 #include "KovGraphArc.h"
 #include "KovIAlias.h"
-#include "KovITerTechRes.h"
-#include "KovPathElement.h"
 #include "KovITPSContextServices.h"
+#include "KovITerTechRes.h"
 #include "KovInstantiateComponent.h"
 #include "KovModelDump.h"
 #include "KovMsgCatalog.h"
+#include "KovPathElement.h"
 #include "KovTPSTTRSGraphNode.h"
 #include "KovUndo.h"
 
@@ -49,7 +49,7 @@ std::vector<std::string> TTRSNames(KovITTRSList* list) {
     list->GetItem(i, &item);
     KovIAlias_var alias(static_cast<KovBaseUnknown*>(item));
     KovUnicodeString name;
-    if (alias) alias->GetAlias(name);
+    if (alias) name = alias->GetAlias();
     names.push_back(Utf8(name));
     if (item) item->Release();
   }
@@ -274,7 +274,8 @@ TEST_F(GraphNodeTest, AGeometryMadeByATechnologicalResultShowsThatResultsPath) {
   KovVar<HoleFeature> feature;
   feature.Attach(new HoleFeature());
   KovVar<KovPathElement> path;
-  path.Attach(kovhost::MakePath({kovtest::ModelAt<kovhost::ModelObject>("Bracket"), feature.Get()}));
+  path.Attach(
+      kovhost::MakePath({kovtest::ModelAt<kovhost::ModelObject>("Bracket"), feature.Get()}));
   Script()
       .Answer("KovIPyxAnnotationServices::GetTechnologicalResult")
       .Outputs(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(feature.Get())));

@@ -173,12 +173,9 @@ TEST_F(BrokenLinksTest, TheTTRSServicesListRGEsUsersAndTheRGEsOfAnElement) {
 TEST_F(BrokenLinksTest, AnObjectsAliasIsItsNameAndSettingItIsRecorded) {
   KovIAlias_var alias(static_cast<kovhost::ModelObject*>(TTRS("TTRS.1")));
   ASSERT_TRUE(alias);
-  KovUnicodeString name;
-  ASSERT_EQ(alias->GetAlias(name), S_OK);
-  EXPECT_EQ(name, KovUnicodeString("TTRS.1"));
-  EXPECT_EQ(alias->SetAlias(KovUnicodeString()), E_INVALIDARG);
+  EXPECT_EQ(alias->GetAlias(), KovUnicodeString("TTRS.1"));
   unsigned int transaction = KovAfrNewTransaction("Rename");
-  ASSERT_EQ(alias->SetAlias(KovUnicodeString("Top face")), S_OK);
+  alias->SetAlias(KovUnicodeString("Top face"));
   KovAfrCommitTransaction(transaction);
   EXPECT_EQ(TTRS("Top face"), ModelAt<kovhost::TTRS>("Bracket/Annotation Set.1/Top face"));
   EXPECT_NE(TTRS("Top face"), nullptr);
