@@ -25,7 +25,7 @@ inline constexpr char Width[] = "width";
 inline constexpr char Height[] = "height";
 inline constexpr char Scale[] = "scale";  // also a view's scale
 inline constexpr char LeaderFlag[] = "leader-flag";
-inline constexpr char Locked[] = "Locked";  // the annotation lock
+inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's)
 
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
@@ -45,6 +45,13 @@ inline constexpr char At[] = "at";                  // where a view text is plac
 inline constexpr char Views[] = "views";            // a capture's views, joined by ","
 inline constexpr char Components[] = "components";  // a capture's annotations
 inline constexpr char Current[] = "current";        // the current capture
+// A view's reference flag, once set apart from its reference (absent: it follows the reference it
+// was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
+// its name (absent: its name). A view's lock is Locked, as an annotation's.
+inline constexpr char ReferenceFlag[] = "reference-flag";
+inline constexpr char NormalInverted[] = "normal-inverted";
+inline constexpr char PlaneModified[] = "plane-modified";
+inline constexpr char Prefix[] = "prefix";
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

@@ -12,6 +12,7 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovIAlias.h"
 
 namespace kovhost {
 
@@ -36,7 +37,8 @@ KOVHOST_API ChangeLog* GetChangeLog();
 // Records a change that has just been applied (nothing happens without a log).
 KOVHOST_API void RecordChange(ModelChange change);
 
-class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
+// Every model object answers KovIAlias: its alias is its name.
+class KOVHOST_API ModelObject : public virtual KovBaseUnknown, public Host<KovIAlias> {
  public:
   ModelObject(std::string kind, std::string name, std::string lateType = "");
   ~ModelObject() override;
@@ -86,6 +88,10 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   const char* GetLateType() const override;
   // What the dump prints after the kind and name (the properties by default).
   virtual std::string DumpDetails() const;
+
+  // The alias is the name; setting it renames the object (SetName).
+  HRESULT Host_GetAlias(KovUnicodeString& alias) override;
+  HRESULT Host_SetAlias(const KovUnicodeString& alias) override;
 
  protected:
   // After the object's own state changed: a property, its name or its children (also when undo

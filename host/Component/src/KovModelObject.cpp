@@ -6,6 +6,10 @@
 #include "KovDescribe.h"
 #include "KovVar.h"
 
+#define KOV_BASE_HOST kovhost::Host<KovIAlias>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIAlias)
+#undef KOV_BASE_HOST
+
 namespace kovhost {
 
 namespace {
@@ -194,6 +198,16 @@ std::string ModelObject::DumpDetails() const {
   std::string out;
   for (auto& [key, value] : _properties) out += " " + key + "=" + DescribeProperty(value);
   return out;
+}
+
+HRESULT ModelObject::Host_GetAlias(KovUnicodeString& alias) {
+  alias = KovUnicodeString(_name);
+  return S_OK;
+}
+
+HRESULT ModelObject::Host_SetAlias(const KovUnicodeString& alias) {
+  SetName(Utf8Of(alias));
+  return S_OK;
 }
 
 }  // namespace kovhost

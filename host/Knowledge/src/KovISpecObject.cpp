@@ -22,6 +22,11 @@ int SpecObject::Host_IsUpToDate() {
   return Self().Has(keys::NotUpToDate) ? 0 : 1;
 }
 
+HRESULT SpecObject::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  Self().RemoveProperty(keys::NotUpToDate);
+  return S_OK;
+}
+
 HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {
   name = KovUnicodeString(Self().Name().c_str());
   return S_OK;

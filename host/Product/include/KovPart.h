@@ -2,11 +2,12 @@
 // sketches and axis systems, and its annotation set. Paths name objects from the part down.
 #pragma once
 
+#include "KovIPrtPart.h"
 #include "KovModelObject.h"
 
 namespace kovhost {
 
-class KOVHOST_API Part : public ModelObject {
+class KOVHOST_API Part : public ModelObject, public Host<KovIPrtPart> {
   KOV_DECLARE_CLASS(Part)
  public:
   explicit Part(const std::string& name) : ModelObject("part", name) {}

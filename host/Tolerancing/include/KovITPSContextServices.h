@@ -1,5 +1,6 @@
 // Context of the edited product: transformation, highlight, working mode (numbered component 26).
-// ManageWorkingMode accepts (S_OK) unless scripted otherwise.
+// ManageWorkingMode accepts (S_OK) unless scripted otherwise. HighlightTTRS and HighlightObject
+// put the object into the editor's highlighted set (HSO), UnhighlightTTRS takes it out.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -12,6 +13,7 @@ class KovITPS;
 #define KovITPSContextServices_OPS(X)                              \
   X(HRESULT, GetTransformation, (KovMathTransformation&))          \
   X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*))            \
+  X(HRESULT, UnhighlightTTRS, (KovITTRS*, KovFrmEditor*))          \
   X(HRESULT, HighlightObject, (IUnknown*, int))                    \
   X(HRESULT, AnnotationCreated, (KovITPS*))                        \
   X(HRESULT, CheckUIActiveObject, (KovPathElement*))               \

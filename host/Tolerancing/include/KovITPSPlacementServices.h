@@ -44,8 +44,14 @@ KOV_HOST_INTERFACE(KovITPSPlaneChecker, KovBaseUnknown)
 // AdjustPlaneToViewpoint(plane, transformation): turns the plane, taken through the transformation
 // into the viewer's space, so that its normal faces the current 3D viewer's main viewpoint; its
 // origin stays.
-#define KovITPSViewGeometryServices_OPS(X)                                    \
-  X(HRESULT, TransferAnnotationsToView,                                       \
-    (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double)) \
-  X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&))
+// InvertViewNormal turns the view over (its second direction reversed: twice restores it).
+// UpdateViewGeometry(view, plane): the view takes the plane; without a plane, the plane its
+// reference gives when it follows one (an axis system's own plane, else the surface's plane
+// through the projection of the model origin), S_FALSE when there is none to take.
+#define KovITPSViewGeometryServices_OPS(X)                                          \
+  X(HRESULT, TransferAnnotationsToView,                                             \
+    (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double))       \
+  X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&)) \
+  X(HRESULT, InvertViewNormal, (KovITPSView*))                                      \
+  X(HRESULT, UpdateViewGeometry, (KovITPSView*, const KovMathPlane*))
 KOV_HOST_INTERFACE(KovITPSViewGeometryServices, KovBaseUnknown)

@@ -275,6 +275,30 @@ class ViewGeometryServices : public virtual KovBaseUnknown,
     KovMathVector second = plane.GetSecondDirection();
     return plane.SetDirections(plane.GetFirstDirection(), -second);
   }
+  HRESULT Host_InvertViewNormal(KovITPSView* view) override {
+    auto* v = dynamic_cast<View*>(AsObject(view));
+    if (!v) return E_INVALIDARG;
+    KovMathPlane plane = v->GetPlane();
+    if (FAILED(plane.SetDirections(plane.GetFirstDirection(),
+                                   -KovMathVector(plane.GetSecondDirection()))))
+      return E_FAIL;
+    v->ChangePlane(plane);
+    return S_OK;
+  }
+  HRESULT Host_UpdateViewGeometry(KovITPSView* view, const KovMathPlane* plane) override {
+    auto* v = dynamic_cast<View*>(AsObject(view));
+    if (!v) return E_INVALIDARG;
+    if (plane) {
+      v->ChangePlane(*plane);
+      return S_OK;
+    }
+    KovMathPlane followed;
+    if (!v->FollowsReference() || v->GetReference().empty() ||
+        !ViewPlaneOf(v->GetReference().front().Get(), followed))
+      return S_FALSE;
+    v->ChangePlane(followed);
+    return S_OK;
+  }
   // Each annotation keeps its place in space: its 2D position and Z are recomputed in the target.
   HRESULT Host_TransferAnnotationsToView(KovITPSView* target, KovITPSList* annotations, int,
                                          unsigned char& failed, unsigned char, double) override {

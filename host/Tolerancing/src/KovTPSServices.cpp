@@ -1,5 +1,6 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28 and the
-// editor's two setting controllers (the placement services, 25 among them, have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the editor's
+// two setting controllers and the view model services (the placement services, 25 among them,
+// have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
@@ -17,6 +18,7 @@
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
 #include "KovITPSUpdateServices.h"
+#include "KovITPSViewModelServices.h"
 #include "KovITTRS.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathPoint2D.h"
@@ -77,6 +79,14 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
     return S_OK;
   }
+  // A view named after the element: its geometry's name.
+  HRESULT Host_GetViewName(KovBaseUnknown*, KovIRGE* rge, KovUnicodeString& name) override {
+    auto* element = dynamic_cast<RGE*>(AsObject(rge));
+    ModelObject* geometry = element ? element->Geometry() : nullptr;
+    if (!geometry) return E_FAIL;
+    name = KovUnicodeString(geometry->Name());
+    return S_OK;
+  }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
     if (!rep) return E_INVALIDARG;
@@ -101,6 +111,22 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     if (!editor) editor = KovFrmEditor::GetCurrentEditor();
     if (!editor) return E_FAIL;
     editor->GetHSO()->AddElement(AsObject(ttrs));
+    return S_OK;
+  }
+  HRESULT Host_UnhighlightTTRS(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    if (!ttrs) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    editor->GetHSO()->RemoveElement(AsObject(ttrs));
+    return S_OK;
+  }
+  // The object goes to the highlighted set, where a command started next finds what was last
+  // highlighted.
+  HRESULT Host_HighlightObject(IUnknown* object, int) override {
+    auto* element = dynamic_cast<KovBaseUnknown*>(object);
+    KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+    if (!element || !editor) return E_FAIL;
+    editor->GetHSO()->AddElement(element);
     return S_OK;
   }
   // The element's path runs from its root down its owners.
@@ -177,6 +203,17 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   }
 };
 
+class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSViewModelServices> {
+ public:
+  static constexpr const char* kName = "KovTPSViewModelServices";
+  HRESULT Host_IsViewLocked(KovITPSView* view, unsigned char& locked) override {
+    auto* v = dynamic_cast<View*>(AsObject(view));
+    if (!v) return E_INVALIDARG;
+    locked = v->IsLocked() ? 1 : 0;
+    return S_OK;
+  }
+};
+
 // "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced
 // surface is its model name, so a script can find it again.
 class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJournalingTools> {
@@ -198,6 +235,7 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkSe
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
+KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)
 KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
 
 }  // namespace

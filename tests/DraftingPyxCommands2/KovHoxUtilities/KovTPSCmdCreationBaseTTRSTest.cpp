@@ -119,7 +119,7 @@ class TransferTest : public CreationFlowTest {
 
 TEST_F(TransferTest, PickingAViewOfTheSetTransfersTheAnnotationToIt) {
   kovhost::View* side = SideView();
-  side->SetScale(2.0);
+  side->ChangeScale(2.0);
   TextCreation* command = Start();
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   ASSERT_TRUE(designer.pick("Bracket/Annotation Set.1/View.2"));

@@ -80,7 +80,7 @@ class DefaultDistanceTest : public CreationFlowTest,
 
 TEST_P(DefaultDistanceTest, TheTextLiesAtTheDefaultDistanceTimesTheViewScale) {
   const DistanceCase& c = GetParam();
-  FrontView()->SetScale(c.scale);
+  FrontView()->ChangeScale(c.scale);
   if (c.variable) Script().SetEnv("Kov_DGD_LA");
   if (c.setting) kovhost::SetSetting("KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING", 35.0);
   TextCreation* command = Start();
