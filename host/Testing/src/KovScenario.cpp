@@ -24,6 +24,7 @@
 #include "KovScript.h"
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
+#include "KovView.h"
 
 namespace kovhost {
 
@@ -475,6 +476,20 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          double value = 0;
          if (std::string error = l.Number(2, value); !error.empty()) return error;
          SetSetting(l.arg(0), l.arg(1), value);
+         return "";
+       }},
+      {"lock", "VIEW", 1, 1,
+       [](L l) -> std::string {
+         // The host's own lock of a view, as the designer left it before the script's commands:
+         // no change of theirs, so no undo takes it back.
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         auto* view = dynamic_cast<View*>(path.chain.back());
+         if (!view) return "lock: " + Quote(path.text) + " is no view";
+         ChangeLog* log = GetChangeLog();
+         SetChangeLog(nullptr);
+         view->SetLocked(true);
+         SetChangeLog(log);
          return "";
        }},
       {"record", "on or off", 1, 1,
