@@ -52,6 +52,8 @@ inline constexpr char ReferenceFlag[] = "reference-flag";
 inline constexpr char NormalInverted[] = "normal-inverted";
 inline constexpr char PlaneModified[] = "plane-modified";
 inline constexpr char Prefix[] = "prefix";
+// A view renamed to a name another view of its set has: the name its captures and set know it by.
+inline constexpr char ListedAs[] = "listed-as";
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

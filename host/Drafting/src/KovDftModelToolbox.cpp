@@ -4,6 +4,7 @@
 
 #include "KovAnnotationSet.h"
 #include "KovCapture.h"
+#include "KovModelKeys.h"
 #include "KovModelObject.h"
 #include "KovView.h"
 
@@ -15,8 +16,9 @@ HRESULT KovDftModelToolbox::Host_DeleteSpec(KovBaseUnknown* spec) {
   KovVar<kovhost::ModelObject> held(object);
   if (auto* view = dynamic_cast<kovhost::View*>(object))
     if (auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner())) {
-      for (kovhost::Capture* capture : kovhost::CapturesOf(set)) capture->RemoveView(view->Name());
-      if (set->GetActiveView() == view) set->SetActiveView(nullptr);
+      const std::string known = view->ListedName();
+      for (kovhost::Capture* capture : kovhost::CapturesOf(set)) capture->RemoveView(known);
+      if (set->Text(kovhost::keys::ActiveView) == known) set->SetActiveView(nullptr);
     }
   object->Owner()->RemoveChild(object);
   return S_OK;

@@ -62,8 +62,11 @@ class KOVHOST_API View : public ModelObject,
   // The prefix its name is made of (its name until one is given).
   std::string Prefix() const;
   void SetPrefix(const std::string& prefix);
-  // Renames the view; the captures showing it and its set's activation follow the new name.
+  // Renames the view; the captures showing it and its set's activation follow the new name (once
+  // no other view of the set has it).
   void ChangeName(const std::string& name);
+  // The name its captures and its set know it by.
+  std::string ListedName() const;
   bool IsLocked() const;
   void SetLocked(bool locked);
   std::string DumpDetails() const override;

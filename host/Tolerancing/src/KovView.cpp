@@ -87,11 +87,28 @@ void View::ChangeName(const std::string& name) {
   const std::string before = Name();
   if (name == before) return;
   auto* set = dynamic_cast<AnnotationSet*>(Owner());
-  const bool active = set && set->GetActiveView() == this;
+  // Captures and the set know a view by name. While the view bears a name another view of the set
+  // has too, they keep knowing it by its last name of its own, until it has one again.
+  const std::string known = ListedName();
+  bool shared = false;
   if (set)
-    for (Capture* capture : CapturesOf(set)) capture->RenameView(before, name);
+    for (View* other : set->GetViews())
+      if (other != this && other->Name() == name) shared = true;
+  if (shared) {
+    SetProperty(keys::ListedAs, known);
+    ModelObject::SetName(name);
+    return;
+  }
+  const bool active = set && set->Text(keys::ActiveView) == known;
+  if (set)
+    for (Capture* capture : CapturesOf(set)) capture->RenameView(known, name);
+  RemoveProperty(keys::ListedAs);
   ModelObject::SetName(name);
   if (active) set->SetActiveView(this);
+}
+
+std::string View::ListedName() const {
+  return Text(keys::ListedAs, Name());
 }
 
 bool View::IsLocked() const {
