@@ -21,6 +21,7 @@
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
 #include "KovSysLog.h"
+#include "KovTransactionLog.h"
 
 // A host service of the test's own, so that the journal has something to say.
 #define KovITestScenarioService_OPS(X) X(HRESULT, Touch, (int))
@@ -280,6 +281,7 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"ui URLLinks",
        "test.scn:2: ui: wrong argument count, expected WINDOW/WIDGET... ACTION [ARGS]\n"},
       {"panel", "test.scn:2: panel: wrong argument count, expected ok, cancel or close\n"},
+      {"lock", "test.scn:2: lock: wrong argument count, expected VIEW\n"},
       {"cancel", "test.scn:2: refused by the test\n"},
   };
   for (const Case& c : cases) {
@@ -414,6 +416,18 @@ TEST_F(ScenarioTest, DumpOfAPathPrintsThatSubtreeOnly) {
             "  view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, "
             "1.0000) scale=1.0000 "
             "type=1\n");
+}
+
+TEST_F(ScenarioTest, LockLocksTheViewOutsideEveryUndoStep) {
+  ASSERT_EQ(Run("part default\nlock \"Bracket/Annotation Set.1/Front View.1\"\n"
+                "dump \"Bracket/Annotation Set.1/Front View.1\"\n"),
+            0)
+      << err.str();
+  EXPECT_NE(out.str().find(" Locked=1 "), std::string::npos) << out.str();
+  EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty());
+  out.str("");
+  EXPECT_EQ(Run("part default\nlock Bracket/Face.Top\n"), 2);
+  EXPECT_EQ(err.str(), "test.scn:2: lock: \"Bracket/Face.Top\" is no view\n");
 }
 
 // ---- the designer driver: what kovrun runs --------------------------------------------------
