@@ -13,6 +13,7 @@
 #include "KovTPSCmdCreateView.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
+#include "KovTPSCmdInvertNormal.h"
 #include "KovTPSCmdSelectByView.h"
 #include "KovTPSCmdTextCreation.h"
 
@@ -94,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"KovTPSCmdSelectViewAnnot", "host 0", "host 1", "host 2"}},
         ChainCase{"SelectViews",
                   [] { return new KovTPSCmdSelectViews(); },
-                  {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}}),
+                  {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}},
+        ChainCase{"InvertNormal",
+                  [] { return new KovTPSCmdInvertNormal(); },
+                  {"KovTPSCmdInvertNormal", "host 0", "host 1", "host 2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
