@@ -42,6 +42,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
       {"KovTPSCmdSelectViews",
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSViewAssocCmd",
+       {true, true,
+        "change-view-support base: a cancel of type 1 undoes the command's work; OK keeps the "
+        "view's changes as one step"}},
+      {"KovTPSCmdInvertNormal",
+       {true, true,
+        "a cancelled state command undoes its work; the inversions are the one change of its "
+        "end"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
