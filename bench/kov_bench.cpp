@@ -1,12 +1,13 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
-// the pointer (with and without its leader) and one whole text creation in a set that already
-// holds many annotations. `kov_bench --one-creation N` and `--one-step N` run a single creation
-// or tracking step at N annotations, outside the benchmark loop, for an instruction count under
-// callgrind (bench/callgrind).
+// the pointer (with and without its leader), one whole text creation in a set that already
+// holds many annotations, and one turn of a crowded view about its normal. `kov_bench
+// --one-creation N` and `--one-step N` run a single creation or tracking step at N annotations,
+// outside the benchmark loop, for an instruction count under callgrind (bench/callgrind).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +21,12 @@
 #include "KovDrwTextEditDlg.h"
 #include "KovFixtures.h"
 #include "KovHostInstance.h"
+#include "KovIFwlChangeViewSupport.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
+#include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovView.h"
 
@@ -214,6 +217,38 @@ BENCHMARK(BM_TrackingStep)
     ->Args({1, 10000})
     ->Args({0, 10000})
     ->Unit(benchmark::kMicrosecond);
+
+// A view turned about its normal through its change-view-support protocol while it holds N texts:
+// the plane is rewritten, the view updated and each of its annotations marked and refreshed, so
+// the time grows with the view's annotations alone. The angle alternates, so every turn turns.
+void BM_ViewAngle(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  // The view follows the top face, against which its angle is read.
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
+  if (!view || !top) return Fail(state, "the view or the face is missing");
+  KovVar<kovhost::TTRS> surface;
+  surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {top}, 2));
+  view->SetReference({surface});
+  KovVar<KovIFwlChangeViewSupport> support(static_cast<kovhost::ModelObject*>(view));
+  if (!support) return Fail(state, "the view does not answer the change-view-support protocol");
+  std::int64_t turn = 0;
+  for (auto _ : state) {
+    if (FAILED(support->SetAngle((turn++ & 1) ? 10.0 : 20.0)))
+      return Fail(state, "the angle was refused");
+    state.PauseTiming();
+    Session::DropJournal();
+    state.ResumeTiming();
+  }
+  double degrees = 0.0;
+  if (FAILED(support->GetAngle(&degrees)) || std::abs(degrees - ((turn & 1) ? 20.0 : 10.0)) > 1e-6)
+    return Fail(state, "the view does not stand at the last angle");
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_ViewAngle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
 // so that what is made once per process is not counted); exit status 1 when a step failed or
