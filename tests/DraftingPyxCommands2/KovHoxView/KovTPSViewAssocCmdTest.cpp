@@ -340,6 +340,8 @@ TEST_F(AssocTest, TheSupportPickRefusesAModelEdgeAndTakesAnAxisSystem) {
   kovhost::PerformUi("ChangeViewSupport/UseAsReference", "uncheck");
   kovhost::PerformUi("ChangeViewSupport/SupportButton", "click");
   EXPECT_FALSE(designer.pick("Bracket/Edge.1"));
+  // A cylindrical face is no plane: the agent does not see it.
+  EXPECT_FALSE(designer.pick("Bracket/Hole.1"));
   EXPECT_TRUE(designer.pick("Bracket/AxisSystem.1"));
   kovhost::View* view = ViewAt("Bracket/Annotation Set.1/Front View.2");
   ASSERT_NE(view, nullptr);
