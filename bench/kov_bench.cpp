@@ -1,8 +1,9 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
 // the pointer (with and without its leader), one whole text creation in a set that already
 // holds many annotations, and one turn of a crowded view about its normal. `kov_bench
-// --one-creation N` and `--one-step N` run a single creation or tracking step at N annotations,
-// outside the benchmark loop, for an instruction count under callgrind (bench/callgrind).
+// --one-creation N`, `--one-step N` and `--one-turn N` run a single creation, tracking step or
+// turn at N annotations, outside the benchmark loop, for an instruction count under callgrind
+// (bench/callgrind).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -221,19 +222,24 @@ BENCHMARK(BM_TrackingStep)
 // A view turned about its normal through its change-view-support protocol while it holds N texts:
 // the plane is rewritten, the view updated and each of its annotations marked and refreshed, so
 // the time grows with the view's annotations alone. The angle alternates, so every turn turns.
+// The front view of the open instance made to follow the top face, against which its angle is
+// read; its change-view-support protocol, or null.
+KovVar<KovIFwlChangeViewSupport> TurnableFrontView() {
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
+  if (!view || !top) return nullptr;
+  KovVar<kovhost::TTRS> surface;
+  surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {top}, 2));
+  view->SetReference({surface});
+  return KovVar<KovIFwlChangeViewSupport>(static_cast<kovhost::ModelObject*>(view));
+}
+
 void BM_ViewAngle(benchmark::State& state) {
   const int annotations = static_cast<int>(state.range(0));
   Session session(annotations);
   if (!session.Ready()) return Fail(state, "the set could not be filled");
-  // The view follows the top face, against which its angle is read.
-  auto* view = dynamic_cast<kovhost::View*>(
-      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-  kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
-  if (!view || !top) return Fail(state, "the view or the face is missing");
-  KovVar<kovhost::TTRS> surface;
-  surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {top}, 2));
-  view->SetReference({surface});
-  KovVar<KovIFwlChangeViewSupport> support(static_cast<kovhost::ModelObject*>(view));
+  KovVar<KovIFwlChangeViewSupport> support = TurnableFrontView();
   if (!support) return Fail(state, "the view does not answer the change-view-support protocol");
   std::int64_t turn = 0;
   for (auto _ : state) {
@@ -292,12 +298,36 @@ int RunOneStep(int annotations) {
   return ok && !failed ? 0 : 1;
 }
 
+// One turn of the front view holding N texts, after one unmeasured turn: what callgrind counts
+// of a turn (toggle on kovbench::MeasuredTurn).
+[[gnu::noinline]] HRESULT MeasuredTurn(KovIFwlChangeViewSupport* support) {
+  return support->SetAngle(20.0);
+}
+
+int RunOneTurn(int annotations) {
+  bool ok = false;
+  {
+    Session session(annotations);
+    KovVar<KovIFwlChangeViewSupport> support;
+    if (session.Ready()) support = TurnableFrontView();
+    ok = support && SUCCEEDED(support->SetAngle(10.0));
+    Session::DropJournal();
+    ok = ok && SUCCEEDED(MeasuredTurn(support));
+  }
+  if (!ok || failed)
+    std::fprintf(stderr, "kov_bench: the turn at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
 }  // namespace kovbench
 
 int main(int argc, char** argv) {
-  // --one-creation N [PRIOR], --one-step N: see RunOneCreation and RunOneStep.
+  // --one-creation N [PRIOR], --one-step N, --one-turn N: see RunOneCreation, RunOneStep and
+  // RunOneTurn.
   if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0)
     return kovbench::RunOneStep(std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--one-turn") == 0)
+    return kovbench::RunOneTurn(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);

@@ -19,8 +19,16 @@ class KOVHOST_API SpecObject : public Host<KovISpecObject> {
   HRESULT Host_GetDisplayName(KovUnicodeString& name) override;
   HRESULT Host_GetFather(KovBaseUnknown** father) override;
 
+ public:
+  SpecObject() = default;
+  // Model objects are never copied: the one found stays the object's own.
+  SpecObject(const SpecObject&) = delete;
+  SpecObject& operator=(const SpecObject&) = delete;
+
  private:
+  // The model object this feature state belongs to, found once (the cast walks many bases).
   ModelObject& Self();
+  ModelObject* _self = nullptr;
 };
 
 }  // namespace kovhost

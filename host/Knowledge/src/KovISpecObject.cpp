@@ -7,7 +7,8 @@
 namespace kovhost {
 
 ModelObject& SpecObject::Self() {
-  return dynamic_cast<ModelObject&>(*this);
+  if (!_self) _self = &dynamic_cast<ModelObject&>(*this);
+  return *_self;
 }
 
 HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
