@@ -23,9 +23,12 @@ class AssocTest : public SupportTest {
   // For the cases' own lookups.
   using SupportTest::Find;
   using SupportTest::SurfaceOn;
+  // What a case's script hands out, alive while the test runs.
+  KovBaseUnknown_var scripted;
 
  protected:
   void TearDown() override {
+    scripted = nullptr;
     if (command) command->RequestDelayedDestruction();
     command = nullptr;
     designer.run();
@@ -72,6 +75,7 @@ TEST_P(RecreateTest, TheKindGivesTheSavedViewTypeAndTheCreationType) {
   // Not read by the recreation: the old plane is always turned to the viewpoint.
   Script().SetEnv("TPS_ViewPlaneWithoutPointOfView");
   kovhost::View* old = FrontOnFace();
+  KovVar<kovhost::View> kept(old);  // no command's step holds the deleted view here
   KovBaseUnknown_var view(static_cast<kovhost::ModelObject*>(old));
   KovBaseUnknown_var support(static_cast<KovITTRS*>(surfaces.back().Get()));
   EXPECT_EQ(Hooks()->RecreateView(view, support, 1, c.kind, KovMathTransformation()), S_OK);
@@ -101,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecreateTest,
 
 TEST_F(AssocTest, TheRecreationWritesThenAdjustsThenCreatesThenDeletesTheCaptureAndTheView) {
   kovhost::View* old = FrontOnFace();
+  KovVar<kovhost::View> kept(old);  // no command's step holds the deleted view here
   kovhost::AddCapture(Set(), "Capture.1", {"Front View.2"}, true);
   KovBaseUnknown_var view(static_cast<kovhost::ModelObject*>(old));
   Hooks()->RecreateView(view, KovBaseUnknown_var(), 0, 1, KovMathTransformation());
@@ -128,6 +133,7 @@ TEST_F(AssocTest, WithoutUseAsReferenceTheNewViewHasNoReference) {
 
 TEST_F(AssocTest, TwoCapturesAreAllKeptAndTheViewIsStillReplacedWithoutDangling) {
   kovhost::View* old = FrontOnFace();
+  KovVar<kovhost::View> kept(old);  // no command's step holds the deleted view here
   kovhost::AddCapture(Set(), "Capture.1", {"Front View.2"}, true);
   kovhost::AddCapture(Set(), "Capture.2", {"Front View.2", "Front View.1"}, false);
   KovBaseUnknown_var view(static_cast<kovhost::ModelObject*>(old));
@@ -143,6 +149,7 @@ TEST_F(AssocTest, TwoCapturesAreAllKeptAndTheViewIsStillReplacedWithoutDangling)
 
 TEST_F(AssocTest, AFailedCreationKeepsTheOldViewAndDeletesNothing) {
   kovhost::View* old = FrontOnFace();
+  KovVar<kovhost::View> kept(old);  // no command's step holds the deleted view here
   kovhost::AddCapture(Set(), "Capture.1", {"Front View.2"}, true);
   const std::string before = Dump();
   Script().Answer("KovZuhViewCreationToolbox::CreateView").Status(E_FAIL);
@@ -223,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  KovVar<KovIUnknownList> list;
                                  KovCreateKovIUnknownList(nullptr, list.Out());
                                  list->Add(0, t.Find("Bracket/Face.Top"));
+                                 t.scripted = KovBaseUnknown_var(list.Get());
                                  s.Answer("KovITTRS::GetRGEList")
                                      .Outputs(static_cast<KovBaseUnknown*>(list.Get()))
                                      .Status(S_OK);
@@ -275,6 +283,7 @@ TEST_F(AssocTest, TheUnnamedHooksAnswerTheirConstants) {
 
 TEST_F(AssocTest, OkKeepsANewKindAsOneUndoStepWithTheAnnotationsMoved) {
   kovhost::View* old = FrontOnFace();
+  KovVar<kovhost::View> kept(old);  // no command's step holds the deleted view here
   kovhost::NewAnnotation(old, "text", "Text.1", "KovTPSText", 10.0, 20.0);
   const std::string before = Dump();
   designer.select({"Bracket/Annotation Set.1/Front View.2"});
