@@ -463,7 +463,7 @@ HRESULT KovETPSViewChangeViewSupport::GetPrefix(KovUnicodeString& prefix) {
   }
   KovIAlias_var alias(View());
   if (!KOV_CHECK_PTR(alias.Get())) return E_UNEXPECTED;
-  alias->GetAlias(prefix);
+  prefix = alias->GetAlias();
   return S_OK;
 }
 
@@ -486,7 +486,7 @@ HRESULT KovETPSViewChangeViewSupport::RenameSingleCapture(KovPathElement* path) 
   KovIAlias_var alias(View());
   if (!KOV_CHECK_PTR(alias.Get())) return E_UNEXPECTED;
   KovUnicodeString name;
-  alias->GetAlias(name);
+  name = alias->GetAlias();
   KovDbuNamingToolbox::RetrieveCorrectedName(name, capturePath);
   RenameCapture(capture, name);
   return S_OK;

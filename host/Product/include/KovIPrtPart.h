@@ -1,5 +1,5 @@
-// A part, as the element of a path where a part's own objects begin (KovPathElement::GetSubPath
-// cuts a path there).
+// A part: the root of a part's specifications. Commands find the part they work in by searching
+// the editor's UI-active path for it.
 #pragma once
 
 #include "KovHostInterface.h"

@@ -91,7 +91,7 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_IsNormalInverted(unsigned char& inverted) override;
   HRESULT Host_SetNormalInverted(unsigned char inverted) override;
   HRESULT Host_GetNameParameters(KovIParmList** parameters) override;
-  HRESULT Host_SetAlias(const KovUnicodeString& alias) override;
+  void Host_SetAlias(const KovUnicodeString& alias) override;
   // For KovITPSView, the view itself; for KovITPSExtractionView, the extraction views referring
   // to it.
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;

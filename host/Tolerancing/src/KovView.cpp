@@ -296,9 +296,8 @@ HRESULT View::Host_GetNameParameters(KovIParmList** parameters) {
   return S_OK;
 }
 
-HRESULT View::Host_SetAlias(const KovUnicodeString& alias) {
+void View::Host_SetAlias(const KovUnicodeString& alias) {
   ChangeName(Utf8Of(alias));
-  return S_OK;
 }
 
 KovIUnknownList* View::Host_ListPointingObjects(const IID& iid, int, int) {

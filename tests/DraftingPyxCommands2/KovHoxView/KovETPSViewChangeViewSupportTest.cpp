@@ -375,7 +375,7 @@ TEST_F(SupportTest, ThePrefixIsNamedThenCorrectedThenShownThenToldThenTheCapture
        "Top: KovITPSVisuUpdate::Update()",
        "Top: KovFwlChangeViewSupportAdapter::FirePrefixModified()",
        "KovZuhCaptureCreationToolbox::GetCapturesFromView(Top, *",
-       "Capture.1: KovIBuildPath::BuildPath(*", "Top: KovIAlias::GetAlias(\"Top\")",
+       "Capture.1: KovIBuildPath::BuildPath(*", "Top: KovIAlias::GetAlias()*",
        "KovDbuNamingToolbox::RetrieveCorrectedName(\"Top\", *",
        "Capture.1: KovIAlias::SetAlias(\"Top\")", "Top: KovITPSVisuUpdate::RefreshVisu(0)",
        "Top: KovITPSVisuUpdate::Update()"}));
