@@ -513,7 +513,7 @@ struct StateEngine {
         continue;
       }
       auto* pathAgent = dynamic_cast<KovPathElementAgent*>(agent);
-      if (!pathAgent || !pathAgent->Sees(path, pickable)) continue;
+      if (!pathAgent || pathAgent->IsSetAside() || !pathAgent->Sees(path, pickable)) continue;
       if (pathAgent->IsOutputSet() && !pathAgent->IsRepeatMode()) continue;
       seen = true;
       bool values = pick && command->HasTransitionNaming(pathAgent);

@@ -88,6 +88,37 @@ TEST_F(EngineTest, AnAgentWithoutTransitionsOnlyRunsItsFilter) {
   EXPECT_FALSE(watcher->IsOutputSet());
 }
 
+// Behaviour word 2 sets a path agent aside: picks and hovers pass it by, unfiltered, to the next
+// agent, until a word without the bit (1) takes it back.
+TEST_F(EngineTest, AnAgentSetAsideByWordTwoLetsPicksPassOnUntilWordOne) {
+  KovPathElementAgent *first = nullptr, *second = nullptr;
+  Start([&](TraceCommand& c) {
+    first = c.Own<KovPathElementAgent>("First", "TestFace", 0x800800);
+    second = c.Own<KovPathElementAgent>("Second", "TestFace", 0x800800);
+    first->SetFilter(c.FilterNoting("first"));
+    second->SetFilter(c.FilterNoting("second"));
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(first);
+    s->AddDialogAgent(second);
+    c.AddTransition(s, s, c.IsOutputSetCondition(first),
+                    c.Do("first", [&] { first->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(second),
+                    c.Do("second", [&] { second->InitializeAcquisition(); }));
+  });
+  first->SetBehavior(2);
+  Trace().clear();
+  EXPECT_TRUE(designer.hover(PathTo("Face.Top")));
+  EXPECT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter second on Bracket/Face.Top",
+                          "filter second on Bracket/Face.Top with KovActivate", "action second"));
+  first->SetBehavior(1);
+  Trace().clear();
+  EXPECT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter first on Bracket/Face.Top with KovActivate", "action first"));
+}
+
 // CSO clients are valued from the selection at the start: a single-value agent by one object
 // only, a list agent by every accepted one.
 struct SelectionCase {
