@@ -61,6 +61,8 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetAnnotations(KovITPSList** list) override;
   HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;
+  // The kind proposed stays unless the view has its own ("geometry-kind").
+  HRESULT Host_GetGeometryKind(int& kind) override;
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y,
                           const KovUnicodeString& text) override;

@@ -126,8 +126,9 @@ HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   View* view = GetActiveView();
   if (!view && !GetViews().empty()) view = GetViews().front();
   if (!view) return E_FAIL;
-  // The kind identifier is the late type's: annotations of one kind compare equal.
-  const IID typeId = IIDFromName(row->lateType);
+  // The kind identifier is the host's class identifier of the kind, else the late type's:
+  // annotations of one kind compare equal.
+  const IID typeId = row->typeId ? *row->typeId : IIDFromName(row->lateType);
   auto* made = new Annotation(
       kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
       row->lateType, &typeId);

@@ -127,6 +127,11 @@ HRESULT View::Host_GetViewType(int& type) {
   return S_OK;
 }
 
+HRESULT View::Host_GetGeometryKind(int& kind) {
+  if (Has(keys::GeometryKind)) kind = static_cast<int>(Integer(keys::GeometryKind));
+  return S_OK;
+}
+
 KovIUnknownList* View::Host_ListPointingObjects(const IID& iid, int, int) {
   auto* list = new UnknownList();
   if (!list) return nullptr;
