@@ -195,7 +195,7 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
           _refVectorType, _refVector);
       if (_refVector.SquareNorm() < KovDibTolerances::GetTolerance(3)) {
         if (auto* helper =
-                Instantiate<KovITPSAnchorVectorService>(KovTPSComponent_AnchorVectorService)) {
+                Instantiate<KovITPSAnchorVectorHelper>(KovTPSComponent_AnchorVectorHelper)) {
           _annotPlaneOperator->ComputeAnchorWithHelper(helper, _tps, _anchorPoint, _refVectorType,
                                                        _refVector);
           helper->Release();

@@ -459,10 +459,11 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly or bare", 1, 1,
+      {"part", "default, annotated, assembly or bare", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
-           return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+           return "unknown part " + Quote(l.arg(0)) +
+                  ", expected default, annotated, assembly or bare";
          return "";
        }},
       {"env", "NAME", 1, 1,

@@ -34,6 +34,7 @@ class KOVHOST_API TTRS : public ModelObject,
   HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
   HRESULT Host_GetGeometryType(int& type) override;
   HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
+  int Host_IsMultiple() override;
   void SetParent(TTRS* parent) { _parent = parent; }
   std::vector<RGE*> GetRGEs() const;
   std::string DumpDetails() const override;

@@ -98,6 +98,17 @@ HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
   return S_OK;
 }
 
+HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
+  if (!name) return E_INVALIDARG;
+  const std::string standard = Text(keys::Standard, "ISO");
+  auto* copy = new wchar_t[standard.size() + 1];
+  for (std::size_t i = 0; i < standard.size(); ++i)
+    copy[i] = static_cast<wchar_t>(static_cast<unsigned char>(standard[i]));
+  copy[standard.size()] = L'\0';
+  *name = copy;
+  return S_OK;
+}
+
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
   if (shown)
     RemoveProperty(keys::Hidden);

@@ -117,6 +117,10 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   return S_OK;
 }
 
+int TTRS::Host_IsMultiple() {
+  return Bool(keys::Multiple) ? 1 : 0;
+}
+
 std::vector<RGE*> TTRS::GetRGEs() const {
   std::vector<RGE*> rges;
   for (ModelObject* child : Children())
