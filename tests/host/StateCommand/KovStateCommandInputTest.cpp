@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "EngineTestSupport.h"
+#include "KovDuiAssocInfosHotPoint.h"
 #include "KovFrmEditor.h"
+#include "KovGraphicElementIntersection.h"
 #include "KovIndicationAgent.h"
 #include "KovMathLine.h"
+#include "KovPathElementAgentForPyx.h"
 
 namespace enginetest {
 namespace {
@@ -117,6 +120,39 @@ TEST_F(EngineTest, AnAgentSetAsideByWordTwoLetsPicksPassOnUntilWordOne) {
   EXPECT_TRUE(designer.pick(PathTo("Face.Top")));
   EXPECT_THAT(Trace(),
               ElementsAre("filter first on Bracket/Face.Top with KovActivate", "action first"));
+}
+
+// A drafting agent takes a pick at a point with the point at the end of its path and the pick's
+// associativity information; a plain path agent takes the path as it is, and a later pick
+// without information leaves the drafting agent none.
+TEST_F(EngineTest, ADraftingAgentTakesThePickPointAndItsAssociativity) {
+  KovPathElementAgentForPyx* drafting = nullptr;
+  KovPathElementAgent* plain = nullptr;
+  Start([&](TraceCommand& c) {
+    drafting = c.Own<KovPathElementAgentForPyx>("Drafting", "TestFace");
+    plain = c.Own<KovPathElementAgent>("Plain", "TestEdge");
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(drafting);
+    s->AddDialogAgent(plain);
+    c.AddTransition(s, s, c.IsOutputSetCondition(drafting),
+                    c.Do("drafting", [&] { drafting->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(plain),
+                    c.Do("plain", [&] { plain->InitializeAcquisition(); }));
+  });
+  const KovMathPoint at(1, 2, 3);
+  KovVar<KovDuiAssocInfosHotPoint> hotPoint;
+  hotPoint.Attach(new KovDuiAssocInfosHotPoint(at));
+  ASSERT_TRUE(designer.pick(PathTo("Face.Top"), &at, false, hotPoint.Get()));
+  auto* hit = dynamic_cast<KovGraphicElementIntersection*>(drafting->GetValue()->GetLeaf());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->GetPoint(), at);
+  EXPECT_EQ(drafting->GetValue()->GetFatherOfLeaf(), Object("Face.Top"));
+  EXPECT_EQ(drafting->GetAssociativityInfos(), hotPoint.Get());
+  ASSERT_TRUE(designer.pick(PathTo("Edge.1"), &at));
+  EXPECT_EQ(plain->GetValue()->GetLeaf(), Object("Edge.1"));
+  ASSERT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_EQ(drafting->GetAssociativityInfos(), nullptr);
+  EXPECT_EQ(drafting->GetValue()->GetLeaf(), Object("Face.Top"));
 }
 
 // CSO clients are valued from the selection at the start: a single-value agent by one object

@@ -79,7 +79,7 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {nul, "unknown verb \"sel\\0ect\""},
       {"move 1 2 shift shift", "move: unexpected \"shift\""},
       {"pick Bracket/Face.Top at 1 2",
-       "pick: wrong argument count, expected PATH [at X Y Z] [ctrl]"},
+       "pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info MODE] [ctrl]"},
       {"part default extra",
        "part: wrong argument count, expected default, annotated, assembly or bare"},
       {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},

@@ -93,11 +93,14 @@ class RecordingDriver : public kovhost::ScenarioDriver {
   ActionResult Edit(const ScenarioPath& p) override { return Note("edit [" + Chain(p) + "]"); }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
-                    bool ctrl) override {
+                    const kovhost::PickAssociativity& associativity, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
     if (at)
       line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " +
               kovhost::Num(at->GetZ());
+    if (associativity.kind == kovhost::PickAssociativity::Kind::HotPoint) line += " hot-point";
+    if (associativity.kind == kovhost::PickAssociativity::Kind::Dimension)
+      line += " dim-info " + std::to_string(associativity.mode);
     return Note(line + (ctrl ? " ctrl" : ""));
   }
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
@@ -189,6 +192,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "pick Bracket/Face.Top ctrl\n"
       "pick Bracket/Face.Top at 1 2 3 ctrl\n"
+      "pick Bracket/Face.Top at 1 2 3 hot-point\n"
+      "pick Bracket/Face.Top dim-info 7 ctrl\n"
       "move 1.5 -2\n"
       "move 3 4 ctrl shift\n"
       "drag RepTranslator from 70 30 to 83.5 -4\n"
@@ -216,6 +221,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "pick [Bracket/Face.Top] ctrl",
       "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 ctrl",
+      "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 hot-point",
+      "pick [Bracket/Face.Top] dim-info 7 ctrl",
       "move 1.5000 -2.0000",
       "move 3.0000 4.0000 shift ctrl",
       "drag RepTranslator 70.0000 30.0000 83.5000 -4.0000",
@@ -256,9 +263,12 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"part gearbox",
        "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly or bare\n"},
       {"pick Bracket/Face.Top near 1 2 3",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
+      {"pick Bracket/Face.Top dim-info 2.5", "test.scn:2: malformed number \"2.5\"\n"},
       {"pick Bracket/Face.Top ctrl ctrl",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
       {"drag RepTranslator from 1 2 to 3",
        "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
