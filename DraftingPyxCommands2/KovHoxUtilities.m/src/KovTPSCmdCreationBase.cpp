@@ -51,6 +51,7 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
 #include "KovTPSCheck.h"
+#include "KovTPSKindIdentifiers.h"
 #include "KovTPSLists.h"
 #include "KovTPSPropTBToolbox.h"
 #include "KovTPSPrsModeFilter.h"
@@ -63,10 +64,6 @@ using kovlib::ReleaseAndClear;
 KOV_IMPLEMENT_CLASS(KovTPSCmdCreationBase, KovStateCommand)
 
 namespace {
-
-// The kind of annotation whose leaders are updated after a change at the end of a creation.
-constexpr IID kSemanticKindA =
-    KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
@@ -417,13 +414,15 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
         _positionLinkServices->CreateAssociativePosition(_tps, projectingMode, dimensionFlag, 0,
                                                          markupable, nullptr, linkKind, flag2, 1);
       }
-      if (!_assocLeaderDone) CreateAssociativeLeader(drawable, markupable, nullptr);
+      if (!_assocLeaderDone)
+        CreateAssociativeLeader(drawable, _markupableDisabled ? nullptr : markupable.Get(),
+                                nullptr);
       if (_contextServices) _contextServices->AnnotationCreated(_tps);
     }
     KovITPSSemanticStatus_var status(_tps);
     const IID* kind = nullptr;
     if (status && SUCCEEDED(status->GetTypeId(&kind)) && kind &&
-        IsEqualIID(*kind, kSemanticKindA) && _leaderBuilder)
+        IsEqualIID(*kind, kovlib::kSemanticKindA) && _leaderBuilder)
       _leaderBuilder->UpdateAfterChange(drawable, 1);
     double z = 0.0;
     drawable->GetZ(z);

@@ -1,7 +1,7 @@
 // The annotation following the mouse: the plane of the tracking agent, each tracked move (grid
 // snapped without leaders, through the host's leader position manager with them), the snap
-// preview of leader positioning and the orientation link it leaves, and the drop of the
-// annotation on the body of another one.
+// preview of leader positioning and the orientation link it leaves, the drop of the annotation
+// on the body of another one, and the attachment points of the clash visualisation.
 #include "KovDbcAnnotPositionMng.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovDfsVisuEventsToolbox.h"
@@ -164,6 +164,28 @@ unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*)
   if (!KOV_CHECK_PTR(trackedVisu.Get())) return 0;
   trackedVisu->Update();
   return 1;
+}
+
+void KovTPSCmdCreationBase::SetTPSAssocVisuForClash() {
+  if (!_tps) return;
+  // The earlier visualisation is brought up to date as it is let go.
+  if (_clashVisu) {
+    _clashVisu->Update();
+    ReleaseAndClear(_clashVisu);
+  }
+  KovITPSAttachmentPointsBuilder* builder = NewAttachmentPointsBuilder();
+  if (!KOV_CHECK_PTR(builder)) return;
+  _tps->QueryInterface(IID_KovITPSAssociativeVisu, reinterpret_cast<void**>(&_clashVisu));
+  if (_clashVisu) {
+    _clashVisu->SetLinkTTRS(nullptr);
+    builder->SetTPS(_tps);
+    if (SUCCEEDED(builder->Compute())) {
+      KovMathSetOfPoints* points = nullptr;
+      if (SUCCEEDED(builder->GetPoints(&points)) && points) _clashVisu->SetAttachmentPoints(points);
+      delete points;
+    }
+  }
+  builder->Release();
 }
 
 void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {
