@@ -312,6 +312,9 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   int CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*& context);
   void InstallClickIndicator();
   void FinalizeAnnotation();
+  // Whether an annotation still lies in an annotation set (its creation was not undone).
+  static bool IsInASet(KovITPS* annotation);
   bool _abandoned = false;
+  KovITPS* _undoneSelectedTPS = nullptr;
   KovCallback _endManipulateCB = 0;
 };

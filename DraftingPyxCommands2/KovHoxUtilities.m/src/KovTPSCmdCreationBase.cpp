@@ -143,6 +143,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   ReleaseAndClear(_tps);
   ReleaseAndClear(_undoneTPS);
   ReleaseAndClear(_selectedTPS);
+  ReleaseAndClear(_undoneSelectedTPS);
   ReleaseAndClear(_referenceTPS);
   ReleaseAndClear(_rootMasterTPS);
   ReleaseAndClear(_ttrs);
@@ -498,12 +499,24 @@ unsigned char KovTPSCmdCreationBase::AfterUndoAction(void*) {
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   if (!editor) return 1;
   editor->GetHSO()->Empty();
-  if (!_ttrs) {
-    // The creation itself was undone: the annotation is put aside.
+  // The surface of a picked support annotation stays with it: that its annotation left the set
+  // tells that the creation on it was undone as well.
+  const bool createdOnSupport = _selectedTPS && _tps && !IsInASet(_tps);
+  if (!_ttrs || createdOnSupport) {
+    // The creation itself was undone: the annotation is put aside, with the support it was
+    // created on, and the next pick is a new creation, against nothing yet.
     if (_tps) KovTPSPropTBToolbox::RemoveFromTB(_tps);
     ReleaseAndClear(_undoneTPS);
     _undoneTPS = _tps;
     _tps = nullptr;
+    if (createdOnSupport) {
+      ReleaseAndClear(_undoneSelectedTPS);
+      _undoneSelectedTPS = _selectedTPS;
+      _selectedTPS = nullptr;
+      ReleaseAndClear(_ttrs);
+    }
+    ReleaseAndClear(_referenceTPS);
+    ReleaseAndClear(_rootMasterTPS);
     _annotDistance = 0.0;
     DeletePanel();
   } else if (_contextServices) {
@@ -519,6 +532,20 @@ unsigned char KovTPSCmdCreationBase::AfterRedoAction(void*) {
       _tps = _undoneTPS;
       _undoneTPS = nullptr;
     }
+    // A creation on a support annotation comes back with its support and its surface.
+    if (_undoneSelectedTPS && _tps) {
+      ReleaseAndClear(_selectedTPS);
+      _selectedTPS = _undoneSelectedTPS;
+      _undoneSelectedTPS = nullptr;
+      KovITTRSList* list = nullptr;
+      if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
+        if (KovVar<KovITTRS> first = kovlib::FirstItem(list)) {
+          ReleaseAndClear(_ttrs);
+          _ttrs = first.Detach();
+        }
+        list->Release();
+      }
+    }
     CreatePanel();
   }
   UpdateTTRSDataFromAgent();
@@ -530,6 +557,13 @@ unsigned char KovTPSCmdCreationBase::AfterRedoAction(void*) {
       _ttrsAgent)
     _ttrsAgent->InitializeAcquisition();
   return 1;
+}
+
+bool KovTPSCmdCreationBase::IsInASet(KovITPS* annotation) {
+  KovITPSSet* set = nullptr;
+  const bool inSet = annotation && SUCCEEDED(annotation->GetSet(&set)) && set;
+  ReleaseAndClear(set);
+  return inSet;
 }
 
 // ---- update management

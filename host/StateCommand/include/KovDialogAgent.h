@@ -58,6 +58,7 @@ struct KOVHOST_API AgentValue {
   KovMathPoint2D point;
   int modifier = 0;
   KovVar<KovNotification> notification;
+  KovDlgEngBehavior behavior = 0;  // put back by undo and redo only
 };
 }  // namespace kovhost
 
@@ -112,6 +113,8 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   void SetCurrentNotification(KovNotification* notification) { _notification = notification; }
   virtual kovhost::AgentValue SaveValue() const;
   virtual void RestoreValue(const kovhost::AgentValue& value);
+  // Undo and redo put an agent's behaviour word back too (an undone action's setting aside).
+  void RestoreBehavior(KovDlgEngBehavior behavior) { _behavior = behavior; }
   // The state command whose state holds the agent (never owns).
   void SetOwnerCommand(KovStateCommand* command);
   KovStateCommand* GetOwnerCommand() const;

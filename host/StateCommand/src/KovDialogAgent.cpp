@@ -125,6 +125,7 @@ kovhost::AgentValue KovDialogAgent::SaveValue() const {
   kovhost::AgentValue value;
   value.valuation = _valuation;
   value.notification = _notification;
+  value.behavior = _behavior;
   return value;
 }
 

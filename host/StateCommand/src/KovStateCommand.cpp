@@ -256,7 +256,10 @@ struct StateEngine {
     KovBaseUnknown_WR weak(command);
     return [snapshot = std::move(snapshot), weak, state] {
       for (auto& [agent, value] : snapshot)
-        if (!agent->IsDestroyed()) agent->RestoreValue(value);
+        if (!agent->IsDestroyed()) {
+          agent->RestoreValue(value);
+          agent->RestoreBehavior(value.behavior);
+        }
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (state && c->IsRunning()) c->SetCurrentState(state);
     };
