@@ -106,7 +106,7 @@ class RandomDesigner {
 
   std::string Fixture() {
     int r = Below(100);
-    return r < 70 ? "default" : r < 85 ? "assembly" : "bare";
+    return r < 55 ? "default" : r < 75 ? "annotated" : r < 88 ? "assembly" : "bare";
   }
 
   // The paths of the model as it is now: parts, geometry, annotations, views.
@@ -237,6 +237,8 @@ class RandomDesigner {
     if (r < 24) {
       std::string line = "pick " + Word(SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      // Now and then the pick carries the drafting base's associativity information.
+      if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
       if (Chance(10)) line += " ctrl";
       return line;
     }

@@ -7,6 +7,7 @@
 #include "KovDfsVisuEventsToolbox.h"
 #include "KovFrmEditor.h"
 #include "KovHoxLeaderSnapPreview.h"
+#include "KovHoxPicks.h"
 #include "KovHoxReferences.h"
 #include "KovIBuildPath.h"
 #include "KovIDftElementWithLeader.h"
@@ -353,7 +354,7 @@ unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) 
 
   KovPathElement* path = _selectBodyAgent->GetValue();
   if (!KOV_CHECK_PTR(path)) return 0;
-  KovIDrwMarkupable_var markupable(path->GetSize() >= 2 ? path->GetFatherOfLeaf() : nullptr);
+  KovIDrwMarkupable_var markupable(kovlib::PickedLeafFather(path));
   _selectBodyAgent->InitializeAcquisition();
   // The picked element may not be markupable: no link to nothing.
   if (!KOV_CHECK_PTR(markupable.Get())) return 0;

@@ -58,7 +58,6 @@ struct KOVHOST_API AgentValue {
   KovMathPoint2D point;
   int modifier = 0;
   KovVar<KovNotification> notification;
-  KovDlgEngBehavior behavior = 0;  // put back by undo and redo only
 };
 }  // namespace kovhost
 

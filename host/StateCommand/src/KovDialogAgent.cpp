@@ -125,7 +125,6 @@ kovhost::AgentValue KovDialogAgent::SaveValue() const {
   kovhost::AgentValue value;
   value.valuation = _valuation;
   value.notification = _notification;
-  value.behavior = _behavior;
   return value;
 }
 

@@ -256,12 +256,23 @@ struct StateEngine {
     KovBaseUnknown_WR weak(command);
     return [snapshot = std::move(snapshot), weak, state] {
       for (auto& [agent, value] : snapshot)
-        if (!agent->IsDestroyed()) {
-          agent->RestoreValue(value);
-          agent->RestoreBehavior(value.behavior);
-        }
+        if (!agent->IsDestroyed()) agent->RestoreValue(value);
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (state && c->IsRunning()) c->SetCurrentState(state);
+    };
+  }
+
+  // The agents' behaviour words as they are now (callbacks outside transitions change them too,
+  // so a step takes them when it begins and when it ends).
+  static std::function<void()> BehaviorRestorer(KovStateCommand* outer) {
+    std::vector<KovDialogAgent*> agents;
+    outer->CollectAgents(agents);
+    std::vector<std::pair<KovVar<KovDialogAgent>, KovDlgEngBehavior>> words;
+    for (KovDialogAgent* a : agents)
+      words.emplace_back(KovVar<KovDialogAgent>(a), a->GetBehavior());
+    return [words = std::move(words)] {
+      for (auto& [agent, word] : words)
+        if (!agent->IsDestroyed()) agent->RestoreBehavior(word);
     };
   }
 
@@ -385,9 +396,11 @@ struct StateEngine {
 
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
     std::function<void()> before = outer->_snapshot;
+    std::function<void()> wordsBefore = BehaviorRestorer(outer);
     KovBaseUnknown_WR weak(command);
-    auto restoreBefore = [before, weak, from] {
+    auto restoreBefore = [before, wordsBefore, weak, from] {
       if (before) before();
+      wordsBefore();
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (c->IsRunning()) c->SetCurrentState(from);
     };
@@ -407,9 +420,11 @@ struct StateEngine {
 
     outer->_snapshot = Restorer(Capture(outer), nullptr, nullptr);
     std::function<void()> after = outer->_snapshot;
+    std::function<void()> wordsAfter = BehaviorRestorer(outer);
     KovDialogState* landed = ends ? from : to;
-    log.EndStep([after, weak, landed] {
+    log.EndStep([after, wordsAfter, weak, landed] {
       if (after) after();
+      wordsAfter();
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (c->IsRunning()) c->SetCurrentState(landed);
     });
