@@ -1,7 +1,11 @@
-// An occurrence of a representation in the navigated structure.
+// An occurrence of a representation in the navigated structure (an instance in a product):
+// GetRepReference answers the reference of the representation it places, with a reference the
+// caller releases.
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovIPsiRepresentationReference.h"
 
-#define KovIPLMNavRepOccurrence_OPS(X)
+#define KovIPLMNavRepOccurrence_OPS(X) \
+  X(HRESULT, GetRepReference, (KovIPsiRepresentationReference**), E_FAIL)
 KOV_HOST_INTERFACE(KovIPLMNavRepOccurrence, KovBaseUnknown)

@@ -1,16 +1,65 @@
-// Parts, products and instances with their load mode.
+// Representations, parts, products and instances with their load mode.
 #include "KovProduct.h"
 
 #include "KovDescribe.h"
+#include "KovIPyxSet.h"
 #include "KovModelKeys.h"
+#include "KovObjectList.h"
+#include "KovPathElement.h"
 
 namespace kovhost {
 
-KOV_IMPLEMENT_CLASS(Part, ModelObject)
+KOV_IMPLEMENT_CLASS(Representation, ModelObject)
+KOV_IMPLEMENT_CLASS(Part, Representation)
 KOV_IMPLEMENT_CLASS(Product, ModelObject)
 KOV_IMPLEMENT_CLASS(ProductInstance, ModelObject)
 
-ProductInstance::ProductInstance(const std::string& name, Part* reference, int loadMode)
+Representation::Representation(const std::string& name, const std::string& repType)
+    : Representation("representation", name, repType) {}
+
+Representation::Representation(const std::string& kind, const std::string& name,
+                               const std::string& repType)
+    : ModelObject(kind, name), _repType(repType) {}
+
+Representation::~Representation() = default;
+
+HRESULT Representation::Host_GetRepType(KovString& type) {
+  type = _repType.c_str();
+  return S_OK;
+}
+
+KovDocument* Representation::Document() {
+  if (!_document) {
+    KovBaseUnknown_var container;
+    container.Attach(NewContainer());
+    _document.Attach(new KovDocument(Name() + "." + _repType, container.Get()));
+  }
+  return _document.Get();
+}
+
+HRESULT Representation::Host_GetDocument(KovBaseUnknown** document) {
+  return HandOut<KovBaseUnknown>(Document(), document);
+}
+
+std::string Representation::DumpDetails() const {
+  return " type=" + Quote(_repType) + ModelObject::DumpDetails();
+}
+
+HRESULT Part::Host_GetSets(KovIUnknownList** list, int, int, int, int) {
+  if (!list) return E_INVALIDARG;
+  auto* sets = new UnknownList();
+  if (!sets) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children())
+    if (AnswersInterface(child, IID_KovIPyxSet)) sets->Append(child);
+  *list = sets;
+  return S_OK;
+}
+
+KovBaseUnknown* Part::NewContainer() {
+  return NewPartContainer(this);
+}
+
+ProductInstance::ProductInstance(const std::string& name, Representation* reference, int loadMode)
     : ModelObject("instance", name), _reference(reference) {
   SetProperty(keys::LoadMode, static_cast<long long>(loadMode));
 }
@@ -40,6 +89,12 @@ HRESULT ProductInstance::Host_GetLoadMode(int& mode) {
 HRESULT ProductInstance::Host_SetLoadMode(int mode) {
   ChangeLoadMode(mode);
   return S_OK;
+}
+
+HRESULT ProductInstance::Host_GetRepReference(KovIPsiRepresentationReference** reference) {
+  // Through the representation's own answer, so that a script can take the interface away.
+  KovVar<KovIPsiRepresentationReference> answered(static_cast<KovBaseUnknown*>(_reference.Get()));
+  return HandOut(answered.Get(), reference);
 }
 
 }  // namespace kovhost

@@ -3,6 +3,7 @@
 
 #include "KovDescribe.h"
 #include "KovGeometry.h"
+#include "KovModelKeys.h"
 #include "KovSketch.h"
 
 namespace kovhost {
