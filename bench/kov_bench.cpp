@@ -1,8 +1,9 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
 // the pointer (with and without its leader), one whole text creation in a set that already
-// holds many annotations, and one turn of a crowded view about its normal. `kov_bench
-// --one-creation N`, `--one-step N` and `--one-turn N` run a single creation, tracking step or
-// turn at N annotations, outside the benchmark loop, for an instruction count under callgrind
+// holds many annotations, one text created on a picked annotation of the annotated bracket in such
+// a set, and one turn of a crowded view about its normal. `kov_bench --one-creation N`,
+// `--one-step N` and `--one-turn N` run a single creation, tracking step or turn at N
+// annotations, outside the benchmark loop, for an instruction count under callgrind
 // (bench/callgrind).
 #include <benchmark/benchmark.h>
 
@@ -43,15 +44,18 @@ void Fail(benchmark::State& state, const char* why) {
   state.SkipWithError(why);
 }
 
-// A host instance on the default part whose front view already holds `annotations` texts,
-// made with the model's own constructors (no command runs, nothing reaches the undo log).
+// A host instance on the default part (or another fixture) whose front view already holds
+// `annotations` more texts, made with the model's own constructors (no command runs, nothing
+// reaches the undo log).
 class Session {
  public:
-  explicit Session(int annotations) {
+  explicit Session(int annotations, const std::string& fixture = "default") {
     kovhost::ResetPreferences();
     kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && Fill(annotations);
+    // The default part's texts are "Text.1" ...; beside a fixture's own texts they are others.
+    _ready = kovhost::LoadFixture(fixture) &&
+             Fill(annotations, fixture == "default" ? "Text." : "Crowd Text.");
   }
   ~Session() {
     if (designer.activeCommand()) designer.cancel();
@@ -82,12 +86,12 @@ class Session {
     return dynamic_cast<kovhost::View*>(
         kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
   }
-  static bool Fill(int annotations) {
+  static bool Fill(int annotations, const std::string& prefix) {
     kovhost::View* view = FrontView();
     if (!view) return false;
     // Spread over the view's plane in rows, as a crowded drawing would be.
     for (int i = 0; i < annotations; ++i) {
-      const std::string name = "Text." + std::to_string(i + 1);
+      const std::string name = prefix + std::to_string(i + 1);
       if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20),
                                   3.0 * (i / 20 % 20)))
         return false;
@@ -101,6 +105,15 @@ class Session {
 bool CreateOneText(kovhost::Designer& designer) {
   if (!designer.start("KovTPSCmdTextCreation")) return false;
   if (!designer.pick("Bracket/Face.Top")) return false;
+  if (!kovhost::PerformTyping("Bench").empty()) return false;
+  if (!kovhost::PerformPanel("ok").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
+// One text on "Datum.1" of the annotated bracket: start, pick the datum, type, validate.
+bool CreateOneTextOnDatum(kovhost::Designer& designer) {
+  if (!designer.start("KovTPSCmdTextCreation")) return false;
+  if (!designer.pick("Bracket/Annotation Set.1/Front View.1/Datum.1")) return false;
   if (!kovhost::PerformTyping("Bench").empty()) return false;
   if (!kovhost::PerformPanel("ok").empty()) return false;
   return designer.activeCommand() == nullptr;
@@ -158,6 +171,38 @@ void BM_TextCreation(benchmark::State& state) {
   state.counters["annotations"] = annotations;
 }
 BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same for a text created on the picked "Datum.1" of the annotated bracket: placed against it,
+// linked to it and ordered in the group the link makes, in a set of N more texts.
+void BM_TextOnAnnotation(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  std::optional<Session> session;
+  std::size_t before = 0;
+  int made = kCreationsPerInstance;
+  for (auto _ : state) {
+    if (made == kCreationsPerInstance) {
+      state.PauseTiming();
+      session.reset();
+      session.emplace(annotations, "annotated");
+      before = session->TextCount();
+      const bool warm = session->Ready() && CreateOneTextOnDatum(session->designer) &&
+                        UndoCreation(*session, before);
+      Session::DropJournal();
+      made = 0;
+      state.ResumeTiming();
+      if (!warm) return Fail(state, "the set could not be filled or its first text made");
+    }
+    if (!CreateOneTextOnDatum(session->designer)) return Fail(state, "the text was not created");
+    state.PauseTiming();
+    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
+    Session::DropJournal();
+    ++made;
+    state.ResumeTiming();
+    if (!undone) return Fail(state, "the creation left the set other than expected");
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TextOnAnnotation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The 2D position of the front view's "Text.RANK", or (-1, -1).
 std::pair<double, double> PositionOf(int rank) {

@@ -160,8 +160,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return Watch("hover", DesignerDriver::Hover(p));
   }
   kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
-                             bool ctrl) override {
-    return Watch("pick", DesignerDriver::Pick(p, at, ctrl));
+                             const kovhost::PickAssociativity& associativity, bool ctrl) override {
+    return Watch("pick", DesignerDriver::Pick(p, at, associativity, ctrl));
   }
   kovhost::ActionResult Move(double u, double v, bool shift, bool ctrl) override {
     return Watch("move", DesignerDriver::Move(u, v, shift, ctrl));

@@ -106,7 +106,11 @@ class RandomDesigner {
 
   std::string Fixture() {
     int r = Below(100);
-    return r < 65 ? "default" : r < 80 ? "assembly" : r < 90 ? "bare" : "import";
+    return r < 50   ? "default"
+           : r < 70 ? "annotated"
+           : r < 82 ? "assembly"
+           : r < 90 ? "bare"
+                    : "import";
   }
 
   // A root of the model, to turn to the window of its document.
@@ -252,6 +256,8 @@ class RandomDesigner {
     if (r < 24) {
       std::string line = "pick " + Word(SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      // Now and then the pick carries the drafting base's associativity information.
+      if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
       if (Chance(10)) line += " ctrl";
       return line;
     }

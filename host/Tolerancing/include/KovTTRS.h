@@ -35,6 +35,7 @@ class KOVHOST_API TTRS : public ModelObject,
   HRESULT Host_GetGeometryType(int& type) override;
   HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
   HRESULT Host_GetRGEList(KovIUnknownList** list) override;
+  int Host_IsMultiple() override;
   void SetParent(TTRS* parent) { _parent = parent; }
   std::vector<RGE*> GetRGEs() const;
   std::string DumpDetails() const override;

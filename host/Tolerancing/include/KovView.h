@@ -94,6 +94,8 @@ class KOVHOST_API View : public ModelObject,
   void Host_SetAlias(const KovUnicodeString& alias) override;
   // For KovITPSView, the view itself; for KovITPSExtractionView, the extraction views referring
   // to it.
+  // The kind proposed stays unless the view has its own ("geometry-kind").
+  HRESULT Host_GetGeometryKind(int& kind) override;
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y,
                           const KovUnicodeString& text) override;

@@ -4,6 +4,7 @@
 #include "KovAxisSystem.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovSketch.h"
 
@@ -154,6 +155,10 @@ bool ViewPlaneOf(TTRS* ttrs, KovMathPlane& plane) {
   found.SetOrigin(found.Project(KovMathPoint(0.0, 0.0, 0.0)));
   plane = found;
   return true;
+}
+
+int TTRS::Host_IsMultiple() {
+  return Bool(keys::Multiple) ? 1 : 0;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {

@@ -300,6 +300,11 @@ void View::Host_SetAlias(const KovUnicodeString& alias) {
   ChangeName(Utf8Of(alias));
 }
 
+HRESULT View::Host_GetGeometryKind(int& kind) {
+  if (Has(keys::GeometryKind)) kind = static_cast<int>(Integer(keys::GeometryKind));
+  return S_OK;
+}
+
 KovIUnknownList* View::Host_ListPointingObjects(const IID& iid, int, int) {
   auto* list = new UnknownList();
   if (!list) return nullptr;

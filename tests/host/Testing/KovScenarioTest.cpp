@@ -99,11 +99,14 @@ class RecordingDriver : public kovhost::ScenarioDriver {
   }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
-                    bool ctrl) override {
+                    const kovhost::PickAssociativity& associativity, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
     if (at)
       line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " +
               kovhost::Num(at->GetZ());
+    if (associativity.kind == kovhost::PickAssociativity::Kind::HotPoint) line += " hot-point";
+    if (associativity.kind == kovhost::PickAssociativity::Kind::Dimension)
+      line += " dim-info " + std::to_string(associativity.mode);
     return Note(line + (ctrl ? " ctrl" : ""));
   }
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
@@ -195,6 +198,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "pick Bracket/Face.Top ctrl\n"
       "pick Bracket/Face.Top at 1 2 3 ctrl\n"
+      "pick Bracket/Face.Top at 1 2 3 hot-point\n"
+      "pick Bracket/Face.Top dim-info 7 ctrl\n"
       "move 1.5 -2\n"
       "move 3 4 ctrl shift\n"
       "drag RepTranslator from 70 30 to 83.5 -4\n"
@@ -222,6 +227,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "pick [Bracket/Face.Top] ctrl",
       "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 ctrl",
+      "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 hot-point",
+      "pick [Bracket/Face.Top] dim-info 7 ctrl",
       "move 1.5000 -2.0000",
       "move 3.0000 4.0000 shift ctrl",
       "drag RepTranslator 70.0000 30.0000 83.5000 -4.0000",
@@ -258,13 +265,18 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
       {"part",
-       "test.scn:2: part: wrong argument count, expected default, assembly, bare or import\n"},
+       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, bare or "
+       "import\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, assembly, bare or import\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, bare or "
+       "import\n"},
       {"pick Bracket/Face.Top near 1 2 3",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
+      {"pick Bracket/Face.Top dim-info 2.5", "test.scn:2: malformed number \"2.5\"\n"},
       {"pick Bracket/Face.Top ctrl ctrl",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
       {"drag RepTranslator from 1 2 to 3",
        "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
