@@ -106,7 +106,8 @@ class RandomDesigner {
 
   std::string Fixture() {
     int r = Below(100);
-    return r < 65   ? "default"
+    return r < 50   ? "default"
+           : r < 68 ? "annotated"
            : r < 80 ? "assembly"
            : r < 88 ? "bare"
            : r < 94 ? "import"
@@ -256,6 +257,8 @@ class RandomDesigner {
     if (r < 24) {
       std::string line = "pick " + Word(SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      // Now and then the pick carries the drafting base's associativity information.
+      if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
       if (Chance(10)) line += " ctrl";
       return line;
     }

@@ -129,11 +129,11 @@ HRESULT KovTPSConnectionMgtServices::GetDimensionTTRS(const KovBaseUnknown_var& 
   if (!KOV_CHECK(SUCCEEDED(GetTTRSOfTPS(annotation, own))) || !KOV_CHECK_PTR(own.Get()))
     return E_UNEXPECTED;
   if (own->IsMultiple()) return S_FALSE;
-  KovListValKovBaseUnknown_var components;
-  if (!KOV_CHECK(SUCCEEDED(own->GetRGEList(components))) || !KOV_CHECK(components.Size() > 0) ||
-      !KOV_CHECK_PTR(components[1].Get()))
-    return E_UNEXPECTED;
-  KovIRGE_var rge(components[1].Get());
+  KovVar<KovIUnknownList> components;
+  if (!KOV_CHECK(SUCCEEDED(own->GetRGEList(components.Out())))) return E_UNEXPECTED;
+  KovVar<IUnknown> first = kovlib::FirstItem(components);
+  if (!KOV_CHECK_PTR(first.Get())) return E_UNEXPECTED;
+  KovIRGE_var rge(dynamic_cast<KovBaseUnknown*>(first.Get()));
   KovBaseUnknown_var geometry;
   if (!KOV_CHECK_PTR(rge.Get()) || !KOV_CHECK(SUCCEEDED(rge->GetGeometry(geometry.Out()))) ||
       !KOV_CHECK_PTR(geometry.Get()))

@@ -6,6 +6,7 @@
 #include "KovGraphArc.h"
 #include "KovHoxLists.h"
 #include "KovTPSCheck.h"
+#include "KovTPSLists.h"
 #include "KovTPSTTRSGraphNode.h"
 
 namespace {
@@ -57,8 +58,11 @@ HRESULT KovTPSTTRSGraphNode::BuildSubTreeBelow(KovTPSTTRSGraphNode*& root,
           std::find(path.begin(), path.end(), identity) == path.end() && path.size() < kDeepestTree,
           "a cycle among the components"))
     return E_FAIL;
+  KovVar<KovIUnknownList> listed;
+  if (!KOV_CHECK(SUCCEEDED(ttrs->GetRGEList(listed.Out())))) return E_FAIL;
   KovListValKovBaseUnknown_var components;
-  if (!KOV_CHECK(SUCCEEDED(ttrs->GetRGEList(components)))) return E_FAIL;
+  for (KovVar<IUnknown> item : kovlib::Items(listed))
+    components.Append(KovBaseUnknown_var(dynamic_cast<KovBaseUnknown*>(item.Get())));
   path.push_back(identity);
   HRESULT result = S_OK;
   int made = 0;

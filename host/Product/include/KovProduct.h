@@ -4,8 +4,10 @@
 // switching it is undone with the rest.
 #pragma once
 
+#include "KovIMovable.h"
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
+#include "KovIProduct.h"
 #include "KovModelObject.h"
 #include "KovPart.h"
 #include "KovVar.h"
@@ -13,13 +15,16 @@
 
 namespace kovhost {
 
-class KOVHOST_API Product : public ModelObject {
+class KOVHOST_API Product : public ModelObject, public Host<KovIProduct> {
   KOV_DECLARE_CLASS(Product)
  public:
   explicit Product(const std::string& name) : ModelObject("product", name) {}
 };
 
+// An instance is a product too, and movable (placed where its part is).
 class KOVHOST_API ProductInstance : public ModelObject,
+                                    public Host<KovIProduct>,
+                                    public Host<KovIMovable>,
                                     public Host<KovIPLMNavOccurrence>,
                                     public Host<KovIPLMNavRepOccurrence>,
                                     public Host<PLMIRepresentationLoadMode> {

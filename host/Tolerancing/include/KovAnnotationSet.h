@@ -45,6 +45,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_SetShowState(unsigned char shown) override;
   // Its annotations are displayed unless the "not-displayed" property says otherwise.
   HRESULT Host_GetVisuForDisplay(unsigned char& displayed) override;
+  HRESULT Host_GetStandardName(wchar_t** name) override;
   // New annotations go to the active view (the first view without one), named by kind and rank.
   HRESULT Host_CreateText(KovITPS** annotation) override;
   HRESULT Host_CreateFlagNote(KovITPS** annotation) override;

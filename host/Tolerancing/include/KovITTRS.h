@@ -9,17 +9,19 @@
 
 // GetReferenceGeometry answers a new object (KovITTRSReferenceGeometry) for the caller to release:
 // the origin and normal of a plane (type 2), the origin and direction of a line (type 1). Its
-// plane query fills a plane for a planar face (its plane) and for a sketch line (the plane through
-// the line across its sketch), and answers E_FAIL for any other geometry.
-// GetParentTTRS answers the TTRS it is a component of (the first one that took it), E_FAIL when
-// none. GetRGEList empties the list and fills it with the components in order: the component TTRS
-// of a composite TTRS, the RGEs of an elementary one. IsMultiple answers 1 for a TTRS that stands
-// for several alike elements (a pattern) and 0 otherwise.
-#define KovITTRS_OPS(X)                                         \
-  X(HRESULT, GetParentTTRS, (KovITTRS**))                       \
-  X(HRESULT, GetGeometryType, (int&), S_OK)                     \
-  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**))          \
-  X(HRESULT, GetRGEList, (KovListValKovBaseUnknown_var&), S_OK) \
+// plane query fills a plane for a planar face (its plane), for a sketch line (the plane through
+// the line across its sketch) and for an axis system (its first two directions), and answers
+// E_FAIL for any other geometry. GetParentTTRS answers the TTRS it is a component of (the first
+// one that took it), E_FAIL when none. GetRGEList answers a new list for the caller holding its
+// components in order: the component TTRS of a composite TTRS, the reference geometric elements
+// (KovIRGE) of an elementary one. IsMultiple answers 1 for a TTRS that stands for several alike
+// surfaces (a pattern, "multiple"), else 0.
+class KovIUnknownList;
+#define KovITTRS_OPS(X)                                \
+  X(HRESULT, GetParentTTRS, (KovITTRS**))              \
+  X(HRESULT, GetGeometryType, (int&), S_OK)            \
+  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**)) \
+  X(HRESULT, GetRGEList, (KovIUnknownList**), E_FAIL)  \
   X(int, IsMultiple, ())
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
 

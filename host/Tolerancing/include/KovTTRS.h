@@ -76,7 +76,7 @@ class KOVHOST_API TTRS : public ModelObject,
   HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
   HRESULT Host_GetGeometryType(int& type) override;
   HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
-  HRESULT Host_GetRGEList(KovListValKovBaseUnknown_var& list) override;
+  HRESULT Host_GetRGEList(KovIUnknownList** list) override;
   int Host_IsMultiple() override;
   // A parent of its own, besides the TTRS it is a component of (null forgets it).
   void SetParent(TTRS* parent) { _parent = parent; }
@@ -115,6 +115,10 @@ KOVHOST_API std::vector<RGE*> RGEsOn(const ModelObject* geometry);
 
 // The component side of a TTRS or an RGE, or null.
 KOVHOST_API TTRSComponent* AsTTRSComponent(ModelObject* object);
+
+// The plane a view following the TTRS takes: an axis system's own plane, else the plane of its
+// reference geometry moved to the projection of the model origin. False when it gives none.
+KOVHOST_API bool ViewPlaneOf(TTRS* ttrs, KovMathPlane& plane);
 
 // A TTRS on the given geometry elements, with one RGE per element ("RGE.1" ...).
 KOVHOST_API TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry,

@@ -102,6 +102,17 @@ HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
   return S_OK;
 }
 
+HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
+  if (!name) return E_INVALIDARG;
+  const std::string standard = Text(keys::Standard, "ISO");
+  auto* copy = new wchar_t[standard.size() + 1];
+  for (std::size_t i = 0; i < standard.size(); ++i)
+    copy[i] = static_cast<wchar_t>(static_cast<unsigned char>(standard[i]));
+  copy[standard.size()] = L'\0';
+  *name = copy;
+  return S_OK;
+}
+
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
   if (shown)
     RemoveProperty(keys::Hidden);
@@ -130,8 +141,9 @@ HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   View* view = GetActiveView();
   if (!view && !GetViews().empty()) view = GetViews().front();
   if (!view) return E_FAIL;
-  // The kind identifier is the late type's: annotations of one kind compare equal.
-  const IID typeId = IIDFromName(row->lateType);
+  // The kind identifier is the host's class identifier of the kind, else the late type's:
+  // annotations of one kind compare equal.
+  const IID typeId = row->typeId ? *row->typeId : IIDFromName(row->lateType);
   auto* made = new Annotation(
       kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
       row->lateType, &typeId);

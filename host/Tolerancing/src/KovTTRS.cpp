@@ -5,11 +5,13 @@
 #include <set>
 
 #include "KovAnnotation.h"
+#include "KovAxisSystem.h"
 #include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
+#include "KovObjectList.h"
 #include "KovSketch.h"
 
 namespace kovhost {
@@ -137,16 +139,6 @@ HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
   return HandOut(static_cast<KovITTRS*>(found), parent);
 }
 
-HRESULT TTRS::Host_GetRGEList(KovListValKovBaseUnknown_var& list) {
-  list.RemoveAll();
-  for (auto& component : _components) list.Append(KovBaseUnknown_var(component.Get()));
-  return S_OK;
-}
-
-int TTRS::Host_IsMultiple() {
-  return Bool(keys::Multiple) ? 1 : 0;
-}
-
 void TTRS::Replace(std::vector<KovVar<ModelObject>> components) {
   for (auto& component : _components)
     if (TTRSComponent* c = AsTTRSComponent(component.Get())) c->RemoveUser(this);
@@ -237,6 +229,9 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
     origin = line->GetStart();
     direction = line->GetEnd() - line->GetStart();
+  } else if (auto* axes = dynamic_cast<AxisSystem*>(element)) {
+    origin = axes->GetAxis().GetOrigin();
+    direction = axes->GetAxis().GetThirdDirection();
   } else {
     return E_FAIL;
   }
@@ -245,6 +240,10 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   if (!made) return E_OUTOFMEMORY;
   if (auto* face = dynamic_cast<Face*>(element); face && face->IsPlanar()) {
     made->SetPlane(face->GetSurface().plane);
+  } else if (auto* axes = dynamic_cast<AxisSystem*>(element)) {
+    const KovMathAxis& axis = axes->GetAxis();
+    made->SetPlane(
+        KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection()));
   } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
     // The plane holding the line and the sketch's normal: the section plane the line draws.
     KovMathPlane plane;
@@ -257,6 +256,41 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   }
   *geometry = made;
   return S_OK;
+}
+
+HRESULT TTRS::Host_GetRGEList(KovIUnknownList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* rges = new UnknownList();
+  *list = rges;
+  if (!rges) return E_OUTOFMEMORY;
+  // The components in order: component TTRS of a composite TTRS, RGEs of an elementary one.
+  for (auto& component : _components) rges->Append(component.Get());
+  return S_OK;
+}
+
+bool ViewPlaneOf(TTRS* ttrs, KovMathPlane& plane) {
+  if (!ttrs) return false;
+  std::vector<RGE*> rges = ttrs->GetRGEs();
+  if (!rges.empty())
+    if (auto* axes = dynamic_cast<AxisSystem*>(rges.front()->Geometry())) {
+      const KovMathAxis& axis = axes->GetAxis();
+      plane = KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection());
+      return true;
+    }
+  KovBaseUnknown* made = nullptr;
+  if (FAILED(ttrs->Host_GetReferenceGeometry(&made)) || !made) return false;
+  KovVar<KovBaseUnknown> geometry;
+  geometry.Attach(made);
+  auto* reference = dynamic_cast<Host<KovITTRSReferenceGeometry>*>(made);
+  KovMathPlane found;
+  if (!reference || FAILED(reference->Host_GetPlane(found))) return false;
+  found.SetOrigin(found.Project(KovMathPoint(0.0, 0.0, 0.0)));
+  plane = found;
+  return true;
+}
+
+int TTRS::Host_IsMultiple() {
+  return Bool(keys::Multiple) ? 1 : 0;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {

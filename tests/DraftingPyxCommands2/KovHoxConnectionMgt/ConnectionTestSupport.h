@@ -25,12 +25,18 @@ class ConnectionTest : public BrokenLinksTest {
   static kovhost::ModelObject* Geometry(const std::string& name) {
     return ModelAt<kovhost::ModelObject>("Bracket/" + name);
   }
-  // An annotation of the front view, of a kind and kind identifier, applying to the TTRS.
+  // An annotation of the front view, of a kind and kind identifier, applying to the TTRS. Without
+  // a kind identifier it has a 2D representation, which is what answers for a dimension.
   static kovhost::Annotation* NewAnnotation(const std::string& kind, const std::string& name,
                                             kovhost::TTRS* ttrs, const IID* typeId = nullptr) {
-    auto* annotation = new kovhost::Annotation(kind, name, "KovTPSTestAnnotation", typeId);
-    View()->AddChild(annotation);
-    annotation->Release();
+    kovhost::Annotation* annotation = nullptr;
+    if (!typeId) {
+      annotation = kovhost::NewAnnotation(View(), kind, name, "KovTPSTestAnnotation");
+    } else {
+      annotation = new kovhost::Annotation(kind, name, "KovTPSTestAnnotation", typeId);
+      View()->AddChild(annotation);
+      annotation->Release();
+    }
     if (ttrs) annotation->SetTTRSItems({KovVar<kovhost::TTRS>(ttrs)});
     return annotation;
   }

@@ -15,6 +15,7 @@
 #include "KovModelDump.h"
 #include "KovModelKeys.h"
 #include "KovSO.h"
+#include "KovTPSLists.h"
 #include "KovTransactionLog.h"
 #include "KovUndo.h"
 
@@ -101,11 +102,19 @@ TEST_F(BrokenLinksTest, OnlyGeometryOfAPartIsDeleted) {
 
 TEST_F(BrokenLinksTest, ComponentsKnowTheTTRSUsingThem) {
   kovhost::TTRS* pattern = TTRS("Hole Pattern");
-  KovListValKovBaseUnknown_var components;
-  ASSERT_EQ(static_cast<KovITTRS*>(pattern)->GetRGEList(components), S_OK);
-  ASSERT_EQ(components.Size(), 7);
-  for (int i = 1; i <= 7; ++i)
-    EXPECT_TRUE(KovComCmp(components[i], TTRS("TTRS." + std::to_string(i + 2)))) << i;
+  KovVar<KovIUnknownList> components;
+  ASSERT_EQ(static_cast<KovITTRS*>(pattern)->GetRGEList(components.Out()), S_OK);
+  int count = 0;
+  components->GetCount(&count);
+  ASSERT_EQ(count, 7);
+  for (int i = 0; i < 7; ++i) {
+    IUnknown* item = nullptr;
+    components->GetItem(i, &item);
+    EXPECT_TRUE(
+        KovComCmp(dynamic_cast<KovBaseUnknown*>(item), TTRS("TTRS." + std::to_string(i + 3))))
+        << i;
+    if (item) item->Release();
+  }
   EXPECT_EQ(static_cast<KovITTRS*>(pattern)->IsMultiple(), 1);
   EXPECT_EQ(static_cast<KovITTRS*>(TTRS("TTRS.3"))->IsMultiple(), 0);
   KovVar<KovITTRS> parent;
