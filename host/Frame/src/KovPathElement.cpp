@@ -5,6 +5,7 @@
 #include "KovFillDictionary.h"
 #include "KovHostInterface.h"
 #include "KovMetaClass.h"
+#include "KovModelObject.h"
 
 KOV_IMPLEMENT_CLASS(KovPathElement, KovBaseUnknown)
 
@@ -153,6 +154,7 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
+  if (auto* model = dynamic_cast<ModelObject*>(identity)) return model->AnswersKindInterface(iid);
   return false;
 }
 
