@@ -13,6 +13,10 @@ inline constexpr char DefaultMode[] = "default-mode";  // present on a default a
 inline constexpr char HotPointsDisabled[] = "hot-points-disabled";  // present: no hot points
 inline constexpr char NotModifiable[] = "not-modifiable";           // present: not modifiable
 inline constexpr char Comment[] = "comment";  // its hyperlinks manager's comment
+// A presentation: the path of the annotation it shows ("Bracket Assembly/Bracket.1/...") and
+// whether it still follows it (1) or its link was cut (0).
+inline constexpr char PresentationOf[] = "presentation-of";
+inline constexpr char LinkState[] = "link-state";
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
@@ -36,6 +40,7 @@ inline constexpr char Symbol[] = "symbol";
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+inline constexpr char Standard[] = "standard";  // a set's drafting standard ("ISO"...)
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type

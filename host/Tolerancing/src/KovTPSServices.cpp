@@ -43,6 +43,27 @@ AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
   return set;
 }
 
+AnnotationSet* WorkingSetOf(ModelObject* context, bool create, bool* created) {
+  if (created) *created = false;
+  if (!context) return nullptr;
+  for (ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<AnnotationSet*>(child)) return set;
+  if (!create) return nullptr;
+  auto* set = AddNew<AnnotationSet>(context, "Annotation Set.1");
+  if (set && created) *created = true;
+  return set;
+}
+
+ModelObject* EditorContextObject(KovFrmEditor* editor) {
+  ModelObject* found = nullptr;
+  if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+  if (editor && editor->GetUIActiveObject().GetSize() > 0)
+    found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+  if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
+  if (!found && HostInstance::Current()) found = Model::Current().Root();
+  return found;
+}
+
 namespace {
 
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
@@ -124,12 +145,7 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    ModelObject* found = nullptr;
-    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
-    if (editor && editor->GetUIActiveObject().GetSize() > 0)
-      found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
-    if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
-    if (!found && HostInstance::Current()) found = Model::Current().Root();
+    ModelObject* found = EditorContextObject(editor);
     if (!found) return E_FAIL;
     *context = found;
     found->AddRef();
@@ -139,6 +155,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     if (!set) return E_INVALIDARG;
     return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
                    set);
+  }
+  HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
+                             unsigned char& created) override {
+    created = 0;
+    if (!set) return E_INVALIDARG;
+    *set = nullptr;
+    bool made = false;
+    AnnotationSet* found = WorkingSetOf(dynamic_cast<ModelObject*>(context), true, &made);
+    if (!found) return E_FAIL;
+    created = made ? 1 : 0;
+    return HandOut(found, set);
   }
 };
 
