@@ -1,18 +1,24 @@
 // Product structure: a product holds instances of parts. An instance carries the load mode of its
 // representation: 1 visualisation (its geometry cannot be picked), 2 design; a later switch may
-// also set 3. The mode is a model property, so that switching it is undone with the rest.
+// also set 3. The mode is a model property, so that switching it is undone with the rest. A path
+// through an instance goes on into the part it places ("Bracket Assembly/Bracket.1/Face.Top"):
+// the instance is where such a path is cut to reach the part's context.
 #pragma once
 
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
+#include "KovIPLMProducts.h"
+#include "KovISpecImportManager.h"
 #include "KovModelObject.h"
 #include "KovPart.h"
 #include "KovVar.h"
 #include "PLMIRepresentationLoadMode.h"
 
+class KovPathElement;
+
 namespace kovhost {
 
-class KOVHOST_API Product : public ModelObject {
+class KOVHOST_API Product : public ModelObject, public Host<KovIPLMProducts> {
   KOV_DECLARE_CLASS(Product)
  public:
   explicit Product(const std::string& name) : ModelObject("product", name) {}
@@ -21,11 +27,13 @@ class KOVHOST_API Product : public ModelObject {
 class KOVHOST_API ProductInstance : public ModelObject,
                                     public Host<KovIPLMNavOccurrence>,
                                     public Host<KovIPLMNavRepOccurrence>,
-                                    public Host<PLMIRepresentationLoadMode> {
+                                    public Host<PLMIRepresentationLoadMode>,
+                                    public Host<KovISpecImportManager> {
   KOV_DECLARE_CLASS(ProductInstance)
  public:
   HRESULT Host_GetLoadMode(int& mode) override;
   HRESULT Host_SetLoadMode(int mode) override;
+  HRESULT Host_GetContextObject(KovBaseUnknown** context) override;
   enum LoadMode { Visualisation = VisualisationLoadMode, Design = 2 };
   ProductInstance(const std::string& name, Part* reference, int loadMode);
 
@@ -38,5 +46,10 @@ class KOVHOST_API ProductInstance : public ModelObject,
  private:
   KovVar<Part> _reference;
 };
+
+// The path of a model object under a father path, through product instances: when the father's
+// leaf is an instance, the object's owners below the part it places follow it; otherwise its
+// owners below the father's leaf (BuildPathBelow). Null when the object lies below neither.
+KOVHOST_API KovPathElement* BuildPathInContext(ModelObject* object, const KovPathElement* father);
 
 }  // namespace kovhost

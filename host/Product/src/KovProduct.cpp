@@ -1,8 +1,10 @@
 // Parts, products and instances with their load mode.
 #include "KovProduct.h"
 
+#include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
 #include "KovModelKeys.h"
+#include "KovPathElement.h"
 
 namespace kovhost {
 
@@ -40,6 +42,32 @@ HRESULT ProductInstance::Host_GetLoadMode(int& mode) {
 HRESULT ProductInstance::Host_SetLoadMode(int mode) {
   ChangeLoadMode(mode);
   return S_OK;
+}
+
+}  // namespace kovhost
+
+namespace kovhost {
+
+HRESULT ProductInstance::Host_GetContextObject(KovBaseUnknown** context) {
+  return HandOut(static_cast<ModelObject*>(this), context);
+}
+
+KovPathElement* BuildPathInContext(ModelObject* object, const KovPathElement* father) {
+  if (!object || !father || father->GetSize() == 0) return nullptr;
+  auto* instance = dynamic_cast<ProductInstance*>(father->GetLeaf());
+  Part* part = instance ? instance->GetReference() : nullptr;
+  if (!part) return BuildPathBelow(object, father);
+  std::vector<ModelObject*> chain;
+  for (ModelObject* o = object; o; o = o->Owner()) {
+    if (o == part) {
+      auto* path = new KovPathElement(*father);
+      if (!path) return nullptr;
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) path->AddChildElement(*it);
+      return path;
+    }
+    chain.push_back(o);
+  }
+  return nullptr;
 }
 
 }  // namespace kovhost

@@ -1,8 +1,12 @@
 // Toleranced surfaces (TTRS) and their reference geometric elements (RGE). A TTRS owns its RGEs;
 // each RGE points to a piece of the part's geometry (without owning it). A TTRS whose
 // implementation is gone answers IsNull through GetImpl; an RGE whose geometry is gone is broken.
+// An RGE builds the path of its geometry under a father path (through a product instance into
+// the part it places); one made in an assembly context keeps the path it was selected by and
+// answers it under any head of it.
 #pragma once
 
+#include "KovIBuildPath.h"
 #include "KovIRGE.h"
 #include "KovITPSMarkupableContext.h"
 #include "KovITTRS.h"
@@ -11,17 +15,23 @@
 
 namespace kovhost {
 
-class KOVHOST_API RGE : public ModelObject, public Host<KovIRGE> {
+class KOVHOST_API RGE : public ModelObject, public Host<KovIRGE>, public Host<KovIBuildPath> {
   KOV_DECLARE_CLASS(RGE)
  public:
   RGE(const std::string& name, ModelObject* geometry);
   HRESULT Host_GetGeometry(KovBaseUnknown** geometry) override;
+  HRESULT Host_ExtractPathElement(KovPathElement* father, KovPathElement** path) override;
+  HRESULT Host_BuildPath(KovPathElement* father, KovPathElement** path) override;
   ModelObject* Geometry() const;
   void BreakLink() { _geometry = nullptr; }
+  // The path its geometry was selected by in an assembly context. Its elements are held weakly:
+  // the path leads through what holds the element (a product holds the presentation on it).
+  void SetContextPath(const KovPathElement& path);
   std::string DumpDetails() const override;
 
  private:
   KovBaseUnknown_WR _geometry;  // the geometry belongs to the part
+  std::vector<KovBaseUnknown_WR> _context;
 };
 
 class KOVHOST_API TTRS : public ModelObject,

@@ -3,6 +3,8 @@
 
 #include "KovDescribe.h"
 #include "KovGeometry.h"
+#include "KovPathElement.h"
+#include "KovProduct.h"
 #include "KovSketch.h"
 
 namespace kovhost {
@@ -23,6 +25,36 @@ HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
   if (!*geometry) return E_FAIL;
   (*geometry)->AddRef();
   return S_OK;
+}
+
+void RGE::SetContextPath(const KovPathElement& path) {
+  _context.clear();
+  for (int i = 0; i < path.GetSize(); ++i) _context.emplace_back(path[i]);
+}
+
+HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
+  if (!path) return E_INVALIDARG;
+  *path = nullptr;
+  if (!father || father->GetSize() == 0) return E_FAIL;
+  // The selected path answers under any head of it, while all it leads through lives.
+  const auto size = static_cast<std::size_t>(father->GetSize());
+  bool head = !_context.empty() && _context.size() >= size;
+  for (std::size_t i = 0; head && i < _context.size(); ++i)
+    head = _context[i].Get() &&
+           (i >= size || KovComCmp((*father)[static_cast<int>(i)], _context[i].Get()));
+  if (head) {
+    auto* selected = new KovPathElement();
+    if (!selected) return E_OUTOFMEMORY;
+    for (const KovBaseUnknown_WR& element : _context) selected->AddChildElement(element.Get());
+    *path = selected;
+    return S_OK;
+  }
+  *path = BuildPathInContext(Geometry(), father);
+  return *path ? S_OK : E_FAIL;
+}
+
+HRESULT RGE::Host_ExtractPathElement(KovPathElement* father, KovPathElement** path) {
+  return Host_BuildPath(father, path);
 }
 
 std::string RGE::DumpDetails() const {
