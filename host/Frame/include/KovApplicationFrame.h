@@ -1,11 +1,13 @@
-// The application frame: the busy cursor, and the main window that parents dialogs and notices.
+// The application frame: the busy cursor, and the main window that parents dialogs and notices
+// (a window of the dialog toolkit, never shown by `dump ui`: it is the application itself).
 // Either may be missing: scripts make GetFrame or GetMainWindow answer null.
 #pragma once
 
 #include "KovCommand.h"
+#include "KovDialog.h"
 #include "KovHostExport.h"
 
-class KOVHOST_API KovFrmMainWindow : public KovCommand {
+class KOVHOST_API KovFrmMainWindow : public KovDialog {
   KOV_DECLARE_CLASS(KovFrmMainWindow)
  public:
   KovFrmMainWindow();

@@ -11,7 +11,7 @@
 
 KOV_IMPLEMENT_CLASS(KovFrmWindow, KovCommand)
 KOV_IMPLEMENT_CLASS(KovFrmLayout, KovCommand)
-KOV_IMPLEMENT_CLASS(KovFrmMainWindow, KovCommand)
+KOV_IMPLEMENT_CLASS(KovFrmMainWindow, KovDialog)
 KOV_IMPLEMENT_CLASS(KovApplicationFrame, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovScriptManager, KovBaseUnknown)
 
@@ -31,6 +31,10 @@ KovViewer* KovFrmWindow::Host_GetViewer() const {
   return kovhost::Frame().shuttingDown ? nullptr : kovhost::DefaultViewer();
 }
 
+KovFrmEditor* KovFrmWindow::Host_GetEditor() const {
+  return kovhost::Frame().shuttingDown ? nullptr : KovFrmEditor::GetCurrentEditor();
+}
+
 KovFrmLayout::KovFrmLayout() : KovCommand("KovFrmLayout") {}
 KovFrmLayout::~KovFrmLayout() = default;
 
@@ -47,7 +51,7 @@ KovFrmWindow* KovFrmLayout::Host_GetCurrentWindow() {
   return f.window.Get();
 }
 
-KovFrmMainWindow::KovFrmMainWindow() : KovCommand("KovFrmMainWindow") {}
+KovFrmMainWindow::KovFrmMainWindow() : KovDialog(nullptr, "KovFrmMainWindow") {}
 
 KovApplicationFrame::KovApplicationFrame() = default;
 KovApplicationFrame::~KovApplicationFrame() = default;
