@@ -32,8 +32,10 @@ KOVHOST_API KovVar<Part> BuildBracket(bool withAnnotationSet = true);
 // placing the one bracket.
 KOVHOST_API KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket);
 
-// Loads a fixture into the open instance's model: "default", "assembly" or "bare". False for
-// another name. The building is no model change: nothing of it reaches the transaction log.
+// Loads a fixture into the open instance's model: "default", "assembly", "annotated-assembly"
+// (the assembly, the bracket's "Front View.1" holding the text "Text.1" on "Face.Top", its set of
+// standard "ISO") or "bare". False for another name. The building is no model change: nothing of
+// it reaches the transaction log.
 KOVHOST_API bool LoadFixture(const std::string& name);
 
 }  // namespace kovhost
