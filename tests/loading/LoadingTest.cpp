@@ -44,9 +44,9 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   ASSERT_EQ(table.size(), 95u);
   std::size_t at = 0;
   const auto& entries = kovhost::DictionaryEntries();
-  // At least what the library registers today (6 commands and 5 interface entries), so that an
+  // At least what the library registers today (9 commands and 5 interface entries), so that an
   // empty registration cannot pass for an ordered one.
-  EXPECT_GE(entries.size() - before, 11u);
+  EXPECT_GE(entries.size() - before, 14u);
   for (std::size_t i = before; i < entries.size(); ++i) {
     while (at < table.size() && table[at] != entries[i].name &&
            table[at] != "named:" + entries[i].name)

@@ -372,9 +372,9 @@ TEST(RegistrationTable, TheDictionaryFollowsTheTableOrder) {
     at = position;
     ++found;
   }
-  // The six commands and five interface entries built today; an order test over an empty
+  // The nine commands and five interface entries built today; an order test over an empty
   // dictionary would pass as well.
-  EXPECT_GE(found, 11) << "registrations of the table missing from the dictionary";
+  EXPECT_GE(found, 14) << "registrations of the table missing from the dictionary";
 }
 
 }  // namespace
