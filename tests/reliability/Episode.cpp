@@ -3,6 +3,7 @@
 // the instance, and the model after a cancel or a normal end as the command's promise says.
 #include "Episode.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "KovFillDictionary.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovHoxRegistrationTable.h"
 #include "KovModelDump.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
@@ -42,6 +44,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
       {"KovTPSCmdSelectViews",
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSCmdGeneratePresentation",
+       {true, true,
+        "a failed generation is undone at its end, leaving the model as before; a presentation "
+        "made is one step"}},
+      {"KovTPSCmdLoad3DData",
+       {true, true, "loading starts the links command and changes no model"}},
+      {"KovTPSCmdRemovePresentation",
+       {true, true, "the cut link is one undo step of its own; a non-presentation is left alone"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -67,10 +77,20 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
   return arguments;
 }
 
+bool WorksInAssembly(const std::string& className) {
+  static const char* const commands[] = {"KovTPSCmdGeneratePresentation", "KovTPSCmdLoad3DData",
+                                         "KovTPSCmdRemovePresentation"};
+  return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
 std::vector<std::string> DictionaryCommands() {
+  // The library's commands: the host's own (the PLM links command) are not what is tested here.
   std::vector<std::string> names;
   for (const kovhost::DictionaryEntry& entry : kovhost::DictionaryEntries())
-    if (entry.kind == kovhost::DictionaryEntry::Command) names.push_back(entry.name);
+    if (entry.kind == kovhost::DictionaryEntry::Command &&
+        std::find(std::begin(kovlib::kRegistrationTable), std::end(kovlib::kRegistrationTable),
+                  entry.name) != std::end(kovlib::kRegistrationTable))
+      names.push_back(entry.name);
   return names;
 }
 

@@ -25,7 +25,11 @@ Promise PromiseOf(const std::string& className);
 // The arguments a command class is driven with: null first, then its variants.
 std::vector<std::string> ArgumentsOf(const std::string& className);
 
-// The command classes of the class dictionary, in registration order.
+// True for the commands that work on a component's annotations seen in an assembly: the random
+// designer drives them mostly on the annotated assembly, with something selected.
+bool WorksInAssembly(const std::string& className);
+
+// The library's command classes of the class dictionary, in registration order.
 std::vector<std::string> DictionaryCommands();
 
 struct EpisodeResult {

@@ -104,9 +104,10 @@ class RandomDesigner {
     return text;
   }
 
-  std::string Fixture() {
+  std::string Fixture(const Variant& variant) {
+    if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     int r = Below(100);
-    return r < 70 ? "default" : r < 85 ? "assembly" : "bare";
+    return r < 64 ? "default" : r < 76 ? "assembly" : r < 88 ? "annotated-assembly" : "bare";
   }
 
   // The paths of the model as it is now: parts, geometry, annotations, views.
@@ -139,19 +140,17 @@ class RandomDesigner {
     return paths;
   }
 
-  // Views, annotation sets and annotations: what the view commands work on.
+  // Views, annotation sets and annotations, also as a product's instances show them: what the
+  // view and presentation commands work on.
   std::string SomeAnnotationPath() {
     std::vector<std::string> paths;
-    std::vector<kovhost::ModelObject*> chain;
-    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
-      chain.push_back(object);
-      const std::string& kind = object->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text")
-        paths.push_back(kovhost::Model::PathOf(chain));
-      for (kovhost::ModelObject* child : object->Children()) self(self, child);
-      chain.pop_back();
-    };
-    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (!leaf) continue;
+      const std::string& kind = leaf->Kind();
+      if (kind == "view" || kind == "annotation-set" || kind == "text") paths.push_back(path);
+    }
     if (paths.empty()) return SomePath();
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
   }
@@ -294,7 +293,7 @@ class RandomDesigner {
       if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
     };
 
-    run("part " + Fixture());
+    run("part " + Fixture(variant));
     // The environment and settings the commands read, valid values and others.
     if (Chance(20)) {
       static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA",
@@ -312,7 +311,7 @@ class RandomDesigner {
       auto& setting = settings[Below(4)];
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
     }
-    if (Chance(35)) {
+    if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }
