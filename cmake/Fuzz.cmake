@@ -1,8 +1,10 @@
 # libFuzzer targets, one per parser of outside text in the library: fuzz/<name>.cpp with the
 # library sources it exercises, built by clang++ with -fsanitize=fuzzer,address against the
-# host library. Built only when clang++ and its fuzzer runtime are there, and not in the
-# sanitizer preset (two sanitizer runtimes do not mix). Each target's corpus seeds live in
-# fuzz/corpus/<name>/; ctest replays them, .ci/run fuzzes for a fixed time.
+# host library (the host's classes overload their interfaces' operations by name, which clang's
+# -Woverloaded-virtual reports and the project's compiler does not). Built only when clang++ and
+# its fuzzer runtime are there, and not in the sanitizer preset (two sanitizer runtimes do not
+# mix). Each target's corpus seeds live in fuzz/corpus/<name>/; ctest replays them, .ci/run
+# fuzzes for a fixed time.
 find_program(KOV_CLANGXX NAMES clang++ clang++-14)
 set(KOV_FUZZ_ENABLED OFF)
 if(KOV_CLANGXX AND NOT KOV_SANITIZE)
@@ -29,7 +31,8 @@ function(kov_fuzz_target name)
   endforeach()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz
-    COMMAND ${KOV_CLANGXX} -std=c++20 -g -O1 -Wall -Wextra -Werror -fsanitize=fuzzer,address
+    COMMAND ${KOV_CLANGXX} -std=c++20 -g -O1 -Wall -Wextra -Werror -Wno-overloaded-virtual
+            -fsanitize=fuzzer,address
             -DDRAFTINGPYXCOMMANDS2_BUILDING -DKOV_MODULE_NAME="DraftingPyxCommands2" -DKOVHOST_HOST_SIDE
             ${includes} ${sources} -o ${out}
             -L$<TARGET_FILE_DIR:KovHost> -lKovHost -Wl,-rpath,$<TARGET_FILE_DIR:KovHost> -ldl
@@ -44,3 +47,10 @@ endfunction()
 # The text file reading of the hyperlink services (comment import, drop of a text file).
 kov_fuzz_target(hyperlink_text_file
   LIBRARY_SOURCES KovHoxHyperlink.m/src/KovPyxHyperlinkUIServices.cpp)
+
+# The drop of a text file onto an annotation (the file, the comment it is appended to).
+kov_fuzz_target(hyperlink_drop
+  LIBRARY_SOURCES KovHoxHyperlink.m/src/KovEPyxFeatureDropOnApplication.cpp
+                  KovHoxHyperlink.m/src/KovPyxHyperlinkUIServices.cpp
+                  KovHoxNoa.m/src/KovTPSNoaEditionMode.cpp
+                  KovHoxUtilities.m/src/KovTPSCheck.cpp)

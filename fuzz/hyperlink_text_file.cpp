@@ -1,35 +1,36 @@
 // Fuzzes the hyperlink services' reading of a text file into a comment: whatever bytes the file
 // holds, the read succeeds and gives exactly what the host's UTF-8 conversion makes of them (an
-// empty file leaves the content as it was).
+// empty file leaves the content as it was); a file over the cap is refused and changes nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "KovPyxHyperlinkUIServices.h"
 
 namespace {
 
-// One file for the whole run, rewritten for each input.
-const std::string& FilePath() {
-  static const std::string path = [] {
-    char name[] = "/tmp/kov-fuzz-text-XXXXXX";
+// One file for the whole run, rewritten for each input and removed at its end. A plain buffer:
+// the removal at exit must not outlive the file's name.
+const char* FilePath() {
+  static char name[] = "/tmp/kov-fuzz-text-XXXXXX";
+  static const bool made = [] {
     int fd = ::mkstemp(name);
     if (fd < 0) std::abort();
     ::close(fd);
-    std::atexit([] { ::unlink(FilePath().c_str()); });
-    return std::string(name);
+    std::atexit([] { ::unlink(name); });
+    return true;
   }();
-  return path;
+  (void)made;
+  return name;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = FilePath();
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+  const char* path = FilePath();
+  int fd = ::open(path, O_WRONLY | O_TRUNC);
   if (fd < 0) std::abort();
   for (std::size_t done = 0; done < size;) {
     ssize_t n = ::write(fd, data + done, size - done);
@@ -40,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   KovUnicodeString before("unchanged");
   KovUnicodeString content = before;
-  long status = KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path.c_str()), content);
+  long status = KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content);
+  if (size > static_cast<std::size_t>(KovPyxHyperlinkUIServices::kMaxTextFileBytes)) {
+    if (status == 0 || !(content == before)) std::abort();
+    return 0;
+  }
   if (status != 0) std::abort();
 
   KovUnicodeString expected = before;

@@ -52,6 +52,15 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "loading starts the links command and changes no model"}},
       {"KovTPSCmdRemovePresentation",
        {true, true, "the cut link is one undo step of its own; a non-presentation is left alone"}},
+      {"KovHoxImportAnnotSetMultiDocCmd",
+       {true, true,
+        "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
+      {"KovHoxLogObjItemSYPMetaClassBuilder",
+       {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdManageHiddenText",
+       {true, true,
+        "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
+        "hyperlinks and comment, which the command's end keeps as one step"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -92,6 +101,15 @@ std::vector<std::string> DictionaryCommands() {
                   entry.name) != std::end(kovlib::kRegistrationTable))
       names.push_back(entry.name);
   return names;
+}
+
+std::string ModelText() {
+  // The document the designer works in is no part of the model: its mark is left out.
+  std::string text = kovhost::DumpModel();
+  const std::string mark = " (current)\n";
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+    text.replace(at, mark.size(), "\n");
+  return text;
 }
 
 std::string DumpDifference(const std::string& expected, const std::string& actual) {
@@ -147,6 +165,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override {
     return Watch("edit", DesignerDriver::Edit(p));
   }
+  kovhost::ActionResult Drop(const std::string& file, const kovhost::ScenarioPath& p) override {
+    return Watch("drop", DesignerDriver::Drop(file, p));
+  }
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));
   }
@@ -174,7 +195,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
       return kovhost::ActionResult::Error("start: unknown command class");
     className = name;
     started = true;
-    dumpBefore = kovhost::DumpModel();
+    dumpBefore = ModelText();
     stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
     try {
       kovhost::Designer designer;
@@ -222,7 +243,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
     Promise promise = PromiseOf(className);
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
     std::size_t steps = log.DocumentSteps().size() - stepsBefore;
-    std::string now = kovhost::DumpModel();
+    std::string now = ModelText();
     static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed",
                                  "ended"};
     result.outcome = ends[static_cast<int>(end)];
@@ -252,18 +273,18 @@ struct Episode::Impl : kovhost::DesignerDriver {
     }
     kovhost::Designer designer;
     if (!designer.undo()) Fault("undo after the normal end did nothing");
-    std::string undone = kovhost::DumpModel();
+    std::string undone = ModelText();
     if (undone != dumpBefore)
       Fault("undo after the normal end: " + DumpDifference(dumpBefore, undone));
     if (!designer.redo()) Fault("redo after the undo did nothing");
-    std::string redone = kovhost::DumpModel();
+    std::string redone = ModelText();
     if (redone != now) Fault("redo after the undo: " + DumpDifference(now, redone));
     // A second round gives the same: undo and redo replay, they do not drift.
     designer.undo();
-    if (std::string again = kovhost::DumpModel(); again != dumpBefore)
+    if (std::string again = ModelText(); again != dumpBefore)
       Fault("a second undo after the redo: " + DumpDifference(dumpBefore, again));
     designer.redo();
-    if (std::string again = kovhost::DumpModel(); again != now)
+    if (std::string again = ModelText(); again != now)
       Fault("a second redo: " + DumpDifference(now, again));
   }
 };

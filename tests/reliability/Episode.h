@@ -67,6 +67,9 @@ class Episode {
   std::unique_ptr<Impl> _impl;
 };
 
+// The model dump the promises compare, without the mark of the current document.
+std::string ModelText();
+
 // The text of a model dump difference: the first line that differs, with its neighbours.
 std::string DumpDifference(const std::string& expected, const std::string& actual);
 

@@ -107,7 +107,18 @@ class RandomDesigner {
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     int r = Below(100);
-    return r < 64 ? "default" : r < 76 ? "assembly" : r < 88 ? "annotated-assembly" : "bare";
+    return r < 60   ? "default"
+           : r < 72 ? "assembly"
+           : r < 84 ? "annotated-assembly"
+           : r < 92 ? "bare"
+                    : "import";
+  }
+
+  // A root of the model, to turn to the window of its document.
+  std::string SomeRoot() {
+    const auto& roots = kovhost::Model::Current().Roots();
+    if (roots.empty()) return "Bracket";
+    return roots[static_cast<std::size_t>(Below(static_cast<int>(roots.size())))]->Name();
   }
 
   // The paths of the model as it is now: parts, geometry, annotations, views.
@@ -127,14 +138,13 @@ class RandomDesigner {
     std::vector<std::string> placed;
     for (auto& root : model.Roots())
       for (kovhost::ModelObject* instance : root->Children()) {
-        if (!instance->Children().empty()) continue;
-        std::string prefix = root->Name() + "/" + instance->Name();
-        for (const std::string& path : paths) {
-          std::size_t slash = path.find('/');
-          if (slash == std::string::npos || path.compare(0, slash, root->Name()) == 0) continue;
-          std::string candidate = prefix + path.substr(slash);
-          if (model.Lookup(candidate).Found()) placed.push_back(candidate);
-        }
+        kovhost::ModelObject* part = instance->PlacedObject();
+        if (!part) continue;
+        const std::string below = part->Name() + "/";
+        const std::string prefix = root->Name() + "/" + instance->Name() + "/";
+        for (const std::string& path : paths)
+          if (path.compare(0, below.size(), below) == 0)
+            placed.push_back(prefix + path.substr(below.size()));
       }
     paths.insert(paths.end(), placed.begin(), placed.end());
     return paths;
@@ -149,7 +159,8 @@ class RandomDesigner {
       kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
       if (!leaf) continue;
       const std::string& kind = leaf->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text") paths.push_back(path);
+      if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
+        paths.push_back(path);
     }
     if (paths.empty()) return SomePath();
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
@@ -183,6 +194,15 @@ class RandomDesigner {
   std::string SomeTextFile() {
     const char* data = std::getenv("KOV_TEST_DATA");
     return data ? std::string(data) + "/scenarios/text.scn" : "/nonexistent/file.txt";
+  }
+
+  // A file of the test data dropped from the desktop: a text file by its name, one that is not,
+  // and a script (no text file by its name either). Empty without the test data.
+  std::string SomeDroppedFile() {
+    const char* data = std::getenv("KOV_TEST_DATA");
+    if (!data) return "";
+    static const char* files[] = {"notes.txt", "notes.txt", "notes.text", "text.scn"};
+    return std::string(data) + "/scenarios/" + files[Below(4)];
   }
 
   // The widgets of the shown windows, as `ui` paths, with their kinds.
@@ -263,8 +283,9 @@ class RandomDesigner {
       if (!line.empty()) return line;
       return "hover " + Word(SomePath());
     }
-    if (r < 86) return "undo";
-    if (r < 91) return "redo";
+    if (r < 85) return "undo";
+    if (r < 89) return "redo";
+    if (r < 91) return "document " + Word(SomeRoot());
     if (r < 96)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
@@ -310,6 +331,16 @@ class RandomDesigner {
                                           {"Assembly", "autoSwitchMode"}};
       auto& setting = settings[Below(4)];
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+    }
+    // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
+    // while the command runs would join the command's undo context, as every change made outside
+    // its transitions does: its promise is about the command's own work.)
+    if (Chance(15)) {
+      for (int n = 1 + Below(2); n > 0; --n) {
+        std::string file = SomeDroppedFile();
+        if (!file.empty())
+          run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
+      }
     }
     if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };

@@ -102,7 +102,7 @@ KovPathElement_var MCXPathUnder(KovBaseUnknown* geometry, KovPathElement* contex
 
 void ShowStandardsDiffer() {
   KovApplicationFrame* frame = KovApplicationFrame::GetFrame();
-  KovFrmMainWindow* main = frame ? frame->GetMainWindow() : nullptr;
+  KovDialog* main = frame ? frame->GetMainWindow() : nullptr;
   auto* notice = new KovDlgNotify(main, "InfoStdNotSame", kNoticeStyle);
   if (!KOV_CHECK_PTR(notice)) return;
   notice->DisplayBlocked(KovMsgCatalog::BuildMessage(kCatalog, "StdNotSameMessage"),

@@ -95,15 +95,16 @@ long KovPyxHyperlinkUIServices::ReadTextFile(const KovUnicodeString& path,
   if (!file && fd >= 0) ::close(fd);
   if (!KOV_SERVICE_CHECK(file)) return kFailed;
 
-  // One host string holds at most INT_MAX bytes: a longer file is refused before anything is
-  // allocated, and so is one that grew past that while it was counted.
-  if (!KOV_SERVICE_CHECK(info.st_size <= INT_MAX)) {
+  // A file over the cap is refused before anything is allocated, and so is one that grew past it
+  // while it was counted (the cap also keeps it inside one host string's INT_MAX bytes).
+  static_assert(kMaxTextFileBytes <= INT_MAX);
+  if (!KOV_SERVICE_CHECK(info.st_size <= kMaxTextFileBytes)) {
     std::fclose(file);
     return kFailed;
   }
   long count = 0;
-  while (count <= INT_MAX && std::getc(file) != EOF) ++count;
-  if (!KOV_SERVICE_CHECK(count <= INT_MAX)) {
+  while (count <= kMaxTextFileBytes && std::getc(file) != EOF) ++count;
+  if (!KOV_SERVICE_CHECK(count <= kMaxTextFileBytes)) {
     std::fclose(file);
     return kFailed;
   }

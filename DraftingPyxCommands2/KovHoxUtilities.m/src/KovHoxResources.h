@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "KovDialogAgent.h"
 #include "KovString.h"
@@ -31,12 +32,11 @@ KovString ResourceFilename(Self* self, const char* const (&names)[N], int level)
   return self->Host::GetResourceFilename(level - static_cast<int>(N));
 }
 
-// Every class keeps its resources in its own file: 0 at level 0, the host's answer above.
-template <class Host, class Self>
-int OtherResourceFile(Self* self, int level) {
-  if (level <= 0) return 0;
-  return self->Host::IsOtherResourceFile(level - 1);
-}
+// The library-wide answer of IsOtherResourceFile (KovHoxAnnotSetSelectionCmd.cpp): no other
+// resource file for the levels of the library's own classes in the chain (`libraryNames` of
+// them: 1 for a command whose chain is its own class, 2 for one on the creation base), then the
+// host dialog agent's answer with the level lowered by as many.
+int IsOtherResourceFile(KovDialogAgent* command, int level, int libraryNames = 1);
 
 }  // namespace kovlib
 
@@ -53,10 +53,11 @@ int OtherResourceFile(Self* self, int level) {
   }
 
 // The whole chain of a command class: its names and IsOtherResourceFile.
-#define KOV_RESOURCE_CHAIN(Class, ...)                             \
-  KOV_RESOURCE_NAMES(Class __VA_OPT__(, ) __VA_ARGS__)             \
-  int Class::IsOtherResourceFile(int level) {                      \
-    return kovlib::OtherResourceFile<KovDialogAgent>(this, level); \
+#define KOV_RESOURCE_CHAIN(Class, ...)                                                   \
+  KOV_RESOURCE_NAMES(Class __VA_OPT__(, ) __VA_ARGS__)                                   \
+  int Class::IsOtherResourceFile(int level) {                                            \
+    static constexpr const char* names[] = {#Class __VA_OPT__(, ) __VA_ARGS__};          \
+    return kovlib::IsOtherResourceFile(this, level, static_cast<int>(std::size(names))); \
   }
 
 // A window's resource file: its own name, then the host dialog's (Host) answer for level - 1.

@@ -67,6 +67,9 @@ KOVHOST_API KovMetaClass* fct_RetrieveMetaObject(const char* className, int kind
 // The meta-object of a late type (made on demand), for SetExtensionOf.
 KOVHOST_API KovMetaClass* fct_FindMetaObject(const char* typeName);
 
+// What `journal` prints of a meta-object: its class name.
+KOVHOST_API std::string KovDescribeValue(const KovMetaClass& meta);
+
 namespace kovhost {
 // The meta-object of a class already retrieved, or null.
 KOVHOST_API KovMetaClass* FindClassMeta(const char* className);

@@ -60,4 +60,7 @@ inline constexpr char Plm[] = "plm";
 inline constexpr char NotUpToDate[] = "NotUpToDate";
 inline constexpr char LoadMode[] = "load-mode";
 
+// Any model object.
+inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)
+
 }  // namespace kovhost::keys

@@ -12,6 +12,8 @@
 
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
+#include "KovIAlias.h"
+#include "KovIIcon.h"
 
 namespace kovhost {
 
@@ -36,10 +38,15 @@ KOVHOST_API ChangeLog* GetChangeLog();
 // Records a change that has just been applied (nothing happens without a log).
 KOVHOST_API void RecordChange(ModelChange change);
 
-class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
+// Every model object has a display name (KovIAlias: its name) and an icon (KovIIcon).
+class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
+                                public Host<KovIAlias>,
+                                public Host<KovIIcon> {
  public:
   ModelObject(std::string kind, std::string name, std::string lateType = "");
   ~ModelObject() override;
+  // The object's class meta-object (not one of its interfaces').
+  using KovBaseUnknown::MetaObject;
 
   const std::string& Kind() const { return _kind; }
   const std::string& Name() const { return _name; }
@@ -73,6 +80,15 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   std::string Text(std::string_view key, const std::string& fallback = {}) const;
   bool Bool(std::string_view key, bool fallback = false) const;
 
+  // The display name is the name; a new one renames the object.
+  KovUnicodeString Host_GetAlias() override;
+  void Host_SetAlias(const KovUnicodeString& alias) override;
+  HRESULT Host_GetIconName(KovString& icon) override;
+
+  // What the object places, for an instance of a product: paths through it go on into that
+  // object's children, as if it were in the path. Null for every other object.
+  virtual ModelObject* PlacedObject() const { return nullptr; }
+
   // A model object whose implementation is gone answers IsNull.
   void SetImplementationGone(bool gone) { _gone = gone; }
   int IsNull() const override { return _gone ? 1 : 0; }
@@ -97,6 +113,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown {
   // After the object got an owner or lost it (`previous` is the owner it had; also under undo
   // and redo). Nothing by default.
   virtual void OwnerChanged(ModelObject* previous) { (void)previous; }
+  // Whether changes of the object are changes of the model, which the transaction log records
+  // (always, by default; an object that is a detached copy of model data says no).
+  virtual bool RecordsChanges() const { return true; }
   // What the object answers because of its kind, beyond what its class implements: S_OK with
   // the interface (and a reference) in *out; E_NOINTERFACE when the interface is one that kinds
   // decide and this object's kind has not; S_FALSE to leave it to the generic answer (always, by

@@ -87,3 +87,7 @@ std::vector<const KovMetaClass*> ExtensionsOf(const char* lateType) {
 }
 
 }  // namespace kovhost
+
+std::string KovDescribeValue(const KovMetaClass& meta) {
+  return meta.GetClassName();
+}

@@ -5,7 +5,17 @@
 
 #include "KovDescribe.h"
 #include "KovInterfaceRegistry.h"
+#include "KovModelKeys.h"
 #include "KovVar.h"
+
+// The default implementations of the display name and icon interfaces, bases of every model
+// object.
+#define KOV_BASE_HOST kovhost::Host<KovIAlias>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIAlias)
+#undef KOV_BASE_HOST
+#define KOV_BASE_HOST kovhost::Host<KovIIcon>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIIcon)
+#undef KOV_BASE_HOST
 
 namespace kovhost {
 
@@ -127,6 +137,7 @@ void ModelObject::SetProperty(const std::string& key, PropertyValue value) {
   PropertyValue before = had ? it->second : PropertyValue{};
   _properties[key] = value;
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"set " + key, [self, key, had, before] { self->Restore(key, had, before); },
                 [self, key, value] { self->Restore(key, true, value); }});
@@ -138,6 +149,7 @@ void ModelObject::RemoveProperty(const std::string& key) {
   PropertyValue before = it->second;
   _properties.erase(it);
   Changed();
+  if (!RecordsChanges()) return;
   KovVar<ModelObject> self(this);
   RecordChange({"remove " + key, [self, key, before] { self->Restore(key, true, before); },
                 [self, key] { self->Restore(key, false, PropertyValue{}); }});
@@ -166,6 +178,19 @@ std::string ModelObject::Text(std::string_view key, const std::string& fallback)
 bool ModelObject::Bool(std::string_view key, bool fallback) const {
   const bool* value = Find<bool>(key);
   return value ? *value : fallback;
+}
+
+KovUnicodeString ModelObject::Host_GetAlias() {
+  return KovUnicodeString(_name.c_str(), static_cast<int>(_name.size()));
+}
+
+void ModelObject::Host_SetAlias(const KovUnicodeString& alias) {
+  SetName(Utf8Of(alias));
+}
+
+HRESULT ModelObject::Host_GetIconName(KovString& icon) {
+  icon = Text(keys::Icon).c_str();
+  return S_OK;
 }
 
 HRESULT ModelObject::QueryInterface(const IID& iid, void** out) {

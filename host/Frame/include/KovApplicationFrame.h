@@ -1,24 +1,19 @@
-// The application frame: the busy cursor, and the main window that parents dialogs and notices
-// (a window of the dialog toolkit, never shown by `dump ui`: it is the application itself).
-// Either may be missing: scripts make GetFrame or GetMainWindow answer null.
+// The application frame: the busy cursor, and the main window that parents dialogs and notices.
+// Either may be missing: scripts make GetFrame or GetMainWindow answer null. The main window is
+// the classic toolkit's top-level window ("MainWindow"), a widget that is no dialog window of its
+// own: `dump ui` does not list it, and what it holds is listed as the windows they are.
 #pragma once
 
-#include "KovCommand.h"
 #include "KovDialog.h"
 #include "KovHostExport.h"
 
-class KOVHOST_API KovFrmMainWindow : public KovDialog {
-  KOV_DECLARE_CLASS(KovFrmMainWindow)
- public:
-  KovFrmMainWindow();
-};
-
 class KovApplicationFrame;
+class KovDialog;
 
 #define KovApplicationFrame_STATICS(X, C) X(C, KovApplicationFrame*, GetFrame, ())
 #define KovApplicationFrame_METHODS(X, C) \
   X(C, PLAIN, void, SetBusyCursor, ())    \
-  X(C, PLAIN, KovFrmMainWindow*, GetMainWindow, ())
+  X(C, PLAIN, KovDialog*, GetMainWindow, ())
 
 class KOVHOST_API KovApplicationFrame : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovApplicationFrame)
@@ -27,7 +22,7 @@ class KOVHOST_API KovApplicationFrame : public virtual KovBaseUnknown {
   KOV_HOST_METHODS(KovApplicationFrame)
   int BusyCursorCount() const { return _busy; }
   // The application's document window (the parent of document notices); the main window here.
-  KovFrmMainWindow* GetDocumentWindow() { return GetMainWindow(); }
+  KovDialog* GetDocumentWindow() { return GetMainWindow(); }
 
   KovApplicationFrame();
   ~KovApplicationFrame() override;

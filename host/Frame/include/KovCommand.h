@@ -31,11 +31,15 @@ enum { KovStatusChangeRCCompleted = 0, KovStatusChangeRCAborted = 1 };
 // ended first. SendNotification sends a notification to a command (usually the father),
 // delivered after the current callback returns: the callbacks registered on this sender for the
 // notification's class run, then the target and its fathers offer it to the agents that accept it
-// (KovDialogAgent::AcceptOnNotify). AddAnalyseNotificationCB registers a command's callback on a
-// publisher's notifications of a class (deferred delivery). SetResourceID sets the identifier
-// under which prompts and texts are looked up.
+// (KovDialogAgent::AcceptOnNotify); when none of them took it, the running commands offer it to
+// their agents that accept it from this sender by name. AddAnalyseNotificationCB registers a
+// command's callback on a publisher's notifications of a class (deferred delivery). SetResourceID
+// sets the identifier under which prompts and texts are looked up. IsOtherResourceFile is the
+// host's dialog-agent answer for a resource level (0: no other resource file), which library
+// classes ask for the levels above their own.
 #define KovCommand_METHODS(X, C)                                                \
   X(C, VIRTUAL, void, RequestDelayedDestruction, ())                            \
+  X(C, VIRTUAL, int, IsOtherResourceFile, (int))                                \
   X(C, PLAIN, void, SendNotification, (KovCommand*, KovNotification*))          \
   X(C, PLAIN, void, SetFather, (KovCommand*))                                   \
   X(C, PLAIN, KovCallback, AddAnalyseNotificationCB,                            \
@@ -82,11 +86,10 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
   }
   const KovString& GetResourceID() const { return _resourceId; }
   // The host's dialog-agent answers for a resource level: "HostResourceClass<level>",
-  // "HostResourceFile<level>" and 0. Library classes answer their own levels and lower the level
-  // for the levels above theirs.
+  // "HostResourceFile<level>" (and IsOtherResourceFile, listed above). Library classes answer
+  // their own levels and lower the level for the levels above theirs.
   virtual KovString GetResourceClass(int level);
   virtual KovString GetResourceFilename(int level);
-  virtual int IsOtherResourceFile(int level);
 
   const KovString& GetIdentifier() const { return _identifier; }
   KovCommandMode GetMode() const { return _mode; }
@@ -100,6 +103,9 @@ class KOVHOST_API KovCommand : public KovEventSubscriber {
   virtual bool HostEvaluate() { return false; }
   // Offers a notification that reached this command to its agents; true when one took it.
   virtual bool HostOffer(KovCommand* sender, KovNotification* notification);
+  // Offers a notification to the agents that accept it from this sender by name, wherever the
+  // sender's fathers lead (as the host subscribes such an agent to the sender itself).
+  virtual bool HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification);
   bool IsRunning() const { return _running; }
   void SetRunning(bool running) { _running = running; }
   bool IsStarted() const { return _started; }

@@ -1,6 +1,7 @@
 // The current editor: the document being worked on, with its selection sets and its UI-active
-// and active objects. There is one per host instance; scripts can make GetCurrentEditor answer
-// null ("KovFrmEditor::GetCurrentEditor" answering nullptr) to try the "no editor" paths.
+// and active objects. Each document of a host instance has its editor; GetCurrentEditor answers
+// the current document's. Scripts can make it answer null ("KovFrmEditor::GetCurrentEditor"
+// answering nullptr) to try the "no editor" paths.
 #pragma once
 
 #include "KovBaseUnknown.h"
@@ -51,3 +52,13 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown,
   KovPathElement_var _uiActive;
   KovPathElement_var _active;
 };
+
+namespace kovhost {
+// The documents of the open instance, counted from 0: each has its editor, made on first use.
+// The designer works in the current one (0 until the designer turns to another document window).
+KOVHOST_API KovFrmEditor* DocumentEditor(int document);
+KOVHOST_API int CurrentDocument();
+KOVHOST_API void SetCurrentDocument(int document);
+// Back to the first document alone (a new fixture): the others' editors go.
+KOVHOST_API void ResetDocuments();
+}  // namespace kovhost

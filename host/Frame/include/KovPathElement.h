@@ -16,15 +16,19 @@ class KovPathElement;
 // AddBrotherElement inserts `element` beside `brother`, just after it (as a sibling carried by the
 // path); appended when the brother is not in the path. Search answers the first element from the
 // root that answers the interface, with a reference the caller releases (query it for the
-// interface: KovITTRS_var ttrs(element)), null when none does; FindElement searches from the leaf
-// up. GetSubPath answers a new path cut just after the first element whose class (or a base
-// class, or late type) is `className`, null when no element is one; the caller releases it.
+// interface: KovITTRS_var ttrs(element)), null when none does; an instance of a product stands in
+// the path for itself and the part it places, which is asked right after it. FindElement
+// searches from the leaf up. GetSubPath answers a new path cut just after the first element
+// whose class (or a base class, or late type) is `className`, null when no element is one; the
+// caller releases it. Clone answers a new path of the same elements (one reference for the
+// caller).
 #define KovPathElement_METHODS(X, C)                                       \
   X(C, PLAIN, void, AddChildElement, (KovBaseUnknown*))                    \
   X(C, PLAIN, void, AddBrotherElement, (KovBaseUnknown*, KovBaseUnknown*)) \
   X(C, CONST, KovBaseUnknown*, Search, (const IID&))                       \
   X(C, CONST, KovBaseUnknown*, FindElement, (const IID&))                  \
-  X(C, CONST, KovPathElement*, GetSubPath, (const char*))
+  X(C, CONST, KovPathElement*, GetSubPath, (const char*))                  \
+  X(C, CONST, KovPathElement*, Clone, ())
 
 class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovPathElement)

@@ -82,7 +82,7 @@ KovString KovCommand::GetResourceFilename(int level) {
   return answer;
 }
 
-int KovCommand::IsOtherResourceFile(int) {
+int KovCommand::Host_IsOtherResourceFile(int) {
   return 0;
 }
 
@@ -106,5 +106,9 @@ void KovCommand::HostEnd(int how) {
 }
 
 bool KovCommand::HostOffer(KovCommand*, KovNotification*) {
+  return false;
+}
+
+bool KovCommand::HostOfferFromNamedSender(KovCommand*, KovNotification*) {
   return false;
 }

@@ -119,7 +119,13 @@ void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notificat
     if (s && s->GetCallbackManager())
       DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr);
     for (KovCommand* c = t; c; c = c->GetFather())
-      if (c->HostOffer(s, note.Get())) break;
+      if (c->HostOffer(s, note.Get())) return;
+    // An agent that named this sender listens to it directly: a window under the main window
+    // sends to fathers that never lead to the command the agent belongs to.
+    if (!s || !note) return;
+    std::vector<KovCommand*> running = RunningCommands();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+      if ((*it)->HostOfferFromNamedSender(s, note.Get())) return;
   });
 }
 

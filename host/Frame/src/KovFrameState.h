@@ -1,5 +1,6 @@
 // The frame's state in the open host instance: the loop's queues, the running commands, the
-// callbacks, the editor, layout and frame objects, the header list and the transaction log.
+// callbacks, the documents' editors, layout and frame objects, the header list and the transaction
+// log.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 #include "KovApplicationFrame.h"
 #include "KovCommand.h"
 #include "KovCommandHeader.h"
+#include "KovDialog.h"
 #include "KovEventSubscriber.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -50,11 +52,13 @@ struct FrameState : InstanceState {
   std::vector<CallbackEntry> callbacks;
   KovCallback nextCallback = 1;
 
-  KovVar<KovFrmEditor> editor;
+  // One editor per document, made on first use; the designer works in the current document.
+  std::vector<KovVar<KovFrmEditor>> editors;
+  std::size_t currentDocument = 0;
   KovVar<KovFrmLayout> layout;
   KovVar<KovFrmWindow> window;
   KovVar<KovApplicationFrame> frame;
-  KovVar<KovFrmMainWindow> mainWindow;
+  KovVar<KovDialog> mainWindow;
   KovVar<KovScriptManager> scriptManager;
   std::vector<KovVar<KovCommandHeader>> headers;
   std::vector<KovBaseUnknown_var> undoCommands;

@@ -26,10 +26,47 @@ KOV_HOST_STATICS_DEFINE(KovFrmEditor)
 KOV_HOST_METHODS_DEFINE(KovFrmEditor)
 
 KovFrmEditor* KovFrmEditor::Host_GetCurrentEditor() {
-  kovhost::FrameState& f = kovhost::Frame();
-  if (!f.editor && !f.shuttingDown) f.editor.Attach(new KovFrmEditor());
-  return f.editor.Get();
+  return kovhost::DocumentEditor(kovhost::CurrentDocument());
 }
+
+namespace kovhost {
+
+KovFrmEditor* DocumentEditor(int document) {
+  FrameState* f = FindFrame();
+  if (!f || document < 0) return nullptr;
+  auto at = static_cast<std::size_t>(document);
+  if (at >= f->editors.size()) {
+    if (f->shuttingDown) return nullptr;
+    f->editors.resize(at + 1);
+  }
+  if (!f->editors[at] && !f->shuttingDown) f->editors[at].Attach(new KovFrmEditor());
+  return f->editors[at].Get();
+}
+
+int CurrentDocument() {
+  FrameState* f = FindFrame();
+  return f ? static_cast<int>(f->currentDocument) : 0;
+}
+
+void SetCurrentDocument(int document) {
+  FrameState* f = FindFrame();
+  if (!f || document < 0 || f->shuttingDown) return;
+  f->currentDocument = static_cast<std::size_t>(document);
+}
+
+void ResetDocuments() {
+  FrameState* f = FindFrame();
+  if (!f) return;
+  // The first document's editor stays (what it holds goes with the model it points into).
+  if (f->editors.size() > 1) {
+    for (std::size_t i = 1; i < f->editors.size(); ++i)
+      if (f->editors[i]) f->editors[i]->Clear();
+    f->editors.resize(1);
+  }
+  f->currentDocument = 0;
+}
+
+}  // namespace kovhost
 
 KovCSO* KovFrmEditor::GetCSO() {
   return Make(_cso);

@@ -3,6 +3,7 @@
 
 #include "Kov3DViewer.h"
 #include "KovApplicationFrame.h"
+#include "KovDialog.h"
 #include "KovFrameState.h"
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
@@ -11,7 +12,6 @@
 
 KOV_IMPLEMENT_CLASS(KovFrmWindow, KovCommand)
 KOV_IMPLEMENT_CLASS(KovFrmLayout, KovCommand)
-KOV_IMPLEMENT_CLASS(KovFrmMainWindow, KovDialog)
 KOV_IMPLEMENT_CLASS(KovApplicationFrame, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovScriptManager, KovBaseUnknown)
 
@@ -51,8 +51,6 @@ KovFrmWindow* KovFrmLayout::Host_GetCurrentWindow() {
   return f.window.Get();
 }
 
-KovFrmMainWindow::KovFrmMainWindow() : KovDialog(nullptr, "KovFrmMainWindow") {}
-
 KovApplicationFrame::KovApplicationFrame() = default;
 KovApplicationFrame::~KovApplicationFrame() = default;
 
@@ -66,10 +64,10 @@ void KovApplicationFrame::Host_SetBusyCursor() {
   ++_busy;
 }
 
-KovFrmMainWindow* KovApplicationFrame::Host_GetMainWindow() {
+KovDialog* KovApplicationFrame::Host_GetMainWindow() {
   kovhost::FrameState& f = kovhost::Frame();
   if (f.shuttingDown) return nullptr;
-  if (!f.mainWindow) f.mainWindow.Attach(new KovFrmMainWindow());
+  if (!f.mainWindow) f.mainWindow.Attach(new KovDialog(nullptr, "MainWindow"));
   return f.mainWindow.Get();
 }
 

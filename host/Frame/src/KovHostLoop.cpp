@@ -73,8 +73,10 @@ void FrameState::Shutdown() {
   }
   headers.clear();
   undoCommands.clear();
-  if (editor) editor->Clear();
-  editor = nullptr;
+  for (auto& editor : editors)
+    if (editor) editor->Clear();
+  editors.clear();
+  currentDocument = 0;
   window = nullptr;
   layout = nullptr;
   mainWindow = nullptr;

@@ -12,8 +12,12 @@ KovPathElement* BuildPathBelow(ModelObject* object, const KovPathElement* father
   if (!object || !father || father->GetSize() == 0) return nullptr;
   KovBaseUnknown* top = father->GetLeaf();
   std::vector<ModelObject*> chain;
+  // An instance at the leaf of the father path stands for the object it places: the path goes
+  // on below the instance, as the model's paths through instances do.
+  auto* topObject = dynamic_cast<ModelObject*>(top);
+  ModelObject* placed = topObject ? topObject->PlacedObject() : nullptr;
   for (ModelObject* o = object; o; o = o->Owner()) {
-    if (KovComCmp(o, top)) {
+    if (KovComCmp(o, top) || (placed && o == placed)) {
       auto* path = new KovPathElement(*father);
       if (!path) return nullptr;
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) path->AddChildElement(*it);

@@ -63,12 +63,24 @@ void KovPathElement::Empty() {
 }
 
 KovBaseUnknown* KovPathElement::Host_Search(const IID& iid) const {
-  for (auto& element : _elements)
-    if (kovhost::AnswersInterface(element.Get(), iid)) {
-      element->AddRef();
-      return element.Get();
+  for (auto& element : _elements) {
+    KovBaseUnknown* found = nullptr;
+    if (kovhost::AnswersInterface(element.Get(), iid))
+      found = element.Get();
+    else if (auto* object = dynamic_cast<kovhost::ModelObject*>(element.Get()))
+      if (kovhost::ModelObject* placed = object->PlacedObject();
+          placed && kovhost::AnswersInterface(placed, iid))
+        found = placed;
+    if (found) {
+      found->AddRef();
+      return found;
     }
+  }
   return nullptr;
+}
+
+KovPathElement* KovPathElement::Host_Clone() const {
+  return new KovPathElement(*this);
 }
 
 KovBaseUnknown* KovPathElement::Host_FindElement(const IID& iid) const {
@@ -147,7 +159,7 @@ bool ElementIsOfType(KovBaseUnknown* element, const char* typeName) {
 bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
   if (!object) return false;
   KovBaseUnknown* identity = object->ExtendedObject() ? object->ExtendedObject() : object;
-  if (iid == IID_IUnknown) return true;
+  if (iid == IID_IUnknown || iid == KovBaseUnknown::ClassId()) return true;
   if (const InterfaceInfo* info = FindInterface(iid))
     if (info->cast(identity) || info->cast(object)) return true;
   for (const KovMetaClass* meta = identity->GetMetaObject(); meta; meta = meta->GetBaseMetaObject())

@@ -1,6 +1,8 @@
 // The model of the open host instance: the roots the current fixture made (a part, or a product
 // with the parts it places) and the lookup of paths, names joined with "/" from the root down
-// ("Bracket/Face.Top", "Bracket Assembly/Bracket.2/Face.Top").
+// ("Bracket/Face.Top", "Bracket Assembly/Bracket.2/Face.Top"). The roots belong to documents,
+// each shown in a window of its own: one document unless the fixture opens more; root names are
+// unique across them, so that a path names one object whatever the document.
 #pragma once
 
 #include <string>
@@ -26,10 +28,23 @@ class KOVHOST_API Model : public InstanceState {
   // The model of the open instance (an instance must be open).
   static Model& Current();
 
-  // Replaces the model; the old roots are released.
+  // Replaces the model by one document of these roots; the old roots are released and the other
+  // documents closed.
   void SetRoots(std::vector<KovVar<ModelObject>> roots);
-  void Clear() { _roots.clear(); }
+  // Opens one more document of these roots and answers its number (counted from 0), or -1 when
+  // a root's name is taken already (nothing is added then).
+  int AddDocument(std::vector<KovVar<ModelObject>> roots);
+  void Clear() {
+    _roots.clear();
+    _documentOf.clear();
+    _documents = 1;
+  }
+  // Every root, document by document.
   const std::vector<KovVar<ModelObject>>& Roots() const { return _roots; }
+  int DocumentCount() const { return _documents; }
+  // The document of a root, or -1 for an object that is no root.
+  int DocumentOf(const KovBaseUnknown* root) const;
+  std::vector<ModelObject*> RootsOf(int document) const;
   ModelObject* Root() const { return _roots.empty() ? nullptr : _roots.front().Get(); }
   ModelObject* FindRoot(const std::string& name) const;
 
@@ -46,6 +61,8 @@ class KOVHOST_API Model : public InstanceState {
 
  private:
   std::vector<KovVar<ModelObject>> _roots;
+  std::vector<int> _documentOf;  // beside each root
+  int _documents = 1;
 };
 
 }  // namespace kovhost

@@ -1,8 +1,9 @@
-// Product structure: a product holds instances of parts. An instance carries the load mode of its
-// representation: 1 visualisation (its geometry cannot be picked), 2 design; a later switch may
-// also set 3. The mode is a model property, so that switching it is undone with the rest. A path
-// through an instance goes on into the part it places ("Bracket Assembly/Bracket.1/Face.Top"):
-// the instance is where such a path is cut to reach the part's context.
+// Product structure: a product holds instances of parts (or of other representations). An
+// instance carries the load mode of its representation: 1 visualisation (its geometry cannot be
+// picked), 2 design; a later switch may also set 3. The mode is a model property, so that
+// switching it is undone with the rest. A path through an instance goes on into the part it
+// places ("Bracket Assembly/Bracket.1/Face.Top"): the instance is where such a path is cut to
+// reach the part's context.
 #pragma once
 
 #include "KovIPLMNavOccurrence.h"
@@ -34,22 +35,21 @@ class KOVHOST_API ProductInstance : public ModelObject,
   HRESULT Host_GetLoadMode(int& mode) override;
   HRESULT Host_SetLoadMode(int mode) override;
   HRESULT Host_GetContextObject(KovBaseUnknown** context) override;
+  HRESULT Host_GetRepReference(KovIPsiRepresentationReference** reference) override;
   enum LoadMode { Visualisation = VisualisationLoadMode, Design = 2 };
-  ProductInstance(const std::string& name, Part* reference, int loadMode);
+  ProductInstance(const std::string& name, Representation* reference, int loadMode);
 
-  // The part this instance places; paths go on into its objects.
-  Part* GetReference() const { return _reference; }
+  // The part this instance places (null for another representation); paths go on into its
+  // objects.
+  Part* GetReference() const { return dynamic_cast<Part*>(_reference.Get()); }
+  Representation* GetRepresentation() const { return _reference; }
+  ModelObject* PlacedObject() const override { return _reference; }
   int LoadMode() const;
   void ChangeLoadMode(int mode);
   std::string DumpDetails() const override;
 
  private:
-  KovVar<Part> _reference;
+  KovVar<Representation> _reference;
 };
-
-// The path of a model object under a father path, through product instances: when the father's
-// leaf is an instance, the object's owners below the part it places follow it; otherwise its
-// owners below the father's leaf (BuildPathBelow). Null when the object lies below neither.
-KOVHOST_API KovPathElement* BuildPathInContext(ModelObject* object, const KovPathElement* father);
 
 }  // namespace kovhost

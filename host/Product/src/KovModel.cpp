@@ -4,6 +4,7 @@
 
 #include "KovDescribe.h"
 #include "KovDesigner.h"
+#include "KovFrmEditor.h"
 #include "KovJournal.h"
 #include "KovPathElement.h"
 #include "KovProduct.h"
@@ -16,6 +17,33 @@ Model& Model::Current() {
 
 void Model::SetRoots(std::vector<KovVar<ModelObject>> roots) {
   _roots = std::move(roots);
+  _documentOf.assign(_roots.size(), 0);
+  _documents = 1;
+  ResetDocuments();
+}
+
+int Model::AddDocument(std::vector<KovVar<ModelObject>> roots) {
+  for (auto& root : roots)
+    if (!root || FindRoot(root->Name())) return -1;
+  const int document = _documents++;
+  for (auto& root : roots) {
+    _roots.push_back(std::move(root));
+    _documentOf.push_back(document);
+  }
+  return document;
+}
+
+int Model::DocumentOf(const KovBaseUnknown* root) const {
+  for (std::size_t i = 0; i < _roots.size(); ++i)
+    if (KovComCmp(_roots[i].Get(), root)) return _documentOf[i];
+  return -1;
+}
+
+std::vector<ModelObject*> Model::RootsOf(int document) const {
+  std::vector<ModelObject*> roots;
+  for (std::size_t i = 0; i < _roots.size(); ++i)
+    if (_documentOf[i] == document) roots.push_back(_roots[i].Get());
+  return roots;
 }
 
 ModelObject* Model::FindRoot(const std::string& name) const {
@@ -37,8 +65,7 @@ namespace {
 
 ModelObject* ChildNamed(ModelObject* at, const std::string& name) {
   if (ModelObject* child = at->FindChild(name)) return child;
-  if (auto* instance = dynamic_cast<ProductInstance*>(at))
-    if (Part* part = instance->GetReference()) return part->FindChild(name);
+  if (ModelObject* placed = at->PlacedObject()) return placed->FindChild(name);
   return nullptr;
 }
 }  // namespace

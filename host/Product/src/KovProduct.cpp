@@ -1,18 +1,65 @@
-// Parts, products and instances with their load mode.
+// Representations, parts, products and instances with their load mode.
 #include "KovProduct.h"
 
-#include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
+#include "KovIPyxSet.h"
 #include "KovModelKeys.h"
+#include "KovObjectList.h"
 #include "KovPathElement.h"
 
 namespace kovhost {
 
-KOV_IMPLEMENT_CLASS(Part, ModelObject)
+KOV_IMPLEMENT_CLASS(Representation, ModelObject)
+KOV_IMPLEMENT_CLASS(Part, Representation)
 KOV_IMPLEMENT_CLASS(Product, ModelObject)
 KOV_IMPLEMENT_CLASS(ProductInstance, ModelObject)
 
-ProductInstance::ProductInstance(const std::string& name, Part* reference, int loadMode)
+Representation::Representation(const std::string& name, const std::string& repType)
+    : Representation("representation", name, repType) {}
+
+Representation::Representation(const std::string& kind, const std::string& name,
+                               const std::string& repType)
+    : ModelObject(kind, name), _repType(repType) {}
+
+Representation::~Representation() = default;
+
+HRESULT Representation::Host_GetRepType(KovString& type) {
+  type = _repType.c_str();
+  return S_OK;
+}
+
+KovDocument* Representation::Document() {
+  if (!_document) {
+    KovBaseUnknown_var container;
+    container.Attach(NewContainer());
+    _document.Attach(new KovDocument(Name() + "." + _repType, container.Get()));
+  }
+  return _document.Get();
+}
+
+HRESULT Representation::Host_GetDocument(KovBaseUnknown** document) {
+  return HandOut<KovBaseUnknown>(Document(), document);
+}
+
+std::string Representation::DumpDetails() const {
+  return " type=" + Quote(_repType) + ModelObject::DumpDetails();
+}
+
+HRESULT Part::Host_GetSets(KovIUnknownList** list, int, int, int, int) {
+  if (!list) return E_INVALIDARG;
+  auto* sets = new UnknownList();
+  if (!sets) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children())
+    if (AnswersInterface(child, IID_KovIPyxSet)) sets->Append(child);
+  *list = sets;
+  return S_OK;
+}
+
+KovBaseUnknown* Part::NewContainer() {
+  return NewPartContainer(this);
+}
+
+ProductInstance::ProductInstance(const std::string& name, Representation* reference, int loadMode)
     : ModelObject("instance", name), _reference(reference) {
   SetProperty(keys::LoadMode, static_cast<long long>(loadMode));
 }
@@ -44,30 +91,14 @@ HRESULT ProductInstance::Host_SetLoadMode(int mode) {
   return S_OK;
 }
 
-}  // namespace kovhost
-
-namespace kovhost {
+HRESULT ProductInstance::Host_GetRepReference(KovIPsiRepresentationReference** reference) {
+  // Through the representation's own answer, so that a script can take the interface away.
+  KovVar<KovIPsiRepresentationReference> answered(static_cast<KovBaseUnknown*>(_reference.Get()));
+  return HandOut(answered.Get(), reference);
+}
 
 HRESULT ProductInstance::Host_GetContextObject(KovBaseUnknown** context) {
   return HandOut(static_cast<ModelObject*>(this), context);
-}
-
-KovPathElement* BuildPathInContext(ModelObject* object, const KovPathElement* father) {
-  if (!object || !father || father->GetSize() == 0) return nullptr;
-  auto* instance = dynamic_cast<ProductInstance*>(father->GetLeaf());
-  Part* part = instance ? instance->GetReference() : nullptr;
-  if (!part) return BuildPathBelow(object, father);
-  std::vector<ModelObject*> chain;
-  for (ModelObject* o = object; o; o = o->Owner()) {
-    if (o == part) {
-      auto* path = new KovPathElement(*father);
-      if (!path) return nullptr;
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it) path->AddChildElement(*it);
-      return path;
-    }
-    chain.push_back(o);
-  }
-  return nullptr;
 }
 
 }  // namespace kovhost

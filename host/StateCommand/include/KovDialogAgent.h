@@ -55,7 +55,9 @@ struct KOVHOST_API AgentValue {
 
 // Accept values the agent now (programmatically). AcceptOnNotify values the agent when a
 // notification of that class (or a subclass) reaches its command from that sender, or from any
-// sender when null; several calls add several rules. InitializeAcquisition re-arms the agent: no
+// sender when null; several calls add several rules. An agent that names its sender takes that
+// sender's notifications wherever they are sent (the sender's fathers need not lead to the
+// agent's command), while its state is current. InitializeAcquisition re-arms the agent: no
 // longer valued; its value stays readable until replaced or ResetValue, which forgets it.
 // SetFilter sets the filter that judges designer input before the agent takes it (one reference
 // held). AndFilter answers a filter accepting exactly when both accept (the second is not asked
@@ -96,7 +98,9 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   int GetValuationState() const { return _valuation; }
   // Marks the agent valued and tells its command that an event happened.
   void MarkValued(KovNotification* notification);
-  bool TakesNotification(KovBaseUnknown* sender, KovNotification* notification) const;
+  // `namedOnly`: only by a rule that names this sender (not one for any sender).
+  bool TakesNotification(KovBaseUnknown* sender, KovNotification* notification,
+                         bool namedOnly = false) const;
   // Asks the filter (true without one).
   bool RunFilter();
   void SetCurrentNotification(KovNotification* notification) { _notification = notification; }

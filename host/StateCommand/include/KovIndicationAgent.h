@@ -29,6 +29,9 @@ class KOVHOST_API KovIndicationAgent : public KovAcquisitionAgent {
   static int GetKeyboardModifier();
 
   // ---- for the engine ---------------------------------------------------------------------
+  // True when a click in empty space values it wherever the line of sight goes (the point is then
+  // the plane's origin when the line misses the plane).
+  virtual bool TakesClickAnywhere() const { return false; }
   void SetCandidate(const KovMathPoint2D& point, int modifier);
   kovhost::AgentValue SaveValue() const override;
   void RestoreValue(const kovhost::AgentValue& value) override;

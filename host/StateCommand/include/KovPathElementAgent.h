@@ -40,7 +40,7 @@ class KOVHOST_API KovPathElementAgent : public KovAcquisitionAgent {
   // ---- for the engine ---------------------------------------------------------------------
   // True when one of the path's first `pickable` elements (see kovhost::PickableLength) is of an
   // accepted type.
-  bool Sees(const KovPathElement* path, int pickable) const;
+  virtual bool Sees(const KovPathElement* path, int pickable) const;
   kovhost::AgentValue SaveValue() const override;
   void RestoreValue(const kovhost::AgentValue& value) override;
   // Holds a candidate path (value and list) while filters judge it.

@@ -5,7 +5,8 @@
 // events, and at every end Cancel with a KovStateCancelNotification: type 0 when a transition
 // leads to no state (null), type 1 when the designer cancels or a transition leads to
 // GetCancelState(). Then delayed destruction. A command whose BuildGraph made no state runs as a
-// plain command: Activate, and it ends by its own delayed destruction with no Cancel.
+// plain command: Activate, then it ends with no Cancel (at once, when Activate did not ask for its
+// delayed destruction already).
 //
 // Evaluation is driven by events: the command's start, an agent being valued (a pick, Accept,
 // AcceptOnNotify, SetValuation, a nested command's end) and the entry into a state different from
@@ -22,9 +23,10 @@
 // names an agent that has been destroyed (delayed destruction carried out) is inert.
 //
 // Agents stay valued until InitializeAcquisition re-arms them, whichever state is current. CSO
-// clients are valued from the editor's current selection when the command starts, if their state
-// is the initial one (a single-value agent not by a selection of two or more; see the behaviour
-// words in KovDialogAgent.h). A designer action over a path (hover or pick) goes to the agents of
+// clients are valued from the editor's current selection when the command starts (a nested
+// command: its first run, not a run again after a re-arm), if their state is the initial one (a
+// single-value agent not by a selection of two or more; see the behaviour words in
+// KovDialogAgent.h). A designer action over a path (hover or pick) goes to the agents of
 // the current state in the order they were added (into a running nested command at its place): an
 // agent sees it when the path holds an element of one of its types; its filter runs with the
 // agent's value set to that path and GetCurrentNotification answering a KovActivate for a pick and
@@ -262,6 +264,7 @@ class KOVHOST_API KovStateCommand : public KovDialogAgent {
   void HostEnd(int how) override;
   bool HostEvaluate() override;
   bool HostOffer(KovCommand* sender, KovNotification* notification) override;
+  bool HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification) override;
   // The designer's input: true when an agent was valued (for a hover: when an agent saw it).
   bool HostDispatchPath(KovPathElement* path, bool pick);
   bool HostDispatchIndication(const KovMathPoint2D* uv, const KovMathLine* sight, int modifier);

@@ -100,12 +100,15 @@ void KovDialogAgent::MarkValued(KovNotification* notification) {
   if (KovStateCommand* owner = GetOwnerCommand()) owner->NoteAgentValued(this);
 }
 
-bool KovDialogAgent::TakesNotification(KovBaseUnknown* sender,
-                                       KovNotification* notification) const {
+bool KovDialogAgent::TakesNotification(KovBaseUnknown* sender, KovNotification* notification,
+                                       bool namedOnly) const {
   if (!notification) return false;
   for (auto& rule : _rules) {
     if (!notification->IsAKindOf(rule.className.c_str())) continue;
-    if (rule.anySender) return true;
+    if (rule.anySender) {
+      if (namedOnly) continue;
+      return true;
+    }
     KovBaseUnknown* wanted = rule.sender.Get();
     if (wanted && sender && KovComCmp(wanted, sender)) return true;
   }

@@ -330,6 +330,8 @@ struct StateEngine {
       if (!n || n->IsDestroyed() || n->IsDestructionRequested() || n->IsRunning()) continue;
       if (n->IsOutputSet() || n->_nestedEnded) continue;
       KovVar<KovStateCommand> keep(n);
+      // Only its first run reads the editor's selection: a re-armed one waits for new input.
+      const bool firstRun = !n->_graphBuilt;
       n->_parent = command;
       n->SetStarted();
       n->SetRunning(true);
@@ -337,7 +339,7 @@ struct StateEngine {
       Prepare(n, command);
       if (!n->IsRunning()) continue;
       if (!n->_initial) continue;
-      EnterState(n, n->_initial, true);
+      EnterState(n, n->_initial, firstRun);
       started = true;
     }
     return started;
@@ -558,8 +560,10 @@ struct StateEngine {
         point = *uv;
       } else {
         KovMathPoint hit;
-        if (indication->GetMathPlane().Intersect(*sight, hit) != 1) continue;
-        point = indication->GetMathPlane().GetParams(hit);
+        if (indication->GetMathPlane().Intersect(*sight, hit) == 1)
+          point = indication->GetMathPlane().GetParams(hit);
+        else if (!indication->TakesClickAnywhere())
+          continue;
       }
       bool click = sight != nullptr;
       bool values = click && command->HasTransitionNaming(indication);
@@ -589,7 +593,9 @@ struct StateEngine {
     return false;
   }
 
-  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification) {
+  // `namedOnly`: only agents whose rule names this sender take it.
+  static bool Offer(KovStateCommand* command, KovCommand* sender, KovNotification* notification,
+                    bool namedOnly) {
     if (!command->IsRunning() || !command->_current) return false;
     std::vector<KovVar<KovDialogAgent>> agents;
     for (KovDialogAgent* a : command->_current->GetDialogAgents()) agents.emplace_back(a);
@@ -597,9 +603,9 @@ struct StateEngine {
       KovDialogAgent* agent = held.Get();
       if (agent->IsDestroyed()) continue;
       if (auto* n = dynamic_cast<KovStateCommand*>(agent);
-          n && n->IsRunning() && Offer(n, sender, notification))
+          n && n->IsRunning() && Offer(n, sender, notification, namedOnly))
         return true;
-      if (!agent->TakesNotification(sender, notification)) continue;
+      if (!agent->TakesNotification(sender, notification, namedOnly)) continue;
       if (agent->IsOutputSet() && !agent->IsRepeatMode()) continue;
       agent->MarkValued(notification);
       return true;
@@ -787,8 +793,14 @@ void KovStateCommand::HostStart(KovCommand* from) {
   log.OpenCommand(this, name);
   StateEngine::Prepare(this, from);
   if (!IsRunning()) return;
+  // A command whose graph holds no state has nothing to wait for: it ends as a plain command does
+  // (no Cancel), unless it asked for its own destruction already.
+  if (!_initial) {
+    if (!IsDestructionRequested()) HostEnd(kovhost::EndNormal);
+    return;
+  }
   _snapshot = StateEngine::Restorer(StateEngine::Capture(this), nullptr, nullptr);
-  if (_initial) StateEngine::EnterState(this, _initial, true);
+  StateEngine::EnterState(this, _initial, true);
 }
 
 void KovStateCommand::HostEnd(int how) {
@@ -817,7 +829,12 @@ bool KovStateCommand::HostEvaluate() {
 
 bool KovStateCommand::HostOffer(KovCommand* sender, KovNotification* notification) {
   kovhost::CallScope hostCode;
-  return StateEngine::Offer(this, sender, notification);
+  return StateEngine::Offer(this, sender, notification, false);
+}
+
+bool KovStateCommand::HostOfferFromNamedSender(KovCommand* sender, KovNotification* notification) {
+  kovhost::CallScope hostCode;
+  return StateEngine::Offer(this, sender, notification, true);
 }
 
 bool KovStateCommand::HostDispatchPath(KovPathElement* path, bool pick) {

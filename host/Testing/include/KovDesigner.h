@@ -48,6 +48,14 @@ class KOVHOST_API Designer {
   KovCommand* edit(KovPathElement* path);
   KovCommand* edit(const std::string& path);
 
+  // Drops a file from the desktop onto the object at the leaf of the path, as the designer drags
+  // it into the 3D viewer: the object's KovIAfrDropExternalObject (found through its late type)
+  // is handed a KovDlgDroppedFileNotification of the file (the path as given, wide and narrow),
+  // and its answer (0 handled, 1 not) is journaled and kept in `answer`. False when the object
+  // takes no drops: the host handles none itself. A running command goes on running.
+  bool drop(const std::string& file, KovPathElement* path, long* answer = nullptr);
+  bool drop(const std::string& file, const std::string& path, long* answer = nullptr);
+
   // Fills the current selection (CSO): emptied, then the paths in order.
   void select(const std::vector<KovPathElement*>& paths);
   void select(std::initializer_list<std::string> paths);
@@ -60,6 +68,8 @@ class KOVHOST_API Designer {
   // null when none was made or it has already ended.
   KovCommand* construct(const std::function<KovCommand*()>& make);
 
+  // The designer sees the current document's window only: a pick or a hover of an object of
+  // another document's window reaches no command.
   // A pick of a path (at a 3D point when given, with Control held or not): true when an agent
   // was valued.
   bool pick(KovPathElement* path, const KovMathPoint* at = nullptr, bool ctrl = false);
@@ -75,6 +85,13 @@ class KOVHOST_API Designer {
   // translation plane), with Shift and Control held or not. False when no such handle lives.
   bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
             bool shift = false, bool ctrl = false);
+  // Turns to the window of a document (counted from 0; see Model::DocumentOf): a multi-document
+  // command running for another window is cancelled first, and an other-document agent of the
+  // running command has its command started there (KovMultiDocumentCommand.h). False for a
+  // document the model does not have.
+  bool document(int document);
+  // Turns to the window of the document that holds this root.
+  bool document(const std::string& root);
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

@@ -17,7 +17,11 @@ struct KOVHOST_API JournalEntry {
   std::string iface;     // interface or host class
   std::string op;
   std::string args;
-  // "Text.1: KovIPyxDrawable::SetZ(2.0000)" or "KovITPSPositionLinkServices::SetMaster(Text.1)"
+  // What a call of the host into the library answered, for the few the host journals (a drop
+  // handed to an object's extension); empty for the library's calls into the host.
+  std::string answer;
+  // "Text.1: KovIPyxDrawable::SetZ(2.0000)" or "KovITPSPositionLinkServices::SetMaster(Text.1)";
+  // with an answer, "Text.1: KovIAfrDropExternalObject::ManageDropOnFeature(...) = 0"
   std::string Line() const;
 };
 
@@ -26,6 +30,8 @@ class KOVHOST_API Journal {
   void Record(JournalEntry entry);
   // Rewrites the arguments of the line at a position (nothing when there is no such line).
   void SetArgs(std::size_t at, std::string args);
+  // Gives the line at a position the answer of the call (nothing when there is no such line).
+  void SetAnswer(std::size_t at, std::string answer);
   const std::vector<JournalEntry>& Entries() const { return _entries; }
 
   // All lines, or those whose interface or operation is in the filter ("KovITPS",

@@ -13,7 +13,9 @@ namespace kovhost {
 
 // One object and everything under it.
 KOVHOST_API std::string DumpModelObject(const ModelObject& object, int level = 0);
-// Every root of the open instance's model; "(empty model)" when there is none.
+// Every root of the open instance's model; "(empty model)" when there is none. With several
+// documents each is headed by "document N" (counted from 1), "(current)" after the one the
+// designer works in.
 KOVHOST_API std::string DumpModel();
 
 // Where `dump ui` finds the open windows: each toolkit registers one source, which appends

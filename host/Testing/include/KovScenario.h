@@ -72,6 +72,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Construct(const ScenarioConstructor& constructor,
                                  const std::vector<StartArgument>& arguments);
   virtual ActionResult Edit(const ScenarioPath& path);
+  // A file (a path the reader has checked exists) dropped onto the object at the path.
+  virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                             bool ctrl);
@@ -79,6 +81,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  // Turns to the window of the document holding the root.
+  virtual ActionResult Document(const std::string& root);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
   virtual ActionResult Redo();
@@ -95,6 +99,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Construct(const ScenarioConstructor& constructor,
                          const std::vector<StartArgument>& arguments) override;
   ActionResult Edit(const ScenarioPath& path) override;
+  ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                     bool ctrl) override;
@@ -102,6 +107,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Document(const std::string& root) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
   ActionResult Redo() override;
@@ -116,7 +122,8 @@ class KOVHOST_API ScenarioRunner {
 
   // 0 when every line ran, 2 at the first script error.
   int RunFile(const std::string& path);
-  // `name` stands for the file in messages.
+  // `name` stands for the file in messages; the files a script names (`drop`) are found from the
+  // folder of `name` (the working folder when it has none).
   int RunText(const std::string& name, const std::string& text);
 
   // Lines run so far (comment and blank lines included), for tests.
@@ -149,6 +156,7 @@ class KOVHOST_API ScenarioRunner {
   std::ostream& _err;
   DesignerDriver _defaultDriver;
   ScenarioDriver* _driver;
+  std::string _folder;  // of the script running, for the files it names
   std::size_t _journalMark = 0;
   std::size_t _logMark = 0;
   int _linesRun = 0;

@@ -9,18 +9,22 @@
 #include "Kov3DVisuHandle.h"
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
+#include "KovDlgDroppedFileNotification.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHandleNotifications.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovIAfrDropExternalObject.h"
 #include "KovIEdit.h"
 #include "KovIndicationAgent.h"
 #include "KovJournal.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
+#include "KovModel.h"
 #include "KovMouseEvent.h"
+#include "KovMultiDocumentCommand.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -58,6 +62,14 @@ void CancelRunningStateCommands() {
     if (auto* s = dynamic_cast<KovStateCommand*>(*it); s && s->IsRunning())
       EndCommand(s, EndCancelled);
   RunLoop();
+}
+
+// True unless the path starts at a root of another document than the current one.
+bool InCurrentDocument(const KovPathElement* path) {
+  if (!path || path->GetSize() == 0) return true;
+  Model* model = HostInstance::Current()->FindState<Model>();
+  const int document = model ? model->DocumentOf(path->GetRoot()) : -1;
+  return document < 0 || document == CurrentDocument();
 }
 
 KovStateCommand* ActiveState() {
@@ -135,6 +147,37 @@ KovCommand* Designer::edit(KovPathElement* path) {
   return dynamic_cast<KovCommand*>(weak.Get());
 }
 
+bool Designer::drop(const std::string& file, KovPathElement* path, long* answer) {
+  Action action;
+  KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
+  KovVar<KovIAfrDropExternalObject> target;
+  if (leaf)
+    leaf->QueryInterface(IID_KovIAfrDropExternalObject, reinterpret_cast<void**>(target.Out()));
+  if (!target) return false;
+  KovVar<KovDlgDroppedFileNotification> notification;
+  notification.Attach(
+      new KovDlgDroppedFileNotification(KovUnicodeString(file), KovString(file.c_str())));
+  if (!notification) return false;
+  // The host's call is journaled, as few of its calls are, for its answer: whether the object
+  // handled the drop. Its line comes before what the drop made the library do.
+  const std::size_t line =
+      RecordCall(target.Get(), "KovIAfrDropExternalObject", "ManageDropOnFeature",
+                 DescribeArgs(static_cast<KovNotification*>(notification.Get())));
+  HRESULT status = S_FALSE;
+  {
+    IntoLibrary into;
+    status = target->ManageDropOnFeature(notification.Get());
+  }
+  CurrentJournal().SetAnswer(line, DescribeArg(status));
+  if (answer) *answer = status;
+  RunLoop();
+  return true;
+}
+
+bool Designer::drop(const std::string& file, const std::string& path, long* answer) {
+  return drop(file, Path(path).Get(), answer);
+}
+
 KovCommand* Designer::construct(const std::function<KovCommand*()>& make) {
   Action action;
   CancelRunningStateCommands();
@@ -176,7 +219,7 @@ void Designer::select(std::initializer_list<std::string> paths) {
 bool Designer::hover(KovPathElement* path) {
   Action action;
   KovStateCommand* command = ActiveState();
-  bool seen = command && path && command->HostDispatchPath(path, false);
+  bool seen = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, false);
   RunLoop();
   return seen;
 }
@@ -192,7 +235,7 @@ bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
   state.hasPickPoint = at != nullptr;
   if (at) state.pickPoint = *at;
   KovStateCommand* command = ActiveState();
-  bool valued = command && path && command->HostDispatchPath(path, true);
+  bool valued = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, true);
   RunLoop();
   return valued;
 }
@@ -264,6 +307,22 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   send(new KovManipulate());
   send(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
   return true;
+}
+
+bool Designer::document(int document) {
+  Action action;
+  Model* model = HostInstance::Current()->FindState<Model>();
+  const int documents = model ? model->DocumentCount() : 1;
+  if (document < 0 || document >= documents) return false;
+  TurnToDocument(document);
+  RunLoop();
+  return true;
+}
+
+bool Designer::document(const std::string& root) {
+  Model* model = HostInstance::Current()->FindState<Model>();
+  ModelObject* found = model ? model->FindRoot(root) : nullptr;
+  return found && document(model->DocumentOf(found));
 }
 
 bool Designer::cancel() {

@@ -38,8 +38,7 @@ KovMathPlane PlaneAt(const KovMathPoint& origin, const KovMathVector& first,
   return KovMathPlane(origin, first, second);
 }
 
-void AddFaces(Part* part) {
-  const double l = Length, w = Width, h = Height;
+void AddFaces(Part* part, double l = Length, double w = Width, double h = Height) {
   const KovMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
   // Each face's origin is its centre; its in-plane directions make the normal point outwards.
   AddNew<Face>(part, "Face.Top", Surface::MakePlane(PlaneAt({l / 2, w / 2, h}, x, y)));
@@ -120,6 +119,103 @@ void AnnotateBracket(Part* part) {
   text->Host_SetDftAnnotation(drafting.Get());
 }
 
+// A text of a view, on a face of its part, with the content it shows.
+void AddText(View* view, const std::string& name, ModelObject* face, const std::string& content,
+             double x, double y) {
+  Annotation* text = NewAnnotation(view, "text", name, "KovTPSText", x, y);
+  if (!text || !face) return;
+  KovVar<TTRS> surface;
+  surface.Attach(MakeTTRS("TTRS:" + face->Name(), {face}, 2));
+  if (surface) text->SetTTRSItems({surface});
+  if (DraftingAnnotation* drafting = text->Drafting()) drafting->SetProperty(keys::Text, content);
+}
+
+// An ordinary set holding one front view on the XY plane, active.
+View* AddSetWithFrontView(Part* part, const std::string& name) {
+  AnnotationSet* set = AddNew<AnnotationSet>(part, name);
+  if (!set) return nullptr;
+  View* front = AddNew<View>(set, "Front View.1", KovMathPlane(), View::Front, 1.0);
+  set->SetActiveView(front);
+  return front;
+}
+
+// A small part of one planar face, "Face.Top" at the given height.
+KovVar<Part> BuildSlab(const std::string& name, double height) {
+  KovVar<Part> part;
+  part.Attach(new Part(name));
+  if (part)
+    AddNew<Face>(
+        part.Get(), "Face.Top",
+        Surface::MakePlane(PlaneAt({Length / 2, Width / 2, height}, {1, 0, 0}, {0, 1, 0})));
+  return part;
+}
+
+// The two documents of the import fixture (KovFixtures.h), document 1 first.
+std::pair<std::vector<KovVar<ModelObject>>, std::vector<KovVar<ModelObject>>>
+BuildImportDocuments() {
+  NoChangeLog quiet;
+  KovVar<Part> bracket = BuildBracket(true);
+
+  KovVar<Part> cover;
+  cover.Attach(new Part("Cover"));
+  if (cover) {
+    AddFaces(cover.Get(), Length, Width, importing::CoverThickness);
+    if (View* front = AddSetWithFrontView(cover.Get(), "Annotation Set.1")) {
+      AddText(front, "Text.1", cover->FindChild("Face.Top"), "Painted surface", 40.0, 30.0);
+      AddText(front, "Text.2", cover->FindChild("Face.Front"), "Sealing face", 60.0, -10.0);
+    }
+    AddNew<ResultSet>(cover.Get(), "Result Set.1");
+    AddNew<LightSet>(cover.Get(), "Light Set.1");
+  }
+  KovVar<Part> plate = BuildSlab("Plate", importing::PlateThickness);
+  if (plate) {
+    AddSetWithFrontView(plate.Get(), "Annotation Set.1");
+    AddSetWithFrontView(plate.Get(), "Annotation Set.2");
+  }
+  KovVar<Part> spacer = BuildSlab("Spacer", importing::SpacerThickness);
+  if (spacer) AddNew<LightSet>(spacer.Get(), "Light Set.1");
+  KovVar<Representation> notes;
+  notes.Attach(new Representation("Notes", "KovNotes"));
+
+  KovVar<Product> assembly;
+  assembly.Attach(new Product("Import Assembly"));
+  if (assembly) {
+    AddNew<ProductInstance>(assembly.Get(), "Bracket.1", bracket.Get(), ProductInstance::Design);
+    AddNew<ProductInstance>(assembly.Get(), "Cover.1", cover.Get(), ProductInstance::Design);
+    AddNew<ProductInstance>(assembly.Get(), "Plate.1", plate.Get(), ProductInstance::Design);
+    AddNew<ProductInstance>(assembly.Get(), "Spacer.1", spacer.Get(), ProductInstance::Design);
+    AddNew<ProductInstance>(assembly.Get(), "Notes.1", notes.Get(), ProductInstance::Design);
+  }
+
+  KovVar<Part> lid = BuildSlab("Lid", importing::LidThickness);
+  if (lid)
+    if (View* front = AddSetWithFrontView(lid.Get(), "Annotation Set.1"))
+      AddText(front, "Text.1", lid->FindChild("Face.Top"), "Lid top", 50.0, 30.0);
+  KovVar<Product> lidAssembly;
+  lidAssembly.Attach(new Product("Lid Assembly"));
+  if (lidAssembly) {
+    AddNew<ProductInstance>(lidAssembly.Get(), "Lid.1", lid.Get(), ProductInstance::Design);
+    AddNew<ProductInstance>(lidAssembly.Get(), "Bracket.3", bracket.Get(), ProductInstance::Design);
+  }
+
+  std::vector<KovVar<ModelObject>> first, second;
+  for (ModelObject* root : std::initializer_list<ModelObject*>{
+           assembly.Get(), bracket.Get(), cover.Get(), plate.Get(), spacer.Get(), notes.Get()})
+    if (root) first.emplace_back(root);
+  for (ModelObject* root : std::initializer_list<ModelObject*>{lidAssembly.Get(), lid.Get()})
+    if (root) second.emplace_back(root);
+  return {std::move(first), std::move(second)};
+}
+
+// The editor of a document works in the object at that path (every picked path starts there).
+void SetUIActive(int document, const std::vector<ModelObject*>& chain) {
+  KovVar<KovPathElement> active;
+  active.Attach(Model::NewPath(chain));
+  CallScope quiet;
+  if (KovFrmEditor* editor = DocumentEditor(document); editor && active)
+    editor->SetUIActiveObject(*active);
+}
+
 }  // namespace
 
 KovVar<Part> BuildBracket(bool withAnnotationSet) {
@@ -160,6 +256,18 @@ bool LoadFixture(const std::string& name) {
     }
     roots.emplace_back(BuildBracketAssembly(bracket).Get());
     roots.emplace_back(bracket.Get());
+  } else if (name == "import") {
+    auto [first, second] = BuildImportDocuments();
+    if (first.empty() || second.empty()) return false;
+    ModelObject* assembly = first.front().Get();
+    ModelObject* lidAssembly = second.front().Get();
+    Model& model = Model::Current();
+    model.SetRoots(std::move(first));
+    model.AddDocument(std::move(second));
+    // The designer edits the bracket in the first document, through its instance.
+    SetUIActive(0, {assembly, assembly->FindChild("Bracket.1")});
+    SetUIActive(1, {lidAssembly});
+    return true;
   } else {
     return false;
   }

@@ -20,6 +20,7 @@ std::string JournalEntry::Line() const {
   line += iface;
   if (!op.empty()) line += "::" + op;
   line += "(" + args + ")";
+  if (!answer.empty()) line += " = " + answer;
   return line;
 }
 
@@ -29,6 +30,10 @@ void Journal::Record(JournalEntry entry) {
 
 void Journal::SetArgs(std::size_t at, std::string args) {
   if (at < _entries.size()) _entries[at].args = std::move(args);
+}
+
+void Journal::SetAnswer(std::size_t at, std::string answer) {
+  if (at < _entries.size()) _entries[at].answer = std::move(answer);
 }
 
 std::vector<std::string> Journal::Lines(const std::vector<std::string>& filter) const {

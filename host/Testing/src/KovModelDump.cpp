@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KovDescribe.h"
+#include "KovFrmEditor.h"
 #include "KovHostInstance.h"
 #include "KovModel.h"
 
@@ -21,7 +22,16 @@ std::string DumpModel() {
   Model* model = HostInstance::Current() ? HostInstance::Current()->FindState<Model>() : nullptr;
   if (!model || model->Roots().empty()) return "(empty model)\n";
   std::string out;
-  for (auto& root : model->Roots()) out += DumpModelObject(*root);
+  if (model->DocumentCount() == 1) {
+    for (auto& root : model->Roots()) out += DumpModelObject(*root);
+    return out;
+  }
+  // Several documents: each under its line, the one the designer works in marked.
+  for (int document = 0; document < model->DocumentCount(); ++document) {
+    out += "document " + std::to_string(document + 1) +
+           (document == CurrentDocument() ? " (current)" : "") + "\n";
+    for (ModelObject* root : model->RootsOf(document)) out += DumpModelObject(*root);
+  }
   return out;
 }
 

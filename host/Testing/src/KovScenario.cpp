@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,9 @@ ActionResult ScenarioDriver::Construct(const ScenarioConstructor&,
 ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
   return NotAvailable("edit");
 }
+ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
+  return NotAvailable("drop");
+}
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
@@ -63,6 +67,9 @@ ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, do
 }
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
+}
+ActionResult ScenarioDriver::Document(const std::string&) {
+  return NotAvailable("document");
 }
 ActionResult ScenarioDriver::Cancel() {
   return NotAvailable("cancel");
@@ -196,6 +203,12 @@ ActionResult DesignerDriver::Edit(const ScenarioPath& path) {
   return Guarded("edit", [&] { Designer().edit(held.Get()); });
 }
 
+ActionResult DesignerDriver::Drop(const std::string& file, const ScenarioPath& path) {
+  // An object that takes no drops refuses it: the run goes on.
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("drop", [&] { Designer().drop(file, held.Get()); });
+}
+
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("hover", [&] { Designer().hover(held.Get()); });
@@ -222,6 +235,9 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
+ActionResult DesignerDriver::Document(const std::string& root) {
+  return Guarded("document", [&] { Designer().document(root); });
+}
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
 }
@@ -376,6 +392,7 @@ int ScenarioRunner::RunFile(const std::string& path) {
 }
 
 int ScenarioRunner::RunText(const std::string& name, const std::string& text) {
+  _folder = std::filesystem::path(name).parent_path().string();
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -459,10 +476,11 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly or bare", 1, 1,
+      {"part", "default, assembly, bare or import", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
-           return "unknown part " + Quote(l.arg(0)) + ", expected default, assembly or bare";
+           return "unknown part " + Quote(l.arg(0)) +
+                  ", expected default, assembly, bare or import";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -556,6 +574,19 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string error = l.Path(0, path); !error.empty()) return error;
          return l.driver().Edit(path).error;
        }},
+      {"drop", "FILE PATH", 2, 2,
+       [](L l) -> std::string {
+         // The file is the script's: named from the script's folder, and it must be there.
+         std::filesystem::path file(l.arg(0));
+         if (file.is_relative() && !l.runner._folder.empty())
+           file = std::filesystem::path(l.runner._folder) / file;
+         std::error_code error;
+         if (!std::filesystem::is_regular_file(file, error))
+           return "drop: no file " + Quote(file.string());
+         ScenarioPath path;
+         if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
+         return l.driver().Drop(file.string(), path).error;
+       }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;
@@ -620,6 +651,12 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
       // Typed into the focused text editor (the one open drafting text editor).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"document", "ROOT", 1, 1,
+       [](L l) -> std::string {
+         // The window of the document holding that root.
+         if (!Model::Current().FindRoot(l.arg(0))) return "document: no root " + Quote(l.arg(0));
+         return l.driver().Document(l.arg(0)).error;
+       }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},

@@ -218,6 +218,11 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetDoubleValue(const KovUnicodeString& name, double& value) override;
   HRESULT Host_SetInteger(const char* name, int value) override;
   HRESULT Host_GetInteger(const char* name, int& value) override;
+  // Its attributes are its properties: a key for each property it has, valued when it holds a
+  // boolean.
+  KovSpecAttrKey* Host_GetKey(const char* name) override;
+  int Host_IsValued(KovSpecAttrKey* key) override;
+  bool Host_GetBooleanValue(KovSpecAttrKey* key, int index) override;
   // The publisher of the annotation's change notifications (made on first request).
   HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the

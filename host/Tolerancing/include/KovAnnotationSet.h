@@ -1,13 +1,17 @@
 // The annotation set of a part: it owns the views (annotation planes) and, through them, the
-// annotations. One of its views is the active one, where new annotations go.
+// annotations. One of its views is the active one, where new annotations go. Besides its ordinary
+// sets a part may hold result sets (computed by the tolerancing product) and light sets (reduced
+// for visualisation), which say so through their marker interfaces.
 #pragma once
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
 #include "KovISpecObject.h"
 #include "KovITPSFactory.h"
+#include "KovITPSLightSet.h"
 #include "KovITPSSet.h"
 #include "KovITPSViewFactory.h"
 #include "KovITPSVisuUpdate.h"
@@ -68,9 +72,25 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   View* GetActiveView() const;
   void SetActiveView(View* view);
 
+ protected:
+  AnnotationSet(const std::string& kind, const std::string& name)
+      : ModelObject(kind, name, "KovTPSSet") {}
+
  private:
   // Named and typed as the kinds table says (KovAnnotationKinds.h).
   HRESULT NewAnnotation(const char* kind, KovITPS** annotation);
+};
+
+class KOVHOST_API ResultSet : public AnnotationSet, public Host<KovIPyxResultSet> {
+  KOV_DECLARE_CLASS(ResultSet)
+ public:
+  explicit ResultSet(const std::string& name) : AnnotationSet("result-set", name) {}
+};
+
+class KOVHOST_API LightSet : public AnnotationSet, public Host<KovITPSLightSet> {
+  KOV_DECLARE_CLASS(LightSet)
+ public:
+  explicit LightSet(const std::string& name) : AnnotationSet("light-set", name) {}
 };
 
 }  // namespace kovhost

@@ -33,6 +33,11 @@ class KOVHOST_API Hyperlink : public ModelObject, public Host<KovIPyxHyperlink> 
   HRESULT Host_GetURL(KovUnicodeString& url) override;
   HRESULT Host_GetPLMTarget(KovBaseUnknown** target) override;
 
+ protected:
+  // A hyperlink that belongs to no annotation is a copy the manager handed out (or one made and
+  // not stored yet): editing it changes nothing of the model, and nothing is recorded to undo.
+  bool RecordsChanges() const override { return Owner() != nullptr; }
+
  private:
   Hyperlink() : ModelObject("hyperlink", "") {}
   KovBaseUnknown_var _target;

@@ -283,6 +283,19 @@ HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
   return GetWholeNumber(*this, name, value);
 }
 
+KovSpecAttrKey* Annotation::Host_GetKey(const char* name) {
+  if (!name || !Has(name)) return nullptr;
+  return new KovSpecAttrKey(name);
+}
+
+int Annotation::Host_IsValued(KovSpecAttrKey* key) {
+  return key && Find<bool>(key->GetName()) ? 1 : 0;
+}
+
+bool Annotation::Host_GetBooleanValue(KovSpecAttrKey* key, int index) {
+  return key && index == 0 && Bool(key->GetName());
+}
+
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   if (!notifier) return E_INVALIDARG;
   if (!_sender) _sender.Attach(new AnnotationSender());

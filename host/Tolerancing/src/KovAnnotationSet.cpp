@@ -13,6 +13,8 @@
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(AnnotationSet, ModelObject)
+KOV_IMPLEMENT_CLASS(ResultSet, AnnotationSet)
+KOV_IMPLEMENT_CLASS(LightSet, AnnotationSet)
 
 std::vector<View*> AnnotationSet::GetViews() const {
   std::vector<View*> views;

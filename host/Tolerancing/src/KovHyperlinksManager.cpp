@@ -68,6 +68,11 @@ HRESULT HyperlinksManager::Host_GetComment(KovUnicodeString& comment) {
 }
 
 HRESULT HyperlinksManager::Host_SetComment(const KovUnicodeString& comment) {
+  // An empty comment is no comment: the annotation is as one that never had one.
+  if (comment.IsNull()) {
+    Self().RemoveProperty(keys::Comment);
+    return S_OK;
+  }
   // The whole comment, NUL characters and all: a text file read into it may hold any byte.
   Self().SetProperty(keys::Comment, Utf8Of(comment));
   return S_OK;

@@ -1,6 +1,7 @@
 // Toleranced surfaces and their reference geometric elements.
 #include "KovTTRS.h"
 
+#include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
 #include "KovPathElement.h"
@@ -49,7 +50,7 @@ HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
     *path = selected;
     return S_OK;
   }
-  *path = BuildPathInContext(Geometry(), father);
+  *path = BuildPathBelow(Geometry(), father);
   return *path ? S_OK : E_FAIL;
 }
 

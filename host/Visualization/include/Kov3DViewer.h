@@ -12,6 +12,7 @@
 #include "KovMathLine.h"
 #include "KovNotification.h"
 #include "KovRep.h"
+#include "KovRepShortHelp.h"
 
 class KOVHOST_API Kov3DViewpoint {
  public:
@@ -65,12 +66,16 @@ class KOVHOST_API Kov3DIndicator : public KovIndicator {
 };
 
 // A viewer shows the representations added to it (it holds a reference on each) and redraws on
-// request (Draw counts the redraws).
+// request (Draw counts the redraws). Its short help is the line of text it shows the designer over
+// the model: SetShortHelpState sets how it shows it (recorded), GetShortHelp answers it (the
+// viewer keeps it; scripts make it missing).
 // AddRep: S_FALSE when the representation is already shown, E_INVALIDARG without one.
-#define KovViewer_METHODS(X, C)              \
-  X(C, PLAIN, HRESULT, AddRep, (KovRep*))    \
-  X(C, PLAIN, HRESULT, RemoveRep, (KovRep*)) \
-  X(C, PLAIN, void, Draw, ())
+#define KovViewer_METHODS(X, C)               \
+  X(C, PLAIN, HRESULT, AddRep, (KovRep*))     \
+  X(C, PLAIN, HRESULT, RemoveRep, (KovRep*))  \
+  X(C, PLAIN, void, Draw, ())                 \
+  X(C, PLAIN, void, SetShortHelpState, (int)) \
+  X(C, PLAIN, KovRepShortHelp*, GetShortHelp, ())
 
 class KOVHOST_API KovViewer : public KovCommand {
   KOV_DECLARE_CLASS(KovViewer)
@@ -80,10 +85,13 @@ class KOVHOST_API KovViewer : public KovCommand {
   ~KovViewer() override;
   const std::vector<KovVar<KovRep>>& GetReps() const { return _reps; }
   int GetDrawCount() const { return _draws; }
+  int GetShortHelpState() const { return _shortHelpState; }
 
  private:
   std::vector<KovVar<KovRep>> _reps;
   int _draws = 0;
+  int _shortHelpState = 0;
+  KovVar<KovRepShortHelp> _shortHelp;
 };
 
 // SetIndicator puts an indicator in the slot (the slot does not own it).

@@ -2,16 +2,20 @@
 // in empty space into a KovEndManipulate notification.
 #include "Kov3DViewer.h"
 
+#include "KovDescribe.h"
 #include "KovFrmLayout.h"
 #include "KovHostInterface.h"
+#include "KovModelDump.h"
 
 KOV_IMPLEMENT_CLASS(KovIndicator, KovCommand)
 KOV_IMPLEMENT_CLASS(Kov3DIndicator, KovIndicator)
 KOV_IMPLEMENT_CLASS(KovEndManipulate, KovNotification)
 KOV_IMPLEMENT_CLASS(KovViewer, KovCommand)
 KOV_IMPLEMENT_CLASS(Kov3DViewer, KovViewer)
+KOV_IMPLEMENT_CLASS(KovRepShortHelp, KovBaseUnknown)
 KOV_HOST_METHODS_DEFINE(KovViewer)
 KOV_HOST_METHODS_DEFINE(Kov3DViewer)
+KOV_HOST_METHODS_DEFINE(KovRepShortHelp)
 
 Kov3DViewpoint::Kov3DViewpoint() : _sight(0.0f, 0.0f, -1.0f) {}
 
@@ -63,6 +67,23 @@ void KovViewer::Host_Draw() {
   ++_draws;
 }
 
+void KovViewer::Host_SetShortHelpState(int state) {
+  _shortHelpState = state;
+}
+
+KovRepShortHelp* KovViewer::Host_GetShortHelp() {
+  if (!_shortHelp) _shortHelp.Attach(new KovRepShortHelp());
+  return _shortHelp.Get();
+}
+
+KovRepShortHelp::KovRepShortHelp() = default;
+KovRepShortHelp::~KovRepShortHelp() = default;
+
+void KovRepShortHelp::Host_ShowShortHelp(const KovUnicodeString& text) {
+  _text = text;
+  ++_shows;
+}
+
 Kov3DViewer::Kov3DViewer() {
   _default.Attach(new KovIndicator("DefaultIndicator"));
   _indicator = _default.Get();
@@ -95,6 +116,31 @@ Kov3DViewer* DefaultViewer() {
   if (!state.viewer) state.viewer.Attach(new Kov3DViewer());
   return state.viewer.Get();
 }
+
+namespace {
+// `dump ui` shows the short help of the window's viewer once something was shown in it.
+class ShortHelpDump : public UiDumpSource {
+ public:
+  void DumpUi(std::string& out) const override {
+    auto* instance = HostInstance::Current();
+    auto* state = instance ? instance->FindState<ViewerState>() : nullptr;
+    if (!state || !state->viewer) return;
+    KovRepShortHelp* help = nullptr;
+    {
+      CallScope hostOnly;
+      help = state->viewer->GetShortHelp();
+    }
+    if (!help || help->GetShowCount() == 0) return;
+    out += "short-help state " + std::to_string(state->viewer->GetShortHelpState()) + " " +
+           Quote(help->GetShownText().ConvertToChar()) + "\n";
+  }
+};
+[[maybe_unused]] const bool shortHelpDumpRegistered = [] {
+  static ShortHelpDump source;
+  RegisterUiDumpSource(&source);
+  return true;
+}();
+}  // namespace
 
 bool OfferEmptyClickToViewer(const KovMathPoint& origin, const KovMathVector& direction) {
   KovFrmLayout* layout = KovFrmLayout::GetCurrentLayout();

@@ -118,7 +118,7 @@ TEST_F(PresentationTest, AnExistingSetOfAnotherStandardRefusesThePasteWithTheNot
   EXPECT_EQ(notices[0].style, 0x4000000ul);
   EXPECT_EQ(notices[0].title, "KovTPSCmdGeneratePresentation:StdNotSameTitle");
   EXPECT_EQ(notices[0].text, "KovTPSCmdGeneratePresentation:StdNotSameMessage");
-  EXPECT_EQ(notices[0].parent, "KovFrmMainWindow");
+  EXPECT_EQ(notices[0].parent, "MainWindow");
   Has({"Annotation Set.1: KovIPyxSet::GetStandardName(&\"ASME\")",
        "Annotation Set.1: KovITPSViewFactory::CreateView(*, 1, &Front View.1)",
        "KovCCP_Actor::FatalErrorIssued()", "*KovStateCommand::ExecuteUndoAtEnd()"});

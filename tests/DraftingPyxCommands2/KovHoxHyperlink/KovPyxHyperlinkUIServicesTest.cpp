@@ -1,5 +1,6 @@
 // Opening hyperlink targets (which tooltip item, selectable or not, and every way to have nothing
-// to open) and reading text files (content, empty files, and what is not a readable file).
+// to open) and reading text files (content, empty files, the size cap, and what is not a readable
+// file).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,6 +170,28 @@ TEST_F(HyperlinkServices, AFileLongerThanOneHostStringIsRefusedBeforeItIsRead) {
   EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), E_UNEXPECTED);
   EXPECT_EQ(content, KovUnicodeString("kept"));
   EXPECT_TRUE(AssertedHere());
+}
+
+// The cap the comment import and the drop share: a file of exactly the cap is read whole, one
+// byte more is refused before it is read.
+TEST_F(HyperlinkServices, AFileOverTheCapIsRefusedBeforeItIsRead) {
+  kovtest::ScratchDir dir;
+  const long cap = KovPyxHyperlinkUIServices::kMaxTextFileBytes;
+  EXPECT_EQ(cap, 1L << 20);
+  struct Case {
+    long size;
+    long status;
+  } cases[] = {{cap, 0}, {cap + 1, static_cast<long>(E_UNEXPECTED)}};
+  for (const Case& c : cases) {
+    Host().ClearLogs();
+    const std::string path = dir.File("big" + std::to_string(c.size) + ".txt",
+                                      std::string(static_cast<std::size_t>(c.size), 'a'));
+    KovUnicodeString content("kept");
+    EXPECT_EQ(KovPyxHyperlinkUIServices::ReadTextFile(KovUnicodeString(path), content), c.status)
+        << c.size;
+    EXPECT_EQ(content.GetLengthInChar(), c.status == 0 ? cap : 4) << c.size;
+    EXPECT_EQ(AssertedHere(), c.status != 0) << c.size;
+  }
 }
 
 TEST_F(HyperlinkServices, NulBytesOfAFileAreKept) {

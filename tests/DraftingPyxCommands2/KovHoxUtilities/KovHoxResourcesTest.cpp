@@ -9,6 +9,7 @@
 #include "KovDesigner.h"
 #include "KovFixtures.h"
 #include "KovHostTest.h"
+#include "KovHoxAnnotSetSelectionCmd.h"
 #include "KovTPSCmdActivateView.h"
 #include "KovTPSCmdCreateView.h"
 #include "KovTPSCmdCreationBase.h"
@@ -94,7 +95,55 @@ INSTANTIATE_TEST_SUITE_P(
                   {"KovTPSCmdSelectViewAnnot", "host 0", "host 1", "host 2"}},
         ChainCase{"SelectViews",
                   [] { return new KovTPSCmdSelectViews(); },
-                  {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}}),
+                  {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}},
+        ChainCase{"AnnotSetSelection",
+                  [] { return new KovHoxAnnotSetSelectionCmd(KovBaseUnknown_var()); },
+                  {"KovHoxAnnotSetSelectionCmd", "host 0", "host 1", "host 2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// IsOtherResourceFile, the one answer of the library: no other file for the chain's own library
+// levels, then the host's answer asked for the level lowered by as many (1 for a class alone, 2
+// for a class on the creation base).
+struct OtherFileCase {
+  const char* name;
+  std::function<KovCommand*()> make;
+  int ownLevels;
+};
+
+class OtherResourceFileTest : public kovtest::HostTest,
+                              public ::testing::WithParamInterface<OtherFileCase> {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+  }
+  kovhost::Designer designer;
+};
+
+TEST_P(OtherResourceFileTest, AsksTheHostOnlyAboveItsOwnLevelsWithTheLevelLowered) {
+  KovCommand* command = GetParam().make();
+  ASSERT_NE(command, nullptr);
+  Script().Answer("KovCommand::IsOtherResourceFile").Returns(5);
+  kovhost::IntoLibrary asTheLibrary;
+  const int own = GetParam().ownLevels;
+  for (int level = -1; level < own; ++level) EXPECT_EQ(command->IsOtherResourceFile(level), 0);
+  EXPECT_EQ(Journal().Count("*IsOtherResourceFile*"), 0);
+  EXPECT_EQ(command->IsOtherResourceFile(own + 1), 5);
+  std::vector<std::string> asked = Journal().Lines({"IsOtherResourceFile"});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("KovCommand::IsOtherResourceFile(1)"), std::string::npos) << asked[0];
+  command->RequestDelayedDestruction();
+  designer.run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OtherResourceFileTest,
+    ::testing::Values(
+        OtherFileCase{"ActivateView", [] { return new KovTPSCmdActivateView(); }, 1},
+        OtherFileCase{"SelectViewAnnot", [] { return new KovTPSCmdSelectViewAnnot(); }, 1},
+        OtherFileCase{"AnnotSetSelection",
+                      [] { return new KovHoxAnnotSetSelectionCmd(KovBaseUnknown_var()); }, 1},
+        OtherFileCase{"CreateView", [] { return new KovTPSCmdCreateView(nullptr); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

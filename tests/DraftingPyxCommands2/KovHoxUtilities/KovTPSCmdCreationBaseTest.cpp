@@ -372,9 +372,9 @@ TEST(RegistrationTable, TheDictionaryFollowsTheTableOrder) {
     at = position;
     ++found;
   }
-  // The nine commands and five interface entries built today; an order test over an empty
-  // dictionary would pass as well.
-  EXPECT_GE(found, 14) << "registrations of the table missing from the dictionary";
+  // The commands, interface entries and introspection builder built today; an order test over
+  // an empty dictionary would pass as well.
+  EXPECT_GE(found, 18) << "registrations of the table missing from the dictionary";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Windows and the widget tree: standard buttons and what blocks them, `ui` paths, the widgets a
-// parent takes with it, titles from resources, and `dump ui`.
+// parent takes with it, titles from resources, `dump ui`, and the frame's dialogs.
+#include <gmock/gmock.h>
+
 #include "DialogTestSupport.h"
+#include "KovApplicationFrame.h"
 #include "KovDlgDialog.h"
 #include "KovDlgEditor.h"
 #include "KovDlgFrame.h"
 #include "KovDlgLabel.h"
+#include "KovFrmDialog.h"
 #include "KovModelDump.h"
 
 namespace {
@@ -157,6 +161,41 @@ TEST_F(DialogTest, PanelButtonsGoToTheOneShownWindow) {
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"Second KovDlgWindCloseNotification",
                                                        "First KovDlgDiaOKNotification"}));
+}
+
+}  // namespace
+
+namespace {
+
+using dialogtest::DialogTest;
+
+// The frame's dialog: its close button is one more notification of its own, beside the close box.
+TEST_F(DialogTest, AFrameDialogsCloseButtonAndCloseBoxEachSendTheirNotification) {
+  auto* dialog = new KovFrmDialog(nullptr, "Report", 0x10400001);
+  dialogtest::Listener& l = Listen();
+  l.Listen(dialog, dialog->GetDiaCLOSENotification());
+  l.Listen(dialog, dialog->GetWindCloseNotification());
+  EXPECT_FALSE(dialog->HostPushClose()) << "not open";
+  dialog->SetVisibility(KovDlgShow);
+  EXPECT_TRUE(dialog->HostPushClose());
+  kovhost::RunLoop();
+  EXPECT_EQ(Ui("Report close"), "");
+  EXPECT_THAT(l.heard, ::testing::ElementsAre("Report KovDlgDiaCLOSENotification",
+                                              "Report KovDlgWindCloseNotification"));
+  EXPECT_EQ(dialog->GetDiaCLOSENotification(), dialog->GetDiaCLOSENotification());
+}
+
+// Windows made under the main window go with it when the instance ends: nothing is left alive
+// (no test fixture destroys the windows here; the instance's close report is the oracle).
+using MainWindowTest = kovtest::HostTest;
+TEST_F(MainWindowTest, TakesTheWindowsUnderItWithItAtTheEnd) {
+  KovDialog* main = KovApplicationFrame::GetFrame()->GetMainWindow();
+  ASSERT_NE(main, nullptr);
+  auto* dialog = new KovFrmDialog(main, "Report", 0);
+  new KovDlgLabel(dialog, "Label", 0);
+  EXPECT_EQ(dialog->GetParent(), main);
+  EXPECT_EQ(main->GetChildCount(), 1);
+  EXPECT_EQ(KovApplicationFrame::GetFrame()->GetDocumentWindow(), main);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "EngineTestSupport.h"
+#include "KovDbcIndicationAgent.h"
 #include "KovFrmEditor.h"
 #include "KovIndicationAgent.h"
 #include "KovMathLine.h"
@@ -166,6 +167,51 @@ TEST_F(EngineTest, AcceptOnNotifyValuesTheAgentByClassNameAndSenderAfterDelivery
   EXPECT_THAT(Trace(), ElementsAre("action panel", "action any", "with OtherNotification"));
 }
 
+// A window under the main window sends to fathers that never reach the command: an agent that
+// named the window as its sender takes its notifications all the same, while its state is
+// current; an agent for any sender, or for another sender, does not.
+TEST_F(EngineTest, AnAgentThatNamesItsSenderTakesItsNotificationsWhereverItsFathersLead) {
+  KovDialogAgent *named = nullptr, *anySender = nullptr, *elsewhere = nullptr;
+  KovVar<KovCommand> window, mainWindow, stranger;
+  mainWindow.Attach(new KovCommand("MainWindow"));
+  window.Attach(new KovCommand("Window"));
+  stranger.Attach(new KovCommand("Stranger"));
+  window->SetFather(mainWindow.Get());
+  Start([&](TraceCommand& c) {
+    named = c.Own<KovDialogAgent>("Named");
+    anySender = c.Own<KovDialogAgent>("Any");
+    elsewhere = c.Own<KovDialogAgent>("Elsewhere");
+    named->AcceptOnNotify(window.Get(), "PanelNotification");
+    anySender->AcceptOnNotify(nullptr, "OtherNotification");
+    elsewhere->AcceptOnNotify(window.Get(), "OtherNotification");
+    KovDialogState* s = c.GetInitialState("S");
+    KovDialogState* later = c.AddDialogState("Later");
+    s->AddDialogAgent(named);
+    s->AddDialogAgent(anySender);
+    later->AddDialogAgent(elsewhere);
+    c.AddTransition(s, s, c.IsOutputSetCondition(named),
+                    c.Do("named", [&] { named->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(anySender), c.Do("any"));
+    c.AddTransition(later, later, c.IsOutputSetCondition(elsewhere), c.Do("elsewhere"));
+  });
+  KovVar<KovNotification> mine, other;
+  mine.Attach(new PanelNotification());
+  other.Attach(new OtherNotification());
+  Trace().clear();
+  window->SendNotification(mainWindow.Get(), other.Get());
+  stranger->SendNotification(mainWindow.Get(), mine.Get());
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre()) << "neither the sender named nor a father of the command";
+  EXPECT_FALSE(anySender->IsOutputSet());
+  EXPECT_FALSE(elsewhere->IsOutputSet()) << "its state is not current";
+  window->SendNotification(mainWindow.Get(), mine.Get());
+  EXPECT_THAT(Trace(), ElementsAre()) << "queued until control returns to the loop";
+  designer.run();
+  window->SendNotification(nullptr, mine.Get());
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre("action named", "action named"));
+}
+
 // Without repeat mode a valued agent ignores the next notification; with it each is an event.
 struct RepeatCase {
   int repeat;
@@ -220,6 +266,56 @@ TEST_F(EngineTest, AClickInEmptySpaceValuesTheIndicationAgentWithThePointInItsPl
                                    "action clicked"));
 }
 
+// A click whose line of sight misses the agent's plane: only the drafting agent of indication
+// style 3 takes it (at the plane's origin); a click that meets the plane values every style.
+struct ClickAnywhereCase {
+  int style;
+  double dz;  // the line of sight's Z direction: 0 runs along the plane z = 10
+  bool valued;
+};
+// Printed by its fields: the test's name must not depend on the padding bytes.
+void PrintTo(const ClickAnywhereCase& c, std::ostream* out) {
+  *out << "style " << c.style << " dz " << c.dz << (c.valued ? " valued" : " not valued");
+}
+class ClickAnywhereTest : public EngineTest,
+                          public ::testing::WithParamInterface<ClickAnywhereCase> {};
+
+TEST_P(ClickAnywhereTest, IndicationStyleThreeTakesAClickAnywhereInEmptySpace) {
+  KovDbcIndicationAgent* indication = nullptr;
+  Start([&](TraceCommand& c) {
+    indication = c.Own<KovDbcIndicationAgent>("Exit", 0x800000);
+    indication->SetIndicationStyle(GetParam().style);
+    indication->SetCursorType(128);
+    indication->SetMathPlane(
+        KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(indication);
+    c.AddTransition(s, s, c.IsOutputSetCondition(indication), c.Do("clicked"));
+  });
+  Trace().clear();
+  designer.clickEmpty(KovMathPoint(7, 8, 50), KovMathVector(1, 0, GetParam().dz));
+  EXPECT_EQ(indication->IsOutputSet() != 0, GetParam().valued);
+  EXPECT_EQ(Trace(), GetParam().valued ? std::vector<std::string>{"action clicked"}
+                                       : std::vector<std::string>{});
+  EXPECT_EQ(indication->GetIndicationStyle(), GetParam().style);
+  EXPECT_EQ(indication->GetCursorType(), 128);
+  if (GetParam().valued && GetParam().dz == 0.0) {
+    EXPECT_EQ(indication->GetValue().GetX(), 0.0);
+    EXPECT_EQ(indication->GetValue().GetY(), 0.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ClickAnywhereTest,
+                         ::testing::Values(ClickAnywhereCase{3, 0.0, true},
+                                           ClickAnywhereCase{1, 0.0, false},
+                                           ClickAnywhereCase{0, 0.0, false},
+                                           ClickAnywhereCase{1, -1.0, true},
+                                           ClickAnywhereCase{3, -1.0, true}),
+                         [](const ::testing::TestParamInfo<ClickAnywhereCase>& info) {
+                           return "Style" + std::to_string(info.param.style) +
+                                  (info.param.dz == 0.0 ? "AlongThePlane" : "ThroughThePlane");
+                         });
+
 // A nested command: it runs inside the parent's state, values the parent's agent by its end, and
 // its re-arm (the library's override) lets it run again.
 class NestedCommand : public TraceCommand {
@@ -233,11 +329,13 @@ class NestedCommand : public TraceCommand {
   void BuildGraph() override {
     Note("nested BuildGraph");
     _pick = Own<KovPathElementAgent>("NestedPick", "TestFace");
+    if (fromSelection) AddCSOClient(_pick);
     KovDialogState* s = GetInitialState("NestedState");
     s->AddDialogAgent(_pick);
     AddTransition(s, nullptr, IsOutputSetCondition(_pick), Do("nested done"));
   }
   KovPathElementAgent* _pick = nullptr;
+  bool fromSelection = false;
 };
 
 TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenReArmed) {
@@ -271,6 +369,34 @@ TEST_F(EngineTest, ANestedCommandValuesItsParentsAgentByItsEndAndRunsAgainWhenRe
   designer.cancel();
   EXPECT_THAT(Trace(), ElementsAre("Cancel 1", "Cancel 1"))
       << "the running nested command first, then its parent";
+  nested->RequestDelayedDestruction();
+}
+
+// Its first run takes the pre-selection; run again after a re-arm it waits for the designer (the
+// selection still there would value it again and again).
+TEST_F(EngineTest, ANestedCommandReadsThePreSelectionOnItsFirstRunOnly) {
+  designer.select({PathTo("Face.Top")});
+  NestedCommand* nested = nullptr;
+  Start([&](TraceCommand& c) {
+    nested = new NestedCommand();
+    nested->fromSelection = true;
+    KovDialogState* s = c.GetInitialState("Parent");
+    s->AddDialogAgent(nested);
+    c.AddTransition(s, s, c.IsOutputSetCondition(nested), c.Do("parent got it", [&] {
+      Note("nested value " + nested->_pick->GetValue()->Describe());
+      nested->InitializeAcquisition();
+    }));
+  });
+  EXPECT_THAT(Trace(), ElementsAre("BuildGraph", "Activate", "nested BuildGraph", "Activate",
+                                   "action nested done", "Cancel 0", "action parent got it",
+                                   "nested value Bracket/Face.Top", "nested re-armed"));
+  Trace().clear();
+  designer.run();
+  EXPECT_THAT(Trace(), ElementsAre()) << "the selection does not value the re-armed command";
+  EXPECT_TRUE(designer.pick(PathTo("Face.Side")));
+  EXPECT_THAT(Trace(), ElementsAre("action nested done", "Cancel 0", "action parent got it",
+                                   "nested value Bracket/Face.Side", "nested re-armed"));
+  designer.cancel();
   nested->RequestDelayedDestruction();
 }
 

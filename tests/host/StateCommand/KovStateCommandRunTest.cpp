@@ -319,6 +319,15 @@ TEST_F(EngineTest, ACommandWithoutAStateGraphIsActivatedAndEndsWithNoCancel) {
   EXPECT_TRUE(kovhost::RunningCommands().empty());
 }
 
+// A state command whose graph holds no state (its build failed, say) has nothing to wait for.
+TEST_F(EngineTest, AStateCommandWithoutStatesEndsAfterActivateWithNoCancel) {
+  KovCommand* command = Start([](TraceCommand&) {});
+  EXPECT_THAT(Trace(), ElementsAre("BuildGraph", "Activate"));
+  EXPECT_EQ(command, nullptr) << "ended and destroyed";
+  EXPECT_TRUE(kovhost::RunningCommands().empty());
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+}
+
 TEST_F(EngineTest, ACommandTheLibraryConstructsStartsWhenControlReturnsBesideTheRunningOne) {
   KovDialogAgent* agent = nullptr;
   Start([&](TraceCommand& c) {

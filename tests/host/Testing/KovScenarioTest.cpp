@@ -2,7 +2,9 @@
 // script errors (message "FILE:LINE: what", status 2, nothing after them runs), and the verbs
 // the reader runs itself (part, env, setting, dump, journal).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -91,6 +93,9 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     return Note(line);
   }
   ActionResult Edit(const ScenarioPath& p) override { return Note("edit [" + Chain(p) + "]"); }
+  ActionResult Drop(const std::string& file, const ScenarioPath& p) override {
+    return Note("drop " + file + " [" + Chain(p) + "]");
+  }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
                     bool ctrl) override {
@@ -251,9 +256,10 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
        "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
-      {"part", "test.scn:2: part: wrong argument count, expected default, assembly or bare\n"},
+      {"part",
+       "test.scn:2: part: wrong argument count, expected default, assembly, bare or import\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, assembly or bare\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, assembly, bare or import\n"},
       {"pick Bracket/Face.Top near 1 2 3",
        "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
       {"pick Bracket/Face.Top ctrl ctrl",
@@ -296,6 +302,51 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
     EXPECT_EQ(out.str(), "") << c.line;
     for (auto& action : driver.actions) EXPECT_EQ(action, "cancel") << c.line;
   }
+}
+
+// `drop` names its file from the script's folder (an absolute name stays as it is); a file that
+// is not there, or is no file, is a script error before anything runs.
+TEST_F(HostTest, DropNamesItsFileFromTheScriptsFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kov-drop-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "sub");
+  std::ofstream(folder / "notes.txt") << "abc";
+  std::ofstream(folder / "sub" / "more.txt") << "def";
+  const std::string script = (folder / "s.scn").string();
+  const std::string notes = (folder / "notes.txt").string();
+  struct Case {
+    std::string line;
+    std::string action;  // what the driver receives, or empty
+    std::string error;   // the script error, or empty
+  } cases[] = {
+      {"drop notes.txt Bracket/Face.Top", "drop " + notes + " [Bracket/Face.Top]", ""},
+      {"drop sub/more.txt Bracket", "drop " + (folder / "sub" / "more.txt").string() + " [Bracket]",
+       ""},
+      {"drop " + notes + " Bracket", "drop " + notes + " [Bracket]", ""},
+      {"drop missing.txt Bracket", "",
+       script + ":2: drop: no file \"" + (folder / "missing.txt").string() + "\""},
+      {"drop sub Bracket", "", script + ":2: drop: no file \"" + (folder / "sub").string() + "\""},
+      {"drop notes.txt Bracket/Nope", "",
+       script + ":2: unknown element \"Nope\" under \"Bracket\" in path \"Bracket/Nope\""},
+      {"drop notes.txt", "", script + ":2: drop: wrong argument count, expected FILE PATH"},
+  };
+  for (const Case& c : cases) {
+    RecordingDriver driver;
+    std::ostringstream out, err;
+    ScenarioRunner runner(out, err, &driver);
+    const int status = runner.RunText(script, "part default\n" + c.line + "\n");
+    EXPECT_EQ(status, c.error.empty() ? 0 : 2) << c.line;
+    EXPECT_EQ(err.str(), c.error.empty() ? "" : c.error + "\n") << c.line;
+    EXPECT_EQ(driver.actions,
+              c.action.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.action})
+        << c.line;
+  }
+  kovhost::ScenarioDriver none;
+  std::ostringstream out, err;
+  ScenarioRunner runner(out, err, &none);
+  EXPECT_EQ(runner.RunText(script, "part bare\ndrop notes.txt Bracket\n"), 2);
+  EXPECT_EQ(err.str(), script + ":2: drop: not available\n");
+  std::filesystem::remove_all(folder);
 }
 
 // The README's list of verbs (the first block under "Writing scenarios", one line per verb or

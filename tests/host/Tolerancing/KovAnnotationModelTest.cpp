@@ -10,6 +10,8 @@
 #include "KovAnnotationSet.h"
 #include "KovFixtures.h"
 #include "KovFrontView.h"
+#include "KovHyperlink.h"
+#include "KovIAlias.h"
 #include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
@@ -17,10 +19,12 @@
 #include "KovIID.h"
 #include "KovIPyxHyperlinksManager.h"
 #include "KovIPyxSetServices.h"
+#include "KovISpecAttrAccess.h"
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSFactory.h"
+#include "KovITPSNoaData.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
 #include "KovInstantiateComponent.h"
@@ -29,6 +33,7 @@
 #include "KovModelDump.h"
 #include "KovPathElement.h"
 #include "KovTTRS.h"
+#include "KovUndo.h"
 #include "KovView.h"
 
 namespace {
@@ -180,8 +185,8 @@ namespace {
 // each kind answers its own and no other's, with the annotation's identity, and a script can take
 // any of them away.
 const IID* const kKindInterfaces[] = {
-    &IID_KovITPSText, &IID_KovITPSRoughness,   &IID_KovIDftRough,      &IID_KovIPyxCapture,
-    &IID_KovITPSNoa,  &IID_KovIDftComplexText, &IID_KovIDftDatumTarget};
+    &IID_KovITPSText, &IID_KovITPSRoughness, &IID_KovIDftRough,       &IID_KovIPyxCapture,
+    &IID_KovITPSNoa,  &IID_KovITPSNoaData,   &IID_KovIDftComplexText, &IID_KovIDftDatumTarget};
 
 bool Answers(KovBaseUnknown* object, const IID& iid) {
   void* out = nullptr;
@@ -205,7 +210,7 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
       {"datum-target", {&IID_KovIDftDatumTarget}},
       {"gdt", {}},
       {"weld", {}},
-      {"noa", {&IID_KovITPSNoa}},
+      {"noa", {&IID_KovITPSNoa, &IID_KovITPSNoaData}},
       {"capture", {&IID_KovIPyxCapture}},
       {"dimension", {}},
   };
@@ -233,6 +238,96 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
   EXPECT_FALSE(
       Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
   EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
+}
+
+// Boolean attributes through their keys: a key for every attribute the annotation has, valued
+// only when it holds a boolean; no key for one it lacks.
+TEST_F(AnnotationModelTest, BooleanAttributesAreReadThroughTheirKeys) {
+  text->SetProperty("NoaReference", true);
+  text->SetProperty("NoaInstCommentsEditable", false);
+  text->SetProperty("NoaLabel", std::string("not a boolean"));
+  KovVar<KovISpecAttrAccess> access(static_cast<KovBaseUnknown*>(text));
+  ASSERT_TRUE(access);
+  struct Case {
+    const char* name;
+    bool key;
+    int valued;
+    bool value;
+  } cases[] = {{"NoaReference", true, 1, true},
+               {"NoaInstCommentsEditable", true, 1, false},
+               {"NoaLabel", true, 0, false},
+               {"NoaMissing", false, 0, false}};
+  for (const Case& c : cases) {
+    KovSpecAttrKey* key = access->GetKey(c.name);
+    EXPECT_EQ(key != nullptr, c.key) << c.name;
+    EXPECT_EQ(access->IsValued(key), c.valued) << c.name;
+    EXPECT_EQ(access->GetBooleanValue(key, 0), c.value) << c.name;
+    if (key) key->Release();
+  }
+}
+
+// An empty comment is no comment: writing one takes the comment away, so that storing an
+// unchanged empty comment leaves the annotation as it was.
+TEST_F(AnnotationModelTest, AnEmptyCommentIsNoComment) {
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
+  ASSERT_TRUE(manager);
+  const std::string before = kovhost::DumpModelObject(*text);
+  manager->SetComment(KovUnicodeString(""));
+  EXPECT_EQ(kovhost::DumpModelObject(*text), before);
+  manager->SetComment(KovUnicodeString("x"));
+  EXPECT_TRUE(text->Has("comment"));
+  manager->SetComment(KovUnicodeString());
+  EXPECT_FALSE(text->Has("comment"));
+  KovUnicodeString comment("kept");
+  EXPECT_EQ(manager->GetComment(comment), S_OK);
+  EXPECT_TRUE(comment.IsNull());
+}
+
+// The hyperlinks the manager hands out are copies: editing them is no change of the model and
+// leaves nothing to undo; editing one the annotation holds is a change.
+TEST_F(AnnotationModelTest, EditingAHandedOutHyperlinkRecordsNoChange) {
+  auto* stored =
+      new kovhost::Hyperlink(KovUnicodeString("http://a.example"), KovUnicodeString("A"));
+  text->AddChild(stored);
+  stored->Release();
+  KovIPyxHyperlinksManager_var manager(static_cast<KovBaseUnknown*>(text));
+  KovListPtrKovIPyxHyperlink copies;
+  ASSERT_EQ(manager->GetHyperlinks(copies), S_OK);
+  ASSERT_EQ(copies.Size(), 1);
+  KovIPyxHyperlink* made = nullptr;
+  ASSERT_EQ(manager->CreateURLHyperlink("http://b.example", "B", &made), S_OK);
+
+  const unsigned int untouched = KovAfrNewTransaction("copies");
+  copies[1]->SetTitle("changed");
+  made->SetAddress("http://c.example");
+  KovAfrCommitTransaction(untouched);
+  EXPECT_EQ(KovAfrIsEmptyTransaction(untouched), 0);
+
+  const unsigned int touched = KovAfrNewTransaction("stored");
+  stored->SetTitle("changed");
+  KovAfrCommitTransaction(touched);
+  EXPECT_EQ(KovAfrIsEmptyTransaction(touched), 1);
+  KovAfrExecuteUndo(1);
+  EXPECT_EQ(stored->Title(), KovUnicodeString("A"));
+
+  made->Release();
+  for (KovIPyxHyperlink* copy : copies) copy->Release();
+}
+
+// Every model object answers its alias, its name, unless a test takes the interface away.
+TEST_F(AnnotationModelTest, EveryModelObjectAnswersItsNameAsItsAlias) {
+  for (const char* path :
+       {"Bracket", "Bracket/Face.Top", "Bracket/Annotation Set.1",
+        "Bracket/Annotation Set.1/Front View.1", "Bracket/Annotation Set.1/Front View.1/Text.1"}) {
+    kovhost::ModelObject* object = kovhost::Model::Current().Lookup(path).Leaf();
+    ASSERT_NE(object, nullptr) << path;
+    KovVar<KovIAlias> alias(static_cast<KovBaseUnknown*>(object));
+    ASSERT_TRUE(alias) << path;
+    EXPECT_EQ(alias->GetAlias(), KovUnicodeString(object->Name().c_str())) << path;
+    EXPECT_TRUE(KovComCmp(alias.Get(), object)) << "one identity";
+  }
+  Script().RemoveInterface(static_cast<kovhost::ModelObject*>(text), IID_KovIAlias);
+  EXPECT_FALSE(KovVar<KovIAlias>(static_cast<KovBaseUnknown*>(text)));
 }
 
 // A 2D representation not yet given to an annotation is what the factory made it for.
