@@ -109,9 +109,7 @@ class PresentationFacet : public Host<KovIPyxMCXProxy>, public Host<KovIPyxMCXIn
     if (!_self) _self = &FacetOwner(*this);
     return *_self;
   }
-  PathLookup Source() {
-    return Model::Current().Lookup(Self().Text(keys::PresentationOf));
-  }
+  PathLookup Source() { return Model::Current().Lookup(Self().Text(keys::PresentationOf)); }
   HRESULT Link(const std::vector<ModelObject*>& chain) {
     if (chain.empty()) return E_INVALIDARG;
     ModelObject& self = Self();
