@@ -149,6 +149,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
   std::string className;
   bool started = false;
+  bool preparing = false;  // a `start` that makes what the episode's command works on
   KovBaseUnknown_WR command;
   End end = End::None;
   std::string dumpBefore;
@@ -193,6 +194,18 @@ struct Episode::Impl : kovhost::DesignerDriver {
     if (started) return kovhost::ActionResult::Error("start: an episode starts one command");
     if (!kovhost::FindCommandFactory(name.c_str()))
       return kovhost::ActionResult::Error("start: unknown command class");
+    if (preparing) {
+      // Its changes are part of the model the episode starts from; a command it leaves running
+      // is cancelled so that the episode's own command starts alone.
+      try {
+        kovhost::Designer designer;
+        designer.start(name);
+        if (designer.activeCommand()) designer.cancel();
+      } catch (const std::exception& error) {
+        escapes.push_back("start let a host error escape: " + std::string(error.what()));
+      }
+      return kovhost::ActionResult::Done();
+    }
     className = name;
     started = true;
     dumpBefore = ModelText();
@@ -307,6 +320,13 @@ bool Episode::CommandStarted() const {
   return _impl->started;
 }
 
+std::string Episode::Prepare(const std::string& line) {
+  _impl->preparing = true;
+  std::string refusal = Run(line);
+  _impl->preparing = false;
+  return refusal;
+}
+
 std::string Episode::Run(const std::string& line) {
   Impl& e = *_impl;
   e.result.lines.push_back(line);
@@ -366,7 +386,16 @@ EpisodeResult Episode::Finish() {
 
 EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   Episode episode;
-  for (const std::string& line : lines) episode.Run(line);
+  // The episode's command is the last one started; those before it prepared its model.
+  std::size_t last = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (FirstWord(lines[i]) == "start") last = i;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < last && FirstWord(lines[i]) == "start")
+      episode.Prepare(lines[i]);
+    else
+      episode.Run(lines[i]);
+  }
   return episode.Finish();
 }
 

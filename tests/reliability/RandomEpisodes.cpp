@@ -314,7 +314,8 @@ class RandomDesigner {
       if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
     };
 
-    run("part " + Fixture(variant));
+    const std::string fixture = Fixture(variant);
+    run("part " + fixture);
     // The environment and settings the commands read, valid values and others.
     if (Chance(20)) {
       static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA",
@@ -342,7 +343,28 @@ class RandomDesigner {
           run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
       }
     }
-    if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
+    // Presentations of the bracket's text made first, for the commands that load or remove
+    // them; now and then through the visualisation instance, which makes none.
+    const bool presentationsUsed = variant.className == "KovTPSCmdLoad3DData" ||
+                                   variant.className == "KovTPSCmdRemovePresentation";
+    bool presented = false;
+    if (presentationsUsed && fixture == "annotated-assembly" && Chance(60)) {
+      presented = true;
+      for (int n = 1 + Below(2); n > 0; --n) {
+        run(std::string("select \"Bracket Assembly/") + (Chance(85) ? "Bracket.1" : "Bracket.2") +
+            "/Annotation Set.1/Front View.1/Text.1\"");
+        const std::string line = "start KovTPSCmdGeneratePresentation";
+        std::string refusal = episode.Prepare(line);
+        if (verbose)
+          std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+      }
+    }
+    if (presented && Chance(60)) {
+      // What the command reads, most of the time: the set the presentations went into, or one
+      // of them.
+      run(std::string("select \"Bracket Assembly/Annotation Set.1") +
+          (Chance(50) ? "" : "/Front View.1/Text.1") + "\"");
+    } else if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }
