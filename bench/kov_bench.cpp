@@ -1,12 +1,15 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
-// the pointer (with and without its leader) and one whole text creation in a set that already
-// holds many annotations. `kov_bench --one-creation N` and `--one-step N` run a single creation
-// or tracking step at N annotations, outside the benchmark loop, for an instruction count under
-// callgrind (bench/callgrind).
+// the pointer (with and without its leader), one whole text creation in a set that already
+// holds many annotations, one text created on a picked annotation of the annotated bracket in such
+// a set, and one turn of a crowded view about its normal. `kov_bench --one-creation N`,
+// `--one-step N` and `--one-turn N` run a single creation, tracking step or turn at N
+// annotations, outside the benchmark loop, for an instruction count under callgrind
+// (bench/callgrind).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +23,12 @@
 #include "KovDrwTextEditDlg.h"
 #include "KovFixtures.h"
 #include "KovHostInstance.h"
+#include "KovIFwlChangeViewSupport.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
+#include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovView.h"
 
@@ -39,15 +44,18 @@ void Fail(benchmark::State& state, const char* why) {
   state.SkipWithError(why);
 }
 
-// A host instance on the default part whose front view already holds `annotations` texts,
-// made with the model's own constructors (no command runs, nothing reaches the undo log).
+// A host instance on the default part (or another fixture) whose front view already holds
+// `annotations` more texts, made with the model's own constructors (no command runs, nothing
+// reaches the undo log).
 class Session {
  public:
-  explicit Session(int annotations) {
+  explicit Session(int annotations, const std::string& fixture = "default") {
     kovhost::ResetPreferences();
     kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && Fill(annotations);
+    // The default part's texts are "Text.1" ...; beside a fixture's own texts they are others.
+    _ready = kovhost::LoadFixture(fixture) &&
+             Fill(annotations, fixture == "default" ? "Text." : "Crowd Text.");
   }
   ~Session() {
     if (designer.activeCommand()) designer.cancel();
@@ -78,12 +86,12 @@ class Session {
     return dynamic_cast<kovhost::View*>(
         kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
   }
-  static bool Fill(int annotations) {
+  static bool Fill(int annotations, const std::string& prefix) {
     kovhost::View* view = FrontView();
     if (!view) return false;
     // Spread over the view's plane in rows, as a crowded drawing would be.
     for (int i = 0; i < annotations; ++i) {
-      const std::string name = "Text." + std::to_string(i + 1);
+      const std::string name = prefix + std::to_string(i + 1);
       if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20),
                                   3.0 * (i / 20 % 20)))
         return false;
@@ -97,6 +105,15 @@ class Session {
 bool CreateOneText(kovhost::Designer& designer) {
   if (!designer.start("KovTPSCmdTextCreation")) return false;
   if (!designer.pick("Bracket/Face.Top")) return false;
+  if (!kovhost::PerformTyping("Bench").empty()) return false;
+  if (!kovhost::PerformPanel("ok").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
+// One text on "Datum.1" of the annotated bracket: start, pick the datum, type, validate.
+bool CreateOneTextOnDatum(kovhost::Designer& designer) {
+  if (!designer.start("KovTPSCmdTextCreation")) return false;
+  if (!designer.pick("Bracket/Annotation Set.1/Front View.1/Datum.1")) return false;
   if (!kovhost::PerformTyping("Bench").empty()) return false;
   if (!kovhost::PerformPanel("ok").empty()) return false;
   return designer.activeCommand() == nullptr;
@@ -154,6 +171,38 @@ void BM_TextCreation(benchmark::State& state) {
   state.counters["annotations"] = annotations;
 }
 BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same for a text created on the picked "Datum.1" of the annotated bracket: placed against it,
+// linked to it and ordered in the group the link makes, in a set of N more texts.
+void BM_TextOnAnnotation(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  std::optional<Session> session;
+  std::size_t before = 0;
+  int made = kCreationsPerInstance;
+  for (auto _ : state) {
+    if (made == kCreationsPerInstance) {
+      state.PauseTiming();
+      session.reset();
+      session.emplace(annotations, "annotated");
+      before = session->TextCount();
+      const bool warm = session->Ready() && CreateOneTextOnDatum(session->designer) &&
+                        UndoCreation(*session, before);
+      Session::DropJournal();
+      made = 0;
+      state.ResumeTiming();
+      if (!warm) return Fail(state, "the set could not be filled or its first text made");
+    }
+    if (!CreateOneTextOnDatum(session->designer)) return Fail(state, "the text was not created");
+    state.PauseTiming();
+    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
+    Session::DropJournal();
+    ++made;
+    state.ResumeTiming();
+    if (!undone) return Fail(state, "the creation left the set other than expected");
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TextOnAnnotation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The 2D position of the front view's "Text.RANK", or (-1, -1).
 std::pair<double, double> PositionOf(int rank) {
@@ -215,6 +264,43 @@ BENCHMARK(BM_TrackingStep)
     ->Args({0, 10000})
     ->Unit(benchmark::kMicrosecond);
 
+// A view turned about its normal through its change-view-support protocol while it holds N texts:
+// the plane is rewritten, the view updated and each of its annotations marked and refreshed, so
+// the time grows with the view's annotations alone. The angle alternates, so every turn turns.
+// The front view of the open instance made to follow the top face, against which its angle is
+// read; its change-view-support protocol, or null.
+KovVar<KovIFwlChangeViewSupport> TurnableFrontView() {
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
+  kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
+  if (!view || !top) return nullptr;
+  KovVar<kovhost::TTRS> surface;
+  surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {top}, 2));
+  view->SetReference({surface});
+  return KovVar<KovIFwlChangeViewSupport>(static_cast<kovhost::ModelObject*>(view));
+}
+
+void BM_ViewAngle(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  KovVar<KovIFwlChangeViewSupport> support = TurnableFrontView();
+  if (!support) return Fail(state, "the view does not answer the change-view-support protocol");
+  std::int64_t turn = 0;
+  for (auto _ : state) {
+    if (FAILED(support->SetAngle((turn++ & 1) ? 10.0 : 20.0)))
+      return Fail(state, "the angle was refused");
+    state.PauseTiming();
+    Session::DropJournal();
+    state.ResumeTiming();
+  }
+  double degrees = 0.0;
+  if (FAILED(support->GetAngle(&degrees)) || std::abs(degrees - ((turn & 1) ? 20.0 : 10.0)) > 1e-6)
+    return Fail(state, "the view does not stand at the last angle");
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_ViewAngle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
 // so that what is made once per process is not counted); exit status 1 when a step failed or
 // the instance closed unclean.
@@ -257,12 +343,36 @@ int RunOneStep(int annotations) {
   return ok && !failed ? 0 : 1;
 }
 
+// One turn of the front view holding N texts, after one unmeasured turn: what callgrind counts
+// of a turn (toggle on kovbench::MeasuredTurn).
+[[gnu::noinline]] HRESULT MeasuredTurn(KovIFwlChangeViewSupport* support) {
+  return support->SetAngle(20.0);
+}
+
+int RunOneTurn(int annotations) {
+  bool ok = false;
+  {
+    Session session(annotations);
+    KovVar<KovIFwlChangeViewSupport> support;
+    if (session.Ready()) support = TurnableFrontView();
+    ok = support && SUCCEEDED(support->SetAngle(10.0));
+    Session::DropJournal();
+    ok = ok && SUCCEEDED(MeasuredTurn(support));
+  }
+  if (!ok || failed)
+    std::fprintf(stderr, "kov_bench: the turn at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
 }  // namespace kovbench
 
 int main(int argc, char** argv) {
-  // --one-creation N [PRIOR], --one-step N: see RunOneCreation and RunOneStep.
+  // --one-creation N [PRIOR], --one-step N, --one-turn N: see RunOneCreation, RunOneStep and
+  // RunOneTurn.
   if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0)
     return kovbench::RunOneStep(std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--one-turn") == 0)
+    return kovbench::RunOneTurn(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);

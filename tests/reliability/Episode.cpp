@@ -52,6 +52,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "loading starts the links command and changes no model"}},
       {"KovTPSCmdRemovePresentation",
        {true, true, "the cut link is one undo step of its own; a non-presentation is left alone"}},
+      {"KovTPSViewAssocCmd",
+       {true, true,
+        "change-view-support base: a cancel of type 1 undoes the command's work; OK keeps the "
+        "view's changes as one step"}},
+      {"KovTPSCmdInvertNormal",
+       {true, true,
+        "a cancelled state command undoes its work; the inversions are the one change of its "
+        "end"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
        {true, true,
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
@@ -173,8 +181,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return Watch("hover", DesignerDriver::Hover(p));
   }
   kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
-                             bool ctrl) override {
-    return Watch("pick", DesignerDriver::Pick(p, at, ctrl));
+                             const kovhost::PickAssociativity& associativity, bool ctrl) override {
+    return Watch("pick", DesignerDriver::Pick(p, at, associativity, ctrl));
   }
   kovhost::ActionResult Move(double u, double v, bool shift, bool ctrl) override {
     return Watch("move", DesignerDriver::Move(u, v, shift, ctrl));

@@ -107,7 +107,8 @@ class RandomDesigner {
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     int r = Below(100);
-    return r < 60   ? "default"
+    return r < 40   ? "default"
+           : r < 60 ? "annotated"
            : r < 72 ? "assembly"
            : r < 84 ? "annotated-assembly"
            : r < 92 ? "bare"
@@ -256,6 +257,8 @@ class RandomDesigner {
     if (r < 24) {
       std::string line = "pick " + Word(SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
+      // Now and then the pick carries the drafting base's associativity information.
+      if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
       if (Chance(10)) line += " ctrl";
       return line;
     }

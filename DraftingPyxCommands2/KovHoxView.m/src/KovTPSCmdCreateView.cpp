@@ -31,6 +31,7 @@
 #include "KovTPSPropTBToolbox.h"
 #include "KovTPSPrsModeFilter.h"
 #include "KovTPSTTRSAgent.h"
+#include "KovTPSViewPlanes.h"
 #include "KovTPSViewTypeTable.h"
 #include "KovTPSViewpointAgent.h"
 #include "KovTTRSServices.h"
@@ -175,33 +176,8 @@ bool KovTPSCmdCreateView::PlaneFromPick(KovMathPlane& plane, bool& fromGeometry)
   KovVar<KovITTRS> ttrs;
   ttrs.Attach(item);
 
-  if (_ttrsServices) {
-    KovIUnknownList* elements = nullptr;
-    _ttrsServices->GetRGEsOfTTRS(ttrs.Get(), 1, &elements, 0);
-    KovVar<KovIUnknownList> heldElements;
-    heldElements.Attach(elements);
-    if (KovVar<IUnknown> element = kovlib::FirstItem(elements)) {
-      // The element itself or, behind a drafting connector, its target.
-      KovVar<KovBaseUnknown> geometry(dynamic_cast<KovBaseUnknown*>(element.Get()));
-      KovBaseUnknown_var rgeGeometry;
-      if (KovIRGE_var rge{geometry}) {
-        rge->GetGeometry(rgeGeometry.Out());
-        if (rgeGeometry) geometry = rgeGeometry;
-      }
-      KovIMf3DAxisSystem_var axes(geometry);
-      if (!axes)
-        if (KovIDrwConnectorFeatureAccess_var connector{geometry})
-          axes = KovIMf3DAxisSystem_var(connector->GetTarget());
-      if (axes) {
-        KovMathPoint origin;
-        KovMathVector u, v;
-        axes->GetOrigin(origin);
-        axes->GetVectors(u, v);
-        plane = KovMathPlane(origin, u, v);
-        return true;  // final as it is: neither adjusted nor moved
-      }
-    }
-  }
+  // An axis system gives its own plane: final as it is, neither adjusted nor moved.
+  if (kovlib::AxisSystemPlaneOfTTRS(_ttrsServices, ttrs.Get(), plane)) return true;
   // The reference geometry is the caller's to release.
   KovBaseUnknown_var reference;
   ttrs->GetReferenceGeometry(reference.Out());

@@ -12,7 +12,12 @@ inline constexpr char Z[] = "z";                       // its Z offset
 inline constexpr char DefaultMode[] = "default-mode";  // present on a default annotation
 inline constexpr char HotPointsDisabled[] = "hot-points-disabled";  // present: no hot points
 inline constexpr char NotModifiable[] = "not-modifiable";           // present: not modifiable
-inline constexpr char Comment[] = "comment";  // its hyperlinks manager's comment
+inline constexpr char Comment[] = "comment";             // its hyperlinks manager's comment
+inline constexpr char PositionedOn[] = "positioned-on";  // the annotation its position links to
+inline constexpr char OrientedOn[] = "oriented-on";      // the annotation its orientation links to
+inline constexpr char DimensionVisu[] = "dimension-visu";  // it asks for a dimension visualisation
+inline constexpr char DimensionVisuType[] = "dimension-visu-type";
+inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
 // A presentation: the path of the annotation it shows ("Bracket Assembly/Bracket.1/...") and
 // whether it still follows it (1) or its link was cut (0).
 inline constexpr char PresentationOf[] = "presentation-of";
@@ -29,7 +34,28 @@ inline constexpr char Width[] = "width";
 inline constexpr char Height[] = "height";
 inline constexpr char Scale[] = "scale";  // also a view's scale
 inline constexpr char LeaderFlag[] = "leader-flag";
-inline constexpr char Locked[] = "Locked";  // the annotation lock
+inline constexpr char TextOption[] = "text-option";
+inline constexpr char TextOrientation[] = "text-orientation";  // its text keeps its orientation
+inline constexpr char TextFlag[] = "text-flag";
+inline constexpr char OrientationMode[] = "orientation-mode";
+inline constexpr char SubStringPrefix[] = "sub-string-";  // "sub-string-13": a sub-string property
+inline constexpr char Label[] = "label";                  // a datum feature's label
+// A dimension's lines: the ends and the value's place of its dimension line, the origins of its
+// extension lines; its type and whether its dimension line is not linear.
+inline constexpr char Line1X[] = "line-1-x";
+inline constexpr char Line1Y[] = "line-1-y";
+inline constexpr char Line2X[] = "line-2-x";
+inline constexpr char Line2Y[] = "line-2-y";
+inline constexpr char Line3X[] = "line-3-x";
+inline constexpr char Line3Y[] = "line-3-y";
+inline constexpr char Extension1X[] = "extension-1-x";
+inline constexpr char Extension1Y[] = "extension-1-y";
+inline constexpr char Extension2X[] = "extension-2-x";
+inline constexpr char Extension2Y[] = "extension-2-y";
+inline constexpr char DimensionType[] = "dimension-type";
+inline constexpr char NotLinear[] = "not-linear";
+inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees
+inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's)
 
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
@@ -37,10 +63,12 @@ inline constexpr char AnchorY[] = "anchor-y";
 inline constexpr char AnchorLocation[] = "anchor-location";
 inline constexpr char ExtremityMode[] = "extremity-mode";
 inline constexpr char Symbol[] = "symbol";
+inline constexpr char LinkedTo[] = "linked-to";  // what its end is tied to by its associativity
+inline constexpr char LinkKind[] = "link-kind";  // "position" or "orientation"
+inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that link
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
-inline constexpr char Standard[] = "standard";  // a set's drafting standard ("ISO"...)
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type
@@ -50,6 +78,20 @@ inline constexpr char At[] = "at";                  // where a view text is plac
 inline constexpr char Views[] = "views";            // a capture's views, joined by ","
 inline constexpr char Components[] = "components";  // a capture's annotations
 inline constexpr char Current[] = "current";        // the current capture
+// A view's reference flag, once set apart from its reference (absent: it follows the reference it
+// was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
+// its name (absent: its name). A view's lock is Locked, as an annotation's.
+inline constexpr char ReferenceFlag[] = "reference-flag";
+inline constexpr char NormalInverted[] = "normal-inverted";
+inline constexpr char PlaneModified[] = "plane-modified";
+inline constexpr char Prefix[] = "prefix";
+// A view renamed to a name another view of its set has: the name its captures and set know it by.
+inline constexpr char ListedAs[] = "listed-as";
+inline constexpr char Members[] = "members";             // a group's annotations, joined by ","
+inline constexpr char Master[] = "master";               // a group's master
+inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO"...)
+inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
+inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

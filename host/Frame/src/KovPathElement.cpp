@@ -161,7 +161,15 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
   KovBaseUnknown* identity = object->ExtendedObject() ? object->ExtendedObject() : object;
   if (iid == IID_IUnknown || iid == KovBaseUnknown::ClassId()) return true;
   if (const InterfaceInfo* info = FindInterface(iid))
-    if (info->cast(identity) || info->cast(object)) return true;
+    if (info->cast(identity) || info->cast(object)) {
+      // The class has the interface, but the object may refuse it (a face that is no plane, an
+      // interface a script took away): it answers what its QueryInterface answers.
+      void* answered = nullptr;
+      if (FAILED(object->QueryInterface(iid, &answered)) || !answered) return false;
+      if (KovBaseUnknown* held = info->toObject ? info->toObject(answered) : nullptr)
+        held->Release();
+      return true;
+    }
   for (const KovMetaClass* meta = identity->GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))

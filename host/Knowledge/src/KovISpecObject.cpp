@@ -7,7 +7,8 @@
 namespace kovhost {
 
 ModelObject& SpecObject::Self() {
-  return dynamic_cast<ModelObject&>(*this);
+  if (!_self) _self = &dynamic_cast<ModelObject&>(*this);
+  return *_self;
 }
 
 HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
@@ -20,6 +21,11 @@ HRESULT SpecObject::Host_SetUpToDate(int upToDate) {
 
 int SpecObject::Host_IsUpToDate() {
   return Self().Has(keys::NotUpToDate) ? 0 : 1;
+}
+
+HRESULT SpecObject::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  Self().RemoveProperty(keys::NotUpToDate);
+  return S_OK;
 }
 
 HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {

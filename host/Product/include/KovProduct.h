@@ -6,9 +6,11 @@
 // reach the part's context.
 #pragma once
 
+#include "KovIMovable.h"
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
 #include "KovIPLMProducts.h"
+#include "KovIProduct.h"
 #include "KovISpecImportManager.h"
 #include "KovModelObject.h"
 #include "KovPart.h"
@@ -19,13 +21,18 @@ class KovPathElement;
 
 namespace kovhost {
 
-class KOVHOST_API Product : public ModelObject, public Host<KovIPLMProducts> {
+class KOVHOST_API Product : public ModelObject,
+                            public Host<KovIProduct>,
+                            public Host<KovIPLMProducts> {
   KOV_DECLARE_CLASS(Product)
  public:
   explicit Product(const std::string& name) : ModelObject("product", name) {}
 };
 
+// An instance is a product too, and movable (placed where its part is).
 class KOVHOST_API ProductInstance : public ModelObject,
+                                    public Host<KovIProduct>,
+                                    public Host<KovIMovable>,
                                     public Host<KovIPLMNavOccurrence>,
                                     public Host<KovIPLMNavRepOccurrence>,
                                     public Host<PLMIRepresentationLoadMode>,

@@ -50,10 +50,10 @@
 //
 // Undo. Each fired transition is one undo step of the outermost command, holding its actions'
 // undo and redo methods and the model changes made meanwhile. Undo of a step reverts its changes,
-// puts the agents' values back as they were before it, runs the undo methods in reverse order and
-// leaves the agents as they were before it; the current state goes back to the transition's
-// source. Redo re-applies the changes, puts the agents as they were after it, runs the redo
-// methods in order and sets the state to the transition's destination.
+// puts the agents' values (and behaviour words) back as they were before it, runs the undo methods
+// in reverse order and leaves the agents as they were before it; the current state goes back to the
+// transition's source. Redo re-applies the changes, puts the agents as they were after it, runs the
+// redo methods in order and sets the state to the transition's destination.
 #pragma once
 
 #include <functional>

@@ -89,6 +89,21 @@ bool KovPathElementAgent::Sees(const KovPathElement* path, int pickable) const {
 
 namespace kovhost {
 
+namespace {
+PickDetails& PickDetailsNow() {
+  static PickDetails details;
+  return details;
+}
+}  // namespace
+
+const PickDetails& CurrentPickDetails() {
+  return PickDetailsNow();
+}
+
+void SetCurrentPickDetails(const PickDetails& details) {
+  PickDetailsNow() = details;
+}
+
 int PickableLength(const KovPathElement* path) {
   if (!path) return 0;
   for (int i = 0; i < path->GetSize(); ++i) {

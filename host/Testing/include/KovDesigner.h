@@ -70,9 +70,12 @@ class KOVHOST_API Designer {
 
   // The designer sees the current document's window only: a pick or a hover of an object of
   // another document's window reaches no command.
-  // A pick of a path (at a 3D point when given, with Control held or not): true when an agent
-  // was valued.
-  bool pick(KovPathElement* path, const KovMathPoint* at = nullptr, bool ctrl = false);
+  // A pick of a path (at a 3D point when given, with Control held or not, carrying the drafting
+  // base's associativity information when given: a KovDuiAssocInfosHotPoint, a
+  // KovDbcAssocInfosDim): true when an agent was valued. A drafting agent taking it gets the
+  // information, and the point as a KovGraphicElementIntersection at the end of its path.
+  bool pick(KovPathElement* path, const KovMathPoint* at = nullptr, bool ctrl = false,
+            KovBaseUnknown* associativity = nullptr);
   bool pick(const std::string& path);
   bool pick(const std::string& path, const KovMathPoint& at);
   // A click on nothing along a line of sight: values the first indication agent whose plane the

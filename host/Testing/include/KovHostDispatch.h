@@ -74,6 +74,7 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
     if constexpr (std::is_pointer_v<P>) {
       using V = std::remove_pointer_t<P>;
       if (!arg) return;
+      // An out pointer to an object, const or not (a string of characters is given as it is).
       if constexpr (std::is_pointer_v<V> &&
                     std::is_class_v<std::remove_cv_t<std::remove_pointer_t<V>>>) {
         using I = std::remove_cv_t<std::remove_pointer_t<V>>;

@@ -36,6 +36,15 @@ struct KOVHOST_API StartArgument {
   int number = 0;
 };
 
+// What a pick carries of the drafting base's associativity: nothing, a hot point of the picked
+// annotation (`hot-point`), or a dimension's information with its projecting mode
+// (`dim-info MODE`).
+struct KOVHOST_API PickAssociativity {
+  enum class Kind { None, HotPoint, Dimension };
+  Kind kind = Kind::None;
+  int mode = 0;
+};
+
 // A constructor of an exported command class, as another library would call it: the verb
 // `construct SIGNATURE ARG...` runs it ("KovTPSCmdTextCreation(KovITPSText*)" PATH). Each
 // parameter is a path (its leaf object is passed, or `null`), a number or a text. The host
@@ -76,7 +85,7 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                            bool ctrl);
+                            const PickAssociativity& associativity, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
@@ -102,7 +111,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                    bool ctrl) override;
+                    const PickAssociativity& associativity, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;

@@ -25,6 +25,7 @@
 #include "KovModel.h"
 #include "KovMouseEvent.h"
 #include "KovMultiDocumentCommand.h"
+#include "KovPathElementAgent.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -228,14 +229,21 @@ bool Designer::hover(const std::string& path) {
   return hover(Path(path).Get());
 }
 
-bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl) {
+bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl,
+                    KovBaseUnknown* associativity) {
   Action action;
   SetKeyboardModifier(ctrl ? KovIndicationAgent::ControlModifier : 0);
   DesignerState& state = State();
   state.hasPickPoint = at != nullptr;
   if (at) state.pickPoint = *at;
   KovStateCommand* command = ActiveState();
+  PickDetails details;
+  details.hasPoint = at != nullptr;
+  if (at) details.point = *at;
+  details.associativity = associativity;
+  SetCurrentPickDetails(details);
   bool valued = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, true);
+  SetCurrentPickDetails(PickDetails());
   RunLoop();
   return valued;
 }

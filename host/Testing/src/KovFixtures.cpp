@@ -2,11 +2,13 @@
 #include "KovFixtures.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationGroups.h"
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
+#include "KovITPSComponent.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
@@ -119,6 +121,68 @@ void AnnotateBracket(Part* part) {
   text->Host_SetDftAnnotation(drafting.Get());
 }
 
+// An annotation of the front view on the TTRS of one face, with its 2D representation.
+Annotation* Annotate(View* view, const char* kind, const std::string& name, const char* lateType,
+                     const IID& typeId, const char* face, annotated::Point2D at, double z) {
+  auto* part = dynamic_cast<Part*>(view->Owner() ? view->Owner()->Owner() : nullptr);
+  auto* annotation = new Annotation(kind, name, lateType, &typeId);
+  if (!annotation || !part) return nullptr;
+  view->AddChild(annotation);
+  annotation->Release();
+  auto* drafting = new DraftingAnnotation(name + " 2D", at.x, at.y);
+  if (drafting) {
+    annotation->Host_SetDftAnnotation(drafting);
+    drafting->Release();
+  }
+  if (ModelObject* geometry = part->FindChild(face)) {
+    KovVar<TTRS> ttrs;
+    ttrs.Attach(MakeTTRS(std::string("TTRS:") + face, {geometry}, 2));
+    if (ttrs) annotation->SetTTRSItems({ttrs});
+  }
+  annotation->Host_SetZ(z);
+  return annotation;
+}
+
+void AddAnnotations(Part* part) {
+  using namespace annotated;
+  auto* view =
+      dynamic_cast<View*>(part->FindChild("Annotation Set.1")
+                              ? part->FindChild("Annotation Set.1")->FindChild("Front View.1")
+                              : nullptr);
+  if (!view) return;
+  auto point = [](Point2D p) { return KovMathPoint2D(p.x, p.y); };
+  Annotation* dimension =
+      Annotate(view, "dimension", "Dimension.1", "KovTPSDimension", IIDFromName("KovTPSDimension"),
+               "Face.Front", DimensionPosition, DimensionZ);
+  if (dimension && dimension->Drafting()) {
+    DraftingAnnotation* drafting = dimension->Drafting();
+    drafting->SetDimensionLines(point(DimensionLine[0]), point(DimensionLine[1]),
+                                point(DimensionLine[2]), point(ExtensionOrigins[0]),
+                                point(ExtensionOrigins[1]));
+    drafting->SetProperty(keys::Width, DimensionBoxWidth);
+    drafting->SetProperty(keys::Height, DimensionBoxHeight);
+  }
+  Annotate(view, "roughness", "Roughness.1", "KovTPSRoughness", IID_KovITPSRoughness, "Face.Top",
+           RoughnessPosition, RoughnessZ);
+  if (Annotation* datum =
+          Annotate(view, "datum", "Datum.1", "KovTPSNonSemanticDatum", IID_KovITPSNonSemanticDatum,
+                   "Face.Bottom", DatumPosition, DatumZ);
+      datum && datum->Drafting())
+    datum->Drafting()->SetProperty(keys::Label, std::string("A"));
+  if (Annotation* target =
+          Annotate(view, "datum-target", "Datum Target.1", "KovTPSNonSemanticTarget",
+                   IID_KovITPSNonSemanticTarget, "Face.Left", DatumTargetPosition, DatumTargetZ);
+      target && target->Drafting())
+    target->Drafting()->SetProperty(keys::Text, std::string("A1"));
+  Annotation* text = Annotate(view, "text", "Text.1", "KovTPSText", IIDFromName("KovTPSText"),
+                              "Face.Back", TextPosition, TextZ);
+  if (text && text->Drafting()) text->Drafting()->SetProperty(keys::Text, std::string("Note"));
+  if (text && dimension) {
+    text->SetProperty(keys::PositionedOn, dimension->Name());
+    MakeGroup({dimension, text});
+  }
+}
+
 // A text of a view, on a face of its part, with the content it shows.
 void AddText(View* view, const std::string& name, ModelObject* face, const std::string& content,
              double x, double y) {
@@ -218,6 +282,13 @@ void SetUIActive(int document, const std::vector<ModelObject*>& chain) {
 
 }  // namespace
 
+KovVar<Part> BuildAnnotatedBracket() {
+  KovVar<Part> part = BuildBracket(true);
+  NoChangeLog quiet;
+  if (part) AddAnnotations(part);
+  return part;
+}
+
 KovVar<Part> BuildBracket(bool withAnnotationSet) {
   NoChangeLog quiet;
   KovVar<Part> part;
@@ -248,6 +319,8 @@ bool LoadFixture(const std::string& name) {
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
+  } else if (name == "annotated") {
+    roots.emplace_back(BuildAnnotatedBracket().Get());
   } else if (name == "assembly" || name == "annotated-assembly") {
     KovVar<Part> bracket = BuildBracket(true);
     if (name == "annotated-assembly") {

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
+#include "KovDuiAssocInfosHotPoint.h"
 #include "KovError.h"
 #include "KovFillDictionary.h"
 #include "KovFixtures.h"
@@ -25,6 +27,7 @@
 #include "KovScript.h"
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
+#include "KovView.h"
 
 namespace kovhost {
 
@@ -56,7 +59,8 @@ ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
-ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&, bool) {
+ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&,
+                                  const PickAssociativity&, bool) {
   return NotAvailable("pick");
 }
 ActionResult ScenarioDriver::Move(double, double, bool, bool) {
@@ -215,9 +219,15 @@ ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
 }
 
 ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                                  bool ctrl) {
+                                  const PickAssociativity& associativity, bool ctrl) {
   KovVar<KovPathElement> held = PathOf(path);
-  return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl); });
+  KovBaseUnknown_var infos;
+  if (associativity.kind == PickAssociativity::Kind::HotPoint)
+    infos.Attach(new KovDuiAssocInfosHotPoint(at ? *at : KovMathPoint()));
+  else if (associativity.kind == PickAssociativity::Kind::Dimension)
+    infos.Attach(new KovDbcAssocInfosDim(associativity.mode));
+  return Guarded("pick",
+                 [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl, infos.Get()); });
 }
 
 ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
@@ -476,11 +486,11 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly, bare or import", 1, 1,
+      {"part", "default, annotated, assembly, bare or import", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
-                  ", expected default, assembly, bare or import";
+                  ", expected default, annotated, assembly, bare or import";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -493,6 +503,20 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          double value = 0;
          if (std::string error = l.Number(2, value); !error.empty()) return error;
          SetSetting(l.arg(0), l.arg(1), value);
+         return "";
+       }},
+      {"lock", "VIEW", 1, 1,
+       [](L l) -> std::string {
+         // The host's own lock of a view, as the designer left it before the script's commands:
+         // no change of theirs, so no undo takes it back.
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         auto* view = dynamic_cast<View*>(path.chain.back());
+         if (!view) return "lock: " + Quote(path.text) + " is no view";
+         ChangeLog* log = GetChangeLog();
+         SetChangeLog(nullptr);
+         view->SetLocked(true);
+         SetChangeLog(log);
          return "";
        }},
       {"record", "on or off", 1, 1,
@@ -593,11 +617,20 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string error = l.Path(0, path); !error.empty()) return error;
          return l.driver().Hover(path).error;
        }},
-      {"pick", "PATH [at X Y Z] [ctrl]", 1, 6,
+      {"pick", "PATH [at X Y Z] [hot-point | dim-info MODE] [ctrl]", 1, 8,
        [](L l) -> std::string {
          std::size_t n = l.args();
          const bool ctrl = n > 1 && l.Keyword(n - 1, "ctrl");
          if (ctrl) --n;
+         PickAssociativity associativity;
+         if (n > 1 && l.Keyword(n - 1, "hot-point")) {
+           associativity.kind = PickAssociativity::Kind::HotPoint;
+           --n;
+         } else if (n > 2 && l.Keyword(n - 2, "dim-info")) {
+           if (!ParseInt(l.arg(n - 1), associativity.mode)) return MalformedNumber(l.arg(n - 1));
+           associativity.kind = PickAssociativity::Kind::Dimension;
+           n -= 2;
+         }
          if (n != 1 && n != 5) return l.Usage();
          std::optional<KovMathPoint> at;
          if (n == 5) {
@@ -609,7 +642,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          }
          ScenarioPath path;
          if (std::string error = l.Path(0, path); !error.empty()) return error;
-         return l.driver().Pick(path, at, ctrl).error;
+         return l.driver().Pick(path, at, associativity, ctrl).error;
        }},
       {"move", "U V [shift] [ctrl]", 2, 4,
        [](L l) -> std::string {

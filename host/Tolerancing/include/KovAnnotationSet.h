@@ -42,10 +42,11 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
-  // The standard is the "standard" property (absent: an empty text); both names answer it.
+  // The standard is the "standard" property (absent: an empty text); its name is the same
+  // property, "ISO" when it is absent.
   HRESULT Host_SetStandard(const wchar_t* standard) override;
   HRESULT Host_GetStandard(wchar_t** standard) override;
-  HRESULT Host_GetStandardName(wchar_t** standard) override;
+  HRESULT Host_GetStandardName(wchar_t** name) override;
   // Its annotations, as GetComponents lists them.
   HRESULT Host_GetObjects(KovIUnknownList** list) override;
   HRESULT Host_CreateView(const KovMathPlane& plane, int type, KovITPSView** view) override;

@@ -1,6 +1,7 @@
 // An annotation set: its active view, its display object, its refresh, its drafting standard and
-// its objects. The standard name is handed out as a wide text the caller frees (delete[]);
-// SetStandard takes one. GetObjects answers a new list of the set's annotations, in order.
+// its objects. The standard's name is handed out as a new wide text the caller frees (delete[]):
+// the "standard" property, "ISO" by default; SetStandard takes one. GetObjects answers a new list
+// of the set's annotations, in order.
 #pragma once
 
 #include "KovHostInterface.h"

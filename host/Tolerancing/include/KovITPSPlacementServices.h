@@ -1,4 +1,4 @@
-// The tolerancing product's placement services: the anchor vector service (numbered component 3,
+// The tolerancing product's placement services: the anchor vector helper (numbered component 3,
 // a reference vector where the geometry gives none), the Z-offset computer (6, the final offset
 // of an annotation from its plane), the plane checker (7, whether a view plane suits an
 // annotation along a direction) and the view geometry services (41, moving annotations to a view).
@@ -13,9 +13,9 @@ class KovITPS;
 class KovITPSList;
 class KovITPSView;
 
-#define KovITPSAnchorVectorService_OPS(X) \
+#define KovITPSAnchorVectorHelper_OPS(X) \
   X(HRESULT, ComputeVector, (KovITPS*, const KovMathPoint&, KovMathVector&))
-KOV_HOST_INTERFACE(KovITPSAnchorVectorService, KovBaseUnknown)
+KOV_HOST_INTERFACE(KovITPSAnchorVectorHelper, KovBaseUnknown)
 
 // Compute keeps the initial offset unless the annotation's plane says otherwise; GetOffset reads
 // it.
@@ -44,8 +44,14 @@ KOV_HOST_INTERFACE(KovITPSPlaneChecker, KovBaseUnknown)
 // AdjustPlaneToViewpoint(plane, transformation): turns the plane, taken through the transformation
 // into the viewer's space, so that its normal faces the current 3D viewer's main viewpoint; its
 // origin stays.
-#define KovITPSViewGeometryServices_OPS(X)                                    \
-  X(HRESULT, TransferAnnotationsToView,                                       \
-    (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double)) \
-  X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&))
+// InvertViewNormal turns the view over (its second direction reversed: twice restores it).
+// UpdateViewGeometry(view, plane): the view takes the plane; without a plane, the plane its
+// reference gives when it follows one (an axis system's own plane, else the surface's plane
+// through the projection of the model origin), S_FALSE when there is none to take.
+#define KovITPSViewGeometryServices_OPS(X)                                          \
+  X(HRESULT, TransferAnnotationsToView,                                             \
+    (KovITPSView*, KovITPSList*, int, unsigned char&, unsigned char, double))       \
+  X(HRESULT, AdjustPlaneToViewpoint, (KovMathPlane&, const KovMathTransformation&)) \
+  X(HRESULT, InvertViewNormal, (KovITPSView*))                                      \
+  X(HRESULT, UpdateViewGeometry, (KovITPSView*, const KovMathPlane*))
 KOV_HOST_INTERFACE(KovITPSViewGeometryServices, KovBaseUnknown)

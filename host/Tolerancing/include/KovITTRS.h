@@ -8,12 +8,18 @@
 
 // GetReferenceGeometry answers a new object (KovITTRSReferenceGeometry) for the caller to release:
 // the origin and normal of a plane (type 2), the origin and direction of a line (type 1). Its
-// plane query fills a plane for a planar face (its plane) and for a sketch line (the plane through
-// the line across its sketch), and answers E_FAIL for any other geometry.
-#define KovITTRS_OPS(X)                     \
-  X(HRESULT, GetParentTTRS, (KovITTRS**))   \
-  X(HRESULT, GetGeometryType, (int&), S_OK) \
-  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**))
+// plane query fills a plane for a planar face (its plane), for a sketch line (the plane through
+// the line across its sketch) and for an axis system (its first two directions), and answers
+// E_FAIL for any other geometry. GetRGEList answers its
+// reference geometric elements (KovIRGE), a new list for the caller. IsMultiple answers 1 for a
+// TTRS made of several surfaces ("multiple"), else 0.
+class KovIUnknownList;
+#define KovITTRS_OPS(X)                                \
+  X(HRESULT, GetParentTTRS, (KovITTRS**))              \
+  X(HRESULT, GetGeometryType, (int&), S_OK)            \
+  X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**)) \
+  X(HRESULT, GetRGEList, (KovIUnknownList**), E_FAIL)  \
+  X(int, IsMultiple, ())
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
 
 #define KovITTRSReferenceGeometry_OPS(X)                             \

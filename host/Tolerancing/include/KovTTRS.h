@@ -44,6 +44,8 @@ class KOVHOST_API TTRS : public ModelObject,
   HRESULT Host_GetParentTTRS(KovITTRS** parent) override;
   HRESULT Host_GetGeometryType(int& type) override;
   HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
+  HRESULT Host_GetRGEList(KovIUnknownList** list) override;
+  int Host_IsMultiple() override;
   void SetParent(TTRS* parent) { _parent = parent; }
   std::vector<RGE*> GetRGEs() const;
   std::string DumpDetails() const override;
@@ -52,6 +54,10 @@ class KOVHOST_API TTRS : public ModelObject,
   KovVar<TTRS> _parent;
   int _geometryType;
 };
+
+// The plane a view following the TTRS takes: an axis system's own plane, else the plane of its
+// reference geometry moved to the projection of the model origin. False when it gives none.
+KOVHOST_API bool ViewPlaneOf(TTRS* ttrs, KovMathPlane& plane);
 
 // A TTRS on the given geometry elements, with one RGE per element.
 KOVHOST_API TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry,

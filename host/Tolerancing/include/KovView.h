@@ -1,12 +1,14 @@
 // An annotation view (annotation plane) of an annotation set: its plane, a scale (1.0 unless
-// changed), its stored view type (1 front, 9 section, 10 section cut, 16 axonometric) and the
-// toleranced surfaces it was made from (its reference, possibly none).
+// changed), its stored view type (1 front, 9 section, 10 section cut, 16 axonometric), the
+// toleranced surfaces it was made from (its reference, possibly none) with the flag saying
+// whether it follows them, the inversion flag of its normal, its lock and the prefix of its name.
 #pragma once
 
 #include "KovBuildPathByOwner.h"
 #include "KovIAnnFactory.h"
 #include "KovIBuildPath.h"
 #include "KovIDftView.h"
+#include "KovIPyxView.h"
 #include "KovISpecAttrAccess.h"
 #include "KovISpecObject.h"
 #include "KovITPSView.h"
@@ -14,6 +16,7 @@
 #include "KovITPSViewTextAccess.h"
 #include "KovITPSViewTypeAccess.h"
 #include "KovITPSVisuUpdate.h"
+#include "KovIViewNameOwner.h"
 #include "KovMathPlane.h"
 #include "KovModelObject.h"
 #include "KovSpecObject.h"
@@ -35,6 +38,8 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovIAnnBaseFactory>,
                          public Host<KovIAnnFactory>,
                          public Host<KovITPSViewTextAccess>,
+                         public Host<KovIPyxView>,
+                         public Host<KovIViewNameOwner>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
@@ -43,14 +48,27 @@ class KOVHOST_API View : public ModelObject,
 
   const KovMathPlane& GetPlane() const { return _plane; }
   // A recorded change, like the properties.
-  void SetPlane(const KovMathPlane& plane);
+  void ChangePlane(const KovMathPlane& plane);
   double GetScale() const;
-  void SetScale(double scale);
+  void ChangeScale(double scale);
   int GetViewType() const;
   void SetViewType(int type);
   // A recorded change; the view holds its reference TTRS.
   void SetReference(std::vector<KovVar<TTRS>> reference);
   const std::vector<KovVar<TTRS>>& GetReference() const { return _reference; }
+  // Whether the view follows its reference: the flag once set, else whether it has one.
+  bool FollowsReference() const;
+  void SetReferenceFlag(bool follows);
+  // The prefix its name is made of (its name until one is given).
+  std::string Prefix() const;
+  void SetPrefix(const std::string& prefix);
+  // Renames the view; the captures showing it and its set's activation follow the new name (once
+  // no other view of the set has it).
+  void ChangeName(const std::string& name);
+  // The name its captures and its set know it by.
+  std::string ListedName() const;
+  bool IsLocked() const;
+  void SetLocked(bool locked);
   std::string DumpDetails() const override;
 
   HRESULT Host_GetPlane(KovMathPlane& plane) override;
@@ -61,6 +79,23 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetAnnotations(KovITPSList** list) override;
   HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;
+  HRESULT Host_GetViewKind(int& kind) override;
+  HRESULT Host_HasReference(unsigned char& has) override;
+  HRESULT Host_GetReference(KovITTRSList** list) override;
+  HRESULT Host_SetReference(KovITTRSList* list) override;
+  HRESULT Host_SetReferenceFlag(unsigned char follows) override;
+  HRESULT Host_SetScale(double scale) override;
+  // KovIGenerSpec's and KovIPyxView's.
+  HRESULT Host_SetPlane(const KovMathPlane& plane) override;
+  HRESULT Host_SetPlaneModified(unsigned char modified) override;
+  HRESULT Host_IsNormalInverted(unsigned char& inverted) override;
+  HRESULT Host_SetNormalInverted(unsigned char inverted) override;
+  HRESULT Host_GetNameParameters(KovIParmList** parameters) override;
+  void Host_SetAlias(const KovUnicodeString& alias) override;
+  // For KovITPSView, the view itself; for KovITPSExtractionView, the extraction views referring
+  // to it.
+  // The kind proposed stays unless the view has its own ("geometry-kind").
+  HRESULT Host_GetGeometryKind(int& kind) override;
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y,
                           const KovUnicodeString& text) override;
@@ -69,6 +104,11 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateGDT(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateWeld(KovBaseUnknown** object, double x, double y) override;
+
+ protected:
+  // For views of other kinds and late types (extraction views).
+  View(const std::string& kind, const std::string& name, const std::string& lateType,
+       const KovMathPlane& plane, int type);
 
  private:
   // A 2D representation for an annotation of the kind, named as the kinds table says.

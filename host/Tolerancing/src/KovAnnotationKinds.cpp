@@ -18,12 +18,13 @@ extern const KindFamily NoaFamily;           // note with attributes
 extern const KindFamily CaptureFamily;       // capture
 extern const KindFamily DefaultFamily;       // every kind, as a default annotation
 extern const KindFamily PresentationFamily;  // every kind, as a presentation of another
+extern const KindFamily AssociationFamily;   // every kind: its group, its dimension visualisation
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,   &DimensionFamily,
-    &NoaFamily,  &CaptureFamily, &DefaultFamily,   &PresentationFamily};
+    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,    &DimensionFamily,
+    &NoaFamily,  &CaptureFamily, &DefaultFamily,   &PresentationFamily, &AssociationFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

@@ -115,8 +115,10 @@ HRESULT AnnotationSet::Host_GetStandard(wchar_t** standard) {
   return *standard ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT AnnotationSet::Host_GetStandardName(wchar_t** standard) {
-  return Host_GetStandard(standard);
+HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
+  if (!name) return E_INVALIDARG;
+  *name = KovUnicodeString(Text(keys::Standard, "ISO")).ConvertToWCharCopy();
+  return *name ? S_OK : E_OUTOFMEMORY;
 }
 
 // ---- its view factory -----------------------------------------------------------------------
@@ -194,8 +196,9 @@ HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   View* view = GetActiveView();
   if (!view && !GetViews().empty()) view = GetViews().front();
   if (!view) return E_FAIL;
-  // The kind identifier is the late type's: annotations of one kind compare equal.
-  const IID typeId = IIDFromName(row->lateType);
+  // The kind identifier is the host's class identifier of the kind, else the late type's:
+  // annotations of one kind compare equal.
+  const IID typeId = row->typeId ? *row->typeId : IIDFromName(row->lateType);
   auto* made = new Annotation(kind, NextAnnotationName(kind), row->lateType, &typeId);
   if (!made) return E_OUTOFMEMORY;
   view->AddChild(made);

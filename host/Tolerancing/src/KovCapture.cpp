@@ -48,6 +48,20 @@ void Capture::AddView(const std::string& viewName) {
   SetProperty(keys::Views, Join(views));
 }
 
+void Capture::RenameView(const std::string& before, const std::string& after) {
+  std::vector<std::string> views = ViewNames();
+  for (std::string& name : views)
+    if (name == before) name = after;
+  SetProperty(keys::Views, Join(views));
+}
+
+void Capture::RemoveView(const std::string& viewName) {
+  if (!Shows(viewName)) return;
+  std::vector<std::string> views = ViewNames();
+  std::erase(views, viewName);
+  SetProperty(keys::Views, Join(views));
+}
+
 bool Capture::Shows(const std::string& viewName) const {
   for (const auto& name : ViewNames())
     if (name == viewName) return true;

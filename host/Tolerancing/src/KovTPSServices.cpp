@@ -1,12 +1,16 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28 and the
-// editor's two setting controllers (the placement services, 25 among them, have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the editor's
+// two setting controllers and the view model services (the placement services, 25 among them,
+// have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
 #include "KovAnnotation.h"
+#include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
 #include "KovFrmEditor.h"
 #include "KovIDftAnnotation.h"
+#include "KovIDrwDimDimension.h"
+#include "KovIDrwMarkupable.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -17,7 +21,10 @@
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
 #include "KovITPSUpdateServices.h"
+#include "KovITPSViewModelServices.h"
+#include "KovITPSVisuUpdate.h"
 #include "KovITTRS.h"
+#include "KovITTRSVersioningServices.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation.h"
@@ -27,6 +34,7 @@
 #include "KovPart.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
+#include "KovTPSLists.h"
 #include "KovTTRS.h"
 #include "KovView.h"
 
@@ -81,6 +89,25 @@ class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServi
 };
 
 class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreationServices> {};
+
+// The dimension a leader builder shows an annotation as: it follows the point it is given (no
+// model object of its own).
+class DimensionVisualisation : public virtual KovBaseUnknown,
+                               public Host<KovIDrwDimDimension>,
+                               public Host<KovITPSVisuUpdate> {};
+
+// The annotation a link's 2D reference stands for (the annotation itself or its 2D one), or null.
+Annotation* AnnotationOf(KovBaseUnknown* reference) {
+  KovBaseUnknown* object = AsObject(reference);
+  if (auto* annotation = dynamic_cast<Annotation*>(object)) return annotation;
+  if (auto* drafting = dynamic_cast<DraftingAnnotation*>(object))
+    return drafting->BelongingAnnotation();
+  return nullptr;
+}
+
+Annotation* AnnotationOf(KovITPS* annotation) {
+  return dynamic_cast<Annotation*>(AsObject(annotation));
+}
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
 class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {
  public:
@@ -98,6 +125,22 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
     return S_OK;
   }
+  // A view named after the element: its geometry's name.
+  HRESULT Host_GetViewName(KovBaseUnknown*, KovIRGE* rge, KovUnicodeString& name) override {
+    auto* element = dynamic_cast<RGE*>(AsObject(rge));
+    ModelObject* geometry = element ? element->Geometry() : nullptr;
+    if (!geometry) return E_FAIL;
+    name = KovUnicodeString(geometry->Name());
+    return S_OK;
+  }
+  HRESULT Host_CreateDimensionVisu(KovITPS* annotation, KovBaseUnknown*, KovIUnknownList*,
+                                   KovBaseUnknown** visu, int) override {
+    if (!visu) return E_INVALIDARG;
+    *visu = nullptr;
+    if (!annotation) return E_INVALIDARG;
+    *visu = new DimensionVisualisation();
+    return *visu ? S_OK : E_OUTOFMEMORY;
+  }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
     if (!rep) return E_INVALIDARG;
@@ -108,7 +151,84 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
   }
 };
 class PositionLinkServices : public virtual KovBaseUnknown,
-                             public Host<KovITPSPositionLinkServices> {};
+                             public Host<KovITPSPositionLinkServices> {
+ public:
+  // A link to another annotation is recorded on the annotation; a position link groups both.
+  HRESULT Host_CreateAssociativePosition(KovITPS* annotation, int, int, int,
+                                         KovIDrwMarkupable* reference, KovITPSMarkupableContext*,
+                                         int& linkKind, int&, unsigned char) override {
+    Annotation* linked = AnnotationOf(annotation);
+    if (!linked) return E_INVALIDARG;
+    Annotation* to = AnnotationOf(reference);
+    if (!to || to == linked) return S_OK;
+    if (linkKind == 1) {
+      linked->SetProperty(keys::PositionedOn, to->Name());
+      JoinGroup(to, linked);
+    } else {
+      linked->SetProperty(keys::OrientedOn, to->Name());
+    }
+    return S_OK;
+  }
+  HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
+    if (!links) return E_INVALIDARG;
+    *links = nullptr;
+    if (!members) return E_INVALIDARG;
+    std::vector<Annotation*> listed;
+    int count = 0;
+    members->GetCount(&count);
+    for (int i = 0; i < count; ++i) {
+      KovVar<KovITPS> item;
+      members->GetItem(i, item.Out());
+      if (Annotation* member = AnnotationOf(item.Get())) listed.push_back(member);
+    }
+    auto* found = new TPSList();
+    if (!found) return E_OUTOFMEMORY;
+    for (Annotation* member : listed) {
+      const std::string on = member->Text(keys::PositionedOn);
+      for (Annotation* other : listed)
+        if (other != member && other->Name() == on) {
+          found->Append(member);
+          break;
+        }
+    }
+    *links = found;
+    return S_OK;
+  }
+  HRESULT Host_SetGroupMaster(KovITPS* annotation, KovITPS* master) override {
+    Annotation* member = AnnotationOf(annotation);
+    Annotation* leader = AnnotationOf(master);
+    ModelObject* group = GroupOf(member);
+    if (!group || !leader) return E_FAIL;
+    group->SetProperty(keys::Master, leader->Name());
+    return S_OK;
+  }
+  HRESULT Host_InsertInGroup(KovITPS* first, KovITPS* annotation, int&, KovITPS* following,
+                             int) override {
+    Annotation* member = AnnotationOf(annotation);
+    Annotation* head = AnnotationOf(first);
+    if (!member || !head || GroupOf(member) != GroupOf(head) || !GroupOf(member)) return E_FAIL;
+    Annotation* next = AnnotationOf(following);
+    if (!next) {
+      // Just after the first member: before the one that follows it once the annotation is out.
+      std::vector<Annotation*> others;
+      for (Annotation* m : GroupMembers(GroupOf(head)))
+        if (m != member) others.push_back(m);
+      for (std::size_t i = 0; i + 1 < others.size(); ++i)
+        if (others[i] == head) next = others[i + 1];
+    }
+    MoveInGroup(member, next);
+    return S_OK;
+  }
+};
+
+class VersioningServices : public virtual KovBaseUnknown, public Host<KovITTRSVersioningServices> {
+ public:
+  HRESULT Host_GetVersionLevel(KovITPS* annotation, int& level) override {
+    if (!annotation) return E_INVALIDARG;
+    level = 63500;
+    return S_OK;
+  }
+};
 
 class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContextServices> {
  public:
@@ -122,6 +242,39 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     if (!editor) editor = KovFrmEditor::GetCurrentEditor();
     if (!editor) return E_FAIL;
     editor->GetHSO()->AddElement(AsObject(ttrs));
+    return S_OK;
+  }
+  HRESULT Host_UnhighlightTTRS(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    if (!ttrs) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    editor->GetHSO()->RemoveElement(AsObject(ttrs));
+    return S_OK;
+  }
+  // The object goes to the highlighted set, where a command started next finds what was last
+  // highlighted.
+  HRESULT Host_HighlightObject(IUnknown* object, int) override {
+    auto* element = dynamic_cast<KovBaseUnknown*>(object);
+    KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+    if (!element || !editor) return E_FAIL;
+    editor->GetHSO()->AddElement(element);
+    return S_OK;
+  }
+  // What a dimension of the TTRS measures: the geometry of its reference elements.
+  HRESULT Host_GetDimensionElements(KovITTRS* ttrs, KovIUnknownList** elements, KovFrmEditor*,
+                                    KovBaseUnknown** feature) override {
+    if (!elements || !feature) return E_INVALIDARG;
+    *elements = nullptr;
+    *feature = nullptr;
+    auto* surface = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!surface) return E_FAIL;
+    auto* list = new UnknownList();
+    if (!list) return E_OUTOFMEMORY;
+    for (RGE* rge : surface->GetRGEs())
+      if (ModelObject* geometry = rge->Geometry()) list->Append(geometry);
+    *elements = list;
+    *feature = surface;
+    surface->AddRef();
     return S_OK;
   }
   // The element's path runs from its root down its owners.
@@ -204,6 +357,17 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   }
 };
 
+class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSViewModelServices> {
+ public:
+  static constexpr const char* kName = "KovTPSViewModelServices";
+  HRESULT Host_IsViewLocked(KovITPSView* view, unsigned char& locked) override {
+    auto* v = dynamic_cast<View*>(AsObject(view));
+    if (!v) return E_INVALIDARG;
+    locked = v->IsLocked() ? 1 : 0;
+    return S_OK;
+  }
+};
+
 // "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced
 // surface is its model name, so a script can find it again.
 class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJournalingTools> {
@@ -225,7 +389,14 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkSe
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
+KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)
 KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
 
 }  // namespace
 }  // namespace kovhost
+
+HRESULT CreateKovITTRSVersionningServices(KovITTRSVersioningServices** services) {
+  if (!services) return E_INVALIDARG;
+  *services = new kovhost::VersioningServices();
+  return *services ? S_OK : E_OUTOFMEMORY;
+}

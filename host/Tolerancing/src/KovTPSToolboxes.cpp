@@ -6,7 +6,9 @@
 #include "KovHostInterface.h"
 #include "KovTPSDisplayError.h"
 #include "KovTPSPropTBToolbox.h"
+#include "KovTzvToolbox.h"
 
 KOV_HOST_STATICS_DEFINE(KovTPSPropTBToolbox)
 KOV_HOST_STATICS_DEFINE(KovDftVisPropertiesToolbox)
 KOV_HOST_STATICS_DEFINE(KovTPSDisplayError)
+KOV_HOST_STATICS_DEFINE(KovTzvToolbox)

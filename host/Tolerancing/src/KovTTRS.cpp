@@ -1,9 +1,12 @@
 // Toleranced surfaces and their reference geometric elements.
 #include "KovTTRS.h"
 
+#include "KovAxisSystem.h"
 #include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
+#include "KovModelKeys.h"
+#include "KovObjectList.h"
 #include "KovPathElement.h"
 #include "KovProduct.h"
 #include "KovSketch.h"
@@ -128,6 +131,9 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
     origin = line->GetStart();
     direction = line->GetEnd() - line->GetStart();
+  } else if (auto* axes = dynamic_cast<AxisSystem*>(element)) {
+    origin = axes->GetAxis().GetOrigin();
+    direction = axes->GetAxis().GetThirdDirection();
   } else {
     return E_FAIL;
   }
@@ -136,6 +142,10 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   if (!made) return E_OUTOFMEMORY;
   if (auto* face = dynamic_cast<Face*>(element); face && face->IsPlanar()) {
     made->SetPlane(face->GetSurface().plane);
+  } else if (auto* axes = dynamic_cast<AxisSystem*>(element)) {
+    const KovMathAxis& axis = axes->GetAxis();
+    made->SetPlane(
+        KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection()));
   } else if (auto* line = dynamic_cast<SketchLine*>(element)) {
     // The plane holding the line and the sketch's normal: the section plane the line draws.
     KovMathPlane plane;
@@ -148,6 +158,40 @@ HRESULT TTRS::Host_GetReferenceGeometry(KovBaseUnknown** geometry) {
   }
   *geometry = made;
   return S_OK;
+}
+
+HRESULT TTRS::Host_GetRGEList(KovIUnknownList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* rges = new UnknownList();
+  *list = rges;
+  if (!rges) return E_OUTOFMEMORY;
+  for (RGE* rge : GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
+  return S_OK;
+}
+
+bool ViewPlaneOf(TTRS* ttrs, KovMathPlane& plane) {
+  if (!ttrs) return false;
+  std::vector<RGE*> rges = ttrs->GetRGEs();
+  if (!rges.empty())
+    if (auto* axes = dynamic_cast<AxisSystem*>(rges.front()->Geometry())) {
+      const KovMathAxis& axis = axes->GetAxis();
+      plane = KovMathPlane(axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection());
+      return true;
+    }
+  KovBaseUnknown* made = nullptr;
+  if (FAILED(ttrs->Host_GetReferenceGeometry(&made)) || !made) return false;
+  KovVar<KovBaseUnknown> geometry;
+  geometry.Attach(made);
+  auto* reference = dynamic_cast<Host<KovITTRSReferenceGeometry>*>(made);
+  KovMathPlane found;
+  if (!reference || FAILED(reference->Host_GetPlane(found))) return false;
+  found.SetOrigin(found.Project(KovMathPoint(0.0, 0.0, 0.0)));
+  plane = found;
+  return true;
+}
+
+int TTRS::Host_IsMultiple() {
+  return Bool(keys::Multiple) ? 1 : 0;
 }
 
 std::vector<RGE*> TTRS::GetRGEs() const {

@@ -1,12 +1,19 @@
-// Views: the plane is a member whose setter records its change; scale and type are properties.
+// Views: the plane is a member whose setter records its change; scale, type, flags and prefix are
+// properties.
 #include "KovView.h"
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationSet.h"
+#include "KovCapture.h"
+#include "KovDescribe.h"
 #include "KovDescribeMath.h"
+#include "KovExtractionView.h"
 #include "KovITPSSet.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovParameters.h"
+#include "KovTPSLists.h"
 #include "KovVar.h"
 
 namespace kovhost {
@@ -20,7 +27,14 @@ View::View(const std::string& name, const KovMathPlane& plane, int type, double 
   SetProperty(keys::Scale, scale);
 }
 
-void View::SetPlane(const KovMathPlane& plane) {
+View::View(const std::string& kind, const std::string& name, const std::string& lateType,
+           const KovMathPlane& plane, int type)
+    : ModelObject(kind, name, lateType), _plane(plane) {
+  SetProperty(keys::Type, static_cast<long long>(type));
+  SetProperty(keys::Scale, 1.0);
+}
+
+void View::ChangePlane(const KovMathPlane& plane) {
   if (plane == _plane) return;
   KovMathPlane before = _plane;
   _plane = plane;
@@ -33,7 +47,7 @@ double View::GetScale() const {
   return Double(keys::Scale, 1.0);
 }
 
-void View::SetScale(double scale) {
+void View::ChangeScale(double scale) {
   SetProperty(keys::Scale, scale);
 }
 
@@ -51,6 +65,61 @@ void View::SetReference(std::vector<KovVar<TTRS>> reference) {
   KovVar<View> self(this);
   RecordChange({"set reference", [self, before] { self->_reference = before; },
                 [self, reference] { self->_reference = reference; }});
+}
+
+bool View::FollowsReference() const {
+  return Bool(keys::ReferenceFlag, !_reference.empty());
+}
+
+void View::SetReferenceFlag(bool follows) {
+  SetProperty(keys::ReferenceFlag, follows);
+}
+
+std::string View::Prefix() const {
+  return Text(keys::Prefix, Name());
+}
+
+void View::SetPrefix(const std::string& prefix) {
+  SetProperty(keys::Prefix, prefix);
+}
+
+void View::ChangeName(const std::string& name) {
+  const std::string before = Name();
+  if (name == before) return;
+  auto* set = dynamic_cast<AnnotationSet*>(Owner());
+  // Captures and the set know a view by name. While the view bears a name another view of the set
+  // has too, they keep knowing it by its last name of its own, until it has one again.
+  const std::string known = ListedName();
+  bool shared = false;
+  if (set)
+    for (View* other : set->GetViews())
+      if (other != this && other->Name() == name) shared = true;
+  if (shared) {
+    SetProperty(keys::ListedAs, known);
+    ModelObject::SetName(name);
+    return;
+  }
+  const bool active = set && set->Text(keys::ActiveView) == known;
+  if (set)
+    for (Capture* capture : CapturesOf(set)) capture->RenameView(known, name);
+  RemoveProperty(keys::ListedAs);
+  ModelObject::SetName(name);
+  if (active) set->SetActiveView(this);
+}
+
+std::string View::ListedName() const {
+  return Text(keys::ListedAs, Name());
+}
+
+bool View::IsLocked() const {
+  return Bool(keys::Locked);
+}
+
+void View::SetLocked(bool locked) {
+  if (locked)
+    SetProperty(keys::Locked, true);
+  else
+    RemoveProperty(keys::Locked);
 }
 
 std::string View::DumpDetails() const {
@@ -127,11 +196,123 @@ HRESULT View::Host_GetViewType(int& type) {
   return S_OK;
 }
 
+HRESULT View::Host_GetViewKind(int& kind) {
+  switch (GetViewType()) {
+    case Front:
+      kind = 0;
+      return S_OK;
+    case Section:
+      kind = 1;
+      return S_OK;
+    case SectionCut:
+      kind = 2;
+      return S_OK;
+    case Axonometric:
+      kind = 3;
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
+}
+
+HRESULT View::Host_HasReference(unsigned char& has) {
+  has = FollowsReference() ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT View::Host_GetReference(KovITTRSList** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  auto* made = new TTRSList();
+  if (!made) return E_OUTOFMEMORY;
+  for (const KovVar<TTRS>& ttrs : _reference) made->Append(static_cast<KovITTRS*>(ttrs.Get()));
+  *list = made;
+  return S_OK;
+}
+
+HRESULT View::Host_SetReference(KovITTRSList* list) {
+  auto* given = dynamic_cast<TTRSList*>(AsObject(list));
+  if (!given) return E_INVALIDARG;
+  std::vector<KovVar<TTRS>> items;
+  for (const KovVar<KovITTRS>& item : given->Items())
+    if (auto* ttrs = dynamic_cast<TTRS*>(AsObject(item.Get()))) items.emplace_back(ttrs);
+  SetReference(items);
+  return S_OK;
+}
+
+HRESULT View::Host_SetReferenceFlag(unsigned char follows) {
+  SetReferenceFlag(follows != 0);
+  return S_OK;
+}
+
+HRESULT View::Host_SetScale(double scale) {
+  ChangeScale(scale);
+  return S_OK;
+}
+
+HRESULT View::Host_SetPlane(const KovMathPlane& plane) {
+  ChangePlane(plane);
+  return S_OK;
+}
+
+HRESULT View::Host_SetPlaneModified(unsigned char modified) {
+  if (modified)
+    SetProperty(keys::PlaneModified, true);
+  else
+    RemoveProperty(keys::PlaneModified);
+  return S_OK;
+}
+
+HRESULT View::Host_IsNormalInverted(unsigned char& inverted) {
+  inverted = Bool(keys::NormalInverted) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT View::Host_SetNormalInverted(unsigned char inverted) {
+  // Absent reads as not inverted: resetting a flag never set leaves the view as it was.
+  if (inverted)
+    SetProperty(keys::NormalInverted, true);
+  else
+    RemoveProperty(keys::NormalInverted);
+  return S_OK;
+}
+
+HRESULT View::Host_GetNameParameters(KovIParmList** parameters) {
+  if (!parameters) return E_INVALIDARG;
+  *parameters = nullptr;
+  KovVar<ParameterList> list;
+  list.Attach(new ParameterList());
+  if (!list) return E_OUTOFMEMORY;
+  KovBaseUnknown_WR self(static_cast<ModelObject*>(this));
+  KovVar<TextParameter> prefix;
+  prefix.Attach(new TextParameter("Prefix", [self] {
+    auto* view = dynamic_cast<View*>(self.Get());
+    return view ? view->Prefix() : std::string();
+  }));
+  if (!prefix) return E_OUTOFMEMORY;
+  list->Append(prefix.Get());
+  *parameters = list.Get();
+  list->AddRef();
+  return S_OK;
+}
+
+void View::Host_SetAlias(const KovUnicodeString& alias) {
+  ChangeName(Utf8Of(alias));
+}
+
+HRESULT View::Host_GetGeometryKind(int& kind) {
+  if (Has(keys::GeometryKind)) kind = static_cast<int>(Integer(keys::GeometryKind));
+  return S_OK;
+}
+
 KovIUnknownList* View::Host_ListPointingObjects(const IID& iid, int, int) {
   auto* list = new UnknownList();
   if (!list) return nullptr;
   // The annotation view is the one object pointing to its drafting view.
   if (iid == IID_KovITPSView) list->Append(static_cast<KovITPSView*>(this));
+  if (iid == IID_KovITPSExtractionView)
+    for (ExtractionView* extraction : ExtractionViewsReferringTo(this))
+      list->Append(static_cast<KovITPSExtractionView*>(extraction));
   return list;
 }
 

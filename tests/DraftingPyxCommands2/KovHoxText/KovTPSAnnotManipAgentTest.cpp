@@ -523,14 +523,14 @@ TEST_F(ManipAgentTest, LengthsConvertByTheViewScale) {
   const Case cases[] = {{2.0, 6.0, 1.5, false}, {0.5, 1.5, 6.0, false}, {0.0, 3.0, 3.0, true}};
   MakeAgent();
   for (const Case& c : cases) {
-    view->SetScale(c.scale);
+    view->ChangeScale(c.scale);
     const std::size_t errors = Logged("error").size();
     double length = 3.0;
     EXPECT_DOUBLE_EQ(agent->ConvertToViewScale(length), c.to) << c.scale;
     EXPECT_DOUBLE_EQ(agent->ConvertFromViewScale(length), c.from) << c.scale;
     EXPECT_EQ(Logged("error").size() > errors, c.failedCheck) << c.scale;
   }
-  view->SetScale(1.0);
+  view->ChangeScale(1.0);
 }
 
 TEST_F(ManipAgentTest, TheBoxPreviewIsSwitchedOffForAnAnnotationWithLeaders) {

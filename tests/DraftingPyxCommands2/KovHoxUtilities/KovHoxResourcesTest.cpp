@@ -14,6 +14,7 @@
 #include "KovTPSCmdCreateView.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
+#include "KovTPSCmdInvertNormal.h"
 #include "KovTPSCmdSelectByView.h"
 #include "KovTPSCmdTextCreation.h"
 
@@ -96,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"SelectViews",
                   [] { return new KovTPSCmdSelectViews(); },
                   {"KovTPSCmdSelectViews", "host 0", "host 1", "host 2"}},
+        ChainCase{"InvertNormal",
+                  [] { return new KovTPSCmdInvertNormal(); },
+                  {"KovTPSCmdInvertNormal", "host 0", "host 1", "host 2"}},
         ChainCase{"AnnotSetSelection",
                   [] { return new KovHoxAnnotSetSelectionCmd(KovBaseUnknown_var()); },
                   {"KovHoxAnnotSetSelectionCmd", "host 0", "host 1", "host 2"}}),

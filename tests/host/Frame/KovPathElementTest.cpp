@@ -155,3 +155,19 @@ TEST_F(PathTest, ScriptsCanTakeTheEditorAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element is of an interface's type when it answers the interface: a class that has it may
+// still refuse it (a script took it away), and then no agent sees the element as one.
+TEST_F(PathTest, AnElementIsOfAnInterfacesTypeOnlyWhileItAnswersIt) {
+  EXPECT_TRUE(kovhost::ElementIsOfType(text.Get(), "KovITestMarker"));
+  Host().GetScript().RemoveInterface(text.Get(), IID_KovITestMarker);
+  EXPECT_FALSE(kovhost::ElementIsOfType(text.Get(), "KovITestMarker"));
+  // The set above it answers it still: the search finds the set.
+  EXPECT_EQ(KovBaseUnknown_var(path->FindElement<KovITestMarker>()).Get(), set.Get());
+  Host().GetScript().RestoreInterface(text.Get(), IID_KovITestMarker);
+  EXPECT_TRUE(kovhost::AnswersInterface(text.Get(), IID_KovITestMarker));
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "KovScriptManager.h"
 #include "KovSettingRepository.h"
 #include "KovSysLog.h"
+#include "KovTransactionLog.h"
 
 // A host service of the test's own, so that the journal has something to say.
 #define KovITestScenarioService_OPS(X) X(HRESULT, Touch, (int))
@@ -98,11 +99,14 @@ class RecordingDriver : public kovhost::ScenarioDriver {
   }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
-                    bool ctrl) override {
+                    const kovhost::PickAssociativity& associativity, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
     if (at)
       line += " at " + kovhost::Num(at->GetX()) + " " + kovhost::Num(at->GetY()) + " " +
               kovhost::Num(at->GetZ());
+    if (associativity.kind == kovhost::PickAssociativity::Kind::HotPoint) line += " hot-point";
+    if (associativity.kind == kovhost::PickAssociativity::Kind::Dimension)
+      line += " dim-info " + std::to_string(associativity.mode);
     return Note(line + (ctrl ? " ctrl" : ""));
   }
   ActionResult Move(double u, double v, bool shift, bool ctrl) override {
@@ -194,6 +198,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "pick Bracket/Face.Top ctrl\n"
       "pick Bracket/Face.Top at 1 2 3 ctrl\n"
+      "pick Bracket/Face.Top at 1 2 3 hot-point\n"
+      "pick Bracket/Face.Top dim-info 7 ctrl\n"
       "move 1.5 -2\n"
       "move 3 4 ctrl shift\n"
       "drag RepTranslator from 70 30 to 83.5 -4\n"
@@ -221,6 +227,8 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "pick [Bracket/Face.Top] ctrl",
       "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 ctrl",
+      "pick [Bracket/Face.Top] at 1.0000 2.0000 3.0000 hot-point",
+      "pick [Bracket/Face.Top] dim-info 7 ctrl",
       "move 1.5000 -2.0000",
       "move 3.0000 4.0000 shift ctrl",
       "drag RepTranslator 70.0000 30.0000 83.5000 -4.0000",
@@ -257,13 +265,18 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
       {"part",
-       "test.scn:2: part: wrong argument count, expected default, assembly, bare or import\n"},
+       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, bare or "
+       "import\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, assembly, bare or import\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, bare or "
+       "import\n"},
       {"pick Bracket/Face.Top near 1 2 3",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
+      {"pick Bracket/Face.Top dim-info 2.5", "test.scn:2: malformed number \"2.5\"\n"},
       {"pick Bracket/Face.Top ctrl ctrl",
-       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [ctrl]\n"},
+       "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
+       "MODE] [ctrl]\n"},
       {"move 1 2 alt", "test.scn:2: move: unexpected \"alt\"\n"},
       {"drag RepTranslator from 1 2 to 3",
        "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
@@ -286,6 +299,7 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"ui URLLinks",
        "test.scn:2: ui: wrong argument count, expected WINDOW/WIDGET... ACTION [ARGS]\n"},
       {"panel", "test.scn:2: panel: wrong argument count, expected ok, cancel or close\n"},
+      {"lock", "test.scn:2: lock: wrong argument count, expected VIEW\n"},
       {"cancel", "test.scn:2: refused by the test\n"},
   };
   for (const Case& c : cases) {
@@ -465,6 +479,18 @@ TEST_F(ScenarioTest, DumpOfAPathPrintsThatSubtreeOnly) {
             "  view \"Front View.1\" origin=(0.0000, 0.0000, 0.0000) normal=(0.0000, 0.0000, "
             "1.0000) scale=1.0000 "
             "type=1\n");
+}
+
+TEST_F(ScenarioTest, LockLocksTheViewOutsideEveryUndoStep) {
+  ASSERT_EQ(Run("part default\nlock \"Bracket/Annotation Set.1/Front View.1\"\n"
+                "dump \"Bracket/Annotation Set.1/Front View.1\"\n"),
+            0)
+      << err.str();
+  EXPECT_NE(out.str().find(" Locked=1 "), std::string::npos) << out.str();
+  EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty());
+  out.str("");
+  EXPECT_EQ(Run("part default\nlock Bracket/Face.Top\n"), 2);
+  EXPECT_EQ(err.str(), "test.scn:2: lock: \"Bracket/Face.Top\" is no view\n");
 }
 
 // ---- the designer driver: what kovrun runs --------------------------------------------------
