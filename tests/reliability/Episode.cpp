@@ -3,6 +3,7 @@
 // the instance, and the model after a cancel or a normal end as the command's promise says.
 #include "Episode.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "KovFillDictionary.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovHoxRegistrationTable.h"
 #include "KovModelDump.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
@@ -43,6 +45,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
       {"KovTPSCmdSelectViews",
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSCmdGeneratePresentation",
+       {true, true,
+        "a failed generation is undone at its end, leaving the model as before; a presentation "
+        "made is one step"}},
+      {"KovTPSCmdLoad3DData",
+       {true, true, "loading starts the links command and changes no model"}},
+      {"KovTPSCmdRemovePresentation",
+       {true, true, "the cut link is one undo step of its own; a non-presentation is left alone"}},
       {"KovTPSViewAssocCmd",
        {true, true,
         "change-view-support base: a cancel of type 1 undoes the command's work; OK keeps the "
@@ -85,10 +95,20 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
   return arguments;
 }
 
+bool WorksInAssembly(const std::string& className) {
+  static const char* const commands[] = {"KovTPSCmdGeneratePresentation", "KovTPSCmdLoad3DData",
+                                         "KovTPSCmdRemovePresentation"};
+  return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
 std::vector<std::string> DictionaryCommands() {
+  // The library's commands: the host's own (the PLM links command) are not what is tested here.
   std::vector<std::string> names;
   for (const kovhost::DictionaryEntry& entry : kovhost::DictionaryEntries())
-    if (entry.kind == kovhost::DictionaryEntry::Command) names.push_back(entry.name);
+    if (entry.kind == kovhost::DictionaryEntry::Command &&
+        std::find(std::begin(kovlib::kRegistrationTable), std::end(kovlib::kRegistrationTable),
+                  entry.name) != std::end(kovlib::kRegistrationTable))
+      names.push_back(entry.name);
   return names;
 }
 
@@ -138,6 +158,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
   std::string className;
   bool started = false;
+  bool preparing = false;  // a `start` that makes what the episode's command works on
   KovBaseUnknown_WR command;
   End end = End::None;
   std::string dumpBefore;
@@ -200,6 +221,18 @@ struct Episode::Impl : kovhost::DesignerDriver {
     if (started) return kovhost::ActionResult::Error("start: an episode starts one command");
     if (!kovhost::FindCommandFactory(name.c_str()))
       return kovhost::ActionResult::Error("start: unknown command class");
+    if (preparing) {
+      // Its changes are part of the model the episode starts from; a command it leaves running
+      // is cancelled so that the episode's own command starts alone.
+      try {
+        kovhost::Designer designer;
+        designer.start(name);
+        if (designer.activeCommand()) designer.cancel();
+      } catch (const std::exception& error) {
+        escapes.push_back("start let a host error escape: " + std::string(error.what()));
+      }
+      return kovhost::ActionResult::Done();
+    }
     className = name;
     started = true;
     dumpBefore = ModelText();
@@ -314,6 +347,13 @@ bool Episode::CommandStarted() const {
   return _impl->started;
 }
 
+std::string Episode::Prepare(const std::string& line) {
+  _impl->preparing = true;
+  std::string refusal = Run(line);
+  _impl->preparing = false;
+  return refusal;
+}
+
 std::string Episode::Run(const std::string& line) {
   Impl& e = *_impl;
   e.result.lines.push_back(line);
@@ -373,7 +413,16 @@ EpisodeResult Episode::Finish() {
 
 EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   Episode episode;
-  for (const std::string& line : lines) episode.Run(line);
+  // The episode's command is the last one started; those before it prepared its model.
+  std::size_t last = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (FirstWord(lines[i]) == "start") last = i;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < last && FirstWord(lines[i]) == "start")
+      episode.Prepare(lines[i]);
+    else
+      episode.Run(lines[i]);
+  }
   return episode.Finish();
 }
 

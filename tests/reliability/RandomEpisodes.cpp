@@ -104,11 +104,13 @@ class RandomDesigner {
     return text;
   }
 
-  std::string Fixture() {
+  std::string Fixture(const Variant& variant) {
+    if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     int r = Below(100);
-    return r < 50   ? "default"
-           : r < 68 ? "annotated"
-           : r < 80 ? "assembly"
+    return r < 40   ? "default"
+           : r < 58 ? "annotated"
+           : r < 70 ? "assembly"
+           : r < 82 ? "annotated-assembly"
            : r < 88 ? "bare"
            : r < 94 ? "import"
                     : "broken-links";
@@ -150,19 +152,18 @@ class RandomDesigner {
     return paths;
   }
 
-  // Views, annotation sets and annotations: what the view commands work on.
+  // Views, annotation sets and annotations, also as a product's instances show them: what the
+  // view and presentation commands work on.
   std::string SomeAnnotationPath() {
     std::vector<std::string> paths;
-    std::vector<kovhost::ModelObject*> chain;
-    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
-      chain.push_back(object);
-      const std::string& kind = object->Kind();
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (!leaf) continue;
+      const std::string& kind = leaf->Kind();
       if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
-        paths.push_back(kovhost::Model::PathOf(chain));
-      for (kovhost::ModelObject* child : object->Children()) self(self, child);
-      chain.pop_back();
-    };
-    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+        paths.push_back(path);
+    }
     if (paths.empty()) return SomePath();
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
   }
@@ -319,7 +320,8 @@ class RandomDesigner {
       if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
     };
 
-    run("part " + Fixture());
+    const std::string fixture = Fixture(variant);
+    run("part " + fixture);
     // The environment and settings the commands read, valid values and others.
     if (Chance(20)) {
       static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA",
@@ -347,7 +349,28 @@ class RandomDesigner {
           run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
       }
     }
-    if (Chance(35)) {
+    // Presentations of the bracket's text made first, for the commands that load or remove
+    // them; now and then through the visualisation instance, which makes none.
+    const bool presentationsUsed = variant.className == "KovTPSCmdLoad3DData" ||
+                                   variant.className == "KovTPSCmdRemovePresentation";
+    bool presented = false;
+    if (presentationsUsed && fixture == "annotated-assembly" && Chance(60)) {
+      presented = true;
+      for (int n = 1 + Below(2); n > 0; --n) {
+        run(std::string("select \"Bracket Assembly/") + (Chance(85) ? "Bracket.1" : "Bracket.2") +
+            "/Annotation Set.1/Front View.1/Text.1\"");
+        const std::string line = "start KovTPSCmdGeneratePresentation";
+        std::string refusal = episode.Prepare(line);
+        if (verbose)
+          std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+      }
+    }
+    if (presented && Chance(60)) {
+      // What the command reads, most of the time: the set the presentations went into, or one
+      // of them.
+      run(std::string("select \"Bracket Assembly/Annotation Set.1") +
+          (Chance(50) ? "" : "/Front View.1/Text.1") + "\"");
+    } else if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }

@@ -18,6 +18,10 @@ inline constexpr char OrientedOn[] = "oriented-on";      // the annotation its o
 inline constexpr char DimensionVisu[] = "dimension-visu";  // it asks for a dimension visualisation
 inline constexpr char DimensionVisuType[] = "dimension-visu-type";
 inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
+// A presentation: the path of the annotation it shows ("Bracket Assembly/Bracket.1/...") and
+// whether it still follows it (1) or its link was cut (0).
+inline constexpr char PresentationOf[] = "presentation-of";
+inline constexpr char LinkState[] = "link-state";
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
@@ -85,7 +89,7 @@ inline constexpr char Prefix[] = "prefix";
 inline constexpr char ListedAs[] = "listed-as";
 inline constexpr char Members[] = "members";             // a group's annotations, joined by ","
 inline constexpr char Master[] = "master";               // a group's master
-inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO")
+inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO"...)
 inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
 inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
 

@@ -79,9 +79,10 @@ KOVHOST_API KovVar<Part> BuildBrokenLinksBracket();
 // The annotated bracket (see namespace annotated).
 KOVHOST_API KovVar<Part> BuildAnnotatedBracket();
 
-// Loads a fixture into the open instance's model: "default", "annotated", "assembly", "bare",
-// "import" or "broken-links". False for another name. The building is no model change: nothing of
-// it reaches the transaction log.
+// Loads a fixture into the open instance's model: "default", "annotated", "assembly",
+// "annotated-assembly" (the assembly, the bracket's "Front View.1" holding the text "Text.1" on
+// "Face.Top", its set of standard "ISO"), "bare", "import" or "broken-links". False for another
+// name. The building is no model change: nothing of it reaches the transaction log.
 //
 // "import" opens two documents. Document 1: the product "Import Assembly" placing "Bracket.1"
 // (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"),

@@ -3,7 +3,9 @@
 // component may serve several TTRS, each of which holds it; a component knows the TTRS that use it
 // without holding them. An RGE points to a piece of the part's geometry without owning it: its
 // link is broken once that geometry is destroyed or no longer in the part it was in. A TTRS whose
-// implementation is gone answers IsNull through GetImpl.
+// implementation is gone answers IsNull through GetImpl. An RGE builds the path of its geometry
+// under a father path (through a product instance into the part it places); one made in an
+// assembly context keeps the path it was selected by and answers it under any head of it.
 #pragma once
 
 #include <vector>
@@ -33,7 +35,8 @@ class KOVHOST_API TTRSComponent {
 };
 
 // An RGE answers KovIBuildPath with the path of its geometry: from the geometry's root down when
-// no father path is given, else below the father path; it fails while the link is broken.
+// no father path is given, else the path it was selected by under a head of it, else below the
+// father path; it fails while the link is broken.
 class KOVHOST_API RGE : public ModelObject,
                         public TTRSComponent,
                         public Host<KovIRGE>,
@@ -56,12 +59,16 @@ class KOVHOST_API RGE : public ModelObject,
     _geometry = nullptr;
     _part = nullptr;
   }
+  // The path its geometry was selected by in an assembly context. Its elements are held weakly:
+  // the path leads through what holds the element (a product holds the presentation on it).
+  void SetContextPath(const KovPathElement& path);
   std::string DumpDetails() const override;
 
  private:
   void Point(KovBaseUnknown* geometry, KovBaseUnknown* part);
-  KovBaseUnknown_WR _geometry;  // the geometry belongs to the part
-  KovBaseUnknown_WR _part;      // the root of the geometry's owners when it was linked
+  KovBaseUnknown_WR _geometry;              // the geometry belongs to the part
+  KovBaseUnknown_WR _part;                  // the root of the geometry's owners when it was linked
+  std::vector<KovBaseUnknown_WR> _context;  // the path it was selected by, if any
 };
 
 class KOVHOST_API TTRS : public ModelObject,

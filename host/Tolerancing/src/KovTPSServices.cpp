@@ -53,11 +53,18 @@ AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
   return set;
 }
 
-namespace {
+AnnotationSet* WorkingSetOf(ModelObject* context, bool create, bool* created) {
+  if (created) *created = false;
+  if (!context) return nullptr;
+  for (ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<AnnotationSet*>(child)) return set;
+  if (!create) return nullptr;
+  auto* set = AddNew<AnnotationSet>(context, "Annotation Set.1");
+  if (set && created) *created = true;
+  return set;
+}
 
-// The object the editor works in: the leaf of its UI-active path (a placed part stands for the
-// part it places), else the model's root.
-ModelObject* EditedPart(KovFrmEditor* editor) {
+ModelObject* EditorContextObject(KovFrmEditor* editor) {
   ModelObject* found = nullptr;
   if (!editor) editor = KovFrmEditor::GetCurrentEditor();
   if (editor && editor->GetUIActiveObject().GetSize() > 0)
@@ -66,6 +73,8 @@ ModelObject* EditedPart(KovFrmEditor* editor) {
   if (!found && HostInstance::Current()) found = Model::Current().Root();
   return found;
 }
+
+namespace {
 
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
  public:
@@ -341,7 +350,7 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
                               int&) override {
     if (!ttrsFactory || !rgeFactory || !product) return E_INVALIDARG;
     *product = nullptr;
-    ModelObject* part = EditedPart(editor);
+    ModelObject* part = EditorContextObject(editor);
     if (!part || !MakeTTRSFactories(part, ttrsFactory, rgeFactory)) return E_FAIL;
     *product = part;
     part->AddRef();
@@ -353,11 +362,11 @@ class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnn
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  // The context is the object the editor works in (EditedPart).
+  // The context is the object the editor works in (EditorContextObject).
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    ModelObject* found = EditedPart(editor);
+    ModelObject* found = EditorContextObject(editor);
     if (!found) return E_FAIL;
     *context = found;
     found->AddRef();
@@ -367,6 +376,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     if (!set) return E_INVALIDARG;
     return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
                    set);
+  }
+  HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
+                             unsigned char& created) override {
+    created = 0;
+    if (!set) return E_INVALIDARG;
+    *set = nullptr;
+    bool made = false;
+    AnnotationSet* found = WorkingSetOf(dynamic_cast<ModelObject*>(context), true, &made);
+    if (!found) return E_FAIL;
+    created = made ? 1 : 0;
+    return HandOut(found, set);
   }
 };
 

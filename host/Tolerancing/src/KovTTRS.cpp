@@ -12,6 +12,8 @@
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovPathElement.h"
+#include "KovProduct.h"
 #include "KovSketch.h"
 
 namespace kovhost {
@@ -78,18 +80,38 @@ HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
   return S_OK;
 }
 
+void RGE::SetContextPath(const KovPathElement& path) {
+  _context.clear();
+  for (int i = 0; i < path.GetSize(); ++i) _context.emplace_back(path[i]);
+}
+
 HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
   if (!path) return E_INVALIDARG;
   *path = nullptr;
   ModelObject* geometry = Geometry();
   if (!geometry) return E_FAIL;
-  if (father) {
-    *path = BuildPathBelow(geometry, father);
-  } else {
+  if (!father || father->GetSize() == 0) {
     std::vector<ModelObject*> chain;
     for (ModelObject* o = geometry; o; o = o->Owner()) chain.insert(chain.begin(), o);
     *path = Model::NewPath(chain);
+    return *path ? S_OK : E_FAIL;
   }
+  // The selected path answers under any head of it, while all it leads through lives and it still
+  // ends at the geometry (a retargeted RGE leaves it behind).
+  const auto size = static_cast<std::size_t>(father->GetSize());
+  bool head = !_context.empty() && _context.size() >= size &&
+              KovComCmp(_context.back().Get(), static_cast<KovBaseUnknown*>(geometry));
+  for (std::size_t i = 0; head && i < _context.size(); ++i)
+    head = _context[i].Get() &&
+           (i >= size || KovComCmp((*father)[static_cast<int>(i)], _context[i].Get()));
+  if (head) {
+    auto* selected = new KovPathElement();
+    if (!selected) return E_OUTOFMEMORY;
+    for (const KovBaseUnknown_WR& element : _context) selected->AddChildElement(element.Get());
+    *path = selected;
+    return S_OK;
+  }
+  *path = BuildPathBelow(geometry, father);
   return *path ? S_OK : E_FAIL;
 }
 

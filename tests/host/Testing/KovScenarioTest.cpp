@@ -274,11 +274,11 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
        "test.scn:2: unknown element \"Face.Gone\" under \"Bracket\" in path "
        "\"Bracket/Face.Gone\"\n"},
       {"part",
-       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, bare, "
-       "import or broken-links\n"},
+       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, "
+       "annotated-assembly, bare, import or broken-links\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, bare, import "
-       "or broken-links\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, "
+       "annotated-assembly, bare, import or broken-links\n"},
       {"pick Bracket/Face.Top near 1 2 3",
        "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
        "MODE] [ctrl]\n"},

@@ -35,6 +35,7 @@
 #include "KovInterfaceRegistry.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovPathElement.h"
 #include "KovTTRS.h"
 #include "KovUndo.h"
 #include "KovView.h"
@@ -494,6 +495,24 @@ TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
                                        ": KovITPSDefaultAnnotation::GetMode(1)"});
     EXPECT_TRUE(KovComCmp(defaults, object));
   }
+}
+
+// A path's searches, which ask before they query, find what an annotation's kind adds, and only
+// while the kind adds it.
+TEST_F(AnnotationModelTest, APathFindsWhatTheAnnotationsKindAdds) {
+  kovhost::Annotation* annotation = kovhost::NewAnnotation(view, "text", "Default", "KovTPSText");
+  KovPathElement_var path;
+  path.Attach(kovhost::Model::NewPath(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Default").chain));
+  ASSERT_TRUE(path);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>());
+  annotation->SetProperty("default-mode", 1LL);
+  KovVar<KovITPSDefaultAnnotation> found = path->FindElement<KovITPSDefaultAnnotation>();
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(KovComCmp(found, static_cast<kovhost::ModelObject*>(annotation)));
+  EXPECT_TRUE(path->Search<KovITPSDefaultAnnotation>());
+  Script().RemoveInterface(annotation, IID_KovITPSDefaultAnnotation);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>()) << "a script took it away";
 }
 
 }  // namespace
