@@ -12,7 +12,9 @@ inline constexpr char Z[] = "z";                       // its Z offset
 inline constexpr char DefaultMode[] = "default-mode";  // present on a default annotation
 inline constexpr char HotPointsDisabled[] = "hot-points-disabled";  // present: no hot points
 inline constexpr char NotModifiable[] = "not-modifiable";           // present: not modifiable
-inline constexpr char Comment[] = "comment";  // its hyperlinks manager's comment
+inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
+inline constexpr char Comment[] = "comment";                   // its hyperlinks manager's comment
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
