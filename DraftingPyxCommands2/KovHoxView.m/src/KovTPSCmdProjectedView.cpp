@@ -314,6 +314,9 @@ void KovTPSCmdProjectedView::ClosePanel() {
 }
 
 KovStatusChangeRC KovTPSCmdProjectedView::Cancel(KovCommand* from, KovNotification* notification) {
+  // The designer's cancel closes the panel other than by OK, as its Cancel button does.
+  auto* end = dynamic_cast<KovStateCancelNotification*>(notification);
+  if (end && end->GetType() == 1) _cancelled = 1;
   if (_cancelled) {
     ExecuteUndoAtEnd();
   } else if (CreatedViewCount() > 0) {
