@@ -94,7 +94,9 @@ void KovTPSProjectionViewCreation::BuildGraph() {
   if (_preference >= 1 && _preference <= 3) {
     TurnOn(static_cast<Toggle>(_preference - 1));
   } else if (_preference == kAxonometricPreference) {
-    TurnOn(AxonometricToggle);
+    // Chosen but left off: the first radio pass, on the way to the viewpoint, turns it on.
+    _viewType = kovlib::kStoredAxonometricView;
+    _on[AxonometricToggle] = 1;
     _toggles[AxonometricToggle]->Accept();
   }
   if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor())
