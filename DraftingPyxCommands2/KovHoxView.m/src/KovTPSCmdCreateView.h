@@ -26,7 +26,7 @@ class KovTPSCmdCreateView : public KovTPSCmdCreationBase {
   void GetFeatureToUpdate(IUnknown** feature) override;
   void GetSetOfFeatureToUpdate(KovIPyxSet** set) override;
 
-  unsigned char FilterGeometry(KovDialogAgent* agent, void* data);
+  virtual unsigned char FilterGeometry(KovDialogAgent* agent, void* data);
   unsigned char CreateViewFromGeometry(void* data);
   unsigned char CreateViewFromViewpoint(void* data);
 

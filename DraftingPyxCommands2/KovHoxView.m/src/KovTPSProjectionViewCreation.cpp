@@ -158,6 +158,11 @@ unsigned char KovTPSProjectionViewCreation::IsAxonometricChosen(void*) {
   return _on[AxonometricToggle];
 }
 
+unsigned char KovTPSProjectionViewCreation::FilterGeometry(KovDialogAgent* agent, void* data) {
+  if (!IsGeometryTypeChosen(nullptr)) return 0;
+  return KovTPSCmdCreateView::FilterGeometry(agent, data);
+}
+
 unsigned char KovTPSProjectionViewCreation::Never(void*) {
   return 0;
 }
@@ -293,6 +298,9 @@ unsigned char KovTPSProjectionViewCreation::LeaveEditionState(void*) {
 }
 
 unsigned char KovTPSProjectionViewCreation::SaveViewType(void*) {
+  // The engine runs a transition's action before the state's leave action: the type of the
+  // resulting view is taken here first, so that OK saves it.
+  LeaveEditionState(nullptr);
   if (KovSysPreferenceRepository* session =
           KovSysPreferenceRepository::GetPreferenceRepository(kSession)) {
     session->WritePreference(kViewTypePreference, &_preference, 1);

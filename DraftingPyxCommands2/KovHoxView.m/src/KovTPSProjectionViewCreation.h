@@ -24,6 +24,9 @@ class KovTPSProjectionViewCreation : public KovTPSCmdCreateView {
   int IsOtherResourceFile(int level) override;
   void BuildGraph() override;
 
+  // The single-type creation's filter, while a type that is picked for is chosen: a pick made
+  // before would hold the agent, and nothing would use it once a type is chosen.
+  unsigned char FilterGeometry(KovDialogAgent* agent, void* data) override;
   unsigned char OnViewTypeChecked(void* data);
   unsigned char CreateViewFromGeometry(void* data);
   unsigned char CreateViewFromViewpoint(void* data);
