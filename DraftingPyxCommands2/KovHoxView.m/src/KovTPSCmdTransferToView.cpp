@@ -2,6 +2,9 @@
 // annotations, the first one fixes the set both pickers keep to, and the view pick moves them all.
 #include "KovTPSCmdTransferToView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "KovError.h"
 #include "KovFrmEditor.h"
 #include "KovHoxLists.h"
@@ -152,11 +155,17 @@ unsigned char KovTPSCmdTransferToView::TransferAnnotations(void*) {
 
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   if (KovCSO* cso = editor ? editor->GetCSO() : nullptr) {
+    // A preselected annotation is in the selection twice once its agent added its values again:
+    // it is moved and refreshed once.
+    std::vector<const KovBaseUnknown*> listed;
     cso->InitElementList();
     while (KovBaseUnknown* selected = cso->NextElement()) {
       KovVar<KovITPS> annotation = AnnotationOf(selected);
       KovVar<KovITPSComponent> component(annotation.Get());
       if (!component) continue;
+      const KovBaseUnknown* identity = annotation->IdentityObject();
+      if (std::find(listed.begin(), listed.end(), identity) != listed.end()) continue;
+      listed.push_back(identity);
       int count = 0;
       list->GetCount(&count);
       list->Add(count, annotation.Get());
