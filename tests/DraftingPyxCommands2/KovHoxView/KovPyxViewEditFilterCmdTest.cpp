@@ -53,7 +53,9 @@ TEST_P(EditFilterFailureTest, AFailureChangesNothingAndTheCommandEnds) {
   if (c.outsideAPart) KovFrmEditor::GetCurrentEditor()->SetUIActiveObject(KovPathElement());
   const std::string before = Active();
   Journal().Clear();
-  Run(c.capture ? static_cast<kovhost::ModelObject*>(capture) : nullptr);
+  KovBaseUnknown* argument = nullptr;
+  if (c.capture) argument = static_cast<kovhost::ModelObject*>(capture);
+  Run(argument);
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(Active(), before);
   EXPECT_EQ(Journal().Count("KovFrmEditor::SetUIActivePath(*"), 0);
