@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "KovAnnotation.h"
 #include "KovDesigner.h"
@@ -26,6 +27,7 @@
 #include "KovIFwlChangeViewSupport.h"
 #include "KovJournal.h"
 #include "KovModel.h"
+#include "KovPart.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
 #include "KovTTRS.h"
@@ -300,6 +302,46 @@ void BM_ViewAngle(benchmark::State& state) {
   state.counters["annotations"] = annotations;
 }
 BENCHMARK(BM_ViewAngle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// N selected texts transferred to another view of their set by the transfer command: its start,
+// the view pick, the one transfer and each text's refresh, then the command's end. Each round
+// sends them to the other view, so every round moves all of them; the selection is made outside
+// the timed part.
+void BM_TransferToView(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  auto* set = dynamic_cast<kovhost::ModelObject*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf());
+  if (!set) return Fail(state, "no annotation set");
+  kovhost::AddNew<kovhost::View>(
+      set, "Other View.1",
+      KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+  const std::string views[] = {"Front View.1", "Other View.1"};
+  std::int64_t round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string from = "Bracket/Annotation Set.1/" + views[round & 1] + "/";
+    const std::string to = "Bracket/Annotation Set.1/" + views[(round + 1) & 1];
+    std::vector<KovPathElement_var> held;
+    std::vector<KovPathElement*> paths;
+    for (int i = 0; i < annotations; ++i) {
+      held.push_back(kovhost::Designer::Path(from + "Text." + std::to_string(i + 1)));
+      paths.push_back(held.back().Get());
+    }
+    session.designer.select(paths);
+    Session::DropJournal();
+    state.ResumeTiming();
+    if (!session.designer.start("KovTPSCmdTransferToView") || !session.designer.pick(to) ||
+        session.designer.activeCommand())
+      return Fail(state, "the transfer did not end");
+    ++round;
+  }
+  if (session.TextCount() != (round & 1 ? 0u : static_cast<std::size_t>(annotations)))
+    return Fail(state, "the texts are not where the last round sent them");
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TransferToView)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
 // so that what is made once per process is not counted); exit status 1 when a step failed or

@@ -61,6 +61,20 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "a cancelled state command undoes its work; the inversions are the one change of its "
         "end"}},
+      {"KovTPSProjectionViewCreation",
+       {true, true,
+        "view creation base: a cancel of type 1, or of the nested associativity command, undoes "
+        "the command's work; OK keeps the view as one step"}},
+      {"KovTPSCmdProjectedView",
+       {true, true,
+        "a panel closed other than by OK, or a designer cancel, undoes every projection; OK keeps "
+        "them as one step"}},
+      {"KovTPSCmdTransferToView",
+       {true, true,
+        "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
+        "transfer is one step"}},
+      {"KovPyxViewEditFilterCmd",
+       {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
        {true, true,
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
@@ -82,6 +96,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen"}},
       {"KovTPSCmdFlagNoteCreation", {"WithoutLeader"}},
       {"KovTPSCmdCreateView", {"FrontView", "SectionView", "SectionCut", "AxonometricView"}},
+      // No fixture holds a capture: the part stands for an object that is none.
+      {"KovPyxViewEditFilterCmd", {"@Bracket"}},
       {"KovTPSCmdCreateExtractionView", {"AlignedView", "OffsetView"}},
       {"KovTPSCmdOriLink", {"Delete"}},
       {"KovTPSCmdPosLink", {"Delete"}},

@@ -337,7 +337,10 @@ class RandomDesigner {
                                           {"KovPyxSession", "ViewType"},
                                           {"Assembly", "autoSwitchMode"}};
       auto& setting = settings[Below(4)];
-      run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+      // "ViewType" 1 to 4 chooses a view type, 0 and 5 to 7 none.
+      const bool viewType = std::string(setting[1]) == "ViewType" && Chance(70);
+      run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
+          (viewType ? std::to_string(Below(8)) : std::string(values[Below(7)])));
     }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
     // while the command runs would join the command's undo context, as every change made outside

@@ -22,6 +22,8 @@ inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
 // whether it still follows it (1) or its link was cut (0).
 inline constexpr char PresentationOf[] = "presentation-of";
 inline constexpr char LinkState[] = "link-state";
+inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";

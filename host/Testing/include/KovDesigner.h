@@ -102,6 +102,9 @@ class KOVHOST_API Designer {
   bool document(int document);
   // Turns to the window of the document that holds this root.
   bool document(const std::string& root);
+  // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
+  // false when the set holds none.
+  bool toggle(const std::string& name);
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

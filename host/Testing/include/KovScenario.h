@@ -84,6 +84,7 @@ class KOVHOST_API ScenarioDriver {
   // A file (a path the reader has checked exists) dropped onto the object at the path.
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
+  virtual ActionResult Toggle(const std::string& name);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                             const PickAssociativity& associativity, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
@@ -111,6 +112,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
+  ActionResult Toggle(const std::string& name) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                     const PickAssociativity& associativity, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;

@@ -28,6 +28,8 @@
 #include "KovMultiDocumentCommand.h"
 #include "KovPart.h"
 #include "KovPathElementAgent.h"
+#include "KovSO.h"
+#include "KovSktCheckAgent.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -229,6 +231,19 @@ bool Designer::hover(KovPathElement* path) {
 
 bool Designer::hover(const std::string& path) {
   return hover(Path(path).Get());
+}
+
+bool Designer::toggle(const std::string& name) {
+  Action action;
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  KovSO* sdo = editor ? editor->GetSDO() : nullptr;
+  KovSktCheckAgent* found = nullptr;
+  for (int i = 0; sdo && i < sdo->GetSize() && !found; ++i)
+    if (auto* agent = dynamic_cast<KovSktCheckAgent*>((*sdo)[i]))
+      if (agent->GetName() == KovString(name.c_str())) found = agent;
+  if (found) found->Toggle();
+  RunLoop();
+  return found != nullptr;
 }
 
 bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl,

@@ -59,6 +59,9 @@ ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
+ActionResult ScenarioDriver::Toggle(const std::string&) {
+  return NotAvailable("toggle");
+}
 ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&,
                                   const PickAssociativity&, bool) {
   return NotAvailable("pick");
@@ -248,6 +251,9 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
+ActionResult DesignerDriver::Toggle(const std::string& name) {
+  return Guarded("toggle", [&] { Designer().toggle(name); });
+}
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
 }
@@ -511,7 +517,10 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
        [](L l) -> std::string {
          double value = 0;
          if (std::string error = l.Number(2, value); !error.empty()) return error;
+         // The same value as a setting and as a saved preference: a script does not say which
+         // of the two the system reads.
          SetSetting(l.arg(0), l.arg(1), value);
+         SetSavedPreference(l.arg(0), l.arg(1), value);
          return "";
        }},
       {"lock", "VIEW", 1, 1,
@@ -620,6 +629,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
          return l.driver().Drop(file.string(), path).error;
        }},
+      {"toggle", "NAME", 1, 1, [](L l) { return l.driver().Toggle(l.arg(0)).error; }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;

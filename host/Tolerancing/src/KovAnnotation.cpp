@@ -409,6 +409,10 @@ unsigned char Annotation::Host_IsModifiable() {
   return Has(keys::NotModifiable) ? 0 : 1;
 }
 
+unsigned char Annotation::Host_IsTransferAllowed() {
+  return Has(keys::NotTransferable) ? 0 : 1;
+}
+
 std::string Annotation::DumpDetails() const {
   std::string out;
   if (!_ttrs.empty()) {

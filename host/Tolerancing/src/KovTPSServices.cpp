@@ -434,6 +434,41 @@ class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSView
     locked = v->IsLocked() ? 1 : 0;
     return S_OK;
   }
+  HRESULT Host_CreateProjectedView(KovITPSView* mother, int code, KovITPSView** made,
+                                   KovIPyxSet* set, int) override {
+    if (made) *made = nullptr;
+    auto* from = dynamic_cast<View*>(AsObject(mother));
+    auto* owner = dynamic_cast<AnnotationSet*>(AsObject(set));
+    if (!from || !owner || !made) return E_INVALIDARG;
+    const KovMathPlane& plane = from->GetPlane();
+    const KovMathVector u(plane.GetFirstDirection());
+    const KovMathVector v(plane.GetSecondDirection());
+    const KovMathVector n(plane.GetNormal());
+    struct Projection {
+      int code;
+      const char* name;
+      KovMathVector first;
+      KovMathVector second;
+    };
+    const Projection projections[] = {{4, "Top View.", u, n * -1.0},
+                                      {5, "Bottom View.", u, n},
+                                      {3, "Right View.", n * -1.0, v},
+                                      {2, "Left View.", n, v},
+                                      {6, "Rear View.", u * -1.0, v}};
+    const Projection* chosen = nullptr;
+    for (const Projection& p : projections)
+      if (p.code == code) chosen = &p;
+    if (!chosen) return E_INVALIDARG;
+    int sameType = 0;
+    for (View* existing : owner->GetViews())
+      if (existing->GetViewType() == code) ++sameType;
+    auto* view = AddNew<View>(owner, chosen->name + std::to_string(sameType + 1),
+                              KovMathPlane(plane.GetOrigin(), chosen->first, chosen->second), code);
+    if (!view) return E_FAIL;
+    *made = view;
+    view->AddRef();
+    return S_OK;
+  }
 };
 
 // "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced

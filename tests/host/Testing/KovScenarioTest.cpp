@@ -98,6 +98,7 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     return Note("drop " + file + " [" + Chain(p) + "]");
   }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
+  ActionResult Toggle(const std::string& name) override { return Note("toggle " + name); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
                     const kovhost::PickAssociativity& associativity, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
@@ -195,6 +196,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "start KovTPSCmdCreateView \"@Bracket\"\n"
       "edit Bracket/Hole.1/Thread.1\n"
       "hover Bracket/Hole.2\n"
+      "toggle SectionCut\n"
       "pick Bracket/Face.Top\n"
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "pick Bracket/Face.Top ctrl\n"
@@ -225,6 +227,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "start KovTPSCmdCreateView text @Bracket",
       "edit [Bracket/Hole.1/Thread.1]",
       "hover [Bracket/Hole.2]",
+      "toggle SectionCut",
       "pick [Bracket/Face.Top]",
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "pick [Bracket/Face.Top] ctrl",
@@ -273,6 +276,7 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"delete Bracket/Face.Gone",
        "test.scn:2: unknown element \"Face.Gone\" under \"Bracket\" in path "
        "\"Bracket/Face.Gone\"\n"},
+      {"toggle", "test.scn:2: toggle: wrong argument count, expected NAME\n"},
       {"part",
        "test.scn:2: part: wrong argument count, expected default, annotated, assembly, "
        "annotated-assembly, bare, import or broken-links\n"},
@@ -411,18 +415,11 @@ TEST_F(HostTest, MissingScriptFileIsAScriptError) {
 }
 
 TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {
-  const char* verbs[] = {"select Bracket/Face.Top",
-                         "start X",
-                         "edit Bracket",
-                         "hover Bracket",
-                         "pick Bracket",
-                         "move 0 0",
-                         "drag H from 0 0 to 1 1",
-                         "click-empty 0 0 0 0 0 1",
-                         "cancel",
-                         "undo",
-                         "redo",
-                         "close-workbench"};
+  const char* verbs[] = {
+      "select Bracket/Face.Top", "start X",      "edit Bracket", "hover Bracket",
+      "toggle FrontView",        "pick Bracket", "move 0 0",     "drag H from 0 0 to 1 1",
+      "click-empty 0 0 0 0 0 1", "cancel",       "undo",         "redo",
+      "close-workbench"};
   kovhost::ScenarioDriver none;
   for (const char* line : verbs) {
     std::ostringstream out, err;
