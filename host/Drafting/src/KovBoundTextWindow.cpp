@@ -3,6 +3,7 @@
 // belongs to.
 #include "KovBoundTextWindow.h"
 
+#include "KovCallDepth.h"
 #include "KovHostInterface.h"
 #include "KovISpecObject.h"
 
@@ -37,6 +38,8 @@ void BoundTextWindow::BindTo(KovISpecObject* object) {
 }
 
 void BoundTextWindow::OnEditorModified(KovCommand*, KovNotification*, KovCommandClientData) {
+  // The window's own writing is the host's, not a call of the library.
+  CallScope hostCode;
   if (_editor && _bound) WriteBound(_bound.Get(), _editor->GetText());
 }
 
