@@ -27,7 +27,7 @@ class KovPathElement;
 // text out on a datum target it points at (from a point of the target): the text takes the
 // target's text; E_INVALIDARG without either. GetProjectingModeOnDimensionFromPath answers, for
 // a path ending at a dimension (a pick's point after it is passed by), the projecting mode the
-// current pick carries on it (a KovDbcAssocInfosDim; 0 when it carries none); E_FAIL, the mode
+// designer's latest pick carries (a KovDbcAssocInfosDim; 0 when it carries none); E_FAIL, the mode
 // untouched, for any other path.
 #define KovDrwAnnotationServices_STATICS(X, C)                                  \
   X(C, bool, IsAnnotationLocked, (KovIAnnLockAccess*), false)                   \

@@ -32,7 +32,7 @@ HRESULT KovDrwAnnotationServices::Host_GetProjectingModeOnDimensionFromPath(KovP
   KovIDrwDimDimension_var dimension((*path)[at]);
   if (!dimension) return E_FAIL;
   mode = 0;
-  const kovhost::PickDetails& pick = kovhost::CurrentPickDetails();
+  const kovhost::PickDetails& pick = kovhost::LatestPickDetails();
   if (auto* infos = dynamic_cast<KovDbcAssocInfosDim*>(pick.associativity.Get()))
     mode = infos->GetAssProjectingMode();
   return S_OK;
