@@ -5,9 +5,11 @@
 // its buttons and editor, and `dump ui` shows its mode and the editor's text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "KovCallDepth.h"
 #include "KovDlgDialog.h"
 #include "KovDlgEditor.h"
 #include "KovUnicodeString.h"
@@ -17,7 +19,14 @@ class KovISpecObject;
 
 namespace kovhost {
 
-class KOVHOST_API BoundTextWindow : public KovDlgDialog {
+// Holds a host call scope while the window's bases are built, so that the window's construction
+// is journaled once, with its own arguments.
+struct KOVHOST_API ConstructionScope {
+  ConstructionScope() { scope.emplace(); }
+  std::optional<CallScope> scope;
+};
+
+class KOVHOST_API BoundTextWindow : private ConstructionScope, public KovDlgDialog {
   KOV_DECLARE_CLASS(BoundTextWindow)
  public:
   ~BoundTextWindow() override;
@@ -33,7 +42,9 @@ class KOVHOST_API BoundTextWindow : public KovDlgDialog {
   std::string HostState() override;
 
  protected:
-  BoundTextWindow(const KovString& name, const char* hostClass);
+  // The derived window journals its construction once the bases are built (EndConstruction).
+  explicit BoundTextWindow(const KovString& name);
+  void EndConstruction() { scope.reset(); }
   // Makes the editor (once) and records the mode.
   void BuildIn(int mode);
   // Binds the editor to the object's text: the editor shows it, typing writes it.

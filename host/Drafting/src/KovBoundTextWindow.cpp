@@ -11,8 +11,7 @@ namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(BoundTextWindow, KovDlgDialog)
 
-BoundTextWindow::BoundTextWindow(const KovString& name, const char* hostClass)
-    : KovDlgDialog(nullptr, name, 0, hostClass) {}
+BoundTextWindow::BoundTextWindow(const KovString& name) : KovDlgDialog(nullptr, name, 0) {}
 
 BoundTextWindow::~BoundTextWindow() = default;
 

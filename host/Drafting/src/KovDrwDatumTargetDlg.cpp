@@ -1,15 +1,21 @@
 // The datum target dialog: its editor is the target's text.
 #include "KovDrwDatumTargetDlg.h"
 
+#include "KovFrmLayout.h"
+#include "KovHostInterface.h"
 #include "KovIDftDatumTarget.h"
 #include "KovISpecObject.h"
 
 KOV_IMPLEMENT_CLASS(KovDrwDatumTargetDlg, kovhost::BoundTextWindow)
 KOV_HOST_METHODS_DEFINE(KovDrwDatumTargetDlg)
 
-KovDrwDatumTargetDlg::KovDrwDatumTargetDlg(KovFrmWindow*, KovIDftStandard* standard,
+KovDrwDatumTargetDlg::KovDrwDatumTargetDlg(KovFrmWindow* window, KovIDftStandard* standard,
                                            const KovString& name)
-    : BoundTextWindow(name, "KovDrwDatumTargetDlg"), _standard(standard) {}
+    : BoundTextWindow(name), _standard(standard) {
+  EndConstruction();
+  kovhost::JournalConstruction(this, "KovDrwDatumTargetDlg", static_cast<KovBaseUnknown*>(window),
+                               static_cast<KovBaseUnknown*>(standard), name);
+}
 
 KovDrwDatumTargetDlg::~KovDrwDatumTargetDlg() = default;
 

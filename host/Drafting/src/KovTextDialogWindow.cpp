@@ -1,6 +1,8 @@
 // The one-line text window: a datum feature's label, or a 2D text's string.
 #include "KovTextDialogWindow.h"
 
+#include "KovFrmLayout.h"
+#include "KovHostInterface.h"
 #include "KovIDrwProperties.h"
 #include "KovIDrwText.h"
 #include "KovISpecObject.h"
@@ -8,8 +10,12 @@
 KOV_IMPLEMENT_CLASS(KovTextDialogWindow, kovhost::BoundTextWindow)
 KOV_HOST_METHODS_DEFINE(KovTextDialogWindow)
 
-KovTextDialogWindow::KovTextDialogWindow(KovFrmWindow*, const KovString& name)
-    : BoundTextWindow(name, "KovTextDialogWindow") {}
+KovTextDialogWindow::KovTextDialogWindow(KovFrmWindow* window, const KovString& name)
+    : BoundTextWindow(name) {
+  EndConstruction();
+  kovhost::JournalConstruction(this, "KovTextDialogWindow", static_cast<KovBaseUnknown*>(window),
+                               name);
+}
 
 KovTextDialogWindow::~KovTextDialogWindow() = default;
 

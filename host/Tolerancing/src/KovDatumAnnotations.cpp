@@ -55,10 +55,10 @@ class DatumTargetFacet : public Host<KovIDftDatumTarget> {
 KOV_IMPLEMENT_FACET(DatumTargetFacet)
 
 // A drafting standard as the element hands it out: a new object of that name for each caller.
-class DatumTargetStandard : public Host<KovIDftStandard> {
-  KOV_DECLARE_CLASS(DatumTargetStandard)
+class DraftingStandard : public Host<KovIDftStandard> {
+  KOV_DECLARE_CLASS(DraftingStandard)
  public:
-  explicit DatumTargetStandard(std::string name) : _name(std::move(name)) {}
+  explicit DraftingStandard(std::string name) : _name(std::move(name)) {}
   HRESULT Host_GetName(KovUnicodeString& name) override {
     name = KovUnicodeString(_name.c_str());
     return S_OK;
@@ -67,7 +67,7 @@ class DatumTargetStandard : public Host<KovIDftStandard> {
  private:
   std::string _name;
 };
-KOV_IMPLEMENT_CLASS(DatumTargetStandard, KovBaseUnknown)
+KOV_IMPLEMENT_CLASS(DraftingStandard, KovBaseUnknown)
 
 class DatumTargetStandardFacet : public Host<KovIDftElementWithStandard> {
   KOV_DECLARE_CLASS(DatumTargetStandardFacet)
@@ -83,7 +83,7 @@ class DatumTargetStandardFacet : public Host<KovIDftElementWithStandard> {
         break;
       }
     }
-    *standard = new DatumTargetStandard(name);
+    *standard = new DraftingStandard(name);
     return *standard ? S_OK : E_OUTOFMEMORY;
   }
 };

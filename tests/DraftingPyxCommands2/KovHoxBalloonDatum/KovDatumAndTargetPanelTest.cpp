@@ -63,7 +63,7 @@ TEST_P(PanelTest, TheWindowIsNamedAndBuiltByCommandEnvironmentAndMode) {
     EXPECT_NE(dynamic_cast<KovDrwDatumTargetDlg*>(window), nullptr);
   const std::string cls = row.kind == Kind::Datum ? "KovTextDialogWindow" : "KovDrwDatumTargetDlg";
   EXPECT_TRUE(Journal().HasSubsequence(
-      {"*" + cls + "::" + cls + "(null, \"" + row.window + "\", 0)",
+      {"*" + cls + "::" + cls + "(KovFrmWindow#*, \"" + row.window + "\")",
        "*" + cls + "::Build(" + std::to_string(row.buildMode) + ")",
        std::string(row.window) + ": KovCommand::SetFather(*",
        std::string(row.window) + ": KovDialog::SetVisibility(2)", "*" + cls + "::SetText(*",
