@@ -112,7 +112,10 @@ TEST_P(JournalTest, OkJournalsWhileRecording) {
   EXPECT_EQ(Type("K"), "");
   EXPECT_EQ(Close("ok"), "");
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSJournalingTools"}), row.lines);
+  std::vector<std::string> expected = row.lines;
+  expected.push_back("AgentPanel: KovDialogAgent::Accept()");
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSJournalingTools", "KovDialogAgent::Accept"}),
+            expected);
   EXPECT_EQ(TextOf(AnnotationAt(kDatum1), "label"), "K");
 }
 
@@ -166,8 +169,10 @@ TEST_P(UnjournaledTest, TheCommandStaysOpenAndNothingIsLost) {
   auto* command = static_cast<DatumProbe*>(Start(Kind::Datum));
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   EXPECT_EQ(Type("J"), "");
+  const std::size_t ok = Journal().Mark();
   EXPECT_EQ(Close("ok"), "");
   EXPECT_EQ(designer.activeCommand(), command);
+  EXPECT_TRUE(Journal().LinesSince(ok, {"KovDialogAgent::Accept"}).empty());
   EXPECT_FALSE(command->_panelCancelled);
   EXPECT_FALSE(Logged("error").empty());
   ASSERT_NE(Window(), nullptr);
