@@ -34,6 +34,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one "
         "step"}},
+      {"KovTPSCmdDatumCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a datum kept by OK or a "
+        "click in empty space stays as one step"}},
+      {"KovTPSCmdTargetCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a target kept by OK or a "
+        "click in empty space stays as one step"}},
       {"KovTPSCmdCreateView",
        {true, true,
         "view creation base: a cancel of type 1 undoes the command's work; the view stays as one "

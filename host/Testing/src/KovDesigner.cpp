@@ -259,6 +259,7 @@ bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl,
   if (at) details.point = *at;
   details.associativity = associativity;
   SetCurrentPickDetails(details);
+  SetLatestPickDetails(details);
   bool valued = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, true);
   SetCurrentPickDetails(PickDetails());
   RunLoop();

@@ -701,7 +701,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          return PerformUi(l.arg(0), l.arg(1), rest);
        }},
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
-      // Typed into the focused text editor (the one open drafting text editor).
+      // Typed into the focused text editor (the one open drafting text editor or one-line window).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
       {"delete", "PATH", 1, 1,
        [](L l) -> std::string {
