@@ -54,6 +54,8 @@ inline constexpr char Plm[] = "plm";
 // Specifications and products.
 inline constexpr char NotUpToDate[] = "NotUpToDate";
 inline constexpr char LoadMode[] = "load-mode";
+// A part: the sets imported into it logically once, one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)

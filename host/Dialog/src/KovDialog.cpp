@@ -81,6 +81,12 @@ void KovDialog::HostRemoveChild(KovDialog* child) {
   _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
+void KovDialog::HostDetachChild(KovDialog* child) {
+  if (!child || child->_parent != this) return;
+  HostRemoveChild(child);
+  child->_parent = nullptr;
+}
+
 KovDialog* KovDialog::GetParent() const {
   return _parent;
 }
