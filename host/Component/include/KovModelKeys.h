@@ -36,6 +36,8 @@ inline constexpr char Symbol[] = "symbol";
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+// The sets imported logically, once, into the set's part: one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type
@@ -54,8 +56,6 @@ inline constexpr char Plm[] = "plm";
 // Specifications and products.
 inline constexpr char NotUpToDate[] = "NotUpToDate";
 inline constexpr char LoadMode[] = "load-mode";
-// A part: the sets imported into it logically once, one "Part/Set" per line.
-inline constexpr char ImportedSets[] = "imported-sets";
 
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)

@@ -89,6 +89,15 @@ struct CopyOutcome {
   std::vector<std::string> broken;  // "Text.1: Face.Chamfer"
 };
 
+// The part's first ordinary set (neither a result nor a light set), or null.
+AnnotationSet* OrdinarySet(ModelObject* part) {
+  for (ModelObject* child : part->Children()) {
+    auto* set = dynamic_cast<AnnotationSet*>(child);
+    if (set && !dynamic_cast<ResultSet*>(set) && !dynamic_cast<LightSet*>(set)) return set;
+  }
+  return nullptr;
+}
+
 class SetCopy {
  public:
   SetCopy(AnnotationSet* source, Part* part, const KovMathPlane* mirror,
@@ -105,12 +114,8 @@ class SetCopy {
 
  private:
   AnnotationSet* TargetSet() {
+    if (AnnotationSet* set = OrdinarySet(_part)) return set;
     Ranks sets;
-    for (ModelObject* child : _part->Children()) {
-      auto* set = dynamic_cast<AnnotationSet*>(child);
-      if (!set) continue;
-      if (!dynamic_cast<ResultSet*>(set) && !dynamic_cast<LightSet*>(set)) return set;
-    }
     sets.Read(_part);
     return AddNew<AnnotationSet>(_part, sets.Next("Annotation Set"));
   }
@@ -154,10 +159,14 @@ class SetCopy {
     if (!surfaces.empty()) copy->SetTTRSItems(std::move(surfaces));
   }
 
-  ModelObject* Find(const std::string& element) {
+  // The element of that name, and in a logical import the reroute target it was found under.
+  ModelObject* Find(const std::string& element, std::string& under) {
     if (!_targets) return FindPartGeometry(_part, element);
     for (ModelObject* container : *_targets)
-      if (ModelObject* found = FindGeometry(container, element)) return found;
+      if (ModelObject* found = FindGeometry(container, element)) {
+        under = container->Name() + "/";
+        return found;
+      }
     return nullptr;
   }
 
@@ -171,13 +180,14 @@ class SetCopy {
     for (RGE* rge : surface->GetRGEs()) {
       ModelObject* geometry = rge->Geometry();
       const std::string element = geometry ? geometry->Name() : rge->Name();
-      ModelObject* found = Find(element);
+      std::string under;
+      ModelObject* found = Find(element, under);
       if (!found) {
         broken = true;
         _outcome.broken.push_back(annotation + ": " + element);
       }
       elements.push_back(found);
-      names += (names.empty() ? "" : "+") + element;
+      names += (names.empty() ? "" : "+") + under + element;
     }
     if (!broken && _targets) ++_outcome.rerouted;
     return MakeTTRS((broken ? "TTRS:broken:" : "TTRS:") + names, elements, type);
@@ -220,10 +230,12 @@ class GlobalCopyServices : public virtual KovBaseUnknown, public Host<KovITPSGlo
     auto* part = dynamic_cast<Part*>(AsObject(target));
     if (!set || !part) return E_INVALIDARG;
     const std::string identity = SetIdentity(set);
-    std::string imported = part->Text(keys::ImportedSets);
+    // The part's ordinary set keeps which sets were imported into it logically once.
+    AnnotationSet* into = OrdinarySet(part);
+    const std::string imported = into ? into->Text(keys::ImportedSets) : std::string();
     if (importOnce && ("\n" + imported + "\n").find("\n" + identity + "\n") != std::string::npos) {
-      message = (Quoted(set->Name()) + " of " + Quoted(set->Owner() ? set->Owner()->Name() : "") +
-                 " was imported into " + Quoted(part->Name()) + " already: nothing copied.")
+      message = (Quoted(identity) + " was imported into " + Quoted(part->Name()) +
+                 " already: nothing copied.")
                     .c_str();
       return S_OK;
     }
@@ -231,9 +243,12 @@ class GlobalCopyServices : public virtual KovBaseUnknown, public Host<KovITPSGlo
     for (const KovBaseUnknown_var& object : reroute)
       if (auto* container = dynamic_cast<ModelObject*>(object.Get())) targets.push_back(container);
     CopyOutcome outcome = SetCopy(set, part, nullptr, &targets).Run();
-    if (importOnce) part->SetProperty(keys::ImportedSets, imported.empty() ? identity : imported + "\n" + identity);
+    if (importOnce)
+      if (AnnotationSet* copiedInto = OrdinarySet(part))
+        copiedInto->SetProperty(keys::ImportedSets,
+                                imported.empty() ? identity : imported + "\n" + identity);
     report = Report(outcome, set, part, true).c_str();
-    message = ("Logical import of " + Quoted(set->Name()) + ": " + std::to_string(outcome.rerouted) +
+    message = ("Logical import of " + Quoted(identity) + ": " + std::to_string(outcome.rerouted) +
                " surface" + (outcome.rerouted == 1 ? "" : "s") + " rerouted, " +
                std::to_string(outcome.broken.size()) + " left broken.")
                   .c_str();
