@@ -71,10 +71,14 @@ void KovHoxImportAnnotSetVID::TemplateDataUpdated() {
 }
 
 void KovHoxImportAnnotSetVID::Announce(const char* property) {
-  KovVar<KovSYPIntrospectableAdapter> adapter(static_cast<KovVidCtl*>(this));
+  // Asked of the panel as of any object, since a host may hand its implementation out apart.
+  KovSYPIntrospectableAdapter* adapter = nullptr;
+  if (FAILED(QueryInterface(IID_KovSYPIntrospectableAdapter, reinterpret_cast<void**>(&adapter))))
+    adapter = nullptr;
   // The value stays changed: only the style sheet does not learn of it.
-  if (!KOV_CHECK_PTR_D(adapter.Get(), "Bad Introspectable implementation!")) return;
+  if (!KOV_CHECK_PTR_D(adapter, "Bad Introspectable implementation!")) return;
   adapter->DispatchModifyProperty(property);
+  adapter->Release();
 }
 
 void KovHoxImportAnnotSetVID::Notify(KovNotification* notification) {
