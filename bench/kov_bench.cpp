@@ -17,8 +17,6 @@
 
 #include "KovAnnotation.h"
 #include "KovBodies.h"
-#include "KovPart.h"
-#include "KovTTRS.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
@@ -26,8 +24,10 @@
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovModel.h"
+#include "KovPart.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
+#include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovView.h"
 
@@ -296,13 +296,15 @@ class ImportSession {
  private:
   static bool Fill(int annotations, int containers) {
     kovhost::Model& model = kovhost::Model::Current();
-    auto* view = dynamic_cast<kovhost::View*>(model.Lookup("Cover/Annotation Set.1/Front View.1").Leaf());
+    auto* view =
+        dynamic_cast<kovhost::View*>(model.Lookup("Cover/Annotation Set.1/Front View.1").Leaf());
     kovhost::ModelObject* face = model.Lookup("Cover/Face.Top").Leaf();
     kovhost::ModelObject* bracket = model.Lookup("Bracket").Leaf();
     if (!view || !face || !bracket) return false;
     for (int i = 0; i < annotations; ++i) {
-      kovhost::Annotation* text = kovhost::NewAnnotation(view, "text", "Text." + std::to_string(i + 3),
-                                                         "KovTPSText", 2.0 * (i % 50), 2.0 * (i / 50 % 50));
+      kovhost::Annotation* text =
+          kovhost::NewAnnotation(view, "text", "Text." + std::to_string(i + 3), "KovTPSText",
+                                 2.0 * (i % 50), 2.0 * (i / 50 % 50));
       if (!text) return false;
       KovVar<kovhost::TTRS> surface;
       surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {face}, 2));
@@ -321,7 +323,8 @@ class ImportSession {
 [[gnu::noinline]] bool ImportOneSet(kovhost::Designer& designer, bool logical) {
   if (!designer.start("KovHoxImportAnnotSetCmd")) return false;
   if (logical &&
-      !kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"}).empty())
+      !kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+           .empty())
     return false;
   if (!designer.pick("Import Assembly/Cover.1")) return false;
   if (logical && !designer.pick("Import Assembly/Bracket.1/PartBody")) return false;
@@ -363,10 +366,11 @@ void BM_ReroutePicks(benchmark::State& state) {
     state.PauseTiming();
     std::optional<ImportSession> session;
     session.emplace(0, picks);
-    bool ok = session->Ready() && session->designer.start("KovHoxImportAnnotSetCmd") &&
-              kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
-                  .empty() &&
-              session->designer.pick("Import Assembly/Cover.1");
+    bool ok =
+        session->Ready() && session->designer.start("KovHoxImportAnnotSetCmd") &&
+        kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+            .empty() &&
+        session->designer.pick("Import Assembly/Cover.1");
     Session::DropJournal();
     state.ResumeTiming();
     for (int i = 0; ok && i < picks; ++i)
@@ -404,7 +408,8 @@ int main(int argc, char** argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-import") == 0)
-    return kovbench::RunOneImport(std::atoi(argv[2]), argc == 4 && std::strcmp(argv[3], "logical") == 0);
+    return kovbench::RunOneImport(std::atoi(argv[2]),
+                                  argc == 4 && std::strcmp(argv[3], "logical") == 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -26,8 +26,7 @@ class KovHoxImportAnnotSetVIDSYPMetaClassBuilder : public KovSYPMetaClassBuilder
                      M::Set(&P::SetAnnotSetName));
     meta.AddProperty("SymPlaneName", "KovUnicodeString", "", M::Get(&P::GetSymPlaneName),
                      M::Set(&P::SetSymPlaneName));
-    meta.AddProperty("DefaultLogObjName", "KovUnicodeString", "",
-                     M::Get(&P::GetDefaultLogObjName));
+    meta.AddProperty("DefaultLogObjName", "KovUnicodeString", "", M::Get(&P::GetDefaultLogObjName));
     meta.AddEventHandler("ImportFromEditorActivated", "KovSYPEventArgs",
                          M::Handle(&P::ImportFromEditorActivated));
     meta.AddEventHandler("SymPlaneEditorActivated", "KovSYPEventArgs",

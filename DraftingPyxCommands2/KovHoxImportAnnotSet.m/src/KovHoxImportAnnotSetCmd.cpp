@@ -96,7 +96,8 @@ KOV_RESOURCE_CHAIN(KovHoxImportAnnotSetCmd)
 void KovHoxImportAnnotSetCmd::BuildGraph() {
   if (!KOV_CHECK_PTR_D(_targetPart.Get(), "no target part")) return;
 
-  _okAgent = new KovDialogAgent("KovHoxImportAnnotSetDlgOK", kDialogAgentBehavior, kDialogAgentMode);
+  _okAgent =
+      new KovDialogAgent("KovHoxImportAnnotSetDlgOK", kDialogAgentBehavior, kDialogAgentMode);
   _closeAgent =
       new KovDialogAgent("KovHoxImportAnnotSetDlgClose", kDialogAgentBehavior, kDialogAgentMode);
   _focusAgent =
@@ -115,12 +116,12 @@ void KovHoxImportAnnotSetCmd::BuildGraph() {
   _symPlaneAgent = new KovPathElementAgentForPyx("KovHoxImportAnnotSetSymPlane", "",
                                                  kSymPlaneOptions, kSymPlaneBehavior);
   if (!KOV_CHECK_PTR(_symPlaneAgent)) return;
-  for (const IID* type : {&IID_KovIDbcPlane, &IID_KovIPrtSketch, &IID_KovIGSMPlane, &IID_KovIMfPlane,
-                          &IID_KovPlane, &IID_KovIMeasurablePlane})
+  for (const IID* type : {&IID_KovIDbcPlane, &IID_KovIPrtSketch, &IID_KovIGSMPlane,
+                          &IID_KovIMfPlane, &IID_KovPlane, &IID_KovIMeasurablePlane})
     _symPlaneAgent->AddElementType(*type);
 
-  _rerouteObjectAgent = new KovPathElementAgent("KovHoxImportAnnotSetObjectForLogicalReroute", "",
-                                                kRerouteBehavior);
+  _rerouteObjectAgent =
+      new KovPathElementAgent("KovHoxImportAnnotSetObjectForLogicalReroute", "", kRerouteBehavior);
   if (!KOV_CHECK_PTR(_rerouteObjectAgent)) return;
   _rerouteObjectAgent->AddElementType(IID_KovIGSMTool);
   _rerouteObjectAgent->AddElementType(IID_KovIMechanicalTool);
@@ -193,9 +194,10 @@ void KovHoxImportAnnotSetCmd::BuildGraph() {
 
   using C = KovHoxImportAnnotSetCmd;
   AddTransition(state, state, IsOutputSetCondition(_focusAgent), Action(&C::OnFocusChange));
-  AddTransition(state, state,
-                OrCondition(IsOutputSetCondition(_setSelection), IsOutputSetCondition(_otherDocAgent)),
-                Action(&C::OnAnnotSetSelected));
+  AddTransition(
+      state, state,
+      OrCondition(IsOutputSetCondition(_setSelection), IsOutputSetCondition(_otherDocAgent)),
+      Action(&C::OnAnnotSetSelected));
   AddTransition(state, state, IsOutputSetCondition(_clearAgent), Action(&C::ClearSymmetryPlane));
   AddTransition(state, state, IsOutputSetCondition(_rerouteObjectAgent),
                 Action(&C::OnRerouteObjectSelected));
@@ -203,9 +205,10 @@ void KovHoxImportAnnotSetCmd::BuildGraph() {
                 Action(&C::OnRerouteOptionChange));
   AddTransition(state, state, IsOutputSetCondition(_symPlaneAgent),
                 Action(&C::OnSymmetryPlaneSelected));
-  AddTransition(state, nullptr,
-                OrCondition(IsOutputSetCondition(_indicationExitAgent), IsOutputSetCondition(_okAgent)),
-                Action(&C::ImportAnnotSet));
+  AddTransition(
+      state, nullptr,
+      OrCondition(IsOutputSetCondition(_indicationExitAgent), IsOutputSetCondition(_okAgent)),
+      Action(&C::ImportAnnotSet));
   AddTransition(state, nullptr, IsOutputSetCondition(_closeAgent));
 }
 
@@ -416,7 +419,8 @@ unsigned char KovHoxImportAnnotSetCmd::ImportAnnotSet(void*) {
   if (!KOV_CHECK_D(SUCCEEDED(copied), "the copy of the annotation set failed")) {
     ExecuteUndoAtEnd();
     if (report.IsNull()) {
-      KovUnicodeString failed = KovMsgCatalog::BuildMessage(kCatalog, "KovHoxImportAnnotSetCmd.Failed");
+      KovUnicodeString failed =
+          KovMsgCatalog::BuildMessage(kCatalog, "KovHoxImportAnnotSetCmd.Failed");
       message = message.IsNull() ? failed : message + KovUnicodeString("\n") + failed;
     }
   }

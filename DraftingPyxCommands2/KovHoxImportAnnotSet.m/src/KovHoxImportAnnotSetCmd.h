@@ -43,8 +43,7 @@ class KovHoxImportAnnotSetCmd : public KovStateCommand {
   void OnRejectButtonClicked(KovBaseUnknown* sender, KovSYPEventArgs* args);
   void OnLogObjRemoval(KovCommand* sender, KovNotification* notification,
                        KovCommandClientData data);
-  void OnLogObjSelect(KovCommand* sender, KovNotification* notification,
-                      KovCommandClientData data);
+  void OnLogObjSelect(KovCommand* sender, KovNotification* notification, KovCommandClientData data);
 
   // For tests: the panel (owned by the window), the chosen source set and symmetry plane.
   KovHoxImportAnnotSetVID* GetPanel() const { return _panel; }

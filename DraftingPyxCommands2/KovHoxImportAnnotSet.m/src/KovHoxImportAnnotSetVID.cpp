@@ -58,8 +58,9 @@ KovHoxImportAnnotSetVID::~KovHoxImportAnnotSetVID() {
 KOV_WINDOW_RESOURCE_FILE(KovHoxImportAnnotSetVID, KovVidCtl)
 
 KovUnicodeString KovHoxImportAnnotSetVID::DefaultObjectText() const {
-  return KovMsgCatalog::BuildMessage(kCatalog, _importOnce ? "KovHoxImportAnnotSetVID.WithImportOnce"
-                                                           : "KovHoxImportAnnotSetVID.WithoutImportOnce");
+  return KovMsgCatalog::BuildMessage(kCatalog, _importOnce
+                                                   ? "KovHoxImportAnnotSetVID.WithImportOnce"
+                                                   : "KovHoxImportAnnotSetVID.WithoutImportOnce");
 }
 
 void KovHoxImportAnnotSetVID::TemplateDataUpdated() {
@@ -160,7 +161,8 @@ void KovHoxImportAnnotSetVID::CB_EltObjListSelectionChange(KovSYPEventArgs* args
   auto* changed = dynamic_cast<KovVidMdlSelectionChangedEventArgs*>(args);
   if (!KOV_CHECK_PTR(changed)) return;
   if (changed->GetSelectedRowCount() != 1 || !KOV_CHECK_PTR(_listModel.Get())) return;
-  auto* item = dynamic_cast<KovHoxLogObjItem*>(_listModel->GetRowElement(changed->GetSelectedRow(0)));
+  auto* item =
+      dynamic_cast<KovHoxLogObjItem*>(_listModel->GetRowElement(changed->GetSelectedRow(0)));
   KovHoxLogObjSelectNotif* notification = GetLogObjSelectNotif();
   if (!KOV_CHECK_PTR(item) || !KOV_CHECK_PTR(notification)) return;
   KovPathElement* path = item->GetPathElement();
@@ -188,7 +190,8 @@ void KovHoxImportAnnotSetVID::OnRemoveLogObj(KovBaseUnknown*, KovSYPEventArgs* a
   if (SUCCEEDED(removed)) Notify(notification);
 }
 
-// ---- the list -------------------------------------------------------------------------------------
+// ---- the list
+// -------------------------------------------------------------------------------------
 
 HRESULT KovHoxImportAnnotSetVID::FillLogicalObjectList(KovSO* objects) {
   if (!KOV_CHECK_PTR(objects)) return kUnexpected;

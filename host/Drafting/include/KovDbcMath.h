@@ -9,7 +9,8 @@
 
 // GetPlaneFromSupport: S_OK with the plane, E_FAIL (the plane left alone) for an object that
 // lies in no plane, E_INVALIDARG without one.
-#define KovDbcMath_STATICS(X, C) X(C, HRESULT, GetPlaneFromSupport, (KovBaseUnknown*, KovMathPlane&))
+#define KovDbcMath_STATICS(X, C) \
+  X(C, HRESULT, GetPlaneFromSupport, (KovBaseUnknown*, KovMathPlane&))
 
 class KOVHOST_API KovDbcMath {
  public:

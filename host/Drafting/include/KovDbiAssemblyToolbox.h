@@ -14,7 +14,7 @@
 // the second path leads to into that of the part the first leads to: each part's placement in
 // its path's context, the second's then brought back through the inverse of the first's (the
 // identity for two paths through the same placement); E_INVALIDARG without both paths.
-#define KovDbiAssemblyToolbox_STATICS(X, C)                                               \
+#define KovDbiAssemblyToolbox_STATICS(X, C)                                             \
   X(C, HRESULT, GetMechPartToContextTransfo, (KovPathElement*, KovMathTransformation&)) \
   X(C, HRESULT, GetPartToPartContextTransfo,                                            \
     (KovPathElement*, KovPathElement*, KovMathTransformation&))

@@ -21,11 +21,11 @@
 #include "KovString.h"
 #include "KovUnicodeString.h"
 
-#define KovITPSGlobalCopyServices_OPS(X)                                                       \
-  X(HRESULT, CopySet,                                                                          \
-    (KovBaseUnknown*, KovIPrtPart*, const KovString&, const KovString&, const KovString&,      \
-     const KovString&, const KovListValKovBaseUnknown_var&, int&, KovUnicodeString&,           \
-     KovUnicodeString&, KovUnicodeString&))                                                    \
-  X(HRESULT, CopySetWithSymmetry,                                                              \
+#define KovITPSGlobalCopyServices_OPS(X)                                                  \
+  X(HRESULT, CopySet,                                                                     \
+    (KovBaseUnknown*, KovIPrtPart*, const KovString&, const KovString&, const KovString&, \
+     const KovString&, const KovListValKovBaseUnknown_var&, int&, KovUnicodeString&,      \
+     KovUnicodeString&, KovUnicodeString&))                                               \
+  X(HRESULT, CopySetWithSymmetry,                                                         \
     (KovBaseUnknown*, KovIPrtPart*, const KovMathPlane*, KovUnicodeString&))
 KOV_HOST_INTERFACE(KovITPSGlobalCopyServices, KovBaseUnknown)

@@ -122,8 +122,8 @@ class SetCopy {
 
   void CopyView(View* view, AnnotationSet* target) {
     KovMathPlane plane = _mirror ? Mirror(*_mirror, view->GetPlane()) : view->GetPlane();
-    View* copy =
-        AddNew<View>(target, _ranks.Next(view->Name()), plane, view->GetViewType(), view->GetScale());
+    View* copy = AddNew<View>(target, _ranks.Next(view->Name()), plane, view->GetViewType(),
+                              view->GetScale());
     if (!copy) return;
     for (ModelObject* child : view->Children())
       if (auto* annotation = dynamic_cast<Annotation*>(child)) CopyAnnotation(annotation, copy);
@@ -135,7 +135,8 @@ class SetCopy {
     double y = drafting ? drafting->Double(keys::Y) : 0.0;
     if (_mirror) std::swap(x, y);
     const std::string name = _ranks.Next(annotation->Name());
-    Annotation* copy = NewAnnotation(view, annotation->Kind(), name, annotation->GetLateType(), x, y);
+    Annotation* copy =
+        NewAnnotation(view, annotation->Kind(), name, annotation->GetLateType(), x, y);
     if (!copy) return;
     ++_outcome.annotations;
     for (auto& [key, value] : annotation->Properties())
@@ -210,7 +211,8 @@ std::string Report(const CopyOutcome& outcome, AnnotationSet* source, Part* part
                        (outcome.annotations == 1 ? "" : "s") + " of " + Quoted(source->Name()) +
                        " copied into " + Quoted(part->Name()) + ".";
   for (const std::string& broken : outcome.broken)
-    report += "\n" + broken + " not found " + (logical ? "under the reroute objects" : "in the part") +
+    report += "\n" + broken + " not found " +
+              (logical ? "under the reroute objects" : "in the part") +
               ": its surface is left broken.";
   return report;
 }

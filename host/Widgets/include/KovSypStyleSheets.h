@@ -33,7 +33,7 @@ struct KOVHOST_API SypWidgetRow {
 
 // The widgets of a style of a sheet, or null when the stand-in has no such style.
 KOVHOST_API const std::vector<SypWidgetRow>* FindSypStyle(const std::string& sheet,
-                                                         const std::string& style);
+                                                          const std::string& style);
 
 // A widget a style made for a control, which it holds weakly.
 class KOVHOST_API SypWidget : public KovDialog {

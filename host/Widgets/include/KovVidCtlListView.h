@@ -14,7 +14,7 @@
 // Clear empties the selection; Select adds a 0-based row (mode 0 makes it the only one selected;
 // any other mode adds it to the selection); a row outside the model is ignored.
 #define KovVidMdlSelectionModel_METHODS(X, C) \
-  X(C, PLAIN, void, Clear, ())                 \
+  X(C, PLAIN, void, Clear, ())                \
   X(C, PLAIN, void, Select, (int, int))
 
 class KOVHOST_API KovVidMdlSelectionModel : public virtual KovBaseUnknown {
@@ -52,10 +52,10 @@ class KOVHOST_API KovVidMdlSelectionChangedEventArgs : public KovSYPEventArgs {
 // SetItemTemplate names the template (a style) and its style sheet; SetSourceModel takes the
 // model whose rows it shows (one reference held; null shows none); SetTooltipType records how
 // tooltips show. GetSelectionModel answers the view's own (no reference for the caller).
-#define KovVidCtlListView_METHODS(X, C)                                      \
-  X(C, PLAIN, void, SetItemTemplate, (const KovString&, const KovString&))  \
-  X(C, PLAIN, void, SetSourceModel, (KovVidMdlStandardList*))                \
-  X(C, PLAIN, void, SetTooltipType, (int))                                   \
+#define KovVidCtlListView_METHODS(X, C)                                    \
+  X(C, PLAIN, void, SetItemTemplate, (const KovString&, const KovString&)) \
+  X(C, PLAIN, void, SetSourceModel, (KovVidMdlStandardList*))              \
+  X(C, PLAIN, void, SetTooltipType, (int))                                 \
   X(C, PLAIN, KovVidMdlSelectionModel*, GetSelectionModel, ())
 
 class KOVHOST_API KovVidCtlListView : public kovhost::SypWidget {

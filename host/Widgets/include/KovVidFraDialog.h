@@ -21,16 +21,16 @@ enum { KovVidFraButtonOK = 2, KovVidFraButtonCancel = 16 };
 // its style. SetStandardButtons takes the bit field; SetDefaultButton and SetEscapeButton one
 // of its buttons; SetCloseButtonVisible 1 or 0; SetOKEnabled 1 or 0. AddHandler adds a handler
 // for the accept or the reject event (one reference held).
-#define KovVidFraDialog_METHODS(X, C)                                \
-  X(C, PLAIN, void, SetApplicativeWidget, (KovVidCtl*))              \
-  X(C, PLAIN, void, SetStandardButtons, (int))                       \
-  X(C, PLAIN, void, SetDefaultButton, (int))                         \
-  X(C, PLAIN, void, SetEscapeButton, (int))                          \
-  X(C, PLAIN, void, SetCloseButtonVisible, (int))                    \
-  X(C, PLAIN, void, SetOKEnabled, (int))                             \
+#define KovVidFraDialog_METHODS(X, C)                   \
+  X(C, PLAIN, void, SetApplicativeWidget, (KovVidCtl*)) \
+  X(C, PLAIN, void, SetStandardButtons, (int))          \
+  X(C, PLAIN, void, SetDefaultButton, (int))            \
+  X(C, PLAIN, void, SetEscapeButton, (int))             \
+  X(C, PLAIN, void, SetCloseButtonVisible, (int))       \
+  X(C, PLAIN, void, SetOKEnabled, (int))                \
   X(C, PLAIN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*))
-#define KovVidFraDialog_STATICS(X, C)                 \
-  X(C, KovSYPEvent*, GetAcceptButtonEvent, ())        \
+#define KovVidFraDialog_STATICS(X, C)          \
+  X(C, KovSYPEvent*, GetAcceptButtonEvent, ()) \
   X(C, KovSYPEvent*, GetRejectButtonEvent, ())
 
 class KOVHOST_API KovVidFraDialog : public KovDlgDialog {

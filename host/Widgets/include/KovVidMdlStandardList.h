@@ -15,9 +15,9 @@
 
 // RemoveList takes a 0-based row: E_INVALIDARG outside the rows, else S_OK. AppendList skips
 // null elements.
-#define KovVidMdlStandardList_METHODS(X, C)                                  \
-  X(C, PLAIN, void, Reset, ())                                               \
-  X(C, PLAIN, HRESULT, AppendList, (const KovListValKovBaseUnknown_var&))    \
+#define KovVidMdlStandardList_METHODS(X, C)                               \
+  X(C, PLAIN, void, Reset, ())                                            \
+  X(C, PLAIN, HRESULT, AppendList, (const KovListValKovBaseUnknown_var&)) \
   X(C, PLAIN, HRESULT, RemoveList, (int))
 
 class KOVHOST_API KovVidMdlStandardList : public virtual KovBaseUnknown {

@@ -58,7 +58,8 @@ class KOVHOST_API KovVidWidget : public KovCommand {
   X(C, PLAIN, void, SetStyle, (const KovString&))      \
   X(C, PLAIN, KovBaseUnknown*, RetrieveSypNamedObject, (const KovString&))
 
-class KOVHOST_API KovVidCtl : public KovVidWidget, public kovhost::Host<KovSYPIntrospectableAdapter> {
+class KOVHOST_API KovVidCtl : public KovVidWidget,
+                              public kovhost::Host<KovSYPIntrospectableAdapter> {
   KOV_DECLARE_CLASS(KovVidCtl)
  public:
   KOV_HOST_METHODS(KovVidCtl)

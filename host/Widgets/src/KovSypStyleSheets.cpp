@@ -167,7 +167,8 @@ std::string SypWidget::HostPerform(const std::string& action,
 KovDialog* ApplySypStyle(KovVidCtl* control, KovDialog* parent) {
   if (!control) return nullptr;
   CallScope hostItself;
-  const std::string sheet = control->GetStyleSheet().IsNull() ? "" : control->GetStyleSheet().CastToCharPtr();
+  const std::string sheet =
+      control->GetStyleSheet().IsNull() ? "" : control->GetStyleSheet().CastToCharPtr();
   const std::string style = control->GetStyle().IsNull() ? "" : control->GetStyle().CastToCharPtr();
   auto* frame = new SypFrame(parent, control->GetName(), sheet, style);
   std::vector<KovBaseUnknown*> widgets;

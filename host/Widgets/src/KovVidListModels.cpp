@@ -60,7 +60,8 @@ void KovVidMdlStandardList::Changed() {
     if (observer) observer();
 }
 
-// ---- selection models ----------------------------------------------------------------------------
+// ---- selection models
+// ----------------------------------------------------------------------------
 
 KovVidMdlSelectionModel::KovVidMdlSelectionModel() = default;
 KovVidMdlSelectionModel::~KovVidMdlSelectionModel() = default;
@@ -187,13 +188,15 @@ void KovVidCtlListView::RebuildRows() {
 }
 
 std::string KovVidCtlListView::HostState() {
-  std::string state = " template " + std::string(_template.IsNull() ? "-" : _template.CastToCharPtr());
+  std::string state =
+      " template " + std::string(_template.IsNull() ? "-" : _template.CastToCharPtr());
   state += " tooltip " + std::to_string(_tooltip);
   state += " rows " + std::to_string(_model ? _model->GetRowCount() : 0);
   state += " selected (";
   if (_selection) {
     const std::vector<int>& rows = _selection->GetSelectedRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) state += (i ? ", " : "") + std::to_string(rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      state += (i ? ", " : "") + std::to_string(rows[i]);
   }
   return state + ")" + kovhost::SypWidget::HostState();
 }

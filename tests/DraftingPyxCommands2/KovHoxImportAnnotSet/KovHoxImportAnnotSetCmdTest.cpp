@@ -23,7 +23,8 @@ constexpr const char* kPanel = "ImportAnnotationSet/ImportAnnotSet/";
 class ImportCmdTest : public ImportTest {
  protected:
   KovHoxImportAnnotSetCmd* Start() {
-    auto* command = dynamic_cast<KovHoxImportAnnotSetCmd*>(designer.start("KovHoxImportAnnotSetCmd"));
+    auto* command =
+        dynamic_cast<KovHoxImportAnnotSetCmd*>(designer.start("KovHoxImportAnnotSetCmd"));
     EXPECT_NE(command, nullptr);
     return command;
   }
@@ -56,7 +57,8 @@ TEST_F(ImportCmdTest, BuildsItsAgentsWindowAndStateInOrder) {
       "KovHoxImportAnnotSetSymPlane: KovPathElementAgent::AddElementType(\"KovIMfPlane\")",
       "KovHoxImportAnnotSetSymPlane: KovPathElementAgent::AddElementType(\"KovPlane\")",
       "KovHoxImportAnnotSetSymPlane: KovPathElementAgent::AddElementType(\"KovIMeasurablePlane\")",
-      "KovHoxImportAnnotSetObjectForLogicalReroute: KovPathElementAgent::AddElementType(\"KovIGSMTool\")",
+      "KovHoxImportAnnotSetObjectForLogicalReroute: "
+      "KovPathElementAgent::AddElementType(\"KovIGSMTool\")",
       "KovHoxImportAnnotSetObjectForLogicalReroute: "
       "KovPathElementAgent::AddElementType(\"KovIMechanicalTool\")",
       "IndicationExitAgent: KovDbcIndicationAgent::KovDbcIndicationAgent(\"IndicationExitAgent\", "
@@ -79,7 +81,8 @@ TEST_F(ImportCmdTest, BuildsItsAgentsWindowAndStateInOrder) {
       "*AddAnalyseNotificationCB(*, \"KovHoxLogObjRemovalNotif\", *)",
       "*AddAnalyseNotificationCB(*, \"KovHoxLogObjSelectNotif\", *)",
       "KovHoxImportAnnotSetDlgFocus: KovDialogAgent::AcceptOnNotify(*, \"KovHoxFocusChangeNotif\")",
-      "KovHoxImportAnnotSetDlgClear: KovDialogAgent::AcceptOnNotify(*, \"KovHoxClearSymPlanelNotif\")",
+      "KovHoxImportAnnotSetDlgClear: KovDialogAgent::AcceptOnNotify(*, "
+      "\"KovHoxClearSymPlanelNotif\")",
       "KovHoxImportAnnotSetRerouteOptionChange: KovDialogAgent::AcceptOnNotify(*, "
       "\"KovHoxChangeRouteOptionNotif\")",
       "KovHoxImportAnnotSetDlgClose: KovDialogAgent::AcceptOnNotify(ImportAnnotationSet, "
@@ -107,8 +110,8 @@ TEST_F(ImportCmdTest, OkIsEnabledOnlyByASetWithADisplayName) {
     std::size_t newChecks;
   };
   const std::vector<Case> cases = {
-      {"a set with its name", [](kovhost::Script&, kovhost::ModelObject*) {}, 1,
-       "Annotation Set.1", 0},
+      {"a set with its name", [](kovhost::Script&, kovhost::ModelObject*) {}, 1, "Annotation Set.1",
+       0},
       {"a set whose name is empty",
        [](kovhost::Script& script, kovhost::ModelObject*) {
          script.Answer("KovIAlias::GetAlias").Returns(KovUnicodeString());
@@ -158,7 +161,9 @@ TEST_F(ImportCmdTest, ThePlaneAndTheKindDecideTheCopy) {
     const char* call;
   };
   const std::vector<Case> cases = {
-      {"a copy without plane", {}, "KovITPSGlobalCopyServices::CopySetWithSymmetry(Annotation Set.1, Bracket, null, *"},
+      {"a copy without plane",
+       {},
+       "KovITPSGlobalCopyServices::CopySetWithSymmetry(Annotation Set.1, Bracket, null, *"},
       {"a plane, then cleared",
        {std::string("pick ") + kPlane, std::string(kPanel) + "ClearSymPlaneButton click"},
        "KovITPSGlobalCopyServices::CopySetWithSymmetry(Annotation Set.1, Bracket, null, *"},
@@ -264,7 +269,8 @@ TEST_F(ImportCmdTest, AClickInEmptySpaceImportsWithoutWritingThePreferences) {
   EXPECT_EQ(Journal().Count("*WritePreference*"), 0);
   EXPECT_EQ(Journal().Count("*SaveRepository*"), 0);
   double saved = 0;
-  EXPECT_FALSE(kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &saved));
+  EXPECT_FALSE(
+      kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &saved));
 }
 
 TEST_F(ImportCmdTest, PreferencesThatCannotBeWrittenKeepTheWindowAndImportNothing) {
@@ -361,15 +367,18 @@ TEST_F(ImportCmdTest, TheFocusSwapsThePickAgentAndTheResourceID) {
     const std::size_t mark = Journal().Mark();
     EXPECT_EQ(Ui(std::string(kPanel) + c.field + " click"), "");
     auto lines = Journal().LinesSince(mark, {"KovDialogState", "KovDbcIndicationAgent"});
-    EXPECT_EQ(lines, std::vector<std::string>({
-                         "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovPathElementAgent#1)",
-                         "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovHoxAnnotSetSelectionCmd#1)",
-                         "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovPathElementAgentForPyx#1)",
-                         std::string("FocusOnAnnotSetName: KovDialogState::AddDialogAgent(") + c.agent + ")",
-                         std::string("FocusOnAnnotSetName: KovDialogState::SetResourceID(\"") + c.resource + "\")",
-                         "IndicationExitAgent: KovDbcIndicationAgent::SetIndicationStyle(1)",
-                         "IndicationExitAgent: KovDbcIndicationAgent::SetCursorType(128)",
-                     }));
+    EXPECT_EQ(
+        lines,
+        std::vector<std::string>({
+            "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovPathElementAgent#1)",
+            "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovHoxAnnotSetSelectionCmd#1)",
+            "FocusOnAnnotSetName: KovDialogState::RemoveDialogAgent(KovPathElementAgentForPyx#1)",
+            std::string("FocusOnAnnotSetName: KovDialogState::AddDialogAgent(") + c.agent + ")",
+            std::string("FocusOnAnnotSetName: KovDialogState::SetResourceID(\"") + c.resource +
+                "\")",
+            "IndicationExitAgent: KovDbcIndicationAgent::SetIndicationStyle(1)",
+            "IndicationExitAgent: KovDbcIndicationAgent::SetCursorType(128)",
+        }));
     const std::size_t again = Journal().Mark();
     EXPECT_EQ(Ui(std::string(kPanel) + c.field + " click"), "");
     EXPECT_TRUE(Journal().LinesSince(again, {"KovDialogState"}).empty());

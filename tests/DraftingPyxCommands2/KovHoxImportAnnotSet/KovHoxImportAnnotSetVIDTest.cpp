@@ -81,7 +81,6 @@ class PanelTest : public ImportTest {
   KovVidFraDialog* window = nullptr;
 };
 
-
 TEST_F(PanelTest, ItStartsFromTheStoredPreferences) {
   struct Case {
     const char* what;
@@ -133,7 +132,10 @@ TEST_F(PanelTest, ASetNameMovesTheFocusOnAndAlwaysTellsTheFather) {
   const std::vector<Case> cases = {
       {0, {"Set A"}, 1, {"KovHoxFocusChangeNotif focus 1"}},
       {1, {"Set A"}, 2, {"KovHoxFocusChangeNotif focus 2"}},
-      {0, {"Set A", "Set B"}, 1, {"KovHoxFocusChangeNotif focus 1", "KovHoxFocusChangeNotif focus 1"}},
+      {0,
+       {"Set A", "Set B"},
+       1,
+       {"KovHoxFocusChangeNotif focus 1", "KovHoxFocusChangeNotif focus 1"}},
       {0, {""}, 0, {}},
   };
   for (const Case& c : cases) {
@@ -230,8 +232,9 @@ TEST_F(PanelTest, TheListIsRebuiltWholeAndLosesOneRowAtEachRemoval) {
   EXPECT_TRUE(list->GetSelectionModel()->GetSelectedRows().empty());
 
   EXPECT_EQ(kovtest::Ui("W/P/LogicalObjectList/Row.1/RemoveButton click"), "");
-  EXPECT_EQ(Heard(), std::vector<std::string>(
-                         {"KovHoxLogObjRemovalNotif Import Assembly/Bracket.1/Geometrical Set.1 focus 0"}));
+  EXPECT_EQ(Heard(),
+            std::vector<std::string>(
+                {"KovHoxLogObjRemovalNotif Import Assembly/Bracket.1/Geometrical Set.1 focus 0"}));
   EXPECT_TRUE(panel->GetIsAnyLogObjSelected());
   EXPECT_EQ(kovtest::Ui("W/P/LogicalObjectList/Row.0/RemoveButton click"), "");
   EXPECT_EQ(Heard(), std::vector<std::string>(
@@ -298,11 +301,14 @@ TEST_F(PanelTest, PreferencesAreWrittenAndSavedOnlyWhenAsked) {
   EXPECT_EQ(kovtest::Ui("W/P/RerouteOption select 1"), "");
   EXPECT_EQ(kovtest::Ui("W/P/ImportOnce uncheck"), "");
   double value = 0;
-  EXPECT_FALSE(kovhost::SessionPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &value));
+  EXPECT_FALSE(
+      kovhost::SessionPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &value));
   EXPECT_EQ(panel->WritePreferences(), 0);
-  EXPECT_TRUE(kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &value));
+  EXPECT_TRUE(
+      kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_RerouteOption", &value));
   EXPECT_EQ(value, 1);
-  EXPECT_TRUE(kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_LogRerouteImportOnce", &value));
+  EXPECT_TRUE(
+      kovhost::SavedPreference("KovTPSEditor", "ImportAnnotationSet_LogRerouteImportOnce", &value));
   EXPECT_EQ(value, 0);
   Script().Answer("KovSysPreferenceRepository::SaveRepository").Status(E_FAIL);
   EXPECT_EQ(panel->WritePreferences(), E_FAIL) << "a preference not kept is no success";

@@ -24,15 +24,17 @@ class GlobalCopyTest : public kovtest::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     ASSERT_TRUE(kovhost::LoadFixture("import"));
-    ASSERT_TRUE(SUCCEEDED(KovInstantiateComponent("KovTPSGlobalCopyServices",
-                                                  IID_KovITPSGlobalCopyServices,
-                                                  reinterpret_cast<void**>(copy.Out()))));
+    ASSERT_TRUE(
+        SUCCEEDED(KovInstantiateComponent("KovTPSGlobalCopyServices", IID_KovITPSGlobalCopyServices,
+                                          reinterpret_cast<void**>(copy.Out()))));
   }
   void TearDown() override {
     copy = nullptr;
     HostTest::TearDown();
   }
-  ModelObject* Find(const std::string& path) { return kovhost::Model::Current().Lookup(path).Leaf(); }
+  ModelObject* Find(const std::string& path) {
+    return kovhost::Model::Current().Lookup(path).Leaf();
+  }
   KovIPrtPart_var Part(const std::string& name) { return KovIPrtPart_var(Find(name)); }
   // The copy of a view of the bracket's set, with its texts: "name position surface-elements".
   std::vector<std::string> Texts(const std::string& view) {
@@ -67,15 +69,18 @@ TEST_F(GlobalCopyTest, APlainCopyPutsEachSurfaceOnTheTargetsElementOfTheSameName
   ASSERT_EQ(copy->CopySetWithSymmetry(Find("Cover/Annotation Set.1"), Part("Bracket").Get(),
                                       nullptr, report),
             S_OK);
-  EXPECT_EQ(Texts("Front View.2"), std::vector<std::string>({"Text.1 (40, 30) Bracket/Face.Top",
-                                                             "Text.2 (60, -10) Bracket/Face.Front"}));
-  EXPECT_STREQ(report.ConvertToChar(), "2 annotations of \"Annotation Set.1\" copied into \"Bracket\".");
+  EXPECT_EQ(Texts("Front View.2"),
+            std::vector<std::string>(
+                {"Text.1 (40, 30) Bracket/Face.Top", "Text.2 (60, -10) Bracket/Face.Front"}));
+  EXPECT_STREQ(report.ConvertToChar(),
+               "2 annotations of \"Annotation Set.1\" copied into \"Bracket\".");
   // A second copy takes the next ranks, whatever the names between.
   ASSERT_EQ(copy->CopySetWithSymmetry(Find("Cover/Annotation Set.1"), Part("Bracket").Get(),
                                       nullptr, report),
             S_OK);
-  EXPECT_EQ(Texts("Front View.3"), std::vector<std::string>({"Text.3 (40, 30) Bracket/Face.Top",
-                                                             "Text.4 (60, -10) Bracket/Face.Front"}));
+  EXPECT_EQ(Texts("Front View.3"),
+            std::vector<std::string>(
+                {"Text.3 (40, 30) Bracket/Face.Top", "Text.4 (60, -10) Bracket/Face.Front"}));
 }
 
 TEST_F(GlobalCopyTest, AMirroredCopyMirrorsTheViewAndThePlaces) {
@@ -87,11 +92,13 @@ TEST_F(GlobalCopyTest, AMirroredCopyMirrorsTheViewAndThePlaces) {
   auto* view = dynamic_cast<kovhost::View*>(Find("Bracket/Annotation Set.1/Front View.2"));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetPlane().GetOrigin(), KovMathPoint(100, 0, 0));
-  EXPECT_EQ(static_cast<const KovMathVector&>(view->GetPlane().GetNormal()), KovMathVector(0, 0, 1));
+  EXPECT_EQ(static_cast<const KovMathVector&>(view->GetPlane().GetNormal()),
+            KovMathVector(0, 0, 1));
   // (40, 30) of the cover's view is the point (40, 30, 0); mirrored, (60, 30, 0): (30, 40) of the
   // mirrored view, whose directions are (0, 1, 0) then (-1, 0, 0).
-  EXPECT_EQ(Texts("Front View.2"), std::vector<std::string>({"Text.1 (30, 40) Bracket/Face.Top",
-                                                             "Text.2 (-10, 60) Bracket/Face.Front"}));
+  EXPECT_EQ(Texts("Front View.2"),
+            std::vector<std::string>(
+                {"Text.1 (30, 40) Bracket/Face.Top", "Text.2 (-10, 60) Bracket/Face.Front"}));
 }
 
 TEST_F(GlobalCopyTest, ALogicalImportSearchesTheTargetsInOrder) {
@@ -104,12 +111,16 @@ TEST_F(GlobalCopyTest, ALogicalImportSearchesTheTargetsInOrder) {
   const std::vector<Case> cases = {
       {{"Bracket/PartBody", "Bracket/Geometrical Set.1"},
        {"Text.1 (40, 30) Bracket/Face.Top", "Text.2 (60, -10) Bracket/Face.Front"},
-       "Logical import of \"Cover/Annotation Set.1\": 2 surfaces rerouted, 0 left broken.", 1},
+       "Logical import of \"Cover/Annotation Set.1\": 2 surfaces rerouted, 0 left broken.",
+       1},
       {{"Bracket/Geometrical Set.1"},
        {"Text.3 (40, 30) broken", "Text.4 (60, -10) broken"},
-       "Logical import of \"Cover/Annotation Set.1\": 0 surfaces rerouted, 2 left broken.", 3},
-      {{}, {"Text.5 (40, 30) broken", "Text.6 (60, -10) broken"},
-       "Logical import of \"Cover/Annotation Set.1\": 0 surfaces rerouted, 2 left broken.", 3},
+       "Logical import of \"Cover/Annotation Set.1\": 0 surfaces rerouted, 2 left broken.",
+       3},
+      {{},
+       {"Text.5 (40, 30) broken", "Text.6 (60, -10) broken"},
+       "Logical import of \"Cover/Annotation Set.1\": 0 surfaces rerouted, 2 left broken.",
+       3},
   };
   int view = 1;
   for (const Case& c : cases) {
@@ -124,7 +135,8 @@ TEST_F(GlobalCopyTest, ALogicalImportSearchesTheTargetsInOrder) {
     EXPECT_EQ(Texts("Front View." + std::to_string(++view)), c.texts);
     EXPECT_STREQ(message.ConvertToChar(), c.message);
     const std::string text = report.ConvertToChar();
-    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, c.reportLines)
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+              c.reportLines)
         << text;
     EXPECT_TRUE(other.IsNull());
   }
@@ -139,7 +151,8 @@ TEST_F(GlobalCopyTest, ImportOnceCopiesASetIntoAPartOnce) {
     return std::string(message.ConvertToChar());
   };
   EXPECT_EQ(once(1).rfind("Logical import", 0), 0u);
-  EXPECT_EQ(once(1), "\"Cover/Annotation Set.1\" was imported into \"Bracket\" already: nothing copied.");
+  EXPECT_EQ(once(1),
+            "\"Cover/Annotation Set.1\" was imported into \"Bracket\" already: nothing copied.");
   EXPECT_EQ(Find("Bracket/Annotation Set.1/Front View.3"), nullptr);
   EXPECT_EQ(once(0).rfind("Logical import", 0), 0u) << "without import once it copies again";
   EXPECT_NE(Find("Bracket/Annotation Set.1/Front View.3"), nullptr);
@@ -147,13 +160,14 @@ TEST_F(GlobalCopyTest, ImportOnceCopiesASetIntoAPartOnce) {
 
 TEST_F(GlobalCopyTest, APartWithoutOrdinarySetGetsOneAndBadArgumentsCopyNothing) {
   KovUnicodeString report;
-  ASSERT_EQ(copy->CopySetWithSymmetry(Find("Cover/Annotation Set.1"), Part("Spacer").Get(),
-                                      nullptr, report),
+  ASSERT_EQ(copy->CopySetWithSymmetry(Find("Cover/Annotation Set.1"), Part("Spacer").Get(), nullptr,
+                                      report),
             S_OK);
   EXPECT_NE(Find("Spacer/Annotation Set.1/Front View.1/Text.1"), nullptr);
   const std::string before = kovhost::DumpModel();
-  EXPECT_EQ(copy->CopySetWithSymmetry(Find("Cover/Face.Top"), Part("Bracket").Get(), nullptr, report),
-            E_INVALIDARG);
+  EXPECT_EQ(
+      copy->CopySetWithSymmetry(Find("Cover/Face.Top"), Part("Bracket").Get(), nullptr, report),
+      E_INVALIDARG);
   EXPECT_EQ(copy->CopySetWithSymmetry(Find("Cover/Annotation Set.1"), nullptr, nullptr, report),
             E_INVALIDARG);
   EXPECT_EQ(kovhost::DumpModel(), before);

@@ -42,10 +42,12 @@ class TestPanelBuilder : public KovSYPMetaClassBuilder {
  public:
   void BuildMetaClass(KovSYPMetaClass& meta) override {
     using M = KovSYPMetaClass;
-    meta.DeclareClass("TestPanel", "KovVidCtl", []() -> KovBaseUnknown* { return new TestPanel(); });
+    meta.DeclareClass("TestPanel", "KovVidCtl",
+                      []() -> KovBaseUnknown* { return new TestPanel(); });
     meta.AddProperty("AnnotSetName", "KovUnicodeString", "", M::Get(&TestPanel::GetText),
                      M::Set(&TestPanel::SetText));
-    meta.AddEventHandler("ImportFromEditorActivated", "KovSYPEventArgs", M::Handle(&TestPanel::Activated));
+    meta.AddEventHandler("ImportFromEditorActivated", "KovSYPEventArgs",
+                         M::Handle(&TestPanel::Activated));
     meta.AddEventHandler("CB_EltObjListSelectionChange", "KovVidMdlSelectionChangedEventArgs",
                          M::Handle(&TestPanel::Selected));
   }
@@ -99,7 +101,8 @@ class ToolkitTest : public kovtest::HostTest {
   int Rows() {
     std::string error;
     int rows = 0;
-    while (kovhost::FindUiWidget("W/P/LogicalObjectList/Row." + std::to_string(rows), error)) ++rows;
+    while (kovhost::FindUiWidget("W/P/LogicalObjectList/Row." + std::to_string(rows), error))
+      ++rows;
     return rows;
   }
   void Append(int n) {
@@ -147,7 +150,8 @@ TEST_F(ToolkitTest, TheRowsFollowTheModel) {
   Append(1);
   EXPECT_EQ(Rows(), 1);
   std::string error;
-  EXPECT_NE(kovhost::FindUiWidget("W/P/LogicalObjectList/Row.0/RemoveButton", error), nullptr) << error;
+  EXPECT_NE(kovhost::FindUiWidget("W/P/LogicalObjectList/Row.0/RemoveButton", error), nullptr)
+      << error;
 }
 
 TEST_F(ToolkitTest, OnlyTheDesignersSelectionRaisesTheHandler) {
@@ -181,8 +185,8 @@ TEST_F(ToolkitTest, TheButtonsRaiseTheirEventsAndTheCloseBoxNotifies) {
   EXPECT_EQ(kovtest::Ui("W ok"), "");
   EXPECT_EQ(kovtest::Ui("W cancel"), "");
   EXPECT_EQ(kovtest::Ui("W close"), "");
-  EXPECT_EQ(g_raised, std::vector<std::string>(
-                          {"AcceptButtonEvent", "RejectButtonEvent", "KovDlgWindCloseNotification"}));
+  EXPECT_EQ(g_raised, std::vector<std::string>({"AcceptButtonEvent", "RejectButtonEvent",
+                                                "KovDlgWindCloseNotification"}));
   EXPECT_EQ(KovVidFraDialog::GetAcceptButtonEvent(), KovVidFraDialog::GetAcceptButtonEvent());
 }
 
