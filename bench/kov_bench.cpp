@@ -373,8 +373,13 @@ void BM_ReroutePicks(benchmark::State& state) {
         session->designer.pick("Import Assembly/Cover.1");
     Session::DropJournal();
     state.ResumeTiming();
-    for (int i = 0; ok && i < picks; ++i)
+    for (int i = 0; ok && i < picks; ++i) {
       ok = session->designer.pick("Import Assembly/Bracket.1/Wireframe." + std::to_string(i + 1));
+      // The journal of a pick holds a line per row: emptied between picks, outside the timing.
+      state.PauseTiming();
+      Session::DropJournal();
+      state.ResumeTiming();
+    }
     state.PauseTiming();
     session.reset();
     state.ResumeTiming();
@@ -383,6 +388,28 @@ void BM_ReroutePicks(benchmark::State& state) {
   state.counters["picks"] = picks;
 }
 BENCHMARK(BM_ReroutePicks)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// N reroute picks outside the benchmark loop, each of another geometrical set, for an
+// instruction count under callgrind (--toggle-collect='kovbench::ReroutePick*').
+[[gnu::noinline]] bool ReroutePick(kovhost::Designer& designer, int i) {
+  return designer.pick("Import Assembly/Bracket.1/Wireframe." + std::to_string(i + 1));
+}
+int RunPicks(int picks) {
+  bool ok = false;
+  {
+    ImportSession session(0, picks);
+    ok = session.Ready() && session.designer.start("KovHoxImportAnnotSetCmd") &&
+         kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+             .empty() &&
+         session.designer.pick("Import Assembly/Cover.1");
+    for (int i = 0; ok && i < picks; ++i) {
+      ok = ReroutePick(session.designer, i);
+      Session::DropJournal();
+    }
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: %d reroute picks failed\n", picks);
+  return ok && !failed ? 0 : 1;
+}
 
 // One import at N annotations outside the benchmark loop, for an instruction count under
 // callgrind (--toggle-collect='kovbench::ImportOneSet*'); exit status 1 when it failed.
@@ -401,12 +428,14 @@ int RunOneImport(int annotations, bool logical) {
 }  // namespace kovbench
 
 int main(int argc, char** argv) {
-  // --one-creation N [PRIOR], --one-step N, --one-import N [logical]: see RunOneCreation,
-  // RunOneStep and RunOneImport.
+  // --one-creation N [PRIOR], --one-step N, --one-import N [logical], --picks N: see
+  // RunOneCreation, RunOneStep, RunOneImport and RunPicks.
   if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0)
     return kovbench::RunOneStep(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
+  if (argc == 3 && std::strcmp(argv[1], "--picks") == 0)
+    return kovbench::RunPicks(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-import") == 0)
     return kovbench::RunOneImport(std::atoi(argv[2]),
                                   argc == 4 && std::strcmp(argv[3], "logical") == 0);

@@ -166,10 +166,9 @@ KovVidMdlSelectionModel* KovVidCtlListView::Host_GetSelectionModel() {
 void KovVidCtlListView::DropRows() {
   std::vector<KovDialog*> rows = std::move(_rowWidgets);
   _rowWidgets.clear();
-  for (KovDialog* row : rows) {
-    HostDetachChild(row);
-    row->RequestDelayedDestruction();
-  }
+  // All at once: a list rebuilt at each pick must not pay for each row a walk of the others.
+  HostDetachChildren(rows);
+  for (KovDialog* row : rows) row->RequestDelayedDestruction();
 }
 
 void KovVidCtlListView::RebuildRows() {

@@ -153,6 +153,23 @@ TEST_F(ImportCmdTest, ASecondSetChoiceReplacesTheFirst) {
   EXPECT_EQ(set.find("\"Painted surface\""), std::string::npos) << set;
 }
 
+// A later set without a display name is not taken: what is imported stays what the panel shows.
+TEST_F(ImportCmdTest, ASetWithoutADisplayNameKeepsTheSetChosenBefore) {
+  KovHoxImportAnnotSetCmd* command = Start();
+  ASSERT_TRUE(command);
+  designer.pick(kCover);
+  EXPECT_EQ(Ui(std::string(kPanel) + "ImportFromEditor click"), "");
+  Script().RemoveInterface(Find("Lid/Annotation Set.1"), IID_KovIAlias);
+  NewChecks();
+  designer.document("Lid Assembly");
+  designer.pick("Lid Assembly/Lid.1");
+  EXPECT_EQ(NewChecks(), 1u);
+  EXPECT_EQ(command->GetSourceSet(), static_cast<KovBaseUnknown*>(Find("Cover/Annotation Set.1")));
+  EXPECT_EQ(Ui("ImportAnnotationSet ok"), "");
+  EXPECT_NE(SetDump().find("\"Painted surface\""), std::string::npos);
+  Script().RestoreInterface(Find("Lid/Annotation Set.1"), IID_KovIAlias);
+}
+
 // The symmetry plane and the import kind, and what reaches the copy component.
 TEST_F(ImportCmdTest, ThePlaneAndTheKindDecideTheCopy) {
   struct Case {
