@@ -88,6 +88,12 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovHoxImportAnnotSetVIDSYPMetaClassBuilder",
+       {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovHoxImportAnnotSetCmd",
+       {true, true,
+        "nothing reaches the model before the one copy at OK or a click in empty space, which "
+        "the command's end keeps as one step; Cancel and close copy nothing"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "

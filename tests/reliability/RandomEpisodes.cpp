@@ -106,6 +106,8 @@ class RandomDesigner {
 
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
+    // The import of a set works between the import fixture's parts: mostly there.
+    if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
     return r < 40   ? "default"
            : r < 58 ? "annotated"
@@ -114,6 +116,16 @@ class RandomDesigner {
            : r < 88 ? "bare"
            : r < 94 ? "import"
                     : "broken-links";
+  }
+
+  // What an import reroutes onto, and the plane it mirrors about, when the model has them.
+  std::string SomeReroutePath() {
+    static const char* paths[] = {"Import Assembly/Bracket.1/PartBody",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1/Plane.1",
+                                  "Import Assembly/Cover.1", "Lid Assembly/Lid.1"};
+    std::string path = paths[Below(5)];
+    return kovhost::Model::Current().Lookup(path).Leaf() ? path : SomePath();
   }
 
   // A root of the model, to turn to the window of its document.
@@ -232,8 +244,12 @@ class RandomDesigner {
       action = Chance(50) ? "check" : "uncheck";
     else if (kind == "radio")
       action = "check";
-    else if (kind == "iconbox" || kind == "combo")
-      action = "select " + std::to_string(Below(5));
+    else if (kind == "iconbox" || kind == "combo" || kind == "option")
+      action = "select " + std::to_string(Below(5) - (kind == "option" ? 1 : 0));
+    else if (kind == "list-view")
+      action = Chance(60) ? "select " + std::to_string(Below(3)) +
+                                (Chance(20) ? "," + std::to_string(Below(3)) : "")
+                          : "click";
     else if (kind == "multilist" || kind == "selectorlist")
       action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
     else if (kind == "editor" || kind == "spinner")
@@ -244,7 +260,7 @@ class RandomDesigner {
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
-    } else if (kind == "window" || kind == "notice") {
+    } else if (kind == "window" || kind == "notice" || kind == "frame-window") {
       static const char* actions[] = {"ok", "cancel", "apply", "close"};
       action = actions[Below(4)];
     } else {
@@ -256,7 +272,7 @@ class RandomDesigner {
   std::string Action() {
     int r = Below(100);
     if (r < 24) {
-      std::string line = "pick " + Word(SomePath());
+      std::string line = "pick " + Word(Chance(20) ? SomeReroutePath() : SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
       // Now and then the pick carries the drafting base's associativity information.
       if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));

@@ -71,6 +71,8 @@ inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that 
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+// The sets imported logically, once, into the set's part: one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type

@@ -85,7 +85,9 @@ KOVHOST_API KovVar<Part> BuildAnnotatedBracket();
 // name. The building is no model change: nothing of it reaches the transaction log.
 //
 // "import" opens two documents. Document 1: the product "Import Assembly" placing "Bracket.1"
-// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"),
+// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"; here
+// it also holds its body "PartBody" and "Geometrical Set.1" with "Plane.1", its middle plane
+// x = 50),
 // "Cover.1" (the part "Cover": "Annotation Set.1" with "Front View.1" holding two texts on its
 // faces, "Result Set.1", "Light Set.1"), "Plate.1" (two ordinary sets), "Spacer.1" (a light set
 // only) and "Notes.1" (a representation "Notes" of type "KovNotes", no part); the parts and the

@@ -6,6 +6,7 @@
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovBodies.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
 #include "KovITPSComponent.h"
@@ -219,6 +220,14 @@ std::pair<std::vector<KovVar<ModelObject>>, std::vector<KovVar<ModelObject>>>
 BuildImportDocuments() {
   NoChangeLog quiet;
   KovVar<Part> bracket = BuildBracket(true);
+  if (bracket) {
+    // What a logical import reroutes onto: the bracket's body, and a geometrical set holding
+    // the bracket's middle plane across its length, about which a copy can be mirrored.
+    AddNew<Body>(bracket.Get(), "PartBody");
+    if (auto* wireframe = AddNew<GeometricalSet>(bracket.Get(), "Geometrical Set.1"))
+      AddNew<ReferencePlane>(wireframe, "Plane.1",
+                             PlaneAt({Length / 2, Width / 2, Height / 2}, {0, 1, 0}, {0, 0, 1}));
+  }
 
   KovVar<Part> cover;
   cover.Attach(new Part("Cover"));
