@@ -94,6 +94,24 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "nothing reaches the model before the one copy at OK or a click in empty space, which "
         "the command's end keeps as one step; Cancel and close copy nothing"}},
+      {"KovTPSCmdAddLeader",
+       {true, true,
+        "creation base without a graph of its own: it creates nothing; a cancel leaves the model "
+        "as it was"}},
+      {"KovTPSCmdAddPosLink",
+       {true, true,
+        "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
+      {"KovTPSCmdAddOriLink",
+       {true, true,
+        "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
+      {"KovTPSCmdPosLink",
+       {true, true,
+        "it starts the position link command, or removes the selected annotations' position "
+        "links, each removal one undo step of its own"}},
+      {"KovTPSCmdOriLink",
+       {true, true,
+        "it starts the orientation link command, or removes the selected annotations' "
+        "orientation links, each removal one undo step of its own"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "

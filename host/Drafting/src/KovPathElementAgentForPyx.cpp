@@ -1,6 +1,7 @@
 // The drafting base's path agents.
 #include "KovPathElementAgentForPyx.h"
 
+#include "KovDbcAssocInfosDim.h"
 #include "KovGraphicElementIntersection.h"
 #include "KovHostInterface.h"
 
@@ -15,6 +16,13 @@ Kov2DBasePathElementAgent::Kov2DBasePathElementAgent(const KovString& name,
     : KovPathElementAgent(name, typeName, behaviour), _dbcBehavior(dbcBehavior) {}
 
 Kov2DBasePathElementAgent::~Kov2DBasePathElementAgent() = default;
+
+HRESULT Kov2DBasePathElementAgent::Host_GetProjectModFromSel(int& mode) {
+  auto* dimension = dynamic_cast<KovDbcAssocInfosDim*>(_assocInfos.Get());
+  if (!dimension) return E_FAIL;
+  mode = dimension->GetAssProjectingMode();
+  return S_OK;
+}
 
 void Kov2DBasePathElementAgent::Host_SetAssocRefType(int type) {
   _assocRefType = type;

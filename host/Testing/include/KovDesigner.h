@@ -102,6 +102,9 @@ class KOVHOST_API Designer {
   bool document(int document);
   // Turns to the window of the document that holds this root.
   bool document(const std::string& root);
+  // The next command of that class started is put in repeat mode before it starts
+  // (KovIRepeatableCommand::SetRepeatMode); false for an empty class name.
+  bool repeat(const std::string& className);
   // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
   // false when the set holds none.
   bool toggle(const std::string& name);

@@ -85,6 +85,7 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Toggle(const std::string& name);
+  virtual ActionResult Repeat(const std::string& className);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                             const PickAssociativity& associativity, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
@@ -113,6 +114,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Toggle(const std::string& name) override;
+  ActionResult Repeat(const std::string& className) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                     const PickAssociativity& associativity, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;

@@ -16,6 +16,7 @@
 #include "KovHandleNotifications.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovIRepeatableCommand.h"
 #include "KovIAfrDropExternalObject.h"
 #include "KovIEdit.h"
 #include "KovIndicationAgent.h"
@@ -46,6 +47,7 @@ struct DesignerState : InstanceState {
   std::deque<KovString> strings;
   std::deque<int> ints;
   bool hasPickPoint = false;
+  std::string repeatClass;
   KovMathPoint pickPoint;
 };
 
@@ -116,9 +118,20 @@ KovCommand* Designer::start(const std::string& className, void* argument) {
   }
   NoteHostOwned(command);
   KovBaseUnknown_WR weak(command);
+  if (State().repeatClass == className) {
+    State().repeatClass.clear();
+    IntoLibrary into;
+    if (KovIRepeatableCommand_var repeatable{command}) repeatable->SetRepeatMode();
+  }
   StartCommand(command);
   RunLoop();
   return dynamic_cast<KovCommand*>(weak.Get());
+}
+
+bool Designer::repeat(const std::string& className) {
+  if (className.empty()) return false;
+  State().repeatClass = className;
+  return true;
 }
 
 KovCommand* Designer::start(const std::string& className, const KovString& argument) {

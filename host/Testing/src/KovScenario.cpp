@@ -62,6 +62,9 @@ ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
 ActionResult ScenarioDriver::Toggle(const std::string&) {
   return NotAvailable("toggle");
 }
+ActionResult ScenarioDriver::Repeat(const std::string&) {
+  return NotAvailable("repeat");
+}
 ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&,
                                   const PickAssociativity&, bool) {
   return NotAvailable("pick");
@@ -253,6 +256,9 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
 
 ActionResult DesignerDriver::Toggle(const std::string& name) {
   return Guarded("toggle", [&] { Designer().toggle(name); });
+}
+ActionResult DesignerDriver::Repeat(const std::string& className) {
+  return Guarded("repeat", [&] { Designer().repeat(className); });
 }
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
@@ -630,6 +636,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          return l.driver().Drop(file.string(), path).error;
        }},
       {"toggle", "NAME", 1, 1, [](L l) { return l.driver().Toggle(l.arg(0)).error; }},
+      {"repeat", "CLASS", 1, 1, [](L l) { return l.driver().Repeat(l.arg(0)).error; }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;

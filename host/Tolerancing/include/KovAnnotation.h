@@ -137,6 +137,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;
   HRESULT Host_GetPositionLink(KovBaseUnknown** link) override;
+  // Links kept by the annotation (KovAnnotationLinks.cpp).
+  HRESULT Host_RemovePositionLink() override;
+  HRESULT Host_RemoveOrientationLink() override;
   HRESULT Host_GetAngle(double& degrees) override;
   HRESULT Host_SetAngle(double degrees) override;
   HRESULT Host_GetLeaderCount(int& count) override;
@@ -240,6 +243,8 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetZ(double& z) override;
   HRESULT Host_SetZ(double z) override;
   HRESULT Host_GetDefaultZ(double& z) override;
+  // The annotation its position (else its orientation) link names (KovAnnotationLinks.cpp).
+  HRESULT Host_GetFather(KovBaseUnknown** father) override;
 
   HRESULT Host_GetTypeId(const IID** id) override;
   HRESULT Host_GetSubTypeId(const IID** id) override;

@@ -7,7 +7,9 @@
 // point, two values out) offsets an annotation from a picked dimension. CreateDimensionVisu
 // (annotation, feature, elements, visualisation out, 0) shows an annotation as a dimension of the
 // elements: the visualisation (one reference for the caller) is a 2D dimension that follows what
-// it is given to follow.
+// it is given to follow. CanCreateDimensionVisu (picked path, annotation, 1, context out) answers
+// the toleranced surface of the picked geometry as the 3D reference of a link (one reference for
+// the caller), E_FAIL when the path holds no geometry.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -20,6 +22,7 @@ class KovMathPoint2D;
 class KovITPS;
 class KovRep;
 class KovIRGE;
+class KovPathElement;
 
 #define KovITPSLeaderBuilder_OPS(X)                                                          \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))                                     \
@@ -30,5 +33,6 @@ class KovIRGE;
   X(HRESULT, GetViewName, (KovBaseUnknown*, KovIRGE*, KovUnicodeString&))                    \
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
-    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))
+    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
+  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -93,15 +93,6 @@ HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {
   return Host_SetPosition(Double(keys::X) + dx, Double(keys::Y) + dy);
 }
 
-HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
-  if (link) *link = nullptr;
-  return E_FAIL;
-}
-
-HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
-  return HandOut(_positionLink.Get(), link);
-}
-
 HRESULT DraftingAnnotation::Host_GetAngle(double& degrees) {
   degrees = Double(keys::Angle);
   return S_OK;

@@ -32,6 +32,7 @@
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovPathElement.h"
 #include "KovPart.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
@@ -171,6 +172,22 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     *visu = new DimensionVisualisation();
     return *visu ? S_OK : E_OUTOFMEMORY;
   }
+  // The toleranced surface of the picked geometry, made as the TTRS agent makes one.
+  HRESULT Host_CanCreateDimensionVisu(KovPathElement* path, KovITPS*, int,
+                                      KovBaseUnknown** context) override {
+    if (!context) return E_INVALIDARG;
+    *context = nullptr;
+    auto* leaf = path && path->GetSize() > 0 ? dynamic_cast<ModelObject*>(path->GetLeaf()) : nullptr;
+    if (auto* surface = dynamic_cast<TTRS*>(leaf)) {
+      surface->AddRef();
+      *context = surface;
+      return S_OK;
+    }
+    if (!leaf || dynamic_cast<Annotation*>(leaf) || dynamic_cast<DraftingAnnotation*>(leaf))
+      return E_FAIL;
+    *context = MakeTTRS("TTRS:" + leaf->Name(), {leaf});
+    return *context ? S_OK : E_OUTOFMEMORY;
+  }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
     if (!rep) return E_INVALIDARG;
@@ -184,12 +201,20 @@ class PositionLinkServices : public virtual KovBaseUnknown,
                              public Host<KovITPSPositionLinkServices> {
  public:
   // A link to another annotation is recorded on the annotation; a position link groups both.
+  // A link to a toleranced surface (the context) names the surface.
   HRESULT Host_CreateAssociativePosition(KovITPS* annotation, int, int, int,
-                                         KovIDrwMarkupable* reference, KovITPSMarkupableContext*,
-                                         int& linkKind, int&, unsigned char) override {
+                                         KovIDrwMarkupable* reference,
+                                         KovITPSMarkupableContext* context, int& linkKind, int&,
+                                         unsigned char) override {
     Annotation* linked = AnnotationOf(annotation);
     if (!linked) return E_INVALIDARG;
     Annotation* to = AnnotationOf(reference);
+    if (!to && context) {
+      auto* surface = dynamic_cast<ModelObject*>(AsObject(context));
+      if (!surface) return E_INVALIDARG;
+      linked->SetProperty(linkKind == 1 ? keys::PositionedOn : keys::OrientedOn, surface->Name());
+      return S_OK;
+    }
     if (!to || to == linked) return S_OK;
     if (linkKind == 1) {
       linked->SetProperty(keys::PositionedOn, to->Name());

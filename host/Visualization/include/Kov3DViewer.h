@@ -70,8 +70,10 @@ class KOVHOST_API Kov3DIndicator : public KovIndicator {
 // the model: SetShortHelpState sets how it shows it (recorded), GetShortHelp answers it (the
 // viewer keeps it; scripts make it missing).
 // AddRep: S_FALSE when the representation is already shown, E_INVALIDARG without one.
+// SetCursor sets the shape of the mouse cursor over the viewer (0 the default; recorded).
 #define KovViewer_METHODS(X, C)               \
   X(C, PLAIN, HRESULT, AddRep, (KovRep*))     \
+  X(C, PLAIN, void, SetCursor, (int))         \
   X(C, PLAIN, HRESULT, RemoveRep, (KovRep*))  \
   X(C, PLAIN, void, Draw, ())                 \
   X(C, PLAIN, void, SetShortHelpState, (int)) \
@@ -86,11 +88,13 @@ class KOVHOST_API KovViewer : public KovCommand {
   const std::vector<KovVar<KovRep>>& GetReps() const { return _reps; }
   int GetDrawCount() const { return _draws; }
   int GetShortHelpState() const { return _shortHelpState; }
+  int GetCursor() const { return _cursor; }
 
  private:
   std::vector<KovVar<KovRep>> _reps;
   int _draws = 0;
   int _shortHelpState = 0;
+  int _cursor = 0;
   KovVar<KovRepShortHelp> _shortHelp;
 };
 

@@ -46,6 +46,10 @@ KovViewer::KovViewer() : KovCommand("Viewer") {}
 
 KovViewer::~KovViewer() = default;
 
+void KovViewer::Host_SetCursor(int cursor) {
+  _cursor = cursor;
+}
+
 HRESULT KovViewer::Host_AddRep(KovRep* rep) {
   if (!rep) return E_INVALIDARG;
   for (auto& shown : _reps)
