@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
@@ -29,6 +30,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovIPyxCaptureContainer>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -40,6 +42,10 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // Its tolerancing geometries and captures, in order; the part it belongs to.
+  HRESULT Host_GetGeometries(KovIUnknownList** list) override;
+  HRESULT Host_GetCaptures(KovITPSCaptureList** list) override;
+  HRESULT Host_GetPart(KovIPrtPart** part) override;
   // Shown unless the "hidden" property says otherwise.
   HRESULT Host_GetShowState(unsigned char& shown) override;
   HRESULT Host_SetShowState(unsigned char shown) override;

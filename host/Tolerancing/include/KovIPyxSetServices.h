@@ -1,14 +1,17 @@
 // Set services (numbered Pyx component 23). GetCurrentSet gives the context object of the current
 // editor (or of the editor given); GetActiveSet gives that context's annotation set: with a create
 // flag of 1 a missing set is created (with its front view, active), with 0 it is not and the call
-// fails.
+// fails. GetPartToUpdate answers the part of that context (one reference; a placed part stands for
+// the part it places), E_FAIL when the context is no part.
 #pragma once
 
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 class KovIPyxSet;
+class KovIPrtPart;
 
-#define KovIPyxSetServices_OPS(X)                              \
-  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*)) \
-  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))
+#define KovIPyxSetServices_OPS(X)                                       \
+  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))          \
+  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*)) \
+  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)
