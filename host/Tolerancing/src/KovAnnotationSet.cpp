@@ -6,7 +6,7 @@
 #include "KovAnnotationKinds.h"
 #include "KovCapture.h"
 #include "KovIID.h"
-#include "KovITPSGeometry.h"
+#include "KovTolerancingGeometry.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"

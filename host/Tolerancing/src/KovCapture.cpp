@@ -12,7 +12,7 @@
 #include "KovDescribe.h"
 #include "KovIPyxCaptureContainer.h"
 #include "KovITPS.h"
-#include "KovITPSGeometry.h"
+#include "KovTolerancingGeometry.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
