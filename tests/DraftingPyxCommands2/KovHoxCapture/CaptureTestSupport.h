@@ -18,10 +18,11 @@
 
 namespace capturetest {
 
+inline constexpr const char* kSet = "Bracket/Annotation Set.1";
+inline constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
+
 class CaptureTest : public viewtest::ViewTest {
  protected:
-  static constexpr const char* kSet = "Bracket/Annotation Set.1";
-  static constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
 
   kovhost::View* Front() { return ViewAt(kView); }
   // A text of the front view (a recorded change outside any command).

@@ -15,7 +15,7 @@ namespace {
 
 using capturetest::CaptureTest;
 
-class CreationTest : public CaptureTest {
+class CaptureCreationTest : public CaptureTest {
  protected:
   void SetUp() override {
     CaptureTest::SetUp();
@@ -30,7 +30,7 @@ class CreationTest : public CaptureTest {
   std::string before;
 };
 
-TEST_F(CreationTest, ANameTheModelWouldCorrectIsRefusedUntilItIsFixedThenOKEntersTheCapture) {
+TEST_F(CaptureCreationTest, ANameTheModelWouldCorrectIsRefusedUntilItIsFixedThenOKEntersTheCapture) {
   AddCapture("Taken", {});
   before = Dump();
   Start();
@@ -75,9 +75,9 @@ struct UndoneEnd {
   bool warned;
 };
 
-class UndoneEndTest : public CreationTest, public ::testing::WithParamInterface<UndoneEnd> {};
+class CaptureUndoneEndTest : public CaptureCreationTest, public ::testing::WithParamInterface<UndoneEnd> {};
 
-TEST_P(UndoneEndTest, EveryEndButAnAcceptedNameUndoesTheCreationAndGivesTheToolbarBack) {
+TEST_P(CaptureUndoneEndTest, EveryEndButAnAcceptedNameUndoesTheCreationAndGivesTheToolbarBack) {
   Start();
   ASSERT_EQ(Ui("KovTPSCaptureWnd/Visu3D", "check"), "");
   std::vector<std::string> args(GetParam().ui.begin() + 2, GetParam().ui.end());
@@ -97,13 +97,13 @@ TEST_P(UndoneEndTest, EveryEndButAnAcceptedNameUndoesTheCreationAndGivesTheToolb
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ends, UndoneEndTest,
+    Ends, CaptureUndoneEndTest,
     ::testing::Values(UndoneEnd{"EmptyName", {"KovTPSCaptureWnd/AliasEdt", "clear"}, true},
                       UndoneEnd{"Cancel", {"KovTPSCaptureWnd", "cancel"}, false},
                       UndoneEnd{"Close", {"KovTPSCaptureWnd", "close"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CreationTest, Visu3DWithoutAViewerStoresTheDefaultPlaneAndUncheckingOnlySwitchesItOff) {
+TEST_F(CaptureCreationTest, Visu3DWithoutAViewerStoresTheDefaultPlaneAndUncheckingOnlySwitchesItOff) {
   Script().Answer("KovFrmLayout::GetCurrentLayout").Returns(nullptr);
   Start();
   ASSERT_EQ(Ui("KovTPSCaptureWnd/Visu3D", "check"), "");
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Directions{"OppositeAlongZ", {0, 0, 1}, {0, 0, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CreationTest, AnActivationOfAnotherTypeDoesNothingAndOfAnotherClassIsAFailedCheck) {
+TEST_F(CaptureCreationTest, AnActivationOfAnotherTypeDoesNothingAndOfAnotherClassIsAFailedCheck) {
   auto* command = new KovTPSCmdCaptureCreation();
   ASSERT_NE(command, nullptr);
   KovVar<KovNotification> other;
@@ -176,10 +176,10 @@ struct Failure {
   const char* key;
 };
 
-class FailureTest : public CreationTest, public ::testing::WithParamInterface<Failure> {};
+class CaptureCreationFailureTest : public CaptureCreationTest, public ::testing::WithParamInterface<Failure> {};
 
 // A start that fails leaves nothing shown: the command ends through its cancel state, undone.
-TEST_P(FailureTest, AFailedStartEndsTheCommandWithEverythingUndone) {
+TEST_P(CaptureCreationFailureTest, AFailedStartEndsTheCommandWithEverythingUndone) {
   Script().Answer(GetParam().key).Returns(E_FAIL);
   designer.start("KovTPSCmdCaptureCreation");
   EXPECT_EQ(StateOfCommand(), "ended");
@@ -190,7 +190,7 @@ TEST_P(FailureTest, AFailedStartEndsTheCommandWithEverythingUndone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, FailureTest,
+    Steps, CaptureCreationFailureTest,
     ::testing::Values(Failure{"Creation", "KovZuhCaptureCreationToolbox::CreateCaptureInCurrentShape"},
                       Failure{"Update", "KovZuhCaptureCreationToolbox::UpdateCapture"}),
     [](const auto& info) { return std::string(info.param.name); });
