@@ -280,6 +280,7 @@ HRESULT KovTPSCaptureMgtWnd::SetSelection(KovITPSList* annotations, KovITPSViewL
   Hold(_selectedViews, views);
   Hold(_selectedCaptures, captures);
   Hold(_selectedGeometries, geometries);
+  _partCounts.clear();
   return S_OK;
 }
 
@@ -329,37 +330,45 @@ HRESULT KovTPSCaptureMgtWnd::CanManage(KovIPyxCapture* capture, bool& manageable
   if (!_selectedAnnotations || !_selectedViews || !_selectedGeometries || !_selectedCaptures ||
       !_geometryServices || !capture)
     return E_FAIL;
-  const Multiplicity selected[kKinds] = {
-      MultiplicityOf(_selectedAnnotations), MultiplicityOf(_selectedViews),
-      MultiplicityOf(_selectedGeometries), MultiplicityOf(_selectedCaptures)};
-  int found = 0;
-  bool compared = false;
-  KovVar<KovITPSSetManager> manager(PartOf(capture).Get());
-  KovVar<KovIUnknownList> sets;
-  if (manager && SUCCEEDED(manager->GetSets(sets.Out(), 1, 0, 0, 0)) && sets) {
-    for (KovVar<IUnknown> item : kovlib::Items(sets)) {
-      KovITPSSet_var set(dynamic_cast<KovBaseUnknown*>(item.Get()));
-      if (!set) continue;
-      auto count = [&](auto list, const Multiplicity& chosen) {
-        if (!list) return;
-        if (CountOf(list.Get()) > 0 && !chosen.empty()) compared = true;
-        found += SamePairs(list.Get(), chosen);
-      };
-      KovVar<KovITPSList> annotations;
-      if (SUCCEEDED(set->GetComponents(annotations.Out()))) count(annotations, selected[0]);
-      KovVar<KovITPSViewList> views;
-      if (SUCCEEDED(set->GetViews(views.Out()))) count(views, selected[1]);
-      KovVar<KovIUnknownList> geometries;
-      if (SUCCEEDED(set->GetGeometries(geometries.Out()))) count(geometries, selected[2]);
-      KovVar<KovITPSCaptureList> captures;
-      if (SUCCEEDED(set->GetCaptures(captures.Out()))) count(captures, selected[3]);
-    }
-  }
+  KovVar<KovIPrtPart> part = PartOf(capture);
+  const KovBaseUnknown* identity = IdentityOf(part.Get());
+  // The captures of one part share its sets: they are compared with the selection once.
+  auto cached = identity ? _partCounts.find(identity) : _partCounts.end();
+  PartCount count = cached != _partCounts.end() ? cached->second : CountInPart(part);
+  if (identity && cached == _partCounts.end()) _partCounts.emplace(identity, count);
   const int wanted = CountOf(_selectedAnnotations) + CountOf(_selectedViews) +
                      CountOf(_selectedGeometries) + CountOf(_selectedCaptures);
   // Nothing compared is no proof that the selection lies in this part: not manageable.
-  manageable = compared && found >= wanted;
+  manageable = count.compared && count.found >= wanted;
   return S_OK;
+}
+
+KovTPSCaptureMgtWnd::PartCount KovTPSCaptureMgtWnd::CountInPart(KovIPrtPart* part) {
+  PartCount count;
+  const Multiplicity selected[kKinds] = {
+      MultiplicityOf(_selectedAnnotations), MultiplicityOf(_selectedViews),
+      MultiplicityOf(_selectedGeometries), MultiplicityOf(_selectedCaptures)};
+  KovVar<KovITPSSetManager> manager(part);
+  KovVar<KovIUnknownList> sets;
+  if (!manager || FAILED(manager->GetSets(sets.Out(), 1, 0, 0, 0)) || !sets) return count;
+  for (KovVar<IUnknown> item : kovlib::Items(sets)) {
+    KovITPSSet_var set(dynamic_cast<KovBaseUnknown*>(item.Get()));
+    if (!set) continue;
+    auto add = [&](auto list, const Multiplicity& chosen) {
+      if (!list) return;
+      if (CountOf(list.Get()) > 0 && !chosen.empty()) count.compared = true;
+      count.found += SamePairs(list.Get(), chosen);
+    };
+    KovVar<KovITPSList> annotations;
+    if (SUCCEEDED(set->GetComponents(annotations.Out()))) add(annotations, selected[0]);
+    KovVar<KovITPSViewList> views;
+    if (SUCCEEDED(set->GetViews(views.Out()))) add(views, selected[1]);
+    KovVar<KovIUnknownList> geometries;
+    if (SUCCEEDED(set->GetGeometries(geometries.Out()))) add(geometries, selected[2]);
+    KovVar<KovITPSCaptureList> captures;
+    if (SUCCEEDED(set->GetCaptures(captures.Out()))) add(captures, selected[3]);
+  }
+  return count;
 }
 
 HRESULT KovTPSCaptureMgtWnd::Partition() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KovDlgDialog.h"
@@ -12,6 +13,7 @@
 #include "KovTPSLists.h"
 
 class KovDlgMultiList;
+class KovIPrtPart;
 class KovIPyxGeometryServices;
 
 class KovTPSCaptureMgtWnd : public KovDlgDialog {
@@ -62,6 +64,12 @@ class KovTPSCaptureMgtWnd : public KovDlgDialog {
   KovIPyxCaptureList* DisplayingCaptures() const { return _displayingCaptures; }
 
  protected:
+  // The selected objects found in a part's annotation sets, and whether anything was compared.
+  struct PartCount {
+    int found = 0;
+    bool compared = false;
+  };
+  PartCount CountInPart(KovIPrtPart* part);
   // One kind of Apply on one capture; `changed` says whether the capture's list was given back.
   HRESULT ApplyKind(KovIPyxCapture* capture, int kind, bool add, bool& changed);
 
@@ -75,4 +83,6 @@ class KovTPSCaptureMgtWnd : public KovDlgDialog {
   KovDlgMultiList* _availableList = nullptr;
   KovDlgMultiList* _displayingList = nullptr;
   KovIPyxGeometryServices* _geometryServices = nullptr;
+  // What CountInPart found, by part, for the selection held.
+  std::unordered_map<const KovBaseUnknown*, PartCount> _partCounts;
 };

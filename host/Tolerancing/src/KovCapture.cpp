@@ -12,10 +12,10 @@
 #include "KovDescribe.h"
 #include "KovIPyxCaptureContainer.h"
 #include "KovITPS.h"
-#include "KovTolerancingGeometry.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -37,30 +37,37 @@ std::string Join(const std::vector<std::string>& items) {
   return out;
 }
 
-// The objects of a set by name, of one kind: annotations anywhere below it, the others its own.
+// The objects of a set of one kind named in `names` (annotations anywhere below it, the others its
+// own), found in one walk of the set: the index holds the wanted names only.
 struct SetIndex {
   std::unordered_map<std::string, ModelObject*> objects;
 };
 void IndexAnnotations(const ModelObject* scope, SetIndex& index) {
   for (ModelObject* child : scope->Children()) {
-    if (auto* annotation = dynamic_cast<Annotation*>(child))
-      index.objects.emplace(annotation->Name(), annotation);
+    // 2D representations and leaders are never annotations: the kind says so without a cast.
+    if (child->Kind() == "drafting" || child->Kind() == "leader") continue;
+    if (auto it = index.objects.find(child->Name());
+        it != index.objects.end() && !it->second && dynamic_cast<Annotation*>(child))
+      it->second = child;
     IndexAnnotations(child, index);
   }
 }
-SetIndex IndexOf(const AnnotationSet* set, const char* key) {
+SetIndex IndexOf(const AnnotationSet* set, const char* key, const std::vector<std::string>& names) {
   SetIndex index;
-  if (!set) return index;
+  if (!set || names.empty()) return index;
+  for (const std::string& name : names) index.objects.emplace(name, nullptr);
   if (std::string_view(key) == keys::Components) {
     IndexAnnotations(set, index);
     return index;
   }
   for (ModelObject* child : set->Children()) {
+    auto it = index.objects.find(child->Name());
+    if (it == index.objects.end() || it->second) continue;
     const bool wanted = std::string_view(key) == keys::Views ? dynamic_cast<View*>(child) != nullptr
                         : std::string_view(key) == keys::Captures
                             ? dynamic_cast<Capture*>(child) != nullptr
                             : dynamic_cast<TolerancingGeometry*>(child) != nullptr;
-    if (wanted) index.objects.emplace(child->Name(), child);
+    if (wanted) it->second = child;
   }
   return index;
 }
@@ -176,9 +183,10 @@ HRESULT Capture::Host_GetComponents(KovIUnknownList** list) {
   if (!list) return E_INVALIDARG;
   auto* components = new UnknownList();
   if (!components) return E_OUTOFMEMORY;
-  SetIndex index = IndexOf(OwningSet(), keys::Components);
-  for (const auto& name : ComponentNames())
-    if (auto it = index.objects.find(name); it != index.objects.end())
+  const std::vector<std::string> names = ComponentNames();
+  SetIndex index = IndexOf(OwningSet(), keys::Components, names);
+  for (const auto& name : names)
+    if (auto it = index.objects.find(name); it != index.objects.end() && it->second)
       components->Append(static_cast<KovITPSComponent*>(dynamic_cast<Annotation*>(it->second)));
   *list = components;
   return S_OK;
@@ -194,10 +202,11 @@ HRESULT Capture::Collect(const char* key, ListI** list) {
   *list = nullptr;
   auto* made = new List();
   if (!made) return E_OUTOFMEMORY;
-  SetIndex index = IndexOf(OwningSet(), key);
-  for (const auto& name : SplitCommaList(Text(key))) {
+  const std::vector<std::string> names = SplitCommaList(Text(key));
+  SetIndex index = IndexOf(OwningSet(), key, names);
+  for (const auto& name : names) {
     auto it = index.objects.find(name);
-    if (it == index.objects.end()) continue;
+    if (it == index.objects.end() || !it->second) continue;
     using Item = std::remove_pointer_t<decltype(made->Items().front().Get())>;
     if (auto* item = ObjectAs<Item>(it->second)) made->Append(item);
   }

@@ -12,8 +12,8 @@
 #include "KovDlgDialog.h"
 #include "KovDlgNotify.h"
 #include "KovModel.h"
-#include "KovStateCommand.h"
 #include "KovModelKeys.h"
+#include "KovStateCommand.h"
 #include "KovTolerancingGeometry.h"
 
 namespace capturetest {
@@ -23,7 +23,6 @@ inline constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
 
 class CaptureTest : public viewtest::ViewTest {
  protected:
-
   kovhost::View* Front() { return ViewAt(kView); }
   // A text of the front view (a recorded change outside any command).
   kovhost::Annotation* AddText(const std::string& name) {
@@ -33,8 +32,8 @@ class CaptureTest : public viewtest::ViewTest {
   kovhost::Capture* AddCapture(const std::string& name, const std::vector<std::string>& shown,
                                bool showsView = false) {
     kovhost::Capture* capture = kovhost::AddCapture(
-        Set(), name, showsView ? std::vector<std::string>{"Front View.1"} : std::vector<std::string>{},
-        false);
+        Set(), name,
+        showsView ? std::vector<std::string>{"Front View.1"} : std::vector<std::string>{}, false);
     if (capture) capture->SetShown(kovhost::keys::Components, shown);
     return capture;
   }
@@ -46,7 +45,9 @@ class CaptureTest : public viewtest::ViewTest {
     return c ? c->Text(key) : "<no capture>";
   }
   // The editor's UI-active and active paths, as text.
-  std::string UIActive() { return KovFrmEditor::GetCurrentEditor()->GetUIActiveObject().Describe(); }
+  std::string UIActive() {
+    return KovFrmEditor::GetCurrentEditor()->GetUIActiveObject().Describe();
+  }
   std::string Active() { return KovFrmEditor::GetCurrentEditor()->GetActiveObject().Describe(); }
   // The editor works in the object at this path.
   void SetUIActive(const std::string& path) {

@@ -24,7 +24,8 @@ TEST_F(MoveSelectorTest, ACaptureAnswersItsSelectorThroughTheDictionaryAndTheCom
   ASSERT_TRUE(selector);
   EXPECT_TRUE(selector->IsAKindOf("KovESelectMoveSelectorTPSCapture"));
   KovVar<KovPathElement> path;
-  path.Attach(kovhost::Model::NewPath(kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Capture.1").chain));
+  path.Attach(kovhost::Model::NewPath(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Capture.1").chain));
   const int references = capture->RefCount();
   EXPECT_EQ(kovhost::CompassObjectToMove(path), static_cast<KovBaseUnknown*>(capture));
   EXPECT_EQ(capture->RefCount(), references);
@@ -40,7 +41,8 @@ struct PathCase {
   HRESULT answer;
 };
 
-class GetObjectToMoveTest : public MoveSelectorTest, public ::testing::WithParamInterface<PathCase> {};
+class GetObjectToMoveTest : public MoveSelectorTest,
+                            public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(GetObjectToMoveTest, TheLeafAsThePathHoldsItOrEFailAndNull) {
   const PathCase& c = GetParam();
@@ -50,8 +52,9 @@ TEST_P(GetObjectToMoveTest, TheLeafAsThePathHoldsItOrEFailAndNull) {
   path.Attach(c.elements ? new KovPathElement(capture) : new KovPathElement());
   KovBaseUnknown* moved = Set();  // anything but null
   const int references = capture->RefCount();
-  EXPECT_EQ(selector->GetObjectToMove(c.withPath ? path.Get() : nullptr, c.withOut ? &moved : nullptr),
-            c.answer);
+  EXPECT_EQ(
+      selector->GetObjectToMove(c.withPath ? path.Get() : nullptr, c.withOut ? &moved : nullptr),
+      c.answer);
   EXPECT_EQ(capture->RefCount(), references);
   if (!c.withOut) return;
   if (c.answer == S_OK) {

@@ -53,8 +53,8 @@ TEST_F(MgtCmdTest, TheSelectionIsSplitByKindInItsOrderAndWhatIsNoneOfThemIsIgnor
   EXPECT_EQ(names(views), "Front View.1 ");
   EXPECT_EQ(names(geometries), "Geometry.1 ");
   EXPECT_EQ(names(captures), "Capture.2 ");
-  for (KovBaseUnknown* list : std::initializer_list<KovBaseUnknown*>{annotations, views, captures,
-                                                                     geometries})
+  for (KovBaseUnknown* list :
+       std::initializer_list<KovBaseUnknown*>{annotations, views, captures, geometries})
     list->Release();
   designer.cancel();
 }

@@ -59,7 +59,8 @@ class MgtWndTest : public CaptureTest {
     KovCreateKovITPSCaptureList(nullptr, c.Out());
     KovCreateKovIUnknownList(nullptr, g.Out());
     for (const auto& t : texts) a->Add(0x7fff, As<KovITPS>(Text(t.c_str())));
-    for (const auto& t : views) v->Add(0x7fff, As<KovITPSView>(std::string(capturetest::kSet) + "/" + t));
+    for (const auto& t : views)
+      v->Add(0x7fff, As<KovITPSView>(std::string(capturetest::kSet) + "/" + t));
     for (const auto& t : geometries)
       g->Add(0x7fff, As<IUnknown>(std::string(capturetest::kSet) + "/" + t));
     for (const auto& t : captures)
@@ -76,7 +77,8 @@ class MgtWndTest : public CaptureTest {
   static std::string Names(KovIPyxCaptureList* list) {
     std::string out;
     for (KovVar<KovIPyxCapture> c : kovlib::Items(list))
-      out += (out.empty() ? "" : " ") + std::string(KovIAlias_var(c.Get())->GetAlias().ConvertToChar());
+      out += (out.empty() ? "" : " ") +
+             std::string(KovIAlias_var(c.Get())->GetAlias().ConvertToChar());
     return out;
   }
   std::string Left() { return Names(window->AvailableCaptures()); }
@@ -231,7 +233,8 @@ TEST_F(MgtWndTest, ApplyRemovesFromTheLeftAddsToTheRightWithLinkedAnnotationsEve
   // Right already, nothing to change: no update.
   AddCapture("Complete", {"Text.1", "Text.2"}, true);
   CaptureNamed("Complete")->SetShown(kovhost::keys::Geometries, {"Geometry.1"});
-  dynamic_cast<kovhost::Annotation*>(Find(Text("Text.1")))->SetProperty(kovhost::keys::Linked, "Text.3");
+  dynamic_cast<kovhost::Annotation*>(Find(Text("Text.1")))
+      ->SetProperty(kovhost::keys::Linked, "Text.3");
   ASSERT_EQ(Open({"Text.1", "Text.2"}, {"Front View.1"}, {"Geometry.1"}), S_OK);
   EXPECT_EQ(Right(), "Complete");
   // The left list in order: Left, Right, Empty; Right and Empty go right.
@@ -250,15 +253,20 @@ TEST_F(MgtWndTest, ApplyRemovesFromTheLeftAddsToTheRightWithLinkedAnnotationsEve
   EXPECT_EQ(Shown("Complete"), "Text.1,Text.2");
   // The left captures first, then the right; kinds in order, then the update.
   std::vector<std::string> lines = Journal().LinesSince(mark, {"KovIPyxCapture", "FireUpdate"});
-  std::vector<std::string> expected = {
-      "Left: KovIPyxCapture::GetAnnotations(*)",   "Left: KovIPyxCapture::SetAnnotations(*)",
-      "Left: KovIPyxCapture::GetViews(*)",         "Left: KovIPyxCapture::SetViews(*)",
-      "Left: KovIPyxCapture::GetGeometries(*)",    "Left: KovIPyxCapture::GetCaptures(*)",
-      "Left: KovIPyxFireUpdateFromCapture::FireUpdate(Left)",
-      "Complete: KovIPyxCapture::GetCaptures(*)",  "Empty: KovIPyxCapture::SetAnnotations(*)",
-      "Empty: KovIPyxFireUpdateFromCapture::FireUpdate(Empty)",
-      "Right: KovIPyxCapture::SetAnnotations(*)",  "Right: KovIPyxCapture::SetViews(*)",
-      "Right: KovIPyxCapture::SetGeometries(*)",   "Right: KovIPyxFireUpdateFromCapture::FireUpdate(Right)"};
+  std::vector<std::string> expected = {"Left: KovIPyxCapture::GetAnnotations(*)",
+                                       "Left: KovIPyxCapture::SetAnnotations(*)",
+                                       "Left: KovIPyxCapture::GetViews(*)",
+                                       "Left: KovIPyxCapture::SetViews(*)",
+                                       "Left: KovIPyxCapture::GetGeometries(*)",
+                                       "Left: KovIPyxCapture::GetCaptures(*)",
+                                       "Left: KovIPyxFireUpdateFromCapture::FireUpdate(Left)",
+                                       "Complete: KovIPyxCapture::GetCaptures(*)",
+                                       "Empty: KovIPyxCapture::SetAnnotations(*)",
+                                       "Empty: KovIPyxFireUpdateFromCapture::FireUpdate(Empty)",
+                                       "Right: KovIPyxCapture::SetAnnotations(*)",
+                                       "Right: KovIPyxCapture::SetViews(*)",
+                                       "Right: KovIPyxCapture::SetGeometries(*)",
+                                       "Right: KovIPyxFireUpdateFromCapture::FireUpdate(Right)"};
   EXPECT_TRUE(Journal().HasSubsequence(expected, {"KovIPyxCapture", "FireUpdate"}));
   EXPECT_EQ(Journal().Count("Complete: *FireUpdate*"), 0);
   // The empty capture got a list of its own, not the window's.

@@ -50,10 +50,10 @@ TEST_P(SetOrUnsetTest, EachSelectedCaptureGetsTheStateInSelectionOrder) {
   const char* flag = GetParam().withArgument ? "1" : "0";
   std::vector<std::string> expected;
   for (const char* capture : {"Capture.3", "Capture.1", "Capture.2"})
-    for (const std::string& call :
-         {std::string("KovITPSCapture::SetCurrent(") + flag + ")",
-          std::string("KovITPSVisuUpdate::RefreshVisu(1)"),
-          std::string("KovISpecObject::SetUpToDate(0)"), std::string("KovISpecObject::SetUpToDate(1)")})
+    for (const std::string& call : {std::string("KovITPSCapture::SetCurrent(") + flag + ")",
+                                    std::string("KovITPSVisuUpdate::RefreshVisu(1)"),
+                                    std::string("KovISpecObject::SetUpToDate(0)"),
+                                    std::string("KovISpecObject::SetUpToDate(1)")})
       expected.push_back(std::string(capture) + ": " + call);
   EXPECT_TRUE(Journal().HasSubsequence(expected, {"SetCurrent", "RefreshVisu", "SetUpToDate"}));
   EXPECT_EQ(Journal().Count("*SetCurrent*"), 3);
@@ -75,7 +75,8 @@ TEST_F(CaptureStateTest, ASelectionWithoutCaptureLeavesTheCommandWaiting) {
   designer.cancel();
 }
 
-class CaptureSwitchTest : public CaptureStateTest, public ::testing::WithParamInterface<const char*> {};
+class CaptureSwitchTest : public CaptureStateTest,
+                          public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CaptureSwitchTest, WithoutACaptureUIActiveNothingChanges) {
   const std::string before = Dump();
@@ -110,8 +111,9 @@ TEST_F(CaptureStateTest, TheCurrentSwitchTwiceRestoresTheState) {
 TEST_F(CaptureStateTest, SwitchingTheActiveViewOffClearsTheViewAndSwitchingOnDoesNotBringItBack) {
   kovhost::Capture* capture = CaptureNamed("Capture.1");
   capture->Host_SetActiveViewState(1);
-  ASSERT_EQ(capture->Host_SetActiveView(KovITPSView_var(static_cast<kovhost::ModelObject*>(Front()))),
-            S_OK);
+  ASSERT_EQ(
+      capture->Host_SetActiveView(KovITPSView_var(static_cast<kovhost::ModelObject*>(Front()))),
+      S_OK);
   ASSERT_EQ(capture->Text(kovhost::keys::ActiveView), "Front View.1");
   SetUIActive(PathOf("Capture.1"));
   designer.start("KovTPSCmdSwitchCaptureActiveViewState");
@@ -156,10 +158,10 @@ TEST_P(CaptureExitTest, ThePartOfTheActivePathWinsThenTheRememberedObject) {
   if (*c.after) {
     EXPECT_EQ(UIActive(), c.after);
     EXPECT_EQ(Active(), c.after);
-    EXPECT_TRUE(Journal().HasSubsequence(
-        {std::string("KovFrmEditor::SetUIActiveObject(") + c.after + ")",
-         std::string("KovFrmEditor::SetActiveObject(") + c.after + ")"},
-        {"SetUIActiveObject", "SetActiveObject"}));
+    EXPECT_TRUE(
+        Journal().HasSubsequence({std::string("KovFrmEditor::SetUIActiveObject(") + c.after + ")",
+                                  std::string("KovFrmEditor::SetActiveObject(") + c.after + ")"},
+                                 {"SetUIActiveObject", "SetActiveObject"}));
   } else {
     EXPECT_EQ(UIActive(), PathOf("Capture.1"));
     EXPECT_EQ(Active(), active);
@@ -168,12 +170,11 @@ TEST_P(CaptureExitTest, ThePartOfTheActivePathWinsThenTheRememberedObject) {
   EXPECT_EQ(Dump(), dump);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exits, CaptureExitTest,
-    ::testing::Values(
-        ExitCase{"PartInTheActivePath", kView, kSet, "Bracket"},
-        ExitCase{"OnlyTheRememberedObject", nullptr, kSet, "Annotation Set.1"},
-        ExitCase{"Neither", nullptr, nullptr, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exits, CaptureExitTest,
+                         ::testing::Values(ExitCase{"PartInTheActivePath", kView, kSet, "Bracket"},
+                                           ExitCase{"OnlyTheRememberedObject", nullptr, kSet,
+                                                    "Annotation Set.1"},
+                                           ExitCase{"Neither", nullptr, nullptr, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,7 +30,8 @@ class CaptureCreationTest : public CaptureTest {
   std::string before;
 };
 
-TEST_F(CaptureCreationTest, ANameTheModelWouldCorrectIsRefusedUntilItIsFixedThenOKEntersTheCapture) {
+TEST_F(CaptureCreationTest,
+       ANameTheModelWouldCorrectIsRefusedUntilItIsFixedThenOKEntersTheCapture) {
   AddCapture("Taken", {});
   before = Dump();
   Start();
@@ -57,7 +58,8 @@ TEST_F(CaptureCreationTest, ANameTheModelWouldCorrectIsRefusedUntilItIsFixedThen
       {"KovTPSPropTBToolbox::ActivateCmdUpdateTB(KovFrmEditor#1, (\"Text\"), 1)",
        "KovZuhCaptureCreationToolbox::CreateCaptureInCurrentShape(KovFrmEditor#1, Capture.1)",
        "KovZuhCaptureCreationToolbox::UpdateCapture(Capture.1)",
-       "Capture.1: KovIAlias::SetAlias(\"Fresh\")", "KovIPyxWorkshopContext::RememberObject(Bracket)",
+       "Capture.1: KovIAlias::SetAlias(\"Fresh\")",
+       "KovIPyxWorkshopContext::RememberObject(Bracket)",
        "Fresh: KovIBuildPath::BuildPath(Bracket, &Bracket/Annotation Set.1/Fresh)",
        "KovFrmEditor::SetUIActiveObject(Bracket/Annotation Set.1/Fresh)",
        "KovTPSPropTBToolbox::CancelCmdUpdateTB(KovFrmEditor#1)"},
@@ -75,7 +77,8 @@ struct UndoneEnd {
   bool warned;
 };
 
-class CaptureUndoneEndTest : public CaptureCreationTest, public ::testing::WithParamInterface<UndoneEnd> {};
+class CaptureUndoneEndTest : public CaptureCreationTest,
+                             public ::testing::WithParamInterface<UndoneEnd> {};
 
 TEST_P(CaptureUndoneEndTest, EveryEndButAnAcceptedNameUndoesTheCreationAndGivesTheToolbarBack) {
   Start();
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoneEnd{"Close", {"KovTPSCaptureWnd", "close"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CaptureCreationTest, Visu3DWithoutAViewerStoresTheDefaultPlaneAndUncheckingOnlySwitchesItOff) {
+TEST_F(CaptureCreationTest,
+       Visu3DWithoutAViewerStoresTheDefaultPlaneAndUncheckingOnlySwitchesItOff) {
   Script().Answer("KovFrmLayout::GetCurrentLayout").Returns(nullptr);
   Start();
   ASSERT_EQ(Ui("KovTPSCaptureWnd/Visu3D", "check"), "");
@@ -146,13 +150,12 @@ TEST_P(ViewpointPlaneTest, TheSecondDirectionIsAUnitVectorPerpendicularToTheFirs
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Viewpoints, ViewpointPlaneTest,
-    ::testing::Values(Directions{"SightAndUp", {0, 0, -1}, {0, 1, 0}},
-                      Directions{"NotUnit", {0, 0, -3}, {2, 2, 0}},
-                      Directions{"ParallelAlongX", {1, 0, 0}, {1, 0, 0}},
-                      Directions{"OppositeAlongZ", {0, 0, 1}, {0, 0, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Viewpoints, ViewpointPlaneTest,
+                         ::testing::Values(Directions{"SightAndUp", {0, 0, -1}, {0, 1, 0}},
+                                           Directions{"NotUnit", {0, 0, -3}, {2, 2, 0}},
+                                           Directions{"ParallelAlongX", {1, 0, 0}, {1, 0, 0}},
+                                           Directions{"OppositeAlongZ", {0, 0, 1}, {0, 0, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureCreationTest, AnActivationOfAnotherTypeDoesNothingAndOfAnotherClassIsAFailedCheck) {
   auto* command = new KovTPSCmdCaptureCreation();
@@ -176,7 +179,8 @@ struct Failure {
   const char* key;
 };
 
-class CaptureCreationFailureTest : public CaptureCreationTest, public ::testing::WithParamInterface<Failure> {};
+class CaptureCreationFailureTest : public CaptureCreationTest,
+                                   public ::testing::WithParamInterface<Failure> {};
 
 // A start that fails leaves nothing shown: the command ends through its cancel state, undone.
 TEST_P(CaptureCreationFailureTest, AFailedStartEndsTheCommandWithEverythingUndone) {
@@ -191,7 +195,8 @@ TEST_P(CaptureCreationFailureTest, AFailedStartEndsTheCommandWithEverythingUndon
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CaptureCreationFailureTest,
-    ::testing::Values(Failure{"Creation", "KovZuhCaptureCreationToolbox::CreateCaptureInCurrentShape"},
+    ::testing::Values(Failure{"Creation",
+                              "KovZuhCaptureCreationToolbox::CreateCaptureInCurrentShape"},
                       Failure{"Update", "KovZuhCaptureCreationToolbox::UpdateCapture"}),
     [](const auto& info) { return std::string(info.param.name); });
 
