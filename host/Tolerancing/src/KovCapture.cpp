@@ -46,9 +46,14 @@ void IndexAnnotations(const ModelObject* scope, SetIndex& index) {
   for (ModelObject* child : scope->Children()) {
     // 2D representations and leaders are never annotations: the kind says so without a cast.
     if (child->Kind() == "drafting" || child->Kind() == "leader") continue;
-    if (auto it = index.objects.find(child->Name());
-        it != index.objects.end() && !it->second && dynamic_cast<Annotation*>(child))
+    auto it = index.objects.find(child->Name());
+    if (it != index.objects.end() && !it->second && dynamic_cast<Annotation*>(child)) {
       it->second = child;
+      continue;
+    }
+    // Annotations hold their 2D representations, never other annotations: only what holds
+    // annotations (views, and whatever else is no annotation) is walked further.
+    if (child->Kind() != "view" && dynamic_cast<Annotation*>(child)) continue;
     IndexAnnotations(child, index);
   }
 }
