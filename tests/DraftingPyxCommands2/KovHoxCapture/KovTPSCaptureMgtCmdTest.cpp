@@ -4,11 +4,22 @@
 
 #include "CaptureTestSupport.h"
 #include "KovHoxLists.h"
+#include "KovITPS.h"
+#include "KovITPSGeometry.h"
+#include "KovPart.h"
 #include "KovTPSCaptureMgtCmd.h"
 
 namespace {
 
 using capturetest::CaptureTest;
+
+// An annotation of the front view that is a tolerancing geometry as well.
+class AnnotationAndGeometry : public kovhost::Annotation, public kovhost::Host<KovITPSGeometry> {
+  KOV_DECLARE_CLASS(AnnotationAndGeometry)
+ public:
+  AnnotationAndGeometry() : Annotation("text", "Both.1", "KovTPSText") {}
+};
+KOV_IMPLEMENT_CLASS(AnnotationAndGeometry, kovhost::Annotation)
 using capturetest::kSet;
 using capturetest::kView;
 
@@ -30,10 +41,12 @@ class MgtCmdTest : public CaptureTest {
 
 TEST_F(MgtCmdTest, TheSelectionIsSplitByKindInItsOrderAndWhatIsNoneOfThemIsIgnored) {
   kovhost::AddTolerancingGeometry(Set(), "Geometry.1");
+  ASSERT_TRUE(KovITPSGeometry_var(
+      static_cast<kovhost::ModelObject*>(kovhost::AddNew<AnnotationAndGeometry>(Front()))));
   AddCapture("Capture.1", {"Text.1"});
   AddCapture("Capture.2", {});
-  designer.select({In("Capture.2"), Text("Text.2"), kView, In("Geometry.1"), Text("Text.1"),
-                   "Bracket/Face.Top"});
+  designer.select({In("Capture.2"), Text("Text.2"), kView, In("Geometry.1"), Text("Both.1"),
+                   Text("Text.1"), "Bracket/Face.Top"});
   designer.start("KovTPSCaptureMgtCmd");
   auto* command = dynamic_cast<KovTPSCaptureMgtCmd*>(designer.activeCommand());
   ASSERT_NE(command, nullptr);
@@ -49,7 +62,8 @@ TEST_F(MgtCmdTest, TheSelectionIsSplitByKindInItsOrderAndWhatIsNoneOfThemIsIgnor
       out += dynamic_cast<const kovhost::ModelObject*>(kovhost::AsObject(item.Get()))->Name() + " ";
     return out;
   };
-  EXPECT_EQ(names(annotations), "Text.2 Text.1 ");
+  // What is both an annotation and a geometry is an annotation only.
+  EXPECT_EQ(names(annotations), "Text.2 Both.1 Text.1 ");
   EXPECT_EQ(names(views), "Front View.1 ");
   EXPECT_EQ(names(geometries), "Geometry.1 ");
   EXPECT_EQ(names(captures), "Capture.2 ");
