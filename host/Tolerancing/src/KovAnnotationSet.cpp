@@ -6,10 +6,10 @@
 #include "KovAnnotationKinds.h"
 #include "KovCapture.h"
 #include "KovIID.h"
-#include "KovTolerancingGeometry.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
+#include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
 namespace kovhost {
