@@ -33,6 +33,8 @@ class KovIDftAnnotation;
 class KovIDftStandard;
 class KovIPyxDrawable;
 class KovIDrwMarkupable;
+class KovIDrwDimDimension;
+class KovITPSMarkupableContext;
 class KovITPSTTRSServices;
 class KovITPSCreationServices;
 class KovIPyxSetServices;
@@ -142,6 +144,22 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   // for a creation from geometry, links the annotation to it. The second argument has no effect.
   HRESULT ValuateTPSWithTTRS(KovITPS* tps, int ignored);
 
+  // ---- creation on a picked annotation -----------------------------------------------------
+  // Places the new annotation against the picked one: through the host's position manager when
+  // the pick carries associativity information, else by the geometric rule (its top-left corner
+  // on the picked bottom-left, `distance` lower). `notPositioned` comes back 0 when the manager
+  // placed it.
+  void PositionAnnotToAnnot(KovITPS* newAnnotation, KovITPS* pickedAnnotation,
+                            KovBaseUnknown* associativityInfo, double distance,
+                            unsigned char& notPositioned);
+  // Links the first leader of an annotation made on a picked dimension and places it along the
+  // dimension line; S_OK when the leader was linked.
+  HRESULT CreateAssocOrientLeaderForGDT(unsigned char leaderOnly);
+  // A datum, target or tolerance made on a picked roughness is linked to the surface instead.
+  HRESULT CreateAssoIfRoughnessSelected();
+  // The picked annotation's group gives the new one its master and the tracking plane.
+  HRESULT FoundRootMaster(KovITPS* picked);
+
  protected:
   // The edit form used by the heirs' edit constructors; a locked annotation makes the command
   // ask for its own delayed destruction at once.
@@ -164,19 +182,28 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   HRESULT GetStandard(KovIDftStandard*& standard);
   void HideSnapLeaderPreview();
 
-  // Steps of later parts of the creation flow that this base calls.
-  HRESULT CreateAssociativeLeader(KovIPyxDrawable* drawable, KovIDrwMarkupable* markupable,
-                                  void* data);
+  // Links the annotation's last leader to the picked annotation, the given context or the
+  // surface; the anchor is given up once there is a leader.
+  void CreateAssociativeLeader(KovIPyxDrawable* drawable, KovIDrwMarkupable* markupable,
+                               KovITPSMarkupableContext* context);
+  // E_FAIL when a datum, target or tolerance is being made on a picked roughness.
+  HRESULT ModifyAssoIfRoughnessSelected();
+  // The dimension visualisation the annotation asks for, and the link back of a picked datum.
   HRESULT CreateDimVisu();
   HRESULT ReconnectAfterUpGrade();
+  // The projecting mode a picked dimension gives, from where the pick hit it.
   HRESULT AnalyseDrwDimensionForProjMode(KovAssProjectingMode& mode);
+  // Offsets the annotation from a picked dimension through the leader builder.
+  HRESULT OffsetTPSSelectedDim(KovIDrwDimDimension* dimension, KovMathPoint2D& point, double* a,
+                               double* b);
+  // Tells the position-link services where the new annotation sits in its group's order.
+  HRESULT ManageOrderGroup();
   HRESULT InsertTTRSInHSOForEditContext();
   void SetMathPlaneMouseTracking(KovITPS* annotation);
   void PostDoActionForAnnotationWithLeader();
   HRESULT UpdateTTRSDataFromAgent();
   void SetTPSAssocVisuForClash();
-  HRESULT CreateDimVisuWithoutAnnotation(KovIPyxSet* set, KovBaseUnknown* context,
-                                         KovBaseUnknown** dimVisu);
+  HRESULT CreateDimVisuWithoutAnnotation(KovIPyxSet* set, IUnknown* feature, KovITPS** dimVisu);
   // Puts the annotation into a view whose plane contains the direction of the toleranced surface.
   HRESULT TransfertAnnotToDirectionPlaneView(KovITTRS* ttrs);
 
@@ -234,6 +261,8 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   bool _assocLeaderDone = false;
   bool _assocPositionDone = false;
   bool _onGivenTTRS = false;
+  // Set by heirs whose leader is not to be linked to the picked annotation.
+  bool _markupableDisabled = false;
   KovITPSEditorUIPyxInfraSettingAtt* _infraSettings = nullptr;
   KovITPSAssociativeVisu* _clashVisu = nullptr;
   KovITPSAssociativeVisu* _assocVisu = nullptr;
@@ -262,10 +291,30 @@ class ExportedByDraftingPyxCommands2 KovTPSCmdCreationBase : public KovStateComm
   // Whether the indication plane is seen other than edge-on.
   HRESULT AnalysePlane(unsigned char& visible);
   HRESULT DeleteTTRSIntoDefAnnot(KovITPS* tps);
+  // The pick point in the picked annotation's plane; false when it cannot be computed.
+  bool PickPoint2D(KovMathPoint2D& point);
+  // Whether the pick hit inside the picked annotation's box (corners c1 and c4), and the anchor
+  // from the pick.
+  void EvaluateOffsetSelected(KovMathPoint2D& c1, KovMathPoint2D& c2, KovMathPoint2D& c3,
+                              KovMathPoint2D& c4);
+  // The projecting mode and anchor of a roughness made on a picked dimension.
+  void EvaluateOffsetSelectedForRoughness(KovIDrwDimDimension* dimension, KovMathPoint2D& c1,
+                                          KovMathPoint2D& c2, KovMathPoint2D& c3,
+                                          KovMathPoint2D& c4, KovAssProjectingMode& mode);
+  // The two ways of PositionAnnotToAnnot with associativity information: true when done.
+  bool PositionLeaderOnAnnot(KovITPS* newAnnotation, KovITPS* pickedAnnotation,
+                             KovBaseUnknown* info, KovBaseUnknown* leader, int projectingMode,
+                             unsigned char& notPositioned);
+  bool PositionBodyOnAnnot(KovITPS* newAnnotation, KovITPS* pickedAnnotation, KovBaseUnknown* info,
+                           int projectingMode, unsigned char& notPositioned);
+  void PositionAnnotByRule(KovITPS* newAnnotation, KovITPS* pickedAnnotation, double distance);
   // The creation steps of DoAction: 1 created, 0 failed, 2 failed before anything may be re-armed.
   int CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*& context);
   void InstallClickIndicator();
   void FinalizeAnnotation();
+  // Whether an annotation still lies in an annotation set (its creation was not undone).
+  static bool IsInASet(KovITPS* annotation);
   bool _abandoned = false;
+  KovITPS* _undoneSelectedTPS = nullptr;
   KovCallback _endManipulateCB = 0;
 };

@@ -51,6 +51,7 @@
 #include "KovPathElementAgentForPyx.h"
 #include "KovTPSAnnotManipAgentAccess.h"
 #include "KovTPSCheck.h"
+#include "KovTPSKindIdentifiers.h"
 #include "KovTPSLists.h"
 #include "KovTPSPropTBToolbox.h"
 #include "KovTPSPrsModeFilter.h"
@@ -63,10 +64,6 @@ using kovlib::ReleaseAndClear;
 KOV_IMPLEMENT_CLASS(KovTPSCmdCreationBase, KovStateCommand)
 
 namespace {
-
-// The kind of annotation whose leaders are updated after a change at the end of a creation.
-constexpr IID kSemanticKindA =
-    KOV_IID(0x75A60F95, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
 
 constexpr KovDlgEngBehavior kCommandBehavior = 0x20000000000000ull;
 
@@ -146,6 +143,7 @@ KovTPSCmdCreationBase::~KovTPSCmdCreationBase() {
   ReleaseAndClear(_tps);
   ReleaseAndClear(_undoneTPS);
   ReleaseAndClear(_selectedTPS);
+  ReleaseAndClear(_undoneSelectedTPS);
   ReleaseAndClear(_referenceTPS);
   ReleaseAndClear(_rootMasterTPS);
   ReleaseAndClear(_ttrs);
@@ -417,13 +415,15 @@ void KovTPSCmdCreationBase::FinalizeAnnotation() {
         _positionLinkServices->CreateAssociativePosition(_tps, projectingMode, dimensionFlag, 0,
                                                          markupable, nullptr, linkKind, flag2, 1);
       }
-      if (!_assocLeaderDone) CreateAssociativeLeader(drawable, markupable, nullptr);
+      if (!_assocLeaderDone)
+        CreateAssociativeLeader(drawable, _markupableDisabled ? nullptr : markupable.Get(),
+                                nullptr);
       if (_contextServices) _contextServices->AnnotationCreated(_tps);
     }
     KovITPSSemanticStatus_var status(_tps);
     const IID* kind = nullptr;
     if (status && SUCCEEDED(status->GetTypeId(&kind)) && kind &&
-        IsEqualIID(*kind, kSemanticKindA) && _leaderBuilder)
+        IsEqualIID(*kind, kovlib::kSemanticKindA) && _leaderBuilder)
       _leaderBuilder->UpdateAfterChange(drawable, 1);
     double z = 0.0;
     drawable->GetZ(z);
@@ -499,12 +499,24 @@ unsigned char KovTPSCmdCreationBase::AfterUndoAction(void*) {
   KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
   if (!editor) return 1;
   editor->GetHSO()->Empty();
-  if (!_ttrs) {
-    // The creation itself was undone: the annotation is put aside.
+  // The surface of a picked support annotation stays with it: that its annotation left the set
+  // tells that the creation on it was undone as well.
+  const bool createdOnSupport = _selectedTPS && _tps && !IsInASet(_tps);
+  if (!_ttrs || createdOnSupport) {
+    // The creation itself was undone: the annotation is put aside, with the support it was
+    // created on, and the next pick is a new creation, against nothing yet.
     if (_tps) KovTPSPropTBToolbox::RemoveFromTB(_tps);
     ReleaseAndClear(_undoneTPS);
     _undoneTPS = _tps;
     _tps = nullptr;
+    if (createdOnSupport) {
+      ReleaseAndClear(_undoneSelectedTPS);
+      _undoneSelectedTPS = _selectedTPS;
+      _selectedTPS = nullptr;
+      ReleaseAndClear(_ttrs);
+    }
+    ReleaseAndClear(_referenceTPS);
+    ReleaseAndClear(_rootMasterTPS);
     _annotDistance = 0.0;
     DeletePanel();
   } else if (_contextServices) {
@@ -520,6 +532,20 @@ unsigned char KovTPSCmdCreationBase::AfterRedoAction(void*) {
       _tps = _undoneTPS;
       _undoneTPS = nullptr;
     }
+    // A creation on a support annotation comes back with its support and its surface.
+    if (_undoneSelectedTPS && _tps) {
+      ReleaseAndClear(_selectedTPS);
+      _selectedTPS = _undoneSelectedTPS;
+      _undoneSelectedTPS = nullptr;
+      KovITTRSList* list = nullptr;
+      if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
+        if (KovVar<KovITTRS> first = kovlib::FirstItem(list)) {
+          ReleaseAndClear(_ttrs);
+          _ttrs = first.Detach();
+        }
+        list->Release();
+      }
+    }
     CreatePanel();
   }
   UpdateTTRSDataFromAgent();
@@ -531,6 +557,13 @@ unsigned char KovTPSCmdCreationBase::AfterRedoAction(void*) {
       _ttrsAgent)
     _ttrsAgent->InitializeAcquisition();
   return 1;
+}
+
+bool KovTPSCmdCreationBase::IsInASet(KovITPS* annotation) {
+  KovITPSSet* set = nullptr;
+  const bool inSet = annotation && SUCCEEDED(annotation->GetSet(&set)) && set;
+  ReleaseAndClear(set);
+  return inSet;
 }
 
 // ---- update management

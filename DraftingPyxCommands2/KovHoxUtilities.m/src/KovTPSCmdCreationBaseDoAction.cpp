@@ -44,6 +44,7 @@
 #include "KovSettingRepository.h"
 #include "KovTPSCheck.h"
 #include "KovTPSCmdCreationBase.h"
+#include "KovTPSCreationDistance.h"
 #include "KovTPSDisplayError.h"
 #include "KovTPSLists.h"
 #include "KovTPSPropTBToolbox.h"
@@ -63,9 +64,9 @@ constexpr int kAbandonStatus = 4;
 constexpr int kCaptureViewType = 7;
 constexpr int kNoRearm = 2;
 
-// The default distance of a new annotation from its anchor, unscaled: 20.0, or the editor's
-// setting when the environment asks for it. A value that is not a finite number is no distance.
-double DefaultDistance() {
+}  // namespace
+
+double kovlib::DefaultAnnotationDistance() {
   double distance = kDefaultDistance;
   if (!KovGetEnv("Kov_DGD_LA")) return distance;
   KovSettingRepository* editorSettings = KovSettingRepository::GetRepository("KovTPSEditor");
@@ -76,6 +77,8 @@ double DefaultDistance() {
     distance = setting;
   return distance;
 }
+
+namespace {
 
 int ViewCount(KovITPSSet* set) {
   KovITPSViewList* views = nullptr;
@@ -133,6 +136,9 @@ unsigned char KovTPSCmdCreationBase::DoAction(void*) {
 }
 
 int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*& context) {
+  // A new creation is positioned against nothing yet: no group member of an earlier one.
+  ReleaseAndClear(_referenceTPS);
+  ReleaseAndClear(_rootMasterTPS);
   // 4.
   if (FAILED(_setServices->GetCurrentSet(&context, nullptr)) || !context) return 0;
   // 5.
@@ -195,7 +201,7 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
           _refVectorType, _refVector);
       if (_refVector.SquareNorm() < KovDibTolerances::GetTolerance(3)) {
         if (auto* helper =
-                Instantiate<KovITPSAnchorVectorService>(KovTPSComponent_AnchorVectorService)) {
+                Instantiate<KovITPSAnchorVectorHelper>(KovTPSComponent_AnchorVectorHelper)) {
           _annotPlaneOperator->ComputeAnchorWithHelper(helper, _tps, _anchorPoint, _refVectorType,
                                                        _refVector);
           helper->Release();
@@ -205,14 +211,11 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
   }
 
   // 10. A dimension visualisation may stand in for the annotation.
-  KovBaseUnknown* dimVisu = nullptr;
+  KovITPS* dimVisu = nullptr;
   const bool dimVisuOnly =
       SUCCEEDED(CreateDimVisuWithoutAnnotation(_annotationSet, context, &dimVisu)) && dimVisu;
   KovITPS_var subject;
-  if (dimVisuOnly)
-    subject = KovITPS_var(dimVisu);
-  else
-    subject = _tps;
+  subject = dimVisuOnly ? dimVisu : _tps;
 
   // 11. The plane operator.
   KovIDrwAnnotationFactory* draftingFactory = nullptr;
@@ -253,7 +256,7 @@ int KovTPSCmdCreationBase::CreateFromPick(KovFrmEditor* editor, KovBaseUnknown*&
   // 14. The 2D representation at the default distance along the operator's direction.
   delete _anchor2D;
   _anchor2D = new KovMathPoint2D(anchor2D);
-  const double distance = DefaultDistance();
+  const double distance = kovlib::DefaultAnnotationDistance();
   double scale = 1.0;
   if (view) view->GetScale(scale);
   KovMathPoint2D position = anchor2D + direction * (scale * distance);

@@ -4,6 +4,7 @@
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxLists.h"
+#include "KovHoxPicks.h"
 #include "KovHoxReferences.h"
 #include "KovIDrwAnnotation.h"
 #include "KovIPLMNavOccurrence.h"
@@ -55,8 +56,9 @@ KovBaseUnknown* FatherOfPickedLeaf(KovDialogAgent* agent) {
     KovSO* values = pathAgent->GetListOfValues();
     if (values && values->GetSize() > 0) path = dynamic_cast<KovPathElement*>((*values)[0]);
   }
-  if (!path || path->GetSize() == 0) return nullptr;
-  return path->GetSize() >= 2 ? path->GetFatherOfLeaf() : path->GetLeaf();
+  if (!path || kovlib::PickedLeafPosition(path) < 0) return nullptr;
+  if (KovBaseUnknown* father = kovlib::PickedLeafFather(path)) return father;
+  return kovlib::PickedLeaf(path);
 }
 
 // The current context's annotation set, created on demand (one reference).

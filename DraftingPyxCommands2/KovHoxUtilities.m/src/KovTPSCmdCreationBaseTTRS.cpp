@@ -43,9 +43,11 @@ HRESULT KovTPSCmdCreationBase::UpdateTTRSDataFromAgent() {
   KovSO* values = _ttrsAgent ? _ttrsAgent->GetListOfValues() : nullptr;
   if (!values) return E_FAIL;
   // The newest entry first; entries whose surface is gone leave the agent.
+  bool examined = false;
   for (int i = values->GetSize() - 1; i >= 0; --i) {
     auto* path = dynamic_cast<KovPathElement*>((*values)[i]);
     if (!path) continue;
+    examined = true;
     ReleaseAndClear(_ttrs);
     KovBaseUnknown_var found;
     found.Attach(path->Search(IID_KovITTRS));
@@ -60,8 +62,9 @@ HRESULT KovTPSCmdCreationBase::UpdateTTRSDataFromAgent() {
     }
     values->RemoveElement(path);
   }
-  // No living surface: none is kept, so that a dead one never replaces the annotation's.
-  ReleaseAndClear(_ttrs);
+  // No living surface among the entries: none is kept, so that a dead one never replaces the
+  // annotation's. An agent holding nothing leaves the surface of a picked support annotation.
+  if (examined) ReleaseAndClear(_ttrs);
   return E_FAIL;
 }
 

@@ -1,12 +1,13 @@
 // The annotation following the mouse: the plane of the tracking agent, each tracked move (grid
 // snapped without leaders, through the host's leader position manager with them), the snap
-// preview of leader positioning and the orientation link it leaves, and the drop of the
-// annotation on the body of another one.
+// preview of leader positioning and the orientation link it leaves, the drop of the annotation
+// on the body of another one, and the attachment points of the clash visualisation.
 #include "KovDbcAnnotPositionMng.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovDfsVisuEventsToolbox.h"
 #include "KovFrmEditor.h"
 #include "KovHoxLeaderSnapPreview.h"
+#include "KovHoxPicks.h"
 #include "KovHoxReferences.h"
 #include "KovIBuildPath.h"
 #include "KovIDftElementWithLeader.h"
@@ -164,6 +165,28 @@ unsigned char KovTPSCmdCreationBase::MouseTrackingAction(KovDialogAgent*, void*)
   if (!KOV_CHECK_PTR(trackedVisu.Get())) return 0;
   trackedVisu->Update();
   return 1;
+}
+
+void KovTPSCmdCreationBase::SetTPSAssocVisuForClash() {
+  if (!_tps) return;
+  // The earlier visualisation is brought up to date as it is let go.
+  if (_clashVisu) {
+    _clashVisu->Update();
+    ReleaseAndClear(_clashVisu);
+  }
+  KovITPSAttachmentPointsBuilder* builder = NewAttachmentPointsBuilder();
+  if (!KOV_CHECK_PTR(builder)) return;
+  _tps->QueryInterface(IID_KovITPSAssociativeVisu, reinterpret_cast<void**>(&_clashVisu));
+  if (_clashVisu) {
+    _clashVisu->SetLinkTTRS(nullptr);
+    builder->SetTPS(_tps);
+    if (SUCCEEDED(builder->Compute())) {
+      KovMathSetOfPoints* points = nullptr;
+      if (SUCCEEDED(builder->GetPoints(&points)) && points) _clashVisu->SetAttachmentPoints(points);
+      delete points;
+    }
+  }
+  builder->Release();
 }
 
 void KovTPSCmdCreationBase::PostDoActionForAnnotationWithLeader() {
@@ -331,7 +354,7 @@ unsigned char KovTPSCmdCreationBase::Action_FinishPositionAnnotationBody(void*) 
 
   KovPathElement* path = _selectBodyAgent->GetValue();
   if (!KOV_CHECK_PTR(path)) return 0;
-  KovIDrwMarkupable_var markupable(path->GetSize() >= 2 ? path->GetFatherOfLeaf() : nullptr);
+  KovIDrwMarkupable_var markupable(kovlib::PickedLeafFather(path));
   _selectBodyAgent->InitializeAcquisition();
   // The picked element may not be markupable: no link to nothing.
   if (!KOV_CHECK_PTR(markupable.Get())) return 0;

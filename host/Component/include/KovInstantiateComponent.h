@@ -11,7 +11,7 @@ class KovBaseUnknown;
 // The numbered services of the tolerancing product (the numbers the commands use).
 enum KovTPSComponent : int {
   KovTPSComponent_TTRSServices = 1,
-  KovTPSComponent_AnchorVectorService = 3,
+  KovTPSComponent_AnchorVectorHelper = 3,
   KovTPSComponent_AttachmentPointsBuilder = 5,
   KovTPSComponent_ZOffsetComputer = 6,
   KovTPSComponent_PlaneChecker = 7,

@@ -12,7 +12,18 @@ inline constexpr char Z[] = "z";                       // its Z offset
 inline constexpr char DefaultMode[] = "default-mode";  // present on a default annotation
 inline constexpr char HotPointsDisabled[] = "hot-points-disabled";  // present: no hot points
 inline constexpr char NotModifiable[] = "not-modifiable";           // present: not modifiable
-inline constexpr char Comment[] = "comment";  // its hyperlinks manager's comment
+inline constexpr char Comment[] = "comment";             // its hyperlinks manager's comment
+inline constexpr char PositionedOn[] = "positioned-on";  // the annotation its position links to
+inline constexpr char OrientedOn[] = "oriented-on";      // the annotation its orientation links to
+inline constexpr char DimensionVisu[] = "dimension-visu";  // it asks for a dimension visualisation
+inline constexpr char DimensionVisuType[] = "dimension-visu-type";
+inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
+// A presentation: the path of the annotation it shows ("Bracket Assembly/Bracket.1/...") and
+// whether it still follows it (1) or its link was cut (0).
+inline constexpr char PresentationOf[] = "presentation-of";
+inline constexpr char LinkState[] = "link-state";
+inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
@@ -25,6 +36,27 @@ inline constexpr char Width[] = "width";
 inline constexpr char Height[] = "height";
 inline constexpr char Scale[] = "scale";  // also a view's scale
 inline constexpr char LeaderFlag[] = "leader-flag";
+inline constexpr char TextOption[] = "text-option";
+inline constexpr char TextOrientation[] = "text-orientation";  // its text keeps its orientation
+inline constexpr char TextFlag[] = "text-flag";
+inline constexpr char OrientationMode[] = "orientation-mode";
+inline constexpr char SubStringPrefix[] = "sub-string-";  // "sub-string-13": a sub-string property
+inline constexpr char Label[] = "label";                  // a datum feature's label
+// A dimension's lines: the ends and the value's place of its dimension line, the origins of its
+// extension lines; its type and whether its dimension line is not linear.
+inline constexpr char Line1X[] = "line-1-x";
+inline constexpr char Line1Y[] = "line-1-y";
+inline constexpr char Line2X[] = "line-2-x";
+inline constexpr char Line2Y[] = "line-2-y";
+inline constexpr char Line3X[] = "line-3-x";
+inline constexpr char Line3Y[] = "line-3-y";
+inline constexpr char Extension1X[] = "extension-1-x";
+inline constexpr char Extension1Y[] = "extension-1-y";
+inline constexpr char Extension2X[] = "extension-2-x";
+inline constexpr char Extension2Y[] = "extension-2-y";
+inline constexpr char DimensionType[] = "dimension-type";
+inline constexpr char NotLinear[] = "not-linear";
+inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees
 inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's)
 
 // A leader of a 2D representation.
@@ -33,9 +65,14 @@ inline constexpr char AnchorY[] = "anchor-y";
 inline constexpr char AnchorLocation[] = "anchor-location";
 inline constexpr char ExtremityMode[] = "extremity-mode";
 inline constexpr char Symbol[] = "symbol";
+inline constexpr char LinkedTo[] = "linked-to";  // what its end is tied to by its associativity
+inline constexpr char LinkKind[] = "link-kind";  // "position" or "orientation"
+inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that link
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+// The sets imported logically, once, into the set's part: one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type
@@ -62,6 +99,18 @@ inline constexpr char PlaneModified[] = "plane-modified";
 inline constexpr char Prefix[] = "prefix";
 // A view renamed to a name another view of its set has: the name its captures and set know it by.
 inline constexpr char ListedAs[] = "listed-as";
+inline constexpr char Members[] = "members";             // a group's annotations, joined by ","
+inline constexpr char Master[] = "master";               // a group's master
+inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO"...)
+inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
+inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
+
+// Toleranced surfaces and the annotations that reference each other.
+// The datums an annotation references, by name, joined by ","; those referenced with a material
+// condition are also listed in "material-condition".
+inline constexpr char DatumReferences[] = "datum-references";
+inline constexpr char MaterialCondition[] = "material-condition";
+inline constexpr char DimType[] = "dim-type";  // a dimension's type
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

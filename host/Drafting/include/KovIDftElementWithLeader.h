@@ -1,11 +1,15 @@
-// The drafting-base view of an element with leaders: how many it has, its numbered values (5: the
+// The drafting-base view of an element with leaders: how many it has, each leader (1-based, as
+// the drafting base's leader, one reference for the caller), its numbered values (5: the
 // extension-line length) and the shift of all its leaders.
 #pragma once
 
 #include "KovHostInterface.h"
 
-#define KovIDftElementWithLeader_OPS(X)      \
-  X(HRESULT, GetLeaderCount, (int&))         \
-  X(HRESULT, GetDoubleValue, (int, double&)) \
+class KovIDftLeader;
+
+#define KovIDftElementWithLeader_OPS(X)                 \
+  X(HRESULT, GetLeaderCount, (int&))                    \
+  X(HRESULT, GetLeader, (int, KovIDftLeader**), E_FAIL) \
+  X(HRESULT, GetDoubleValue, (int, double&))            \
   X(HRESULT, ModifyLeaders, (double, double))
 KOV_HOST_INTERFACE(KovIDftElementWithLeader, KovBaseUnknown)

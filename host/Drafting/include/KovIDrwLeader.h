@@ -1,6 +1,7 @@
 // Leaders of 2D annotations: a leader runs from the annotation to its anchor point; its extremity
 // information tells how the anchor end is tied to what it points at (0 free, other values are the
-// link modes of the drafting base). Its points are numbered from the end (0: the anchor point);
+// link modes of the drafting base). Its points are numbered from the end (0: the anchor point,
+// which the drafting base's 1-based count calls 1);
 // where it leaves the annotation is one of the sixteen anchor locations.
 #pragma once
 
@@ -22,6 +23,9 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
   X(HRESULT, SetAnchorLocation, (int))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
-// The drafting-base view of the same leader (asked for, never called).
-#define KovIDftLeader_OPS(X) X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))
+// The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so
+// that its point 1 and the leader's point 0 are both the anchor point.
+#define KovIDftLeader_OPS(X)                    \
+  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&)) \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)
 KOV_HOST_INTERFACE(KovIDftLeader, KovBaseUnknown)

@@ -16,3 +16,10 @@
   X(HRESULT, SetPoint, (const KovMathPoint2D&, int))                \
   X(HRESULT, GetPoint, (KovMathPoint2D&))
 KOV_HOST_INTERFACE(KovIDrwLinkInfo, KovBaseUnknown)
+
+// The kinds of associative link a leader's associativity manager makes
+// (KovIAnnAssociativityManager).
+#define KovIDrwAssociativePosition_OPS(X)
+KOV_HOST_INTERFACE(KovIDrwAssociativePosition, KovBaseUnknown)
+#define KovIDrwAssociativeOrientation_OPS(X)
+KOV_HOST_INTERFACE(KovIDrwAssociativeOrientation, KovBaseUnknown)

@@ -1,19 +1,26 @@
-// Drafting properties of a 2D annotation: the text mode that follows where its leader leaves it
-// (1 to 3), the refresh of its drafting properties after a change, and markers of element kinds
-// (datum features, roughness symbols) that manipulations treat apart.
+// Drafting properties of a 2D annotation: the text mode (1 to 3 follow where its leader leaves
+// it; the creation commands also set 5, 6 and 13), the text option, whether the text keeps an
+// orientation of its own (QueryTextOrientation: 0 when it follows the annotation), the refresh of
+// its drafting properties after a change, and element kinds (datum features with their label,
+// roughness symbols) that manipulations and creations treat apart.
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovUnicodeString.h"
 
 #define KovIDrwTextProperties_OPS(X) \
   X(HRESULT, SetTextMode, (int))     \
-  X(HRESULT, GetTextMode, (int&))
+  X(HRESULT, GetTextMode, (int&))    \
+  X(HRESULT, SetTextOption, (int))   \
+  X(int, QueryTextOrientation, ())
 KOV_HOST_INTERFACE(KovIDrwTextProperties, KovBaseUnknown)
 
 #define KovIDrwProperties_OPS(X) X(HRESULT, UpdateProperties, ())
 KOV_HOST_INTERFACE(KovIDrwProperties, KovBaseUnknown)
 
-#define KovIDftDatumFeature_OPS(X)
+#define KovIDftDatumFeature_OPS(X)                \
+  X(HRESULT, SetLabel, (const KovUnicodeString&)) \
+  X(HRESULT, GetLabel, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftDatumFeature, KovBaseUnknown)
 #define KovIDftRough_OPS(X)
 KOV_HOST_INTERFACE(KovIDftRough, KovBaseUnknown)

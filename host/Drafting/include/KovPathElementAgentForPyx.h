@@ -1,7 +1,8 @@
 // The drafting base's path agents, as the annotation commands use them: besides the engine's
 // path agent they carry a drafting behaviour word (0x8000: attachment points are pickable), an
-// associative reference type, and the associativity information of the last pick (a hot point,
-// a dimension, or none; scripted by tests with SetAssociativityInfos).
+// associative reference type, and the associativity information of the last pick or hover (a
+// hot point, a dimension, or none: what the designer's pick carries, kovhost::PickDetails). The
+// path a pick at a point gives them ends with the KovGraphicElementIntersection of that point.
 #pragma once
 
 #include "KovPathElementAgent.h"
@@ -24,6 +25,7 @@ class KOVHOST_API Kov2DBasePathElementAgent : public KovPathElementAgent {
   KovBaseUnknown* GetAssociativityInfos() const { return _assocInfos.Get(); }
   void SetAssociativityInfos(KovBaseUnknown* infos) { _assocInfos = infos; }
   void ResetValue() override;
+  void SetCandidate(KovPathElement* path) override;
 
  private:
   unsigned int _dbcBehavior;

@@ -10,16 +10,17 @@ LinkInfo::LinkInfo(KovBaseUnknown* element, KovBaseUnknown* linkedObject)
     : _element(element), _linked(linkedObject) {}
 
 HRESULT LinkInfo::Host_GetElement(KovBaseUnknown** element) {
-  return kovhost::HandOut(_element.Get(), element);
+  return kovhost::HandOut(Element(), element);
 }
 HRESULT LinkInfo::Host_GetElementObject(KovBaseUnknown* element, KovBaseUnknown** object) {
   return kovhost::HandOut(element, object);
 }
 HRESULT LinkInfo::Host_GetLinkedObject(KovBaseUnknown** object) {
-  return kovhost::HandOut((_linked ? _linked : _element).Get(), object);
+  return kovhost::HandOut(_linked ? _linked.Get() : Element(), object);
 }
 HRESULT LinkInfo::Host_SetElement(KovBaseUnknown* element, int, int) {
   _element = element;
+  _pointedAt = nullptr;
   return S_OK;
 }
 HRESULT LinkInfo::Host_SetPoint(const KovMathPoint2D& point, int attach) {
@@ -34,6 +35,25 @@ HRESULT LinkInfo::Host_GetPoint(KovMathPoint2D& point) {
 HRESULT LinkInfo::Host_GetMode(int& mode) {
   mode = _mode;
   return S_OK;
+}
+HRESULT LinkInfo::Host_Subscribe() {
+  _subscribed = true;
+  return S_OK;
+}
+HRESULT LinkInfo::Host_Unsubscribe() {
+  _subscribed = false;
+  return S_OK;
+}
+
+HRESULT LinkInfo::QueryInterface(const IID& iid, void** out) {
+  // An associative link is of one kind; a plain link is of neither.
+  const bool position = iid == IID_KovIDrwAssociativePosition;
+  const bool orientation = iid == IID_KovIDrwAssociativeOrientation;
+  if ((position && _kind != Kind::Position) || (orientation && _kind != Kind::Orientation)) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  return KovBaseUnknown::QueryInterface(iid, out);
 }
 
 }  // namespace kovhost

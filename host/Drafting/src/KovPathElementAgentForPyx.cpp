@@ -1,6 +1,7 @@
 // The drafting base's path agents.
 #include "KovPathElementAgentForPyx.h"
 
+#include "KovGraphicElementIntersection.h"
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(Kov2DBasePathElementAgent, KovPathElementAgent)
@@ -25,6 +26,18 @@ void Kov2DBasePathElementAgent::Host_SetDbcEngBehavior(unsigned int behavior) {
 
 void Kov2DBasePathElementAgent::ResetValue() {
   KovPathElementAgent::ResetValue();
+}
+
+void Kov2DBasePathElementAgent::SetCandidate(KovPathElement* path) {
+  const kovhost::PickDetails& pick = kovhost::CurrentPickDetails();
+  _assocInfos = pick.associativity;
+  if (!path || !pick.hasPoint) return KovPathElementAgent::SetCandidate(path);
+  KovPathElement_var hit;
+  hit.Attach(new KovPathElement(*path));
+  KovVar<KovGraphicElementIntersection> point;
+  point.Attach(new KovGraphicElementIntersection(pick.point));
+  if (hit && point) hit->AddChildElement(point.Get());
+  KovPathElementAgent::SetCandidate(hit ? hit.Get() : path);
 }
 
 KovPathElementAgentForPyx::KovPathElementAgentForPyx(const KovString& name,

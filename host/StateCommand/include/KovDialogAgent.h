@@ -11,16 +11,23 @@
 //   0x40000   list: from a pre-selection the agent takes every accepted path (GetListOfValues,
 //             GetValue the first); without it the agent takes one value, and a pre-selection of
 //             two or more objects does not value it.
+//   0x2       set aside: a path agent given this word takes no designer action over a path:
+//             picks and hovers pass it by, unfiltered, to the later agents of the state, until a
+//             word without the bit is set (1: taking them again). The annotation commands give 2
+//             to "SelectTPS" and the TTRS agent once their annotation exists, so that a later
+//             annotation pick reaches a later agent (the tolerance copy's) instead of the
+//             creation's own pick action, which would refuse it; the first tracked move gives the
+//             TTRS agent 1 again, and the body-drop agent waits with 2 until an annotation with
+//             leaders is placed.
 // Recorded, with the meaning the stand-in gives them but does not act on:
-//   0x2       re-armed pick agent, ready again after an action; 0x4 mouse tracking (moves reach
-//   the filter, which they always do here); 0x20 the valuation is part of the undo step (always
-//   here); 0x40 (commands) one undo step for the whole command (always here); 0x800 the candidate
-//   is pre-highlighted under the mouse; 0x1000 feature-level pick; 0x4000 the pre-selection is
-//   kept after valuing; 0x8000 (drafting agents) attachment points are pickable; 0x100000
-//   (commands) the command may be repeated; 0x200000 objects of other documents are accepted;
-//   0x800000 a viewer agent (takes picks and indications: every path agent does here);
-//   0x8000000000 agent of a multi-document command; 0x10000 and 0x20000000000000 (commands)
-//   the command keeps the editor's selection while it runs.
+//   0x4 mouse tracking (moves reach the filter, which they always do here); 0x20 the valuation
+//   is part of the undo step (always here); 0x40 (commands) one undo step for the whole command
+//   (always here); 0x800 the candidate is pre-highlighted under the mouse; 0x1000 feature-level
+//   pick; 0x4000 the pre-selection is kept after valuing; 0x8000 (drafting agents) attachment
+//   points are pickable; 0x100000 (commands) the command may be repeated; 0x200000 objects of
+//   other documents are accepted; 0x800000 a viewer agent (takes picks and indications: every
+//   path agent does here); 0x8000000000 agent of a multi-document command; 0x10000 and
+//   0x20000000000000 (commands) the command keeps the editor's selection while it runs.
 #pragma once
 
 #include <vector>
@@ -38,6 +45,7 @@ class KovFrmEditor;
 class KovStateCommand;
 
 using KovDlgEngBehavior = unsigned long long;
+inline constexpr KovDlgEngBehavior KovDlgEngSetAside = 0x2;
 inline constexpr KovDlgEngBehavior KovDlgEngRepeat = 0x10;
 inline constexpr KovDlgEngBehavior KovDlgEngMultiAcquisition = 0x40000;
 
@@ -86,6 +94,8 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
 
   int IsOutputSet() const { return _valuation == ValuedState ? 1 : 0; }
   int IsRepeatMode() const { return (_behavior & KovDlgEngRepeat) ? 1 : 0; }
+  // Set aside (behaviour word bit 0x2): designer actions over paths pass it by.
+  bool IsSetAside() const { return (_behavior & KovDlgEngSetAside) != 0; }
   // The notification that valued the agent (a KovActivate for a pick) or that its filter is
   // judging now; null for a hover, a move and programmatic valuations.
   KovNotification* GetCurrentNotification() const { return _notification.Get(); }
@@ -106,6 +116,8 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   void SetCurrentNotification(KovNotification* notification) { _notification = notification; }
   virtual kovhost::AgentValue SaveValue() const;
   virtual void RestoreValue(const kovhost::AgentValue& value);
+  // Undo and redo put an agent's behaviour word back too (an undone action's setting aside).
+  void RestoreBehavior(KovDlgEngBehavior behavior) { _behavior = behavior; }
   // The state command whose state holds the agent (never owns).
   void SetOwnerCommand(KovStateCommand* command);
   KovStateCommand* GetOwnerCommand() const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "KovDialogAgent.h"
+#include "KovMathPoint.h"
 #include "KovSO.h"
 
 // GetValue answers the picked path (the agent keeps it), or null; GetElementValue the element of
@@ -66,4 +67,20 @@ namespace kovhost {
 // engine takes it once per designer action, before any filter runs (a filter may switch the load
 // mode: that does not make the geometry under the click pickable by the same click).
 KOVHOST_API int PickableLength(const KovPathElement* path);
+
+// What the designer's current pick carries besides its path: the 3D point where it hit the
+// picked object, and the drafting base's associativity information of the pick (a hot point, a
+// dimension's information), or none. The designer driver sets it for the length of one pick; the
+// drafting base's agents put them into what they take (Kov2DBasePathElementAgent).
+struct KOVHOST_API PickDetails {
+  bool hasPoint = false;
+  KovMathPoint point;
+  KovBaseUnknown_var associativity;
+};
+KOVHOST_API const PickDetails& CurrentPickDetails();
+KOVHOST_API void SetCurrentPickDetails(const PickDetails& details);
+// The details of the designer's latest pick, kept until the next one (or the instance's end):
+// what the drafting base answers of the pick once the engine has evaluated it.
+KOVHOST_API const PickDetails& LatestPickDetails();
+KOVHOST_API void SetLatestPickDetails(const PickDetails& details);
 }  // namespace kovhost

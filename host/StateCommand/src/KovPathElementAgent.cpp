@@ -1,6 +1,7 @@
 // Path-element agents: their types, values and no-selection cursor.
 #include "KovPathElementAgent.h"
 
+#include "KovHostInstance.h"
 #include "KovHostInterface.h"
 #include "PLMIRepresentationLoadMode.h"
 
@@ -88,6 +89,41 @@ bool KovPathElementAgent::Sees(const KovPathElement* path, int pickable) const {
 }
 
 namespace kovhost {
+
+namespace {
+PickDetails& PickDetailsNow() {
+  static PickDetails details;
+  return details;
+}
+}  // namespace
+
+const PickDetails& CurrentPickDetails() {
+  return PickDetailsNow();
+}
+
+void SetCurrentPickDetails(const PickDetails& details) {
+  PickDetailsNow() = details;
+}
+
+namespace {
+struct LatestPickState : InstanceState {
+  PickDetails details;
+  void Shutdown() override { details = PickDetails(); }
+};
+}  // namespace
+
+const PickDetails& LatestPickDetails() {
+  static const PickDetails none;
+  HostInstance* instance = HostInstance::Current();
+  if (!instance || instance->IsClosing()) return none;
+  return instance->State<LatestPickState>().details;
+}
+
+void SetLatestPickDetails(const PickDetails& details) {
+  HostInstance* instance = HostInstance::Current();
+  if (!instance || instance->IsClosing()) return;
+  instance->State<LatestPickState>().details = details;
+}
 
 int PickableLength(const KovPathElement* path) {
   if (!path) return 0;

@@ -262,6 +262,20 @@ struct StateEngine {
     };
   }
 
+  // The agents' behaviour words as they are now (callbacks outside transitions change them too,
+  // so a step takes them when it begins and when it ends).
+  static std::function<void()> BehaviorRestorer(KovStateCommand* outer) {
+    std::vector<KovDialogAgent*> agents;
+    outer->CollectAgents(agents);
+    std::vector<std::pair<KovVar<KovDialogAgent>, KovDlgEngBehavior>> words;
+    for (KovDialogAgent* a : agents)
+      words.emplace_back(KovVar<KovDialogAgent>(a), a->GetBehavior());
+    return [words = std::move(words)] {
+      for (auto& [agent, word] : words)
+        if (!agent->IsDestroyed()) agent->RestoreBehavior(word);
+    };
+  }
+
   static std::vector<KovStateCommand*> RunningNested(KovStateCommand* command) {
     std::vector<KovStateCommand*> nested;
     if (!command->_current) return nested;
@@ -384,9 +398,11 @@ struct StateEngine {
 
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
     std::function<void()> before = outer->_snapshot;
+    std::function<void()> wordsBefore = BehaviorRestorer(outer);
     KovBaseUnknown_WR weak(command);
-    auto restoreBefore = [before, weak, from] {
+    auto restoreBefore = [before, wordsBefore, weak, from] {
       if (before) before();
+      wordsBefore();
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (c->IsRunning()) c->SetCurrentState(from);
     };
@@ -406,9 +422,11 @@ struct StateEngine {
 
     outer->_snapshot = Restorer(Capture(outer), nullptr, nullptr);
     std::function<void()> after = outer->_snapshot;
+    std::function<void()> wordsAfter = BehaviorRestorer(outer);
     KovDialogState* landed = ends ? from : to;
-    log.EndStep([after, weak, landed] {
+    log.EndStep([after, wordsAfter, weak, landed] {
       if (after) after();
+      wordsAfter();
       if (auto* c = dynamic_cast<KovStateCommand*>(weak.Get()))
         if (c->IsRunning()) c->SetCurrentState(landed);
     });
@@ -457,10 +475,14 @@ struct StateEngine {
       command->_undoAtEnd = false;
       command->GetOuterCommand()->_undoAtEnd = true;
     }
+    auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get());
     if (how == kovhost::EndNormal) {
       command->_valuation = KovDialogAgent::ValuedState;
-      if (auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get()))
-        parent->NoteAgentValued(command);
+      if (parent) parent->NoteAgentValued(command);
+    } else if (parent && !parent->_ending) {
+      // A cancelled nested command values nothing, but its end is still an event of its father,
+      // whose transitions may wait for exactly that ("its output is not set").
+      parent->_pendingValuation = true;
     }
   }
 
@@ -515,7 +537,7 @@ struct StateEngine {
         continue;
       }
       auto* pathAgent = dynamic_cast<KovPathElementAgent*>(agent);
-      if (!pathAgent || !pathAgent->Sees(path, pickable)) continue;
+      if (!pathAgent || pathAgent->IsSetAside() || !pathAgent->Sees(path, pickable)) continue;
       if (pathAgent->IsOutputSet() && !pathAgent->IsRepeatMode()) continue;
       seen = true;
       bool values = pick && command->HasTransitionNaming(pathAgent);

@@ -1,6 +1,7 @@
 // The embedded fixtures scenarios and tests start from (there is no part file format): the
-// machined bracket with its annotation set, the bracket placed twice in an assembly, and the
-// bare bracket. Every dimension the fixtures use is here, in millimetres.
+// machined bracket with its annotation set, the same bracket already annotated, the bracket
+// placed twice in an assembly, and the bare bracket. Every dimension the fixtures use is here, in
+// millimetres.
 #pragma once
 
 #include <string>
@@ -26,6 +27,32 @@ inline constexpr double ThreadPitch = 1.25;
 inline constexpr double ThreadDepth = 12.0;
 }  // namespace bracket
 
+// The annotated bracket: "Front View.1" (the XY plane, scale 1) also holds, each with its 2D
+// representation (in the view's 2D coordinates) and on the TTRS of one face ("TTRS:Face.Front"
+// ...): "Dimension.1", a linear dimension whose box runs from its position along its dimension
+// line; "Roughness.1"; "Datum.1" labelled "A"; "Datum Target.1" showing "A1"; "Text.1" ("Note"),
+// positioned on the dimension; and the group "Group.1" of ["Dimension.1", "Text.1"]. Every other
+// 2D box is 10 by 5 from its position (the drafting annotation's default).
+namespace annotated {
+struct Point2D {
+  double x, y;
+};
+inline constexpr Point2D DimensionLine[3] = {{0.0, 70.0}, {100.0, 70.0}, {50.0, 70.0}};
+inline constexpr Point2D ExtensionOrigins[2] = {{0.0, 62.0}, {100.0, 62.0}};
+inline constexpr Point2D DimensionPosition = {0.0, 62.0};  // its box's bottom-left corner
+inline constexpr double DimensionBoxWidth = 100.0;
+inline constexpr double DimensionBoxHeight = 13.0;
+inline constexpr Point2D RoughnessPosition = {20.0, 40.0};    // on Face.Top, Z 20
+inline constexpr Point2D DatumPosition = {60.0, 40.0};        // on Face.Bottom, Z 0
+inline constexpr Point2D DatumTargetPosition = {80.0, 20.0};  // on Face.Left, Z 10
+inline constexpr Point2D TextPosition = {45.0, 78.0};         // on Face.Back, Z 10
+inline constexpr double DimensionZ = 0.0;                     // on Face.Front
+inline constexpr double RoughnessZ = 20.0;
+inline constexpr double DatumZ = 0.0;
+inline constexpr double DatumTargetZ = 10.0;
+inline constexpr double TextZ = 10.0;
+}  // namespace annotated
+
 // The parts of the import fixture beside the bracket: the cover has the bracket's outline, the
 // others one face at their thickness.
 namespace importing {
@@ -41,12 +68,26 @@ KOVHOST_API KovVar<Part> BuildBracket(bool withAnnotationSet = true);
 // placing the one bracket.
 KOVHOST_API KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket);
 
-// Loads a fixture into the open instance's model: "default", "assembly", "bare" or "import".
-// False for another name. The building is no model change: nothing of it reaches the transaction
-// log.
+// "Bracket" after an edit, with links that broke: "Face.Pocket" and the holes "Hole.5" to
+// "Hole.7" were made, annotated, then deleted for good. "Annotation Set.1" holds, beside "Front
+// View.1", the toleranced surfaces and their RGEs ("TTRS.1" on "Face.Top", "TTRS.2" on the pocket,
+// the composite "Hole Pattern" of "TTRS.3" to "TTRS.9" on "Hole.1" to "Hole.7"); the view holds
+// "Text.1" on "TTRS.1", "Datum.A" on "TTRS.2" and "Position.1" on "Hole Pattern", referencing
+// "Datum.A". Four RGEs reach nothing: the pocket's and those of "Hole.5" to "Hole.7".
+KOVHOST_API KovVar<Part> BuildBrokenLinksBracket();
+
+// The annotated bracket (see namespace annotated).
+KOVHOST_API KovVar<Part> BuildAnnotatedBracket();
+
+// Loads a fixture into the open instance's model: "default", "annotated", "assembly",
+// "annotated-assembly" (the assembly, the bracket's "Front View.1" holding the text "Text.1" on
+// "Face.Top", its set of standard "ISO"), "bare", "import" or "broken-links". False for another
+// name. The building is no model change: nothing of it reaches the transaction log.
 //
 // "import" opens two documents. Document 1: the product "Import Assembly" placing "Bracket.1"
-// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"),
+// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"; here
+// it also holds its body "PartBody" and "Geometrical Set.1" with "Plane.1", its middle plane
+// x = 50),
 // "Cover.1" (the part "Cover": "Annotation Set.1" with "Front View.1" holding two texts on its
 // faces, "Result Set.1", "Light Set.1"), "Plate.1" (two ordinary sets), "Spacer.1" (a light set
 // only) and "Notes.1" (a representation "Notes" of type "KovNotes", no part); the parts and the

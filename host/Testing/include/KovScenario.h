@@ -36,6 +36,15 @@ struct KOVHOST_API StartArgument {
   int number = 0;
 };
 
+// What a pick carries of the drafting base's associativity: nothing, a hot point of the picked
+// annotation (`hot-point`), or a dimension's information with its projecting mode
+// (`dim-info MODE`).
+struct KOVHOST_API PickAssociativity {
+  enum class Kind { None, HotPoint, Dimension };
+  Kind kind = Kind::None;
+  int mode = 0;
+};
+
 // A constructor of an exported command class, as another library would call it: the verb
 // `construct SIGNATURE ARG...` runs it ("KovTPSCmdTextCreation(KovITPSText*)" PATH). Each
 // parameter is a path (its leaf object is passed, or `null`), a number or a text. The host
@@ -75,12 +84,14 @@ class KOVHOST_API ScenarioDriver {
   // A file (a path the reader has checked exists) dropped onto the object at the path.
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
+  virtual ActionResult Toggle(const std::string& name);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                            bool ctrl);
+                            const PickAssociativity& associativity, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  virtual ActionResult Delete(const ScenarioPath& path);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
   virtual ActionResult Cancel();
@@ -101,12 +112,14 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
+  ActionResult Toggle(const std::string& name) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                    bool ctrl) override;
+                    const PickAssociativity& associativity, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Document(const std::string& root) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;

@@ -2,10 +2,14 @@
 #include "KovFixtures.h"
 
 #include "KovAnnotation.h"
+#include "KovAnnotationGroups.h"
+#include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovBodies.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
+#include "KovITPSComponent.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
@@ -90,6 +94,96 @@ void AddAnnotationSet(Part* part) {
   set->SetActiveView(front);
 }
 
+// The bracket's "Front View.1" gets a text on its top face, as the text command leaves one: its
+// toleranced surface, its Z offset on the face, its 2D text with a leader to the face's centre.
+// The set's drafting standard is "ISO".
+void AnnotateBracket(Part* part) {
+  auto* set = dynamic_cast<AnnotationSet*>(part->FindChild("Annotation Set.1"));
+  auto* front = set ? dynamic_cast<View*>(set->FindChild("Front View.1")) : nullptr;
+  ModelObject* top = part->FindChild("Face.Top");
+  const AnnotationKind* kind = FindAnnotationKind("text");
+  if (!front || !top || !kind) return;
+  set->SetProperty(keys::Standard, std::string("ISO"));
+  const IID typeId = IIDFromName(kind->lateType);
+  auto* text = new Annotation("text", "Text.1", kind->lateType, &typeId);
+  if (!text) return;
+  front->AddChild(text);
+  text->Release();
+  text->SetProperty(keys::Z, Height);
+  KovVar<TTRS> surface;
+  surface.Attach(MakeTTRS("TTRS:Face.Top", {top}, 2));
+  if (surface) text->SetTTRSItems({surface});
+  KovVar<DraftingAnnotation> drafting;
+  drafting.Attach(new DraftingAnnotation("Text 2D.1", 70.0, 45.0, kind));
+  if (!drafting) return;
+  drafting->SetProperty(keys::Text, std::string("Machined surface"));
+  if (DraftingLeader* leader = drafting->AddLeader(Length / 2, Width / 2))
+    leader->SetProperty(keys::Symbol, 1LL);
+  text->Host_SetDftAnnotation(drafting.Get());
+}
+
+// An annotation of the front view on the TTRS of one face, with its 2D representation.
+Annotation* Annotate(View* view, const char* kind, const std::string& name, const char* lateType,
+                     const IID& typeId, const char* face, annotated::Point2D at, double z) {
+  auto* part = dynamic_cast<Part*>(view->Owner() ? view->Owner()->Owner() : nullptr);
+  auto* annotation = new Annotation(kind, name, lateType, &typeId);
+  if (!annotation || !part) return nullptr;
+  view->AddChild(annotation);
+  annotation->Release();
+  auto* drafting = new DraftingAnnotation(name + " 2D", at.x, at.y);
+  if (drafting) {
+    annotation->Host_SetDftAnnotation(drafting);
+    drafting->Release();
+  }
+  if (ModelObject* geometry = part->FindChild(face)) {
+    KovVar<TTRS> ttrs;
+    ttrs.Attach(MakeTTRS(std::string("TTRS:") + face, {geometry}, 2));
+    if (ttrs) annotation->SetTTRSItems({ttrs});
+  }
+  annotation->Host_SetZ(z);
+  return annotation;
+}
+
+void AddAnnotations(Part* part) {
+  using namespace annotated;
+  auto* view =
+      dynamic_cast<View*>(part->FindChild("Annotation Set.1")
+                              ? part->FindChild("Annotation Set.1")->FindChild("Front View.1")
+                              : nullptr);
+  if (!view) return;
+  auto point = [](Point2D p) { return KovMathPoint2D(p.x, p.y); };
+  Annotation* dimension =
+      Annotate(view, "dimension", "Dimension.1", "KovTPSDimension", IIDFromName("KovTPSDimension"),
+               "Face.Front", DimensionPosition, DimensionZ);
+  if (dimension && dimension->Drafting()) {
+    DraftingAnnotation* drafting = dimension->Drafting();
+    drafting->SetDimensionLines(point(DimensionLine[0]), point(DimensionLine[1]),
+                                point(DimensionLine[2]), point(ExtensionOrigins[0]),
+                                point(ExtensionOrigins[1]));
+    drafting->SetProperty(keys::Width, DimensionBoxWidth);
+    drafting->SetProperty(keys::Height, DimensionBoxHeight);
+  }
+  Annotate(view, "roughness", "Roughness.1", "KovTPSRoughness", IID_KovITPSRoughness, "Face.Top",
+           RoughnessPosition, RoughnessZ);
+  if (Annotation* datum =
+          Annotate(view, "datum", "Datum.1", "KovTPSNonSemanticDatum", IID_KovITPSNonSemanticDatum,
+                   "Face.Bottom", DatumPosition, DatumZ);
+      datum && datum->Drafting())
+    datum->Drafting()->SetProperty(keys::Label, std::string("A"));
+  if (Annotation* target =
+          Annotate(view, "datum-target", "Datum Target.1", "KovTPSNonSemanticTarget",
+                   IID_KovITPSNonSemanticTarget, "Face.Left", DatumTargetPosition, DatumTargetZ);
+      target && target->Drafting())
+    target->Drafting()->SetProperty(keys::Text, std::string("A1"));
+  Annotation* text = Annotate(view, "text", "Text.1", "KovTPSText", IIDFromName("KovTPSText"),
+                              "Face.Back", TextPosition, TextZ);
+  if (text && text->Drafting()) text->Drafting()->SetProperty(keys::Text, std::string("Note"));
+  if (text && dimension) {
+    text->SetProperty(keys::PositionedOn, dimension->Name());
+    MakeGroup({dimension, text});
+  }
+}
+
 // A text of a view, on a face of its part, with the content it shows.
 void AddText(View* view, const std::string& name, ModelObject* face, const std::string& content,
              double x, double y) {
@@ -126,6 +220,14 @@ std::pair<std::vector<KovVar<ModelObject>>, std::vector<KovVar<ModelObject>>>
 BuildImportDocuments() {
   NoChangeLog quiet;
   KovVar<Part> bracket = BuildBracket(true);
+  if (bracket) {
+    // What a logical import reroutes onto: the bracket's body, and a geometrical set holding
+    // the bracket's middle plane across its length, about which a copy can be mirrored.
+    AddNew<Body>(bracket.Get(), "PartBody");
+    if (auto* wireframe = AddNew<GeometricalSet>(bracket.Get(), "Geometrical Set.1"))
+      AddNew<ReferencePlane>(wireframe, "Plane.1",
+                             PlaneAt({Length / 2, Width / 2, Height / 2}, {0, 1, 0}, {0, 0, 1}));
+  }
 
   KovVar<Part> cover;
   cover.Attach(new Part("Cover"));
@@ -189,6 +291,13 @@ void SetUIActive(int document, const std::vector<ModelObject*>& chain) {
 
 }  // namespace
 
+KovVar<Part> BuildAnnotatedBracket() {
+  KovVar<Part> part = BuildBracket(true);
+  NoChangeLog quiet;
+  if (part) AddAnnotations(part);
+  return part;
+}
+
 KovVar<Part> BuildBracket(bool withAnnotationSet) {
   NoChangeLog quiet;
   KovVar<Part> part;
@@ -219,8 +328,16 @@ bool LoadFixture(const std::string& name) {
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
-  } else if (name == "assembly") {
+  } else if (name == "broken-links") {
+    roots.emplace_back(BuildBrokenLinksBracket().Get());
+  } else if (name == "annotated") {
+    roots.emplace_back(BuildAnnotatedBracket().Get());
+  } else if (name == "assembly" || name == "annotated-assembly") {
     KovVar<Part> bracket = BuildBracket(true);
+    if (name == "annotated-assembly") {
+      NoChangeLog quiet;
+      AnnotateBracket(bracket.Get());
+    }
     roots.emplace_back(BuildBracketAssembly(bracket).Get());
     roots.emplace_back(bracket.Get());
   } else if (name == "import") {

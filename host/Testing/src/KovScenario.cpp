@@ -10,10 +10,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
+#include "KovDuiAssocInfosHotPoint.h"
 #include "KovError.h"
 #include "KovFillDictionary.h"
 #include "KovFixtures.h"
@@ -57,7 +59,11 @@ ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
-ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&, bool) {
+ActionResult ScenarioDriver::Toggle(const std::string&) {
+  return NotAvailable("toggle");
+}
+ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&,
+                                  const PickAssociativity&, bool) {
   return NotAvailable("pick");
 }
 ActionResult ScenarioDriver::Move(double, double, bool, bool) {
@@ -68,6 +74,9 @@ ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, do
 }
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
+}
+ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
+  return NotAvailable("delete");
 }
 ActionResult ScenarioDriver::Document(const std::string&) {
   return NotAvailable("document");
@@ -216,9 +225,15 @@ ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
 }
 
 ActionResult DesignerDriver::Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
-                                  bool ctrl) {
+                                  const PickAssociativity& associativity, bool ctrl) {
   KovVar<KovPathElement> held = PathOf(path);
-  return Guarded("pick", [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl); });
+  KovBaseUnknown_var infos;
+  if (associativity.kind == PickAssociativity::Kind::HotPoint)
+    infos.Attach(new KovDuiAssocInfosHotPoint(at ? *at : KovMathPoint()));
+  else if (associativity.kind == PickAssociativity::Kind::Dimension)
+    infos.Attach(new KovDbcAssocInfosDim(associativity.mode));
+  return Guarded("pick",
+                 [&] { Designer().pick(held.Get(), at ? &*at : nullptr, ctrl, infos.Get()); });
 }
 
 ActionResult DesignerDriver::Move(double u, double v, bool shift, bool ctrl) {
@@ -236,11 +251,18 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
+ActionResult DesignerDriver::Toggle(const std::string& name) {
+  return Guarded("toggle", [&] { Designer().toggle(name); });
+}
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
 }
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
+}
+ActionResult DesignerDriver::Delete(const ScenarioPath& path) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("delete", [&] { Designer().deleteGeometry(held.Get()); });
 }
 ActionResult DesignerDriver::Undo() {
   return Guarded("undo", [] { Designer().undo(); });
@@ -477,11 +499,13 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, assembly, bare or import", 1, 1,
+      {"part", "default, annotated, assembly, annotated-assembly, bare, import or broken-links", 1,
+       1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
-                  ", expected default, assembly, bare or import";
+                  ", expected default, annotated, assembly, annotated-assembly, bare, import or "
+                  "broken-links";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -493,7 +517,10 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
        [](L l) -> std::string {
          double value = 0;
          if (std::string error = l.Number(2, value); !error.empty()) return error;
+         // The same value as a setting and as a saved preference: a script does not say which
+         // of the two the system reads.
          SetSetting(l.arg(0), l.arg(1), value);
+         SetSavedPreference(l.arg(0), l.arg(1), value);
          return "";
        }},
       {"lock", "VIEW", 1, 1,
@@ -602,17 +629,27 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
          return l.driver().Drop(file.string(), path).error;
        }},
+      {"toggle", "NAME", 1, 1, [](L l) { return l.driver().Toggle(l.arg(0)).error; }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;
          if (std::string error = l.Path(0, path); !error.empty()) return error;
          return l.driver().Hover(path).error;
        }},
-      {"pick", "PATH [at X Y Z] [ctrl]", 1, 6,
+      {"pick", "PATH [at X Y Z] [hot-point | dim-info MODE] [ctrl]", 1, 8,
        [](L l) -> std::string {
          std::size_t n = l.args();
          const bool ctrl = n > 1 && l.Keyword(n - 1, "ctrl");
          if (ctrl) --n;
+         PickAssociativity associativity;
+         if (n > 1 && l.Keyword(n - 1, "hot-point")) {
+           associativity.kind = PickAssociativity::Kind::HotPoint;
+           --n;
+         } else if (n > 2 && l.Keyword(n - 2, "dim-info")) {
+           if (!ParseInt(l.arg(n - 1), associativity.mode)) return MalformedNumber(l.arg(n - 1));
+           associativity.kind = PickAssociativity::Kind::Dimension;
+           n -= 2;
+         }
          if (n != 1 && n != 5) return l.Usage();
          std::optional<KovMathPoint> at;
          if (n == 5) {
@@ -624,7 +661,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          }
          ScenarioPath path;
          if (std::string error = l.Path(0, path); !error.empty()) return error;
-         return l.driver().Pick(path, at, ctrl).error;
+         return l.driver().Pick(path, at, associativity, ctrl).error;
        }},
       {"move", "U V [shift] [ctrl]", 2, 4,
        [](L l) -> std::string {
@@ -664,8 +701,14 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          return PerformUi(l.arg(0), l.arg(1), rest);
        }},
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
-      // Typed into the focused text editor (the one open drafting text editor).
+      // Typed into the focused text editor (the one open drafting text editor or one-line window).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"delete", "PATH", 1, 1,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Delete(path).error;
+       }},
       {"document", "ROOT", 1, 1,
        [](L l) -> std::string {
          // The window of the document holding that root.

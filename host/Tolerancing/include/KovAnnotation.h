@@ -8,6 +8,7 @@
 #include "Kov3DBagRep.h"
 #include "KovBuildPathByOwner.h"
 #include "KovI3DGeoVisu.h"
+#include "KovIAnnAssociativityManager.h"
 #include "KovIAnnLockAccess.h"
 #include "KovIBuildPath.h"
 #include "KovIDftAnnotation.h"
@@ -51,13 +52,17 @@ class Annotation;
 class TTRS;
 class View;
 
-// A leader of a 2D annotation: from the annotation's position to its anchor point (point 0). Its
-// end carries extremity information (a link mode) once it is tied to something ("extremity-mode"),
-// or the link it was given (LinkEnd). Where it leaves the annotation is "anchor-location" (1).
+// A leader of a 2D annotation: from the annotation's position to its anchor point (point 0, the
+// drafting base's point 1). Its end carries extremity information (a link mode) once it is tied to
+// something ("extremity-mode"), or the link it was given (LinkEnd, or its associativity manager,
+// which records what it linked to: "linked-to", "link-kind", "link-mode"). Where it leaves the
+// annotation is "anchor-location" (1).
 class KOVHOST_API DraftingLeader : public ModelObject,
+                                   public SpecObject,
                                    public Host<KovIDrwLeader>,
                                    public Host<KovIDftLeader>,
-                                   public Host<KovIDrwLeaderExtremityInfo> {
+                                   public Host<KovIDrwLeaderExtremityInfo>,
+                                   public Host<KovIAnnAssociativityManager> {
   KOV_DECLARE_CLASS(DraftingLeader)
  public:
   DraftingLeader(const std::string& name, double anchorX, double anchorY);
@@ -70,16 +75,26 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAnchorLocation(int& location) override;
   HRESULT Host_SetAnchorLocation(int location) override;
+  HRESULT Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
+                                            KovBaseUnknown* reference, const IID& type,
+                                            KovBaseUnknown** link, int) override;
+  HRESULT Host_CreateAssociativePosition(const KovMathPoint2D& position, KovBaseUnknown* reference,
+                                         unsigned char, int, int mode, const IID& type,
+                                         KovBaseUnknown** link) override;
   void SetExtremityMode(int mode);
   // For the host and tests: the links of its end and of its other end (null forgets them).
   void LinkEnd(LinkInfo* link) { _end = link; }
   void LinkSecondEnd(LinkInfo* link) { _second = link; }
+  LinkInfo* EndLink() const { return _end.Get(); }
 
  protected:
   // A change of a leader is a change of its annotation.
   void Changed() override;
 
  private:
+  // Ties the end to a new associative link of that kind (a recorded change).
+  HRESULT TieEnd(LinkInfo* link, KovBaseUnknown* reference, const char* kind, int mode,
+                 KovBaseUnknown** out);
   KovVar<LinkInfo> _end;
   KovVar<LinkInfo> _second;
 };
@@ -88,8 +103,10 @@ class KOVHOST_API DraftingLeader : public ModelObject,
 // kind "leader", in order). It offers its position as association point to other annotations.
 // Its text mode is "text-mode" (1), its extension-line length "extension-line-length"; moving all
 // its leaders shifts their anchors. As a drafting component its box is "width" by "height" (10 by
-// 5) from its position, its scale "scale" (1). What it adds as the 2D representation of a kind
-// is its annotation's kind's, or before it belongs to one the kind it was made for.
+// 5) from its position, turned by its "angle" about that corner (a dimension's box runs along its
+// dimension line instead: its angle is its value text's), its scale "scale" (1), its orientation
+// mode "orientation-mode" (0). What it adds as the 2D representation of a kind is its
+// annotation's kind's, or before it belongs to one the kind it was made for.
 class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotation>,
                                        public Host<KovIDftAnnotation>,
@@ -104,6 +121,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwAnnotationComponent> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
+  // The model's properties and the sub-strings' numbered ones share a name.
+  using ModelObject::SetProperty;
+  using Host<KovIDrwSubString>::SetProperty;
   // `madeFor` is the kind a drafting view made it for (null: none).
   explicit DraftingAnnotation(const std::string& name, double x = 0.0, double y = 0.0,
                               const AnnotationKind* madeFor = nullptr);
@@ -122,10 +142,18 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_SetAngle(double degrees) override;
   HRESULT Host_GetLeaderCount(int& count) override;
   HRESULT Host_GetLeader(int index, KovIDrwLeader** leader) override;
+  HRESULT Host_GetLeader(int index, KovIDftLeader** leader) override;
   HRESULT Host_SetLeaderFlag(int flag) override;
   HRESULT Host_GetDoubleValue(int code, double& value) override;
   HRESULT Host_ModifyLeaders(double dx, double dy) override;
   HRESULT Host_SetTextMode(int mode) override;
+  HRESULT Host_SetTextOption(int option) override;
+  int Host_QueryTextOrientation() override;
+  HRESULT Host_SetTextFlag(int flag) override;
+  HRESULT Host_SetProperty(int code, int value) override;
+  HRESULT Host_GetOrientationMode(int& mode) override;
+  HRESULT Host_SetOrientationMode(int mode) override;
+  HRESULT Host_Refresh() override;
   HRESULT Host_GetBoxCorners(KovMathPoint2D& bottomLeft, KovMathPoint2D& bottomRight,
                              KovMathPoint2D& topLeft, KovMathPoint2D& topRight) override;
   HRESULT Host_Translate(const KovMathVector2D& vector) override;
@@ -153,6 +181,13 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   std::vector<DraftingLeader*> Leaders() const;
   // For the host and tests: the link that positions it (null forgets it).
   void SetPositionLink(LinkInfo* link) { _positionLink = link; }
+  // A dimension's dimension line (ends and value's place) and extension-line origins, when it has
+  // them; the host and tests set them with SetDimensionLines.
+  bool GetDimensionLine(KovMathPoint2D& first, KovMathPoint2D& second, KovMathPoint2D& value) const;
+  bool GetExtensionOrigins(KovMathPoint2D& first, KovMathPoint2D& second) const;
+  void SetDimensionLines(const KovMathPoint2D& first, const KovMathPoint2D& second,
+                         const KovMathPoint2D& value, const KovMathPoint2D& extension1,
+                         const KovMathPoint2D& extension2);
 
  protected:
   // A change of the 2D representation is a change of its annotation.
@@ -214,6 +249,7 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetSubTypeId(const IID** id) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
+  unsigned char Host_IsTransferAllowed() override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
@@ -232,8 +268,12 @@ class KOVHOST_API Annotation : public ModelObject,
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the
   // annotation's own so that whoever shows it does not take it over).
   KovRep* Host_GiveRep() override;
+  // A refreshed annotation is rebuilt from what it shows: up to date again.
+  HRESULT Host_RefreshSpec(const KovBaseUnknown_var& context) override;
   ~Annotation() override;
 
+  // For tests: the kind and sub-kind identifiers it answers (null: none).
+  void SetKindIdentifiers(const IID* typeId, const IID* subTypeId);
   // For the host and tests.
   DraftingAnnotation* Drafting() const;
   View* GetOwningView() const;

@@ -27,6 +27,7 @@ struct AnnotationKind {
       draftingNamed;  // a drafting view names a new 2D one "<draftingNamed> 2D.<n>" (null: none)
   std::span<const KindInterface> annotation;      // what the annotation adds
   std::span<const KindInterface> representation;  // what its 2D representation adds
+  const IID* typeId = nullptr;  // its kind identifier (null: its late type's, IIDFromName)
 };
 
 inline constexpr char EveryKind[] = "*";

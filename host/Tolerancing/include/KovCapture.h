@@ -2,7 +2,8 @@
 // other captures of its set (by name), may be the current one, may follow an active view of its
 // own, and may carry a 3D viewpoint. Everything lives in the capture's properties, so the dump
 // shows it and undo reverts it. A capture answers its path (KovIBuildPath, KovIPathAccess), its
-// alias (its name), its feature state and a display update, which has nothing to redraw here.
+// alias (its name), its feature state, a display update, which has nothing to redraw here, and
+// the capture interface the capture annotations answer too.
 #pragma once
 
 #include <string>

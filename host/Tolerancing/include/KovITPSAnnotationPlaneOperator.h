@@ -1,6 +1,9 @@
 // The annotation-plane operator (numbered component 25). ComputeAnchor gives the 3D anchor and
 // reference vector of picked geometry (the last picked value counts); ComputeAnchorWithHelper asks
-// the anchor vector service for a usable vector; RunAnnotPlaneOperator chooses the view of an
+// the anchor vector helper for a usable vector; ComputeAnchorWithPlaneChecker (checker, annotation,
+// anchor, vector type, vector, flag, Z out, 2D point out, 2D direction out) expresses the anchor in
+// the plane the checker was given: its signed distance, its 2D point and the vector's unit 2D
+// direction ((1, 0) for a vector normal to the plane); RunAnnotPlaneOperator chooses the view of an
 // annotation (the active view when the reference vector is normal to it, or lies in it for a vector
 // of kind 1, else a view of the set whose plane is normal to the vector, else a new one through the
 // model origin), moves the
@@ -19,14 +22,18 @@ class KovITPS;
 class KovITPSView;
 class KovSO;
 class KovIDrwAnnotationFactory;
-class KovITPSAnchorVectorService;
+class KovITPSAnchorVectorHelper;
+class KovITPSPlaneChecker;
 
 #define KovITPSAnnotationPlaneOperator_OPS(X)                                                      \
   X(HRESULT, FinalizeTPS, (KovITPS**, int))                                                        \
   X(HRESULT, ComputeAnchor,                                                                        \
     (KovSO*, const KovMathTransformation&, KovMathPoint&, int&, KovMathVector&))                   \
   X(HRESULT, ComputeAnchorWithHelper,                                                              \
-    (KovITPSAnchorVectorService*, KovITPS*, KovMathPoint&, int&, KovMathVector&))                  \
+    (KovITPSAnchorVectorHelper*, KovITPS*, KovMathPoint&, int&, KovMathVector&))                   \
+  X(HRESULT, ComputeAnchorWithPlaneChecker,                                                        \
+    (KovITPSPlaneChecker*, KovITPS*, KovMathPoint&, int&, KovMathVector&, unsigned char, double&,  \
+     KovMathPoint2D&, KovMathVector2D&))                                                           \
   X(HRESULT, RunAnnotPlaneOperator,                                                                \
     (KovBaseUnknown*, const KovMathPoint&, int&, const KovMathVector&, unsigned char,              \
      KovIDrwAnnotationFactory**, double&, KovMathVector2D&, KovMathPoint2D&, int&, KovITPSView**)) \

@@ -16,8 +16,21 @@ class KOVHOST_API KovCreate : public KovNotification {
 class KOVHOST_API KovDelete : public KovNotification {
   KOV_DECLARE_CLASS(KovDelete)
 };
+// A modification; dispatched to an object's model events it may name the object, the interface
+// the change concerns and a flag.
 class KOVHOST_API KovModify : public KovNotification {
   KOV_DECLARE_CLASS(KovModify)
+ public:
+  KovModify() = default;
+  KovModify(KovBaseUnknown* object, const IID& iid, int flag);
+  KovBaseUnknown* GetObject() const { return _object.Get(); }
+  const IID& GetInterface() const { return _iid; }
+  int GetFlag() const { return _flag; }
+
+ private:
+  KovBaseUnknown_var _object;
+  IID _iid{};
+  int _flag = 0;
 };
 class KOVHOST_API KovDrwSubStringSelectionChange : public KovNotification {
   KOV_DECLARE_CLASS(KovDrwSubStringSelectionChange)

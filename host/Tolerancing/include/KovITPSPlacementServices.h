@@ -1,4 +1,4 @@
-// The tolerancing product's placement services: the anchor vector service (numbered component 3,
+// The tolerancing product's placement services: the anchor vector helper (numbered component 3,
 // a reference vector where the geometry gives none), the Z-offset computer (6, the final offset
 // of an annotation from its plane), the plane checker (7, whether a view plane suits an
 // annotation along a direction) and the view geometry services (41, moving annotations to a view).
@@ -13,9 +13,9 @@ class KovITPS;
 class KovITPSList;
 class KovITPSView;
 
-#define KovITPSAnchorVectorService_OPS(X) \
+#define KovITPSAnchorVectorHelper_OPS(X) \
   X(HRESULT, ComputeVector, (KovITPS*, const KovMathPoint&, KovMathVector&))
-KOV_HOST_INTERFACE(KovITPSAnchorVectorService, KovBaseUnknown)
+KOV_HOST_INTERFACE(KovITPSAnchorVectorHelper, KovBaseUnknown)
 
 // Compute keeps the initial offset unless the annotation's plane says otherwise; GetOffset reads
 // it.

@@ -1,5 +1,6 @@
-// The annotation set as an annotation reports it: its components and views; its tolerancing
-// geometries (as IUnknown items) and its captures, each as a new list in the set's order.
+// The annotation set as an annotation reports it: its components, views and drafting standard
+// (each standard text a wide text the caller frees with delete[]); its tolerancing geometries (as
+// IUnknown items) and its captures, each as a new list in the set's order.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -8,6 +9,8 @@
 #define KovITPSSet_OPS(X)                        \
   X(HRESULT, GetComponents, (KovITPSList**))     \
   X(HRESULT, GetViews, (KovITPSViewList**))      \
+  X(HRESULT, GetStandard, (wchar_t**))           \
+  X(HRESULT, GetStandardName, (wchar_t**))       \
   X(HRESULT, GetGeometries, (KovIUnknownList**)) \
   X(HRESULT, GetCaptures, (KovITPSCaptureList**))
 KOV_HOST_INTERFACE_IID(KovITPSSet, KovBaseUnknown,

@@ -137,9 +137,10 @@ Annotation::Annotation(const std::string& kind, const std::string& name,
 HRESULT Annotation::QueryKindInterface(const IID& iid, void** out) {
   HRESULT hr = QueryKindTable(_kindRow, KindSide::Annotation, iid, *this, out);
   if (hr == S_OK || !IsKindInterface(iid, KindSide::Representation)) return hr;
-  // What a kind adds to the 2D representation is the 2D representation's answer.
-  DraftingAnnotation* drafting = Drafting();
-  return drafting ? drafting->QueryOwnInterface(iid, out) : E_NOINTERFACE;
+  // What a kind adds to the 2D representation is the 2D representation's answer; before it has
+  // one, the annotation answers for its kind (a new datum is a datum feature from the start).
+  if (DraftingAnnotation* drafting = Drafting()) return drafting->QueryOwnInterface(iid, out);
+  return QueryKindTable(_kindRow, KindSide::Representation, iid, *this, out);
 }
 
 HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
@@ -149,6 +150,13 @@ HRESULT Annotation::QueryInterface(const IID& iid, void** out) {
   DraftingAnnotation* drafting = Drafting();
   if (!drafting || IsInterfaceRemoved(iid)) return hr;
   return drafting->QueryOwnInterface(iid, out);
+}
+
+void Annotation::SetKindIdentifiers(const IID* typeId, const IID* subTypeId) {
+  _hasType = typeId != nullptr;
+  _hasSubType = subTypeId != nullptr;
+  _typeId = typeId ? *typeId : IID{};
+  _subTypeId = subTypeId ? *subTypeId : IID{};
 }
 
 DraftingAnnotation* Annotation::Drafting() const {
@@ -405,6 +413,10 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
   return S_OK;
 }
 
+HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  return Host_SetUpToDate(1);
+}
+
 HRESULT Annotation::Host_GetTypeId(const IID** id) {
   if (!id) return E_INVALIDARG;
   *id = _hasType ? &_typeId : nullptr;
@@ -423,6 +435,10 @@ unsigned char Annotation::Host_IsHotPointDisabled() {
 
 unsigned char Annotation::Host_IsModifiable() {
   return Has(keys::NotModifiable) ? 0 : 1;
+}
+
+unsigned char Annotation::Host_IsTransferAllowed() {
+  return Has(keys::NotTransferable) ? 0 : 1;
 }
 
 std::string Annotation::DumpDetails() const {

@@ -1,7 +1,11 @@
 // Leaders of 2D annotations and what other annotations can be associated with: the leader
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
+#include <cmath>
+
 #include "KovAnnotation.h"
+#include "KovDescribe.h"
+#include "KovMathConstants.h"
 #include "KovModelKeys.h"
 
 namespace kovhost {
@@ -51,13 +55,14 @@ HRESULT DraftingLeader::Host_GetMode(int& mode) {
   return S_OK;
 }
 
+// The anchor is point 0 of the leader and point 1 of the drafting base's count.
 HRESULT DraftingLeader::Host_GetPoint(int index, KovMathPoint2D& point) {
-  if (index != 0) return E_INVALIDARG;
+  if (index != 0 && index != 1) return E_INVALIDARG;
   return Host_GetAnchorPoint(point);
 }
 
 HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
-  if (index != 0) return E_INVALIDARG;
+  if (index != 0 && index != 1) return E_INVALIDARG;
   SetProperty(keys::AnchorX, x);
   SetProperty(keys::AnchorY, y);
   return S_OK;
@@ -80,6 +85,53 @@ HRESULT DraftingLeader::Host_SetAnchorLocation(int location) {
 
 void DraftingLeader::SetExtremityMode(int mode) {
   SetProperty(keys::ExtremityMode, static_cast<long long>(mode));
+}
+
+HRESULT DraftingLeader::TieEnd(LinkInfo* link, KovBaseUnknown* reference, const char* kind,
+                               int mode, KovBaseUnknown** out) {
+  KovVar<LinkInfo> made;
+  made.Attach(link);
+  if (!made) return E_OUTOFMEMORY;
+  if (!reference) return E_INVALIDARG;
+  KovVar<DraftingLeader> self(this);
+  KovVar<LinkInfo> before = _end;
+  _end = made;
+  RecordChange({"tie leader end", [self, before] { self->_end = before; },
+                [self, made] { self->_end = made; }});
+  SetProperty(keys::LinkedTo, DescribeObject(reference));
+  SetProperty(keys::LinkKind, std::string(kind));
+  SetProperty(keys::LinkMode, static_cast<long long>(mode));
+  return HandOut(made.Get(), out);
+}
+
+HRESULT DraftingLeader::Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
+                                                          KovBaseUnknown* reference, const IID&,
+                                                          KovBaseUnknown** link, int) {
+  if (!link) return E_INVALIDARG;
+  *link = nullptr;
+  auto* made = new LinkInfo();
+  if (made) {
+    made->PointAt(reference);
+    made->SetKind(LinkInfo::Kind::Orientation);
+    made->Host_SetPoint(position, 1);
+  }
+  return TieEnd(made, reference, "orientation", 0, link);
+}
+
+HRESULT DraftingLeader::Host_CreateAssociativePosition(const KovMathPoint2D& position,
+                                                       KovBaseUnknown* reference, unsigned char,
+                                                       int, int mode, const IID&,
+                                                       KovBaseUnknown** link) {
+  if (!link) return E_INVALIDARG;
+  *link = nullptr;
+  auto* made = new LinkInfo();
+  if (made) {
+    made->PointAt(reference);
+    made->SetKind(LinkInfo::Kind::Position);
+    made->SetMode(mode);
+    made->Host_SetPoint(position, 1);
+  }
+  return TieEnd(made, reference, "position", mode, link);
 }
 
 // ---- the leaders of a 2D annotation ------------------------------------------------------------
@@ -115,6 +167,16 @@ HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
   return S_OK;
 }
 
+HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDftLeader** leader) {
+  if (!leader) return E_INVALIDARG;
+  *leader = nullptr;
+  std::vector<DraftingLeader*> leaders = Leaders();
+  if (index < 1 || index > static_cast<int>(leaders.size())) return E_INVALIDARG;
+  *leader = leaders[index - 1];
+  leaders[index - 1]->AddRef();
+  return S_OK;
+}
+
 // Code 5 is the extension-line length.
 HRESULT DraftingAnnotation::Host_GetDoubleValue(int code, double& value) {
   if (code != 5) return E_INVALIDARG;
@@ -137,11 +199,55 @@ HRESULT DraftingAnnotation::Host_GetBoxCorners(KovMathPoint2D& bottomLeft,
   Host_GetPosition(x, y);
   const double w = Has(keys::Width) ? Double(keys::Width) : 10.0;
   const double h = Has(keys::Height) ? Double(keys::Height) : 5.0;
+  // The bottom side runs along the dimension line of a dimension, else at the annotation's angle.
+  KovMathVector2D along;
+  KovMathPoint2D first, second, value;
+  if (GetDimensionLine(first, second, value) && (second - first).SquareNorm() > 0.0) {
+    along = second - first;
+    along.Normalize();
+  } else {
+    const double radians = Double(keys::Angle) * KovDegreeToRadian;
+    along = KovMathVector2D(std::cos(radians), std::sin(radians));
+  }
+  const KovMathVector2D up(-along.GetY(), along.GetX());
   bottomLeft = KovMathPoint2D(x, y);
-  bottomRight = KovMathPoint2D(x + w, y);
-  topLeft = KovMathPoint2D(x, y + h);
-  topRight = KovMathPoint2D(x + w, y + h);
+  bottomRight = bottomLeft + along * w;
+  topLeft = bottomLeft + up * h;
+  topRight = bottomRight + up * h;
   return S_OK;
+}
+
+bool DraftingAnnotation::GetDimensionLine(KovMathPoint2D& first, KovMathPoint2D& second,
+                                          KovMathPoint2D& value) const {
+  if (!Has(keys::Line1X)) return false;
+  first = KovMathPoint2D(Double(keys::Line1X), Double(keys::Line1Y));
+  second = KovMathPoint2D(Double(keys::Line2X), Double(keys::Line2Y));
+  value = KovMathPoint2D(Double(keys::Line3X), Double(keys::Line3Y));
+  return true;
+}
+
+bool DraftingAnnotation::GetExtensionOrigins(KovMathPoint2D& first, KovMathPoint2D& second) const {
+  if (!Has(keys::Extension1X)) return false;
+  first = KovMathPoint2D(Double(keys::Extension1X), Double(keys::Extension1Y));
+  second = KovMathPoint2D(Double(keys::Extension2X), Double(keys::Extension2Y));
+  return true;
+}
+
+void DraftingAnnotation::SetDimensionLines(const KovMathPoint2D& first,
+                                           const KovMathPoint2D& second,
+                                           const KovMathPoint2D& value,
+                                           const KovMathPoint2D& extension1,
+                                           const KovMathPoint2D& extension2) {
+  SetProperty(keys::Line1X, first.GetX());
+  SetProperty(keys::Line1Y, first.GetY());
+  SetProperty(keys::Line2X, second.GetX());
+  SetProperty(keys::Line2Y, second.GetY());
+  SetProperty(keys::Line3X, value.GetX());
+  SetProperty(keys::Line3Y, value.GetY());
+  SetProperty(keys::Extension1X, extension1.GetX());
+  SetProperty(keys::Extension1Y, extension1.GetY());
+  SetProperty(keys::Extension2X, extension2.GetX());
+  SetProperty(keys::Extension2Y, extension2.GetY());
 }
 
 HRESULT DraftingAnnotation::Host_Translate(const KovMathVector2D& vector) {
@@ -154,8 +260,43 @@ HRESULT DraftingAnnotation::Host_GetScale(double& scale) {
 }
 
 HRESULT DraftingAnnotation::Host_SetTextMode(int mode) {
-  if (mode < 1 || mode > 3) return E_INVALIDARG;
+  // 1 to 3 follow the leader; 5, 6 and 13 are the modes the creation commands give.
+  const bool known = (mode >= 1 && mode <= 3) || mode == 5 || mode == 6 || mode == 13;
+  if (!known) return E_INVALIDARG;
   SetProperty(keys::TextMode, static_cast<long long>(mode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetTextOption(int option) {
+  SetProperty(keys::TextOption, static_cast<long long>(option));
+  return S_OK;
+}
+
+int DraftingAnnotation::Host_QueryTextOrientation() {
+  return static_cast<int>(Integer(keys::TextOrientation));
+}
+
+HRESULT DraftingAnnotation::Host_SetTextFlag(int flag) {
+  SetProperty(keys::TextFlag, static_cast<long long>(flag));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetProperty(int code, int value) {
+  SetProperty(keys::SubStringPrefix + std::to_string(code), static_cast<long long>(value));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetOrientationMode(int& mode) {
+  mode = static_cast<int>(Integer(keys::OrientationMode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetOrientationMode(int mode) {
+  SetProperty(keys::OrientationMode, static_cast<long long>(mode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_Refresh() {
   return S_OK;
 }
 

@@ -7,6 +7,9 @@
 KOV_IMPLEMENT_CLASS(KovCreate, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDelete, KovNotification)
 KOV_IMPLEMENT_CLASS(KovModify, KovNotification)
+
+KovModify::KovModify(KovBaseUnknown* object, const IID& iid, int flag)
+    : _object(object), _iid(iid), _flag(flag) {}
 KOV_IMPLEMENT_CLASS(KovDrwSubStringSelectionChange, KovNotification)
 
 namespace kovhost {

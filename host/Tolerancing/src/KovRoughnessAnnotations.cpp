@@ -1,5 +1,6 @@
-// The roughness family: roughness and weld symbols. A roughness answers KovITPSRoughness and,
-// as a drafting element, KovIDftRough; a weld adds nothing to the annotation core.
+// The roughness family: roughness and weld symbols. A roughness answers KovITPSRoughness (whose
+// identifier is also its kind's) and, as a drafting element, KovIDftRough; a weld adds nothing to
+// the annotation core.
 #include "KovAnnotationKinds.h"
 #include "KovIDrwProperties.h"
 #include "KovITPSComponent.h"
@@ -18,11 +19,13 @@ constinit const KindInterface kRoughness[] = {
     {&IID_KovIDftRough, &FacetAs<RoughnessFacet, KovIDftRough>},
 };
 
+// clang-format off
 constinit const AnnotationKind kRoughnessKinds[] = {
-    // kind        set names     late type           2D named      annotation   2D representation
-    {"roughness", "Roughness", "KovTPSRoughness", "Roughness", kRoughness, {}},
-    {"weld", "Weld", "KovTPSWeld", "Weld", {}, {}},
+    // kind        set names    late type          2D named     annotation  2D  identifier
+    {"roughness", "Roughness", "KovTPSRoughness", "Roughness", kRoughness, {}, &IID_KovITPSRoughness},
+    {"weld",      "Weld",      "KovTPSWeld",      "Weld",      {},         {}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Where annotations go: the annotation-plane operator (component 25), the anchor vector service
+// Where annotations go: the annotation-plane operator (component 25), the anchor vector helper
 // (3), the Z-offset computer (6), the plane checker (7) and the view geometry services (41). Their
 // answers come from the part's geometry and the set's views, so that the anchors, planes and 2D
 // positions a creation gets are those of the fixture.
@@ -118,6 +118,38 @@ KovMathPlane PlaneNormalTo(const KovMathVector& normal) {
   return KovMathPlane(KovMathPoint(0, 0, 0), u, n ^ u);
 }
 
+class PlaneChecker : public virtual KovBaseUnknown, public Host<KovITPSPlaneChecker> {
+ public:
+  HRESULT Host_SetPlane(const KovMathPlane& plane, int viewType) override {
+    _plane = plane;
+    _viewType = viewType;
+    return S_OK;
+  }
+  HRESULT Host_SetTPS(KovITPS*) override { return S_OK; }
+  HRESULT Host_SetAnchorPoint(const KovMathPoint&) override { return S_OK; }
+  HRESULT Host_SetDirection(const KovMathVector& direction, int) override {
+    _direction = direction;
+    return S_OK;
+  }
+  // A plane suits when it contains the direction; a section cut never does.
+  HRESULT Host_Run() override {
+    _result = _viewType != View::SectionCut && _direction.SquareNorm() > kTiny &&
+              _direction.IsOrthogonal(_plane.GetNormal());
+    return S_OK;
+  }
+  HRESULT Host_GetResult(bool& result) override {
+    result = _result;
+    return S_OK;
+  }
+  const KovMathPlane& Plane() const { return _plane; }
+
+ private:
+  KovMathPlane _plane;
+  int _viewType = View::Front;
+  KovMathVector _direction;
+  bool _result = false;
+};
+
 class AnnotationPlaneOperator : public virtual KovBaseUnknown,
                                 public Host<KovITPSAnnotationPlaneOperator> {
  public:
@@ -135,7 +167,7 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown,
     return S_OK;
   }
 
-  HRESULT Host_ComputeAnchorWithHelper(KovITPSAnchorVectorService* service, KovITPS* annotation,
+  HRESULT Host_ComputeAnchorWithHelper(KovITPSAnchorVectorHelper* service, KovITPS* annotation,
                                        KovMathPoint& point, int& type,
                                        KovMathVector& vector) override {
     if (!service) return E_INVALIDARG;
@@ -144,6 +176,24 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown,
     if (FAILED(hr) || found.SquareNorm() < kTiny) return E_FAIL;
     vector = found;
     type = 0;
+    return S_OK;
+  }
+
+  // The anchor in the checker's plane: its signed distance, its point, the vector's direction.
+  HRESULT Host_ComputeAnchorWithPlaneChecker(KovITPSPlaneChecker* checker, KovITPS*,
+                                             KovMathPoint& anchor, int&, KovMathVector& vector,
+                                             unsigned char, double& z, KovMathPoint2D& point,
+                                             KovMathVector2D& direction) override {
+    auto* planeChecker = dynamic_cast<PlaneChecker*>(AsObject(checker));
+    if (!planeChecker) return E_INVALIDARG;
+    const KovMathPlane& plane = planeChecker->Plane();
+    z = plane.GetSignedDistance(anchor);
+    point = plane.GetParams(anchor);
+    direction = plane.ProjectVector(vector);
+    if (direction.SquareNorm() < kTiny)
+      direction = KovMathVector2D(1, 0);
+    else
+      direction.Normalize();
     return S_OK;
   }
 
@@ -196,7 +246,7 @@ class AnnotationPlaneOperator : public virtual KovBaseUnknown,
   }
 };
 
-class AnchorVectorService : public virtual KovBaseUnknown, public Host<KovITPSAnchorVectorService> {
+class AnchorVectorHelper : public virtual KovBaseUnknown, public Host<KovITPSAnchorVectorHelper> {
  public:
   // The normal of the annotation's view, else the model's Z.
   HRESULT Host_ComputeVector(KovITPS* annotation, const KovMathPoint&,
@@ -227,37 +277,6 @@ class ZOffsetComputer : public virtual KovBaseUnknown, public Host<KovITPSZOffse
  private:
   KovVar<KovITPS> _annotation;
   double _offset = 0.0;
-};
-
-class PlaneChecker : public virtual KovBaseUnknown, public Host<KovITPSPlaneChecker> {
- public:
-  HRESULT Host_SetPlane(const KovMathPlane& plane, int viewType) override {
-    _plane = plane;
-    _viewType = viewType;
-    return S_OK;
-  }
-  HRESULT Host_SetTPS(KovITPS*) override { return S_OK; }
-  HRESULT Host_SetAnchorPoint(const KovMathPoint&) override { return S_OK; }
-  HRESULT Host_SetDirection(const KovMathVector& direction, int) override {
-    _direction = direction;
-    return S_OK;
-  }
-  // A plane suits when it contains the direction; a section cut never does.
-  HRESULT Host_Run() override {
-    _result = _viewType != View::SectionCut && _direction.SquareNorm() > kTiny &&
-              _direction.IsOrthogonal(_plane.GetNormal());
-    return S_OK;
-  }
-  HRESULT Host_GetResult(bool& result) override {
-    result = _result;
-    return S_OK;
-  }
-
- private:
-  KovMathPlane _plane;
-  int _viewType = View::Front;
-  KovMathVector _direction;
-  bool _result = false;
 };
 
 class ViewGeometryServices : public virtual KovBaseUnknown,
@@ -337,7 +356,7 @@ class ViewGeometryServices : public virtual KovBaseUnknown,
 };
 
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnnotationPlaneOperator, AnnotationPlaneOperator)
-KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnchorVectorService, AnchorVectorService)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_AnchorVectorHelper, AnchorVectorHelper)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ZOffsetComputer, ZOffsetComputer)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PlaneChecker, PlaneChecker)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ViewGeometry, ViewGeometryServices)

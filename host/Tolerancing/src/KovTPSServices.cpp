@@ -1,13 +1,17 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the editor's
-// two setting controllers and the view model services (the placement services, 25 among them,
-// have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the
+// annotation services (Pyx 0), the editor's two setting controllers and the view model services
+// (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
 #include "KovAnnotation.h"
+#include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
 #include "KovFrmEditor.h"
 #include "KovIDftAnnotation.h"
+#include "KovIDrwDimDimension.h"
+#include "KovIDrwMarkupable.h"
+#include "KovIPyxAnnotationServices.h"
 #include "KovIPyxGeometryServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
@@ -20,7 +24,9 @@
 #include "KovITPSTTRSServices.h"
 #include "KovITPSUpdateServices.h"
 #include "KovITPSViewModelServices.h"
+#include "KovITPSVisuUpdate.h"
 #include "KovITTRS.h"
+#include "KovITTRSVersioningServices.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation.h"
@@ -30,7 +36,9 @@
 #include "KovPart.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
+#include "KovTPSLists.h"
 #include "KovTTRS.h"
+#include "KovTTRSFactories.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -46,23 +54,91 @@ AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
   return set;
 }
 
+AnnotationSet* WorkingSetOf(ModelObject* context, bool create, bool* created) {
+  if (created) *created = false;
+  if (!context) return nullptr;
+  for (ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<AnnotationSet*>(child)) return set;
+  if (!create) return nullptr;
+  auto* set = AddNew<AnnotationSet>(context, "Annotation Set.1");
+  if (set && created) *created = true;
+  return set;
+}
+
+ModelObject* EditorContextObject(KovFrmEditor* editor) {
+  ModelObject* found = nullptr;
+  if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+  if (editor && editor->GetUIActiveObject().GetSize() > 0)
+    found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+  if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
+  if (!found && HostInstance::Current()) found = Model::Current().Root();
+  return found;
+}
+
 namespace {
 
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
  public:
-  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int, KovIUnknownList** list, int) override {
+  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int mode, KovIUnknownList** list, int) override {
     if (!list) return E_INVALIDARG;
+    *list = nullptr;
     auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
     if (!t) return E_FAIL;
-    auto* rges = new UnknownList();
-    if (!rges) return E_OUTOFMEMORY;
-    for (RGE* rge : t->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
-    *list = rges;
+    return Answer(mode == 3 ? t->AllRGEs() : t->GetRGEs(), list);
+  }
+  HRESULT Host_GetTTRSUsers(KovITTRS* ttrs, KovITPSList** users, int) override {
+    if (!users) return E_INVALIDARG;
+    *users = nullptr;
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_FAIL;
+    auto* made = new TPSList();
+    if (!made) return E_OUTOFMEMORY;
+    for (Annotation* annotation : AnnotationsUsing(t)) made->Append(annotation);
+    *users = made;
+    return S_OK;
+  }
+  HRESULT Host_GetRGEsOfElement(KovBaseUnknown* element, KovIUnknownList** list) override {
+    if (!list) return E_INVALIDARG;
+    *list = nullptr;
+    KovBaseUnknown* object =
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr;
+    if (auto* rge = dynamic_cast<RGE*>(object)) return Answer({rge}, list);
+    if (auto* ttrs = dynamic_cast<TTRS*>(object)) return Answer(ttrs->AllRGEs(), list);
+    auto* geometry = dynamic_cast<ModelObject*>(object);
+    if (!geometry) return E_FAIL;
+    return Answer(RGEsOn(geometry), list);
+  }
+
+ private:
+  static HRESULT Answer(const std::vector<RGE*>& rges, KovIUnknownList** list) {
+    auto* made = new UnknownList();
+    if (!made) return E_OUTOFMEMORY;
+    for (RGE* rge : rges) made->Append(static_cast<KovIRGE*>(rge));
+    *list = made;
     return S_OK;
   }
 };
 
 class CreationServices : public virtual KovBaseUnknown, public Host<KovITPSCreationServices> {};
+
+// The dimension a leader builder shows an annotation as: it follows the point it is given (no
+// model object of its own).
+class DimensionVisualisation : public virtual KovBaseUnknown,
+                               public Host<KovIDrwDimDimension>,
+                               public Host<KovITPSVisuUpdate> {};
+
+// The annotation a link's 2D reference stands for (the annotation itself or its 2D one), or null.
+Annotation* AnnotationOf(KovBaseUnknown* reference) {
+  KovBaseUnknown* object = AsObject(reference);
+  if (auto* annotation = dynamic_cast<Annotation*>(object)) return annotation;
+  if (auto* drafting = dynamic_cast<DraftingAnnotation*>(object))
+    return drafting->BelongingAnnotation();
+  return nullptr;
+}
+
+Annotation* AnnotationOf(KovITPS* annotation) {
+  return dynamic_cast<Annotation*>(AsObject(annotation));
+}
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
 class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {
  public:
@@ -88,6 +164,14 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     name = KovUnicodeString(geometry->Name());
     return S_OK;
   }
+  HRESULT Host_CreateDimensionVisu(KovITPS* annotation, KovBaseUnknown*, KovIUnknownList*,
+                                   KovBaseUnknown** visu, int) override {
+    if (!visu) return E_INVALIDARG;
+    *visu = nullptr;
+    if (!annotation) return E_INVALIDARG;
+    *visu = new DimensionVisualisation();
+    return *visu ? S_OK : E_OUTOFMEMORY;
+  }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
     if (!rep) return E_INVALIDARG;
@@ -98,7 +182,84 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
   }
 };
 class PositionLinkServices : public virtual KovBaseUnknown,
-                             public Host<KovITPSPositionLinkServices> {};
+                             public Host<KovITPSPositionLinkServices> {
+ public:
+  // A link to another annotation is recorded on the annotation; a position link groups both.
+  HRESULT Host_CreateAssociativePosition(KovITPS* annotation, int, int, int,
+                                         KovIDrwMarkupable* reference, KovITPSMarkupableContext*,
+                                         int& linkKind, int&, unsigned char) override {
+    Annotation* linked = AnnotationOf(annotation);
+    if (!linked) return E_INVALIDARG;
+    Annotation* to = AnnotationOf(reference);
+    if (!to || to == linked) return S_OK;
+    if (linkKind == 1) {
+      linked->SetProperty(keys::PositionedOn, to->Name());
+      JoinGroup(to, linked);
+    } else {
+      linked->SetProperty(keys::OrientedOn, to->Name());
+    }
+    return S_OK;
+  }
+  HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
+    if (!links) return E_INVALIDARG;
+    *links = nullptr;
+    if (!members) return E_INVALIDARG;
+    std::vector<Annotation*> listed;
+    int count = 0;
+    members->GetCount(&count);
+    for (int i = 0; i < count; ++i) {
+      KovVar<KovITPS> item;
+      members->GetItem(i, item.Out());
+      if (Annotation* member = AnnotationOf(item.Get())) listed.push_back(member);
+    }
+    auto* found = new TPSList();
+    if (!found) return E_OUTOFMEMORY;
+    for (Annotation* member : listed) {
+      const std::string on = member->Text(keys::PositionedOn);
+      for (Annotation* other : listed)
+        if (other != member && other->Name() == on) {
+          found->Append(member);
+          break;
+        }
+    }
+    *links = found;
+    return S_OK;
+  }
+  HRESULT Host_SetGroupMaster(KovITPS* annotation, KovITPS* master) override {
+    Annotation* member = AnnotationOf(annotation);
+    Annotation* leader = AnnotationOf(master);
+    ModelObject* group = GroupOf(member);
+    if (!group || !leader) return E_FAIL;
+    group->SetProperty(keys::Master, leader->Name());
+    return S_OK;
+  }
+  HRESULT Host_InsertInGroup(KovITPS* first, KovITPS* annotation, int&, KovITPS* following,
+                             int) override {
+    Annotation* member = AnnotationOf(annotation);
+    Annotation* head = AnnotationOf(first);
+    if (!member || !head || GroupOf(member) != GroupOf(head) || !GroupOf(member)) return E_FAIL;
+    Annotation* next = AnnotationOf(following);
+    if (!next) {
+      // Just after the first member: before the one that follows it once the annotation is out.
+      std::vector<Annotation*> others;
+      for (Annotation* m : GroupMembers(GroupOf(head)))
+        if (m != member) others.push_back(m);
+      for (std::size_t i = 0; i + 1 < others.size(); ++i)
+        if (others[i] == head) next = others[i + 1];
+    }
+    MoveInGroup(member, next);
+    return S_OK;
+  }
+};
+
+class VersioningServices : public virtual KovBaseUnknown, public Host<KovITTRSVersioningServices> {
+ public:
+  HRESULT Host_GetVersionLevel(KovITPS* annotation, int& level) override {
+    if (!annotation) return E_INVALIDARG;
+    level = 63500;
+    return S_OK;
+  }
+};
 
 class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContextServices> {
  public:
@@ -130,33 +291,83 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     editor->GetHSO()->AddElement(element);
     return S_OK;
   }
+  // What a dimension of the TTRS measures: the geometry of its reference elements.
+  HRESULT Host_GetDimensionElements(KovITTRS* ttrs, KovIUnknownList** elements, KovFrmEditor*,
+                                    KovBaseUnknown** feature) override {
+    if (!elements || !feature) return E_INVALIDARG;
+    *elements = nullptr;
+    *feature = nullptr;
+    auto* surface = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!surface) return E_FAIL;
+    auto* list = new UnknownList();
+    if (!list) return E_OUTOFMEMORY;
+    for (RGE* rge : surface->GetRGEs())
+      if (ModelObject* geometry = rge->Geometry()) list->Append(geometry);
+    *elements = list;
+    *feature = surface;
+    surface->AddRef();
+    return S_OK;
+  }
   // The element's path runs from its root down its owners.
   HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*,
                                 KovPathElement** path) override {
+    return Host_GetElementPath(element, path);
+  }
+  HRESULT Host_GetElementPath(KovBaseUnknown* element, KovPathElement** path) override {
     if (!path) return E_INVALIDARG;
     *path = nullptr;
-    auto* object = dynamic_cast<ModelObject*>(element);
+    auto* object = dynamic_cast<ModelObject*>(
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr);
     if (!object) return E_FAIL;
     std::vector<ModelObject*> chain;
     for (ModelObject* o = object; o; o = o->Owner()) chain.insert(chain.begin(), o);
     *path = Model::NewPath(chain);
     return *path ? S_OK : E_FAIL;
   }
+  // What a surface or an element reaches goes to the editor's highlighted set.
+  HRESULT Host_HighlightTTRSGeometry(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    for (RGE* rge : t->AllRGEs())
+      if (ModelObject* geometry = rge->Geometry()) editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  HRESULT Host_HighlightRGEGeometry(KovIRGE* rge, KovFrmEditor* editor) override {
+    auto* r = dynamic_cast<RGE*>(AsObject(rge));
+    if (!r) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    ModelObject* geometry = r->Geometry();
+    if (!geometry) return S_FALSE;
+    editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  // The product is the part the editor works in (the leaf of its UI-active path, a placed part
+  // standing for the part it places), else the model's root.
+  HRESULT Host_GetTTRSFactory(KovFrmEditor* editor, int, KovITTRSFactory** ttrsFactory,
+                              KovIRGEFactory** rgeFactory, KovBaseUnknown** product,
+                              int&) override {
+    if (!ttrsFactory || !rgeFactory || !product) return E_INVALIDARG;
+    *product = nullptr;
+    ModelObject* part = EditorContextObject(editor);
+    if (!part || !MakeTTRSFactories(part, ttrsFactory, rgeFactory)) return E_FAIL;
+    *product = part;
+    part->AddRef();
+    return S_OK;
+  }
 };
+
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  // The context is the object the editor works in: the leaf of its UI-active path (a placed part
-  // stands for the part it places), else the model's root.
+  // The context is the object the editor works in (EditorContextObject).
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    ModelObject* found = nullptr;
-    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
-    if (editor && editor->GetUIActiveObject().GetSize() > 0)
-      found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
-    if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
-    if (!found && HostInstance::Current()) found = Model::Current().Root();
+    ModelObject* found = EditorContextObject(editor);
     if (!found) return E_FAIL;
     *context = found;
     found->AddRef();
@@ -177,6 +388,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     *part = found;
     found->AddRef();
     return S_OK;
+  }
+  HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
+                             unsigned char& created) override {
+    created = 0;
+    if (!set) return E_INVALIDARG;
+    *set = nullptr;
+    bool made = false;
+    AnnotationSet* found = WorkingSetOf(dynamic_cast<ModelObject*>(context), true, &made);
+    if (!found) return E_FAIL;
+    created = made ? 1 : 0;
+    return HandOut(found, set);
   }
 };
 
@@ -227,6 +449,41 @@ class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSView
     locked = v->IsLocked() ? 1 : 0;
     return S_OK;
   }
+  HRESULT Host_CreateProjectedView(KovITPSView* mother, int code, KovITPSView** made,
+                                   KovIPyxSet* set, int) override {
+    if (made) *made = nullptr;
+    auto* from = dynamic_cast<View*>(AsObject(mother));
+    auto* owner = dynamic_cast<AnnotationSet*>(AsObject(set));
+    if (!from || !owner || !made) return E_INVALIDARG;
+    const KovMathPlane& plane = from->GetPlane();
+    const KovMathVector u(plane.GetFirstDirection());
+    const KovMathVector v(plane.GetSecondDirection());
+    const KovMathVector n(plane.GetNormal());
+    struct Projection {
+      int code;
+      const char* name;
+      KovMathVector first;
+      KovMathVector second;
+    };
+    const Projection projections[] = {{4, "Top View.", u, n * -1.0},
+                                      {5, "Bottom View.", u, n},
+                                      {3, "Right View.", n * -1.0, v},
+                                      {2, "Left View.", n, v},
+                                      {6, "Rear View.", u * -1.0, v}};
+    const Projection* chosen = nullptr;
+    for (const Projection& p : projections)
+      if (p.code == code) chosen = &p;
+    if (!chosen) return E_INVALIDARG;
+    int sameType = 0;
+    for (View* existing : owner->GetViews())
+      if (existing->GetViewType() == code) ++sameType;
+    auto* view = AddNew<View>(owner, chosen->name + std::to_string(sameType + 1),
+                              KovMathPlane(plane.GetOrigin(), chosen->first, chosen->second), code);
+    if (!view) return E_FAIL;
+    *made = view;
+    view->AddRef();
+    return S_OK;
+  }
 };
 
 // "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced
@@ -248,6 +505,7 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
 
 class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeometryServices> {};
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_GeometryServices, GeometryServices)
@@ -258,3 +516,9 @@ KOV_NAMED_COMPONENT(JournalingTools::kName, JournalingTools)
 
 }  // namespace
 }  // namespace kovhost
+
+HRESULT CreateKovITTRSVersionningServices(KovITTRSVersioningServices** services) {
+  if (!services) return E_INVALIDARG;
+  *services = new kovhost::VersioningServices();
+  return *services ? S_OK : E_OUTOFMEMORY;
+}

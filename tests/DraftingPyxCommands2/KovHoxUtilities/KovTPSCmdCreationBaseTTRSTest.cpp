@@ -60,6 +60,29 @@ TEST_F(TTRSValuationTest, ADeadSurfaceNeverReplacesTheAnnotationsSurfaces) {
   EXPECT_TRUE(Journal().LinesSince(mark, {"SetTTRS", "CreateLinkToReference"}).empty());
 }
 
+// With a picked support annotation the surface already taken stays when the agent holds
+// nothing: the annotation gets it, and no link to it is made (the support gives the links).
+TEST_F(TTRSValuationTest, WithAPickedSupportAnEmptyAgentKeepsTheSurfaceAndMakesNoLink) {
+  TextCreation* command = Start();
+  ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
+  kovhost::Annotation* support =
+      kovhost::NewAnnotation(FrontView(), "text", "Support", "KovTPSText", 5.0, 5.0);
+  command->_selectedTPS = support;
+  command->_selectedTPS->AddRef();
+  KovVar<kovhost::TTRS> bottom;
+  bottom.Attach(kovhost::MakeTTRS("TTRS:Face.Bottom", {Lookup("Bracket/Face.Bottom")}, 2));
+  command->_ttrs->Release();
+  command->_ttrs = bottom.Get();
+  command->_ttrs->AddRef();
+  HandTheAgent(command, {});
+  const std::size_t mark = Journal().Mark();
+  EXPECT_EQ(command->ValuateTPSWithTTRS(nullptr, 0), S_OK);
+  EXPECT_EQ(kovhost::AsObject(command->_ttrs), static_cast<KovBaseUnknown*>(bottom.Get()));
+  EXPECT_EQ(SurfaceNames(Created(command)), std::vector<std::string>{"TTRS:Face.Bottom"});
+  EXPECT_TRUE(
+      Journal().LinesSince(mark, {"CreateLinkToReference", "CreateAssociativePosition"}).empty());
+}
+
 TEST_F(TTRSValuationTest, TheSurfaceLeavesTheSetsDefaultAnnotationsOfTheSameKindOnly) {
   // Two default texts and a default roughness already hold the top face's surface.
   TextCreation* command = Start();

@@ -190,13 +190,13 @@ TEST_F(CreationFromGeometryTest, AnEdgeOnPlaneAnchorsTheClickAtTheModelOrigin) {
   EXPECT_DOUBLE_EQ(y, 0.0);
 }
 
-TEST_F(CreationFromGeometryTest, ADegenerateReferenceVectorGoesThroughTheAnchorVectorService) {
+TEST_F(CreationFromGeometryTest, ADegenerateReferenceVectorGoesThroughTheAnchorVectorHelper) {
   // An axis system gives a point and no direction.
   TextCreation* command = Start();
   ASSERT_TRUE(designer.pick("Bracket/AxisSystem.1"));
   ASSERT_NE(Created(command), nullptr);
   JournalHas({"KovITPSAnnotationPlaneOperator::ComputeAnchor(*",
-              "KovTPSInstantiateComponent(3, \"KovITPSAnchorVectorService\")",
+              "KovTPSInstantiateComponent(3, \"KovITPSAnchorVectorHelper\")",
               "KovITPSAnnotationPlaneOperator::ComputeAnchorWithHelper(*, Text.1, *",
               "KovITPSAnnotationPlaneOperator::RunAnnotPlaneOperator(Text.1, *, 0, (0.0000, "
               "0.0000, 1.0000), *"});

@@ -6,9 +6,12 @@
 #include "EngineTestSupport.h"
 #include "KovDbcIndicationAgent.h"
 #include "KovDlgDialog.h"
+#include "KovDuiAssocInfosHotPoint.h"
 #include "KovFrmEditor.h"
+#include "KovGraphicElementIntersection.h"
 #include "KovIndicationAgent.h"
 #include "KovMathLine.h"
+#include "KovPathElementAgentForPyx.h"
 
 namespace enginetest {
 namespace {
@@ -88,6 +91,70 @@ TEST_F(EngineTest, AnAgentWithoutTransitionsOnlyRunsItsFilter) {
   EXPECT_THAT(Trace(),
               ElementsAre("filter watcher on Bracket/Face.Top with KovActivate", "action picked"));
   EXPECT_FALSE(watcher->IsOutputSet());
+}
+
+// Behaviour word 2 sets a path agent aside: picks and hovers pass it by, unfiltered, to the next
+// agent, until a word without the bit (1) takes it back.
+TEST_F(EngineTest, AnAgentSetAsideByWordTwoLetsPicksPassOnUntilWordOne) {
+  KovPathElementAgent *first = nullptr, *second = nullptr;
+  Start([&](TraceCommand& c) {
+    first = c.Own<KovPathElementAgent>("First", "TestFace", 0x800800);
+    second = c.Own<KovPathElementAgent>("Second", "TestFace", 0x800800);
+    first->SetFilter(c.FilterNoting("first"));
+    second->SetFilter(c.FilterNoting("second"));
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(first);
+    s->AddDialogAgent(second);
+    c.AddTransition(s, s, c.IsOutputSetCondition(first),
+                    c.Do("first", [&] { first->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(second),
+                    c.Do("second", [&] { second->InitializeAcquisition(); }));
+  });
+  first->SetBehavior(2);
+  Trace().clear();
+  EXPECT_TRUE(designer.hover(PathTo("Face.Top")));
+  EXPECT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter second on Bracket/Face.Top",
+                          "filter second on Bracket/Face.Top with KovActivate", "action second"));
+  first->SetBehavior(1);
+  Trace().clear();
+  EXPECT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_THAT(Trace(),
+              ElementsAre("filter first on Bracket/Face.Top with KovActivate", "action first"));
+}
+
+// A drafting agent takes a pick at a point with the point at the end of its path and the pick's
+// associativity information; a plain path agent takes the path as it is, and a later pick
+// without information leaves the drafting agent none.
+TEST_F(EngineTest, ADraftingAgentTakesThePickPointAndItsAssociativity) {
+  KovPathElementAgentForPyx* drafting = nullptr;
+  KovPathElementAgent* plain = nullptr;
+  Start([&](TraceCommand& c) {
+    drafting = c.Own<KovPathElementAgentForPyx>("Drafting", "TestFace");
+    plain = c.Own<KovPathElementAgent>("Plain", "TestEdge");
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(drafting);
+    s->AddDialogAgent(plain);
+    c.AddTransition(s, s, c.IsOutputSetCondition(drafting),
+                    c.Do("drafting", [&] { drafting->InitializeAcquisition(); }));
+    c.AddTransition(s, s, c.IsOutputSetCondition(plain),
+                    c.Do("plain", [&] { plain->InitializeAcquisition(); }));
+  });
+  const KovMathPoint at(1, 2, 3);
+  KovVar<KovDuiAssocInfosHotPoint> hotPoint;
+  hotPoint.Attach(new KovDuiAssocInfosHotPoint(at));
+  ASSERT_TRUE(designer.pick(PathTo("Face.Top"), &at, false, hotPoint.Get()));
+  auto* hit = dynamic_cast<KovGraphicElementIntersection*>(drafting->GetValue()->GetLeaf());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->GetPoint(), at);
+  EXPECT_EQ(drafting->GetValue()->GetFatherOfLeaf(), Object("Face.Top"));
+  EXPECT_EQ(drafting->GetAssociativityInfos(), hotPoint.Get());
+  ASSERT_TRUE(designer.pick(PathTo("Edge.1"), &at));
+  EXPECT_EQ(plain->GetValue()->GetLeaf(), Object("Edge.1"));
+  ASSERT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_EQ(drafting->GetAssociativityInfos(), nullptr);
+  EXPECT_EQ(drafting->GetValue()->GetLeaf(), Object("Face.Top"));
 }
 
 // CSO clients are valued from the selection at the start: a single-value agent by one object

@@ -52,6 +52,28 @@ class UndoTest : public EngineTest {
   long long filtered = 0;
 };
 
+// An action that sets its pick agent aside (behaviour word 2) is undone with it: the agent takes
+// picks again, and redo sets it aside once more.
+TEST_F(UndoTest, UndoAndRedoPutTheAgentsBehaviourWordsBack) {
+  KovPathElementAgent* agent = nullptr;
+  Start([&](TraceCommand& c) {
+    agent = c.Own<KovPathElementAgent>("Pick", "TestFace", 0x800800);
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(agent);
+    c.AddTransition(s, s, c.IsOutputSetCondition(agent), c.Undoable("aside", [&] {
+      agent->InitializeAcquisition();
+      agent->SetBehavior(2);
+    }));
+  });
+  ASSERT_TRUE(designer.pick(PathTo("Face.Top")));
+  EXPECT_EQ(agent->GetBehavior(), 2u);
+  EXPECT_FALSE(designer.pick(PathTo("Face.Top"))) << "set aside";
+  ASSERT_TRUE(designer.undo());
+  EXPECT_EQ(agent->GetBehavior(), 0x800800u);
+  ASSERT_TRUE(designer.redo());
+  EXPECT_EQ(agent->GetBehavior(), 2u);
+}
+
 TEST_F(UndoTest, UndoRevertsTheStepsChangesRunsItsUndoMethodsInReverseAndPutsTheAgentsBack) {
   StartPainter();
   designer.pick(PathTo("Face.Top"));

@@ -34,15 +34,16 @@ TEST_F(ManipulationModelTest, LeaderPointsAndAnchorLocationsStayInTheirRanges) {
     int index;
     HRESULT hr;
   };
-  for (const PointCase& c :
-       {PointCase{0, S_OK}, PointCase{1, E_INVALIDARG}, PointCase{-1, E_INVALIDARG}}) {
+  for (const PointCase& c : {PointCase{0, S_OK}, PointCase{1, S_OK}, PointCase{2, E_INVALIDARG},
+                             PointCase{-1, E_INVALIDARG}}) {
     EXPECT_EQ(leader->Host_SetPoint(c.index, 7.0, 8.0), c.hr) << c.index;
     KovMathPoint2D point;
     EXPECT_EQ(leader->Host_GetPoint(c.index, point), c.hr) << c.index;
   }
   KovMathPoint2D anchor;
   leader->Host_GetAnchorPoint(anchor);
-  EXPECT_EQ(anchor, KovMathPoint2D(7.0, 8.0)) << "point 0 is the anchor point";
+  EXPECT_EQ(anchor, KovMathPoint2D(7.0, 8.0))
+      << "point 0 is the anchor point, and so is the drafting base's point 1";
 
   struct LocationCase {
     int location;

@@ -15,8 +15,12 @@
 #include "KovIAnnFactory.h"
 #include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
+#include "KovIDftGDT.h"
+#include "KovIDrwDimDimension.h"
+#include "KovIDrwGDT.h"
 #include "KovIDrwProperties.h"
 #include "KovIID.h"
+#include "KovIModelEvents.h"
 #include "KovIPyxHyperlinksManager.h"
 #include "KovIPyxSetServices.h"
 #include "KovISpecAttrAccess.h"
@@ -31,6 +35,7 @@
 #include "KovInterfaceRegistry.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovPathElement.h"
 #include "KovTTRS.h"
 #include "KovUndo.h"
 #include "KovView.h"
@@ -183,9 +188,22 @@ namespace {
 // The interfaces only some kinds answer, through the annotation (3D) and its 2D representation:
 // each kind answers its own and no other's, with the annotation's identity, and a script can take
 // any of them away.
-const IID* const kKindInterfaces[] = {
-    &IID_KovITPSText, &IID_KovITPSRoughness, &IID_KovIDftRough,       &IID_KovIPyxCapture,
-    &IID_KovITPSNoa,  &IID_KovITPSNoaData,   &IID_KovIDftComplexText, &IID_KovIDftDatumTarget};
+const IID* const kKindInterfaces[] = {&IID_KovITPSText,
+                                      &IID_KovITPSRoughness,
+                                      &IID_KovIDftRough,
+                                      &IID_KovIPyxCapture,
+                                      &IID_KovITPSNoa,
+                                      &IID_KovITPSNoaData,
+                                      &IID_KovIDftComplexText,
+                                      &IID_KovIModelEvents,
+                                      &IID_KovITPSNonSemanticDatum,
+                                      &IID_KovIDftDatumFeature,
+                                      &IID_KovITPSNonSemanticTarget,
+                                      &IID_KovIDftDatumTarget,
+                                      &IID_KovITPSNonSemanticGDT,
+                                      &IID_KovIDrwGDT,
+                                      &IID_KovIDftGDT,
+                                      &IID_KovIDrwDimDimension};
 
 bool Answers(KovBaseUnknown* object, const IID& iid) {
   void* out = nullptr;
@@ -202,16 +220,16 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
     std::vector<const IID*> answered;
   };
   const Case cases[] = {
-      {"text", {&IID_KovITPSText, &IID_KovIDftComplexText}},
+      {"text", {&IID_KovITPSText, &IID_KovIDftComplexText, &IID_KovIModelEvents}},
       {"flag-note", {}},
       {"roughness", {&IID_KovITPSRoughness, &IID_KovIDftRough}},
-      {"datum", {}},
-      {"datum-target", {&IID_KovIDftDatumTarget}},
-      {"gdt", {}},
+      {"datum", {&IID_KovITPSNonSemanticDatum, &IID_KovIDftDatumFeature}},
+      {"datum-target", {&IID_KovITPSNonSemanticTarget, &IID_KovIDftDatumTarget}},
+      {"gdt", {&IID_KovITPSNonSemanticGDT, &IID_KovIDrwGDT, &IID_KovIDftGDT}},
       {"weld", {}},
       {"noa", {&IID_KovITPSNoa, &IID_KovITPSNoaData}},
       {"capture", {&IID_KovIPyxCapture}},
-      {"dimension", {}},
+      {"dimension", {&IID_KovIDrwDimDimension}},
   };
   int rank = 0;
   for (const Case& c : cases) {
@@ -237,6 +255,42 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
   EXPECT_FALSE(
       Answers(static_cast<kovhost::ModelObject*>(roughness->Drafting()), IID_KovIDftRough));
   EXPECT_TRUE(Answers(object, IID_KovITPSRoughness));
+}
+
+// Before its 2D representation exists, an annotation the set made answers what its kind's 2D
+// representation will (a new datum is a datum feature, a new tolerance a drafting tolerance), and
+// a test can give it another kind or sub-kind identifier, or none.
+TEST_F(AnnotationModelTest, ANewAnnotationAnswersItsKindsDraftingInterfacesBeforeIts2D) {
+  auto* set = dynamic_cast<kovhost::AnnotationSet*>(view->Owner());
+  ASSERT_NE(set, nullptr);
+  KovVar<KovITPS> datum, gdt;
+  ASSERT_EQ(set->Host_CreateNonSemanticDatum(datum.Out()), S_OK);
+  ASSERT_EQ(set->Host_CreateNonSemanticGDT(gdt.Out()), S_OK);
+  auto* made = dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(datum.Get()));
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(made->Drafting(), nullptr);
+  EXPECT_TRUE(Answers(made, IID_KovIDftDatumFeature));
+  EXPECT_FALSE(Answers(made, IID_KovIDrwGDT));
+  EXPECT_TRUE(Answers(static_cast<kovhost::ModelObject*>(
+                          dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(gdt.Get()))),
+                      IID_KovIDrwGDT));
+  KovIDftDatumFeature_var feature(datum.Get());
+  ASSERT_FALSE(!feature);
+  EXPECT_EQ(feature->SetLabel(KovUnicodeString("B")), S_OK);
+  KovUnicodeString label;
+  feature->GetLabel(label);
+  EXPECT_EQ(label, KovUnicodeString("B"));
+
+  constexpr IID kOther =
+      KOV_IID(0x75A60F7B, 0x4006, 0x11D3, 0xA9, 0x2C, 0x00, 0x60, 0x94, 0xB9, 0x9C, 0x4B);
+  made->SetKindIdentifiers(nullptr, &kOther);
+  const IID* type = &kOther;
+  const IID* subType = nullptr;
+  made->Host_GetTypeId(&type);
+  made->Host_GetSubTypeId(&subType);
+  EXPECT_EQ(type, nullptr);
+  ASSERT_NE(subType, nullptr);
+  EXPECT_EQ(*subType, kOther);
 }
 
 // Boolean attributes through their keys: a key for every attribute the annotation has, valued
@@ -345,13 +399,21 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
   const Case cases[] = {
       {"Text 2D.2",
        [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
-       {&IID_KovIDftComplexText}},
+       {&IID_KovIDftComplexText, &IID_KovIModelEvents}},
       {"Target 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumTarget(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
        {&IID_KovIDftDatumTarget}},
-      {"Datum 2D.2", [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); }, {}},
+      {"Datum 2D.2",
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumFeature(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
+       {&IID_KovIDftDatumFeature}},
       {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
-      {"GDT 2D.2", [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); }, {}},
+      {"GDT 2D.2",
+       [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); },
+       {&IID_KovIDrwGDT, &IID_KovIDftGDT}},
       {"Weld 2D.2", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
   };
   for (const Case& c : cases) {
@@ -364,6 +426,30 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
       EXPECT_EQ(Answers(made.Get(), *iid), expected)
           << c.made << " " << kovhost::FindInterface(*iid)->name;
     }
+  }
+}
+
+// A datum feature and a datum target are made at their position with one leader ending at the
+// anchor.
+TEST_F(AnnotationModelTest, DatumsAndTargetsComeWithTheirLeaderToTheAnchor) {
+  KovIAnnFactory_var factory(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  ASSERT_TRUE(factory);
+  using Make =
+      HRESULT (KovIAnnFactory::*)(const KovMathPoint2D&, const KovMathPoint2D&, KovBaseUnknown**);
+  for (Make make : {&KovIAnnFactory::CreateDatumFeature, &KovIAnnFactory::CreateDatumTarget}) {
+    KovVar<KovBaseUnknown> made;
+    ASSERT_EQ((factory.Get()->*make)(KovMathPoint2D(1, 2), KovMathPoint2D(30, 40), made.Out()),
+              S_OK);
+    auto* drafting = dynamic_cast<kovhost::DraftingAnnotation*>(made.Get());
+    ASSERT_NE(drafting, nullptr);
+    double x = 0, y = 0;
+    static_cast<KovIDrwAnnotation*>(drafting)->GetPosition(x, y);
+    EXPECT_EQ(KovMathPoint2D(x, y).DistanceTo(KovMathPoint2D(30, 40)), 0.0);
+    ASSERT_EQ(drafting->Leaders().size(), 1u);
+    KovMathPoint2D anchor;
+    drafting->Leaders()[0]->GetAnchorPoint(anchor);
+    EXPECT_EQ(anchor.DistanceTo(KovMathPoint2D(1, 2)), 0.0);
   }
 }
 
@@ -380,20 +466,23 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
     const char* name;
     const char* lateType;
     const IID* answered;
+    const IID* identifier;  // null: the late type's
   };
+  // The kinds the creation on a picked annotation tells apart carry the host's identifiers.
   const Case cases[] = {
-      {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText},
-      {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr},
-      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness",
-       &IID_KovITPSRoughness},
-      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum",
+      {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText, nullptr},
+      {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr,
        nullptr},
+      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness",
+       &IID_KovITPSRoughness, &IID_KovITPSRoughness},
+      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum",
+       &IID_KovITPSNonSemanticDatum, &IID_KovITPSNonSemanticDatum},
       {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1",
-       "KovTPSNonSemanticTarget", nullptr},
+       "KovTPSNonSemanticTarget", &IID_KovITPSNonSemanticTarget, &IID_KovITPSNonSemanticTarget},
       {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1",
-       "KovTPSNonSemanticGDT", nullptr},
-      {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr},
-      {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa},
+       "KovTPSNonSemanticGDT", &IID_KovITPSNonSemanticGDT, &IID_KovITPSNonSemanticGDT},
+      {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr, nullptr},
+      {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,7 +497,7 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
     const IID* type = nullptr;
     ASSERT_EQ(annotation->Host_GetTypeId(&type), S_OK);
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(*type, kovhost::IIDFromName(c.lateType));
+    EXPECT_EQ(*type, c.identifier ? *c.identifier : kovhost::IIDFromName(c.lateType));
     if (c.answered) {
       EXPECT_TRUE(Answers(static_cast<kovhost::ModelObject*>(annotation), *c.answered));
     }
@@ -434,6 +523,24 @@ TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
                                        ": KovITPSDefaultAnnotation::GetMode(1)"});
     EXPECT_TRUE(KovComCmp(defaults, object));
   }
+}
+
+// A path's searches, which ask before they query, find what an annotation's kind adds, and only
+// while the kind adds it.
+TEST_F(AnnotationModelTest, APathFindsWhatTheAnnotationsKindAdds) {
+  kovhost::Annotation* annotation = kovhost::NewAnnotation(view, "text", "Default", "KovTPSText");
+  KovPathElement_var path;
+  path.Attach(kovhost::Model::NewPath(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Default").chain));
+  ASSERT_TRUE(path);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>());
+  annotation->SetProperty("default-mode", 1LL);
+  KovVar<KovITPSDefaultAnnotation> found = path->FindElement<KovITPSDefaultAnnotation>();
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(KovComCmp(found, static_cast<kovhost::ModelObject*>(annotation)));
+  EXPECT_TRUE(path->Search<KovITPSDefaultAnnotation>());
+  Script().RemoveInterface(annotation, IID_KovITPSDefaultAnnotation);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>()) << "a script took it away";
 }
 
 }  // namespace

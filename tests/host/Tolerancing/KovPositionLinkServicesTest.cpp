@@ -1,0 +1,198 @@
+// The services the creation on a picked annotation reads back, on the annotated bracket: the
+// fixture itself, groups made and ordered by position links, the anchor in a checked plane, the
+// elements a dimension visualisation measures, and the set's standard.
+#include <gtest/gtest.h>
+
+#include "KovAnnotation.h"
+#include "KovAnnotationGroups.h"
+#include "KovFixtures.h"
+#include "KovHostTest.h"
+#include "KovIDrwDimDimension.h"
+#include "KovIDrwMarkupable.h"
+#include "KovIPyxSet.h"
+#include "KovITPS.h"
+#include "KovITPSAnnotationGroup.h"
+#include "KovITPSAnnotationPlaneOperator.h"
+#include "KovITPSContextServices.h"
+#include "KovITPSDimensionVisuInfo.h"
+#include "KovITPSPlacementServices.h"
+#include "KovITPSPositionLinkServices.h"
+#include "KovITTRS.h"
+#include "KovITTRSVersioningServices.h"
+#include "KovInstantiateComponent.h"
+#include "KovModel.h"
+#include "KovModelKeys.h"
+#include "KovTPSLists.h"
+#include "KovTTRS.h"
+
+namespace {
+
+constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1/";
+
+class PositionLinkServicesTest : public kovtest::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("annotated"));
+    KovTPSInstantiateComponent(KovTPSComponent_PositionLinkServices,
+                               KovITPSPositionLinkServices::ClassId(),
+                               reinterpret_cast<void**>(links.Out()));
+    ASSERT_FALSE(!links);
+  }
+  void TearDown() override {
+    links = nullptr;
+    HostTest::TearDown();
+  }
+  kovhost::Annotation* Annotation(const std::string& name) {
+    return dynamic_cast<kovhost::Annotation*>(
+        kovhost::Model::Current().Lookup(kView + name).Leaf());
+  }
+  static KovITPS* Tps(kovhost::Annotation* a) { return a; }
+  std::vector<std::string> Members(kovhost::Annotation* a) {
+    std::vector<std::string> names;
+    KovITPSAnnotationGroup_var group(Tps(a));
+    KovVar<KovITPSList> list;
+    EXPECT_EQ(group->GetMembers(list.Out(), 0), S_OK);
+    int n = 0;
+    list->GetCount(&n);
+    for (int i = 0; i < n; ++i) {
+      KovVar<KovITPS> item;
+      list->GetItem(i, item.Out());
+      names.push_back(dynamic_cast<kovhost::ModelObject*>(kovhost::AsObject(item.Get()))->Name());
+    }
+    return names;
+  }
+  void Link(kovhost::Annotation* from, kovhost::Annotation* to, int kind) {
+    KovIDrwMarkupable_var markupable(Tps(to));
+    int linkKind = kind, second = 0;
+    ASSERT_EQ(
+        links->CreateAssociativePosition(from, 1, 1, 0, markupable, nullptr, linkKind, second, 1),
+        S_OK);
+  }
+  KovVar<KovITPSPositionLinkServices> links;
+};
+
+TEST_F(PositionLinkServicesTest, TheAnnotatedBracketHoldsItsAnnotationsAndGroup) {
+  using namespace kovhost::annotated;
+  kovhost::Annotation* dimension = Annotation("Dimension.1");
+  ASSERT_NE(dimension, nullptr);
+  KovIDrwDimDimension_var dim(Tps(dimension));
+  ASSERT_FALSE(!dim);
+  KovVar<KovIDrwDimDimLine> line;
+  ASSERT_EQ(dim->GetDimLine(line.Out()), S_OK);
+  KovMathPoint2D l1, l2, l3;
+  line->GetLinePoints(l1, l2, l3);
+  EXPECT_EQ(l1, KovMathPoint2D(DimensionLine[0].x, DimensionLine[0].y));
+  EXPECT_EQ(l2, KovMathPoint2D(DimensionLine[1].x, DimensionLine[1].y));
+  for (const char* name : {"Roughness.1", "Datum.1", "Datum Target.1", "Text.1"})
+    EXPECT_NE(Annotation(name), nullptr) << name;
+  EXPECT_EQ(Members(dimension), (std::vector<std::string>{"Dimension.1", "Text.1"}));
+  EXPECT_EQ(Members(Annotation("Datum.1")), std::vector<std::string>{}) << "in no group";
+  ASSERT_EQ(Annotation("Datum.1")->TTRSItems().size(), 1u);
+  EXPECT_EQ(Annotation("Datum.1")->TTRSItems()[0]->Name(), "TTRS:Face.Bottom");
+}
+
+// A position link to another annotation records it and puts the linked one at the end of the
+// other's group (or makes a group of both); an orientation link only records it.
+TEST_F(PositionLinkServicesTest, APositionLinkGroupsAndAnOrientationLinkRecords) {
+  kovhost::Annotation* datum = Annotation("Datum.1");
+  kovhost::Annotation* target = Annotation("Datum Target.1");
+  kovhost::Annotation* roughness = Annotation("Roughness.1");
+  Link(roughness, Annotation("Dimension.1"), 1);
+  EXPECT_EQ(Members(roughness), (std::vector<std::string>{"Dimension.1", "Text.1", "Roughness.1"}));
+  Link(target, datum, 1);
+  EXPECT_EQ(Members(datum), (std::vector<std::string>{"Datum.1", "Datum Target.1"}));
+  EXPECT_EQ(target->Text(kovhost::keys::PositionedOn), "Datum.1");
+  Link(datum, target, 0);
+  EXPECT_EQ(datum->Text(kovhost::keys::OrientedOn), "Datum Target.1");
+  EXPECT_EQ(Members(datum), (std::vector<std::string>{"Datum.1", "Datum Target.1"}));
+
+  KovVar<KovITPSList> members, linked;
+  KovITPSAnnotationGroup_var(Tps(roughness))->GetMembers(members.Out(), 0);
+  ASSERT_EQ(links->GetGroupLinks(members, linked.Out()), S_OK);
+  int count = 0;
+  linked->GetCount(&count);
+  EXPECT_EQ(count, 2) << "Text.1 and Roughness.1 are positioned on the dimension";
+
+  int flag = 1;
+  EXPECT_EQ(links->InsertInGroup(Annotation("Dimension.1"), roughness, flag, nullptr, 0), S_OK);
+  EXPECT_EQ(Members(roughness), (std::vector<std::string>{"Dimension.1", "Roughness.1", "Text.1"}));
+  EXPECT_EQ(
+      links->InsertInGroup(Annotation("Dimension.1"), roughness, flag, Annotation("Text.1"), 0),
+      S_OK);
+  EXPECT_EQ(Members(roughness), (std::vector<std::string>{"Dimension.1", "Roughness.1", "Text.1"}));
+  EXPECT_EQ(links->SetGroupMaster(roughness, Annotation("Dimension.1")), S_OK);
+  EXPECT_EQ(kovhost::GroupOf(roughness)->Text(kovhost::keys::Master), "Dimension.1");
+  EXPECT_EQ(links->InsertInGroup(datum, roughness, flag, nullptr, 0), E_FAIL) << "another group";
+}
+
+// The anchor in a checked plane; the elements of a TTRS; whether it is multiple; the standard;
+// the version level and the dimension visualisation an annotation asks for.
+TEST_F(PositionLinkServicesTest, PlacementDimensionVisuAndStandardAnswersReadBack) {
+  KovVar<KovITPSAnnotationPlaneOperator> plane;
+  KovVar<KovITPSPlaneChecker> checker;
+  KovTPSInstantiateComponent(KovTPSComponent_AnnotationPlaneOperator,
+                             KovITPSAnnotationPlaneOperator::ClassId(),
+                             reinterpret_cast<void**>(plane.Out()));
+  KovTPSInstantiateComponent(KovTPSComponent_PlaneChecker, KovITPSPlaneChecker::ClassId(),
+                             reinterpret_cast<void**>(checker.Out()));
+  ASSERT_TRUE(plane && checker);
+  checker->SetPlane(KovMathPlane(), 12);
+  KovMathPoint anchor(3, 4, 5);
+  KovMathVector vector(0, 1, 0);
+  int type = 0;
+  double z = 0;
+  KovMathPoint2D point;
+  KovMathVector2D direction;
+  ASSERT_EQ(plane->ComputeAnchorWithPlaneChecker(checker, Annotation("Datum.1"), anchor, type,
+                                                 vector, 0, z, point, direction),
+            S_OK);
+  EXPECT_EQ(z, 5.0);
+  EXPECT_EQ(point, KovMathPoint2D(3, 4));
+  EXPECT_EQ(direction.GetY(), 1.0);
+  vector = KovMathVector(0, 0, 1);
+  plane->ComputeAnchorWithPlaneChecker(checker, Annotation("Datum.1"), anchor, type, vector, 0, z,
+                                       point, direction);
+  EXPECT_EQ(direction.GetX(), 1.0) << "a vector normal to the plane gives (1, 0)";
+
+  KovVar<KovITPSContextServices> context;
+  KovTPSInstantiateComponent(KovTPSComponent_ContextServices, KovITPSContextServices::ClassId(),
+                             reinterpret_cast<void**>(context.Out()));
+  kovhost::TTRS* ttrs = Annotation("Datum.1")->TTRSItems()[0].Get();
+  KovVar<KovIUnknownList> elements;
+  KovVar<KovBaseUnknown> feature;
+  ASSERT_EQ(context->GetDimensionElements(ttrs, elements.Out(), nullptr, feature.Out()), S_OK);
+  int count = 0;
+  elements->GetCount(&count);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(ttrs->Host_IsMultiple(), 0);
+  ttrs->SetProperty(kovhost::keys::Multiple, true);
+  EXPECT_EQ(ttrs->Host_IsMultiple(), 1);
+
+  KovIPyxSet_var set(static_cast<kovhost::ModelObject*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf()));
+  wchar_t* standard = nullptr;
+  ASSERT_EQ(set->GetStandardName(&standard), S_OK);
+  EXPECT_EQ(std::wstring(standard), L"ISO");
+  delete[] standard;
+
+  KovVar<KovITTRSVersioningServices> versions;
+  ASSERT_EQ(CreateKovITTRSVersionningServices(versions.Out()), S_OK);
+  int level = 0;
+  versions->GetVersionLevel(Annotation("Datum.1"), level);
+  EXPECT_EQ(level, 63500);
+
+  KovITPSDimensionVisuInfo_var info(Tps(Annotation("Text.1")));
+  ASSERT_FALSE(!info);
+  unsigned char wanted = 9;
+  int visuType = -1, subtype = -1;
+  info->GetDimensionVisuInfo(wanted, visuType, subtype);
+  EXPECT_EQ(wanted, 0);
+  Annotation("Text.1")->SetProperty(kovhost::keys::DimensionVisu, true);
+  Annotation("Text.1")->SetProperty(kovhost::keys::DimensionVisuType, 3LL);
+  info->GetDimensionVisuInfo(wanted, visuType, subtype);
+  EXPECT_EQ(wanted, 1);
+  EXPECT_EQ(visuType, 3);
+}
+
+}  // namespace
