@@ -11,6 +11,7 @@
 #include "KovITPSSetServices.h"
 #include "KovPathElement.h"
 #include "KovScriptManager.h"
+#include "KovTextDialogWindow.h"
 
 namespace {
 
