@@ -223,7 +223,7 @@ unsigned char KovTPSCmdAddLeader::FilterExtremity(KovDialogAgent*, void*) {
     // 1.
     if (!_extremityAgent || !_leaderBuilder) return;
     // 2.
-    if (!FilterUIActiveObject(_extremityAgent, nullptr)) return;
+    if (!FilterUIActiveObject(_extremityAgent, _extremityAgent)) return;
     // 3.
     KovPathElement* path = _extremityAgent->GetValue();
     if (!path) {

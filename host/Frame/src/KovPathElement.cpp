@@ -174,8 +174,18 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
-  if (auto* model = dynamic_cast<ModelObject*>(identity)) return model->AnswersKindInterface(iid);
-  return false;
+  auto* model = dynamic_cast<ModelObject*>(identity);
+  if (!model) return false;
+  if (model->AnswersKindInterface(iid)) return true;
+  // An annotation answers what its 2D representation answers (its QueryInterface hands it on):
+  // a pick on a shown annotation is a pick on what it draws.
+  ModelObject* shown = model->Representation2D();
+  if (!shown || shown == model || !AnswersInterface(shown, iid)) return false;
+  const InterfaceInfo* info = FindInterface(iid);
+  void* answered = nullptr;
+  if (!info || FAILED(object->QueryInterface(iid, &answered)) || !answered) return false;
+  if (KovBaseUnknown* held = info->toObject ? info->toObject(answered) : nullptr) held->Release();
+  return true;
 }
 
 }  // namespace kovhost

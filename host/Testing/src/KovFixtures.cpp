@@ -179,7 +179,7 @@ void AddAnnotations(Part* part) {
                               "Face.Back", TextPosition, TextZ);
   if (text && text->Drafting()) text->Drafting()->SetProperty(keys::Text, std::string("Note"));
   if (text && dimension) {
-    text->SetProperty(keys::PositionedOn, dimension->Name());
+    text->SetLink(Annotation::LinkKind::Position, dimension);
     MakeGroup({dimension, text});
   }
 }

@@ -281,6 +281,7 @@ class KOVHOST_API Annotation : public ModelObject,
   void SetKindIdentifiers(const IID* typeId, const IID* subTypeId);
   // For the host and tests.
   DraftingAnnotation* Drafting() const;
+  ModelObject* Representation2D() const override;
   View* GetOwningView() const;
   const std::vector<KovVar<TTRS>>& TTRSItems() const { return _ttrs; }
   void SetTTRSItems(std::vector<KovVar<TTRS>> items);
@@ -289,6 +290,14 @@ class KOVHOST_API Annotation : public ModelObject,
   // once somebody asked for it, publishes one modification notification for all the changes made
   // before control returns to the host loop.
   void NoteModified();
+  // Links kept (KovAnnotationLinks.cpp): what its position (orientation) link follows, an
+  // annotation or a toleranced surface, null for none. SetLink records the change (the property
+  // the dump prints with it) and keeps the master's slaves, so that no lookup walks the set.
+  enum class LinkKind { Position = 0, Orientation = 1 };
+  void SetLink(LinkKind kind, ModelObject* to);
+  ModelObject* LinkTarget(LinkKind kind) const;
+  // The annotations whose position link follows this one, in the order they were linked.
+  std::vector<Annotation*> Slaves() const;
 
  protected:
   void Changed() override { NoteModified(); }
@@ -310,6 +319,9 @@ class KOVHOST_API Annotation : public ModelObject,
   IID _subTypeId{};
   bool _hasType = false;
   bool _hasSubType = false;
+  void ApplyLink(LinkKind kind, ModelObject* to);
+  KovBaseUnknown_WR _linkTo[2];
+  std::vector<KovBaseUnknown_WR> _slaves;
 };
 
 // A new annotation in a view, with a 2D representation at (x, y) of the view's plane.

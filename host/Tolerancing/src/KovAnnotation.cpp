@@ -150,6 +150,10 @@ void Annotation::SetKindIdentifiers(const IID* typeId, const IID* subTypeId) {
   _subTypeId = subTypeId ? *subTypeId : IID{};
 }
 
+ModelObject* Annotation::Representation2D() const {
+  return Drafting();
+}
+
 DraftingAnnotation* Annotation::Drafting() const {
   const std::string* name = Find<std::string>(keys::Drafting);
   return name ? dynamic_cast<DraftingAnnotation*>(FindChild(*name)) : nullptr;

@@ -1,7 +1,7 @@
-// Links between annotations as the model keeps them: an annotation's position (orientation) link
-// is its "positioned-on" ("oriented-on") property naming the annotation or toleranced surface it
-// follows, so that undo takes a link back with the rest. From it come the associative father, the
-// slaves of a master, and the link objects of the 2D representation with their removal.
+// Links between annotations as the model keeps them: an annotation holds what its position
+// (orientation) link follows and a master holds its slaves, so that a father or the slaves are
+// answered without a walk of the set. The "positioned-on" ("oriented-on") property names the
+// target for the dump; both it and the kept link are recorded changes, which undo takes back.
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
@@ -13,51 +13,38 @@ namespace kovhost {
 
 namespace {
 
-ModelObject* LinkSetOf(const ModelObject* object) {
-  for (ModelObject* up = object ? object->Owner() : nullptr; up; up = up->Owner())
-    if (dynamic_cast<AnnotationSet*>(up)) return up;
-  return nullptr;
+const char* LinkKey(Annotation::LinkKind kind) {
+  return kind == Annotation::LinkKind::Position ? keys::PositionedOn : keys::OrientedOn;
 }
 
-void CollectLinkAnnotations(ModelObject* scope, std::vector<Annotation*>& out) {
-  for (ModelObject* child : scope->Children()) {
-    if (auto* annotation = dynamic_cast<Annotation*>(child)) {
-      out.push_back(annotation);
-      continue;
-    }
-    if (child->Kind() == "view") CollectLinkAnnotations(child, out);
-  }
+// Whether the object is part of a model still (not deleted, not waiting in an undo step).
+bool InModel(const ModelObject* object) {
+  return object && object->Owner() != nullptr;
 }
 
-// The annotation of the set a link names, or null (a surface, or an annotation gone).
-Annotation* LinkedAnnotation(const Annotation* from, const char* key) {
-  const std::string* name = from ? from->Find<std::string>(key) : nullptr;
-  ModelObject* set = LinkSetOf(from);
-  if (!name || !set) return nullptr;
-  std::vector<Annotation*> all;
-  CollectLinkAnnotations(set, all);
-  for (Annotation* annotation : all)
-    if (annotation != from && annotation->Name() == *name) return annotation;
-  return nullptr;
+// The annotation a link follows, or null (a surface, or an annotation gone).
+Annotation* LinkedAnnotation(const Annotation* from, Annotation::LinkKind kind) {
+  auto* to = from ? dynamic_cast<Annotation*>(from->LinkTarget(kind)) : nullptr;
+  return to && to != from && InModel(to) ? to : nullptr;
 }
 
-HRESULT MakeLinkObject(const Annotation* owner, const char* key, LinkInfo::Kind kind,
-                   KovBaseUnknown** link) {
+HRESULT MakeLinkObject(const Annotation* owner, Annotation::LinkKind kind, LinkInfo::Kind info,
+                       KovBaseUnknown** link) {
   if (!link) return E_INVALIDARG;
   *link = nullptr;
-  if (!owner || !owner->Has(key)) return E_FAIL;
+  if (!owner || !owner->LinkTarget(kind)) return E_FAIL;
   auto* made = new LinkInfo();
   if (!made) return E_OUTOFMEMORY;
-  made->SetKind(kind);
-  made->PointAt(LinkedAnnotation(owner, key));
+  made->SetKind(info);
+  made->PointAt(LinkedAnnotation(owner, kind));
   made->Subscribe();
   *link = made;
   return S_OK;
 }
 
-HRESULT RemoveLinkProperty(Annotation* owner, const char* key) {
-  if (!owner || !owner->Has(key)) return E_FAIL;
-  owner->RemoveProperty(key);
+HRESULT RemoveLink(Annotation* owner, Annotation::LinkKind kind) {
+  if (!owner || !owner->LinkTarget(kind)) return E_FAIL;
+  owner->SetLink(kind, nullptr);
   return S_OK;
 }
 
@@ -68,15 +55,10 @@ class SlaveAnnotationsFacet : public Host<KovITPSSlaveAnnotations> {
     if (!slaves) return E_INVALIDARG;
     *slaves = nullptr;
     auto* master = dynamic_cast<Annotation*>(&FacetOwner(*this));
-    ModelObject* set = LinkSetOf(master);
-    if (!master || !set) return E_FAIL;
+    if (!master) return E_FAIL;
     auto* list = new TPSList();
     if (!list) return E_OUTOFMEMORY;
-    std::vector<Annotation*> all;
-    CollectLinkAnnotations(set, all);
-    for (Annotation* annotation : all)
-      if (annotation != master && annotation->Text(keys::PositionedOn) == master->Name())
-        list->Append(annotation);
+    for (Annotation* slave : master->Slaves()) list->Append(slave);
     *slaves = list;
     return S_OK;
   }
@@ -103,31 +85,84 @@ constinit const AnnotationKind kLinkKinds[] = {
 
 extern constinit const KindFamily LinkFamily{"links", kLinkKinds};
 
+void Annotation::SetLink(LinkKind kind, ModelObject* to) {
+  ModelObject* before = LinkTarget(kind);
+  if (before == to) return;
+  if (to)
+    SetProperty(LinkKey(kind), to->Name());
+  else
+    RemoveProperty(LinkKey(kind));
+  ApplyLink(kind, to);
+  KovVar<ModelObject> self(this);
+  KovBaseUnknown_WR was(before), now(to);
+  RecordChange({std::string("link ") + LinkKey(kind),
+                [self, kind, was] {
+                  static_cast<Annotation*>(self.Get())
+                      ->ApplyLink(kind, dynamic_cast<ModelObject*>(was.Get()));
+                },
+                [self, kind, now] {
+                  static_cast<Annotation*>(self.Get())
+                      ->ApplyLink(kind, dynamic_cast<ModelObject*>(now.Get()));
+                }});
+}
+
+void Annotation::ApplyLink(LinkKind kind, ModelObject* to) {
+  const int slot = static_cast<int>(kind);
+  if (kind == LinkKind::Position) {
+    if (auto* master = dynamic_cast<Annotation*>(LinkTarget(kind))) {
+      auto& slaves = master->_slaves;
+      for (auto it = slaves.begin(); it != slaves.end(); ++it)
+        if (it->Get() == static_cast<KovBaseUnknown*>(this)) {
+          slaves.erase(it);
+          break;
+        }
+    }
+    if (auto* master = dynamic_cast<Annotation*>(to)) master->_slaves.emplace_back(this);
+  }
+  _linkTo[slot] = to;
+}
+
+ModelObject* Annotation::LinkTarget(LinkKind kind) const {
+  return dynamic_cast<ModelObject*>(_linkTo[static_cast<int>(kind)].Get());
+}
+
+std::vector<Annotation*> Annotation::Slaves() const {
+  std::vector<Annotation*> slaves;
+  for (const KovBaseUnknown_WR& weak : _slaves) {
+    auto* slave = dynamic_cast<Annotation*>(weak.Get());
+    if (slave && InModel(slave) && slave->LinkTarget(LinkKind::Position) == this)
+      slaves.push_back(slave);
+  }
+  return slaves;
+}
+
 HRESULT Annotation::Host_GetFather(KovBaseUnknown** father) {
   if (!father) return E_INVALIDARG;
   *father = nullptr;
-  Annotation* linked = LinkedAnnotation(this, keys::PositionedOn);
-  if (!linked) linked = LinkedAnnotation(this, keys::OrientedOn);
+  Annotation* linked = LinkedAnnotation(this, LinkKind::Position);
+  if (!linked) linked = LinkedAnnotation(this, LinkKind::Orientation);
   if (!linked) return S_OK;
   return linked->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(father));
 }
 
 HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
   if (_positionLink) return HandOut(_positionLink.Get(), link);
-  return MakeLinkObject(OwningAnnotation(), keys::PositionedOn, LinkInfo::Kind::Position, link);
+  return MakeLinkObject(OwningAnnotation(), Annotation::LinkKind::Position,
+                        LinkInfo::Kind::Position, link);
 }
 
 HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
-  return MakeLinkObject(OwningAnnotation(), keys::OrientedOn, LinkInfo::Kind::Orientation, link);
+  return MakeLinkObject(OwningAnnotation(), Annotation::LinkKind::Orientation,
+                        LinkInfo::Kind::Orientation, link);
 }
 
 HRESULT DraftingAnnotation::Host_RemovePositionLink() {
   _positionLink = nullptr;
-  return RemoveLinkProperty(OwningAnnotation(), keys::PositionedOn);
+  return RemoveLink(OwningAnnotation(), Annotation::LinkKind::Position);
 }
 
 HRESULT DraftingAnnotation::Host_RemoveOrientationLink() {
-  return RemoveLinkProperty(OwningAnnotation(), keys::OrientedOn);
+  return RemoveLink(OwningAnnotation(), Annotation::LinkKind::Orientation);
 }
 
 }  // namespace kovhost

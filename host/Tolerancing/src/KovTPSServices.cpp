@@ -213,15 +213,17 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     if (!to && context) {
       auto* surface = dynamic_cast<ModelObject*>(AsObject(context));
       if (!surface) return E_INVALIDARG;
-      linked->SetProperty(linkKind == 1 ? keys::PositionedOn : keys::OrientedOn, surface->Name());
+      linked->SetLink(linkKind == 1 ? Annotation::LinkKind::Position
+                                    : Annotation::LinkKind::Orientation,
+                      surface);
       return S_OK;
     }
     if (!to || to == linked) return S_OK;
     if (linkKind == 1) {
-      linked->SetProperty(keys::PositionedOn, to->Name());
+      linked->SetLink(Annotation::LinkKind::Position, to);
       JoinGroup(to, linked);
     } else {
-      linked->SetProperty(keys::OrientedOn, to->Name());
+      linked->SetLink(Annotation::LinkKind::Orientation, to);
     }
     return S_OK;
   }

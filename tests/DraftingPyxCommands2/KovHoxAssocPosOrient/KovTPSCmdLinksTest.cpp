@@ -111,9 +111,11 @@ TEST_F(LinkCommandsTest, DeleteRemovesTheSelectedLinksOneStepEach) {
   EXPECT_EQ(Property("Text.1", kovhost::keys::PositionedOn), "");
   const std::vector<std::string> removals =
       Journal().LinesSince(mark, {"RemovePositionLink", "KovAfrNewTransaction", "Unsubscribe"});
-  ASSERT_EQ(removals.size(), 2u) << ::testing::PrintToString(removals);
-  EXPECT_TRUE(kovhost::GlobMatch("*KovITPSSubscriber::Unsubscribe()", removals[0]));
-  EXPECT_TRUE(kovhost::GlobMatch("*KovIDrwAnnotation::RemovePositionLink()", removals[1]));
+  // One transaction: Datum.1, without a link, opens none.
+  ASSERT_EQ(removals.size(), 3u) << ::testing::PrintToString(removals);
+  EXPECT_TRUE(kovhost::GlobMatch("*KovAfrNewTransaction(\"KovTPSCmdPosLink\")", removals[0]));
+  EXPECT_TRUE(kovhost::GlobMatch("*KovITPSSubscriber::Unsubscribe()", removals[1]));
+  EXPECT_TRUE(kovhost::GlobMatch("Text.1: KovIDrwAnnotation::RemovePositionLink()", removals[2]));
   ASSERT_TRUE(designer.undo());
   EXPECT_EQ(kovhost::DumpModel(), before);
 }

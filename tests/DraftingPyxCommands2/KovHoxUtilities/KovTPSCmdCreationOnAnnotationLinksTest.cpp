@@ -456,6 +456,9 @@ TEST_F(OnAnnotationTest, TheDimensionVisualisationAndTheDatumsLinkBack) {
   KindCreation* command = StartKind("text");
   ASSERT_TRUE(PickAnnotation("Datum.1"));
   Made(command)->SetProperty(kovhost::keys::DimensionVisu, true);
+  // Without a father first: the links the pick made are taken away.
+  Made(command)->SetLink(kovhost::Annotation::LinkKind::Position, nullptr);
+  Made(command)->SetLink(kovhost::Annotation::LinkKind::Orientation, nullptr);
   KovVar<kovhost::UnknownList> elements;
   elements.Attach(new kovhost::UnknownList());
   for (const char* face : {"Bracket/Face.Top", "Bracket/Face.Left", "Bracket/Face.Right"})
