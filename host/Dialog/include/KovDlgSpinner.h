@@ -1,5 +1,6 @@
 // A spinner: a number within a range, moved by steps; the designer's entry is kept within the
-// range and sends the modify notification.
+// range and sends the modify notification. A spinner given a length unit (SetUnit with a code the
+// host knows) keeps its value in meters and shows, and takes when typed, the number in that unit.
 #pragma once
 
 #include "KovDialog.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "KovParmDictionary.h"
 #include "KovDescribe.h"
 #include "KovDlgCheckButton.h"
 #include "KovDlgCombo.h"
@@ -212,7 +213,10 @@ bool KovDlgSpinner::HostEnter(double value) {
 }
 
 std::string KovDlgSpinner::HostState() {
-  return " value " + kovhost::Num(_value) + KovDialog::HostState();
+  const double factor = kovhost::MetersToUnitFactor(_unit);
+  if (factor == 0.0) return " value " + kovhost::Num(_value) + KovDialog::HostState();
+  return " value " + kovhost::Num(_value * factor) + " unit " + std::to_string(_unit) +
+         KovDialog::HostState();
 }
 
 std::string KovDlgSpinner::HostPerform(const std::string& action,
@@ -223,6 +227,8 @@ std::string KovDlgSpinner::HostPerform(const std::string& action,
   double value = std::strtod(args[0].c_str(), &end);
   if (args[0].empty() || *end || !std::isfinite(value))
     return "type: \"" + args[0] + "\" is no number";
+  // The designer types the number shown: in the spinner's unit when it has one.
+  if (const double factor = kovhost::MetersToUnitFactor(_unit); factor != 0.0) value /= factor;
   HostEnter(value);
   return "";
 }

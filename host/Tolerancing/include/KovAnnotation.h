@@ -144,6 +144,7 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetAngle(double& degrees) override;
   HRESULT Host_SetAngle(double degrees) override;
   HRESULT Host_GetLeaderCount(int& count) override;
+  HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
   HRESULT Host_GetLeader(int index, KovIDrwLeader** leader) override;
   HRESULT Host_GetLeader(int index, KovIDftLeader** leader) override;
   HRESULT Host_SetLeaderFlag(int flag) override;
@@ -176,6 +177,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   Annotation* BelongingAnnotation() const;
   // For the host: the annotation this 2D representation is given to.
   void BelongTo(Annotation* annotation);
+  // The view a copy was made for (KovIDftAnnotDuplicator), until an annotation takes it.
+  void MadeFor(ModelObject* view) { _madeForView = view; }
+  ModelObject* MadeForView() const { return dynamic_cast<ModelObject*>(_madeForView.Get()); }
   // For the host: a change of something it holds (a leader).
   void NoteChanged() { Changed(); }
 
@@ -200,6 +204,7 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
  private:
   KovVar<LinkInfo> _positionLink;
   KovBaseUnknown_WR _belongsTo;
+  KovBaseUnknown_WR _madeForView;
   const AnnotationKind* _madeFor;
 };
 

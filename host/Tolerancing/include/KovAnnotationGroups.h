@@ -21,6 +21,8 @@ KOVHOST_API std::vector<Annotation*> GroupMembers(const ModelObject* group);
 // reference's group, or both make a new group ("Group.<n>") when neither is in one. An annotation
 // already in a group stays where it is.
 KOVHOST_API void JoinGroup(Annotation* reference, Annotation* joining);
+// JoinGroup for many at once, the membership written once: those already in a group stay there.
+KOVHOST_API void JoinGroupAll(Annotation* reference, const std::vector<Annotation*>& joining);
 // Makes a group of the annotations in order (fixtures and tests): null when one is missing.
 KOVHOST_API ModelObject* MakeGroup(const std::vector<Annotation*>& members);
 // Puts `member` just before `following` in its group (at the end without one).

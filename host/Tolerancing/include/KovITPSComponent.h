@@ -17,6 +17,14 @@ KOV_HOST_INTERFACE_IID(KovITPSRoughness, KovBaseUnknown,
 #define KovITPSText_OPS(X)
 KOV_HOST_INTERFACE(KovITPSText, KovBaseUnknown)
 
+// A flag note; its identifier is a flag note's kind identifier.
+#define KovITPSFlagNote_OPS(X)
+KOV_HOST_INTERFACE(KovITPSFlagNote, KovBaseUnknown)
+
+// An annotation rebuilt from what it shows after it was moved (KovITPSAnnotationGenerator).
+#define KovITPSRegenerable_OPS(X)
+KOV_HOST_INTERFACE(KovITPSRegenerable, KovBaseUnknown)
+
 #define KovITPSNonSemanticDatum_OPS(X)
 KOV_HOST_INTERFACE_IID(KovITPSNonSemanticDatum, KovBaseUnknown,
                        KOV_IID(0x7CECB0FC, 0xA0ED, 0x11D3, 0xA9, 0x4E, 0x00, 0x60, 0x94, 0xB9, 0x9C,

@@ -9,7 +9,9 @@
 // elements: the visualisation (one reference for the caller) is a 2D dimension that follows what
 // it is given to follow. CanCreateDimensionVisu (picked path, annotation, 1, context out) answers
 // the toleranced surface of the picked geometry as the 3D reference of a link (one reference for
-// the caller), E_FAIL when the path holds no geometry.
+// the caller), E_FAIL when the path holds no geometry. ResetLeaderLink (leader) and ResetAnnotation
+// (drawable) bring a leader's link or an annotation detached from its master back to their
+// unlinked state before RemoveLeaderLink or after DetachAnnotation.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -34,5 +36,7 @@ class KovPathElement;
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
     (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
-  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))
+  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))    \
+  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
+  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -11,7 +11,8 @@
 // SetGroupMaster records a group's master; InsertInGroup (first member, annotation, flag in and
 // out, following member or none, 0) puts the annotation just before the following member, or
 // just after the first without one; UpdateGroupList has the host bring a list's members up to
-// date.
+// date. GetLinkedAnnotations answers the leaders of a 2D element with leaders, in order (a new
+// list).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -20,6 +21,7 @@ class KovITPS;
 class KovITPSList;
 class KovIDrwMarkupable;
 class KovITPSMarkupableContext;
+class KovIUnknownList;
 
 #define KovITPSPositionLinkServices_OPS(X)                                               \
   X(HRESULT, CreateAssociativePosition,                                                  \
@@ -35,5 +37,6 @@ class KovITPSMarkupableContext;
   X(HRESULT, GetGroupLinks, (KovITPSList*, KovITPSList**))                               \
   X(HRESULT, SetGroupMaster, (KovITPS*, KovITPS*))                                       \
   X(HRESULT, InsertInGroup, (KovITPS*, KovITPS*, int&, KovITPS*, int))                   \
-  X(HRESULT, UpdateGroupList, (KovITPSList*))
+  X(HRESULT, UpdateGroupList, (KovITPSList*))                                            \
+  X(HRESULT, GetLinkedAnnotations, (KovBaseUnknown*, KovIUnknownList**))
 KOV_HOST_INTERFACE(KovITPSPositionLinkServices, KovBaseUnknown)

@@ -4,6 +4,7 @@
 // whether it follows them, the inversion flag of its normal, its lock and the prefix of its name.
 #pragma once
 
+#include "KovIDftAnnotDuplicator.h"
 #include "KovBuildPathByOwner.h"
 #include "KovIAnnFactory.h"
 #include "KovIBuildPath.h"
@@ -40,6 +41,7 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovITPSViewTextAccess>,
                          public Host<KovIPyxView>,
                          public Host<KovIViewNameOwner>,
+                         public Host<KovIDftAnnotDuplicator>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
@@ -76,6 +78,8 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetSet(KovITPSSet** set) override;
   // The view is its own type-access object, drafting view and drafting factory.
   HRESULT Host_GetViewTypeAccess(KovBaseUnknown** access) override;
+  // A copy of a 2D annotation made for this view (KovIDftAnnotDuplicator.h).
+  HRESULT Host_Duplicate(KovBaseUnknown* original, KovBaseUnknown** copy, int) override;
   HRESULT Host_GetAnnotations(KovITPSList** list) override;
   HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;

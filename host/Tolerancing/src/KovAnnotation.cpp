@@ -387,6 +387,15 @@ HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
   }
   auto* drafting = dynamic_cast<DraftingAnnotation*>(annotation);
   if (!drafting) return annotation ? E_INVALIDARG : S_OK;
+  // A copy made for another view brings the annotation into that view.
+  if (ModelObject* view = drafting->MadeForView()) {
+    drafting->MadeFor(nullptr);
+    if (ModelObject* from = Owner(); from && from != view) {
+      KovVar<ModelObject> keep(this);
+      from->RemoveChild(this);
+      view->AddChild(this);
+    }
+  }
   drafting->BelongTo(this);
   AddChild(drafting);
   SetProperty(keys::Drafting, drafting->Name());

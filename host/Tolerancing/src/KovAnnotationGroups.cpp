@@ -87,6 +87,22 @@ void JoinGroup(Annotation* reference, Annotation* joining) {
   MakeGroup({reference, joining});
 }
 
+void JoinGroupAll(Annotation* reference, const std::vector<Annotation*>& joining) {
+  if (!reference) return;
+  std::vector<Annotation*> fresh;
+  for (Annotation* annotation : joining)
+    if (annotation && annotation != reference && !GroupOf(annotation)) fresh.push_back(annotation);
+  if (fresh.empty()) return;
+  if (ModelObject* group = GroupOf(reference)) {
+    std::vector<std::string> names = MemberNames(group);
+    for (Annotation* annotation : fresh) names.push_back(annotation->Name());
+    SetMemberNames(group, names);
+    return;
+  }
+  fresh.insert(fresh.begin(), reference);
+  MakeGroup(fresh);
+}
+
 ModelObject* MakeGroup(const std::vector<Annotation*>& members) {
   AnnotationSet* set = members.empty() ? nullptr : GroupSetOf(members.front());
   if (!set) return nullptr;

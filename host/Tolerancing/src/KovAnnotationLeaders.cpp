@@ -157,6 +157,15 @@ HRESULT DraftingAnnotation::Host_GetLeaderCount(int& count) {
   return S_OK;
 }
 
+HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
+  for (DraftingLeader* own : Leaders())
+    if (leader && KovComCmp(static_cast<KovIDrwLeader*>(own), leader)) {
+      RemoveChild(own);
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
 HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
   if (!leader) return E_INVALIDARG;
   *leader = nullptr;

@@ -227,6 +227,21 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     }
     return S_OK;
   }
+  // The leaders of a 2D element (or of the 2D representation of an annotation), in order.
+  HRESULT Host_GetLinkedAnnotations(KovBaseUnknown* element, KovIUnknownList** leaders) override {
+    if (!leaders) return E_INVALIDARG;
+    *leaders = nullptr;
+    auto* drafting = dynamic_cast<DraftingAnnotation*>(AsObject(element));
+    if (auto* annotation = dynamic_cast<Annotation*>(AsObject(element)))
+      drafting = annotation->Drafting();
+    if (!drafting) return E_FAIL;
+    auto* list = new UnknownList();
+    if (!list) return E_OUTOFMEMORY;
+    for (DraftingLeader* leader : drafting->Leaders())
+      list->Append(static_cast<ModelObject*>(leader));
+    *leaders = list;
+    return S_OK;
+  }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
     if (!links) return E_INVALIDARG;
     *links = nullptr;

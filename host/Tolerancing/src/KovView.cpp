@@ -168,6 +168,25 @@ HRESULT View::Host_GetViewTypeAccess(KovBaseUnknown** access) {
   return S_OK;
 }
 
+HRESULT View::Host_Duplicate(KovBaseUnknown* original, KovBaseUnknown** copy, int) {
+  if (!copy) return E_INVALIDARG;
+  *copy = nullptr;
+  auto* drafting = dynamic_cast<DraftingAnnotation*>(AsObject(original));
+  if (!drafting) return E_INVALIDARG;
+  Annotation* owner = drafting->OwningAnnotation();
+  KovVar<DraftingAnnotation> twin;
+  twin.Attach(new DraftingAnnotation(drafting->Name(), 0.0, 0.0, owner ? owner->KindRow() : nullptr));
+  if (!twin) return E_OUTOFMEMORY;
+  for (const auto& [key, value] : drafting->Properties()) twin->SetProperty(key, value);
+  for (DraftingLeader* leader : drafting->Leaders())
+    if (DraftingLeader* made = twin->AddLeader(0.0, 0.0))
+      for (const auto& [key, value] : leader->Properties()) made->SetProperty(key, value);
+  twin->MadeFor(this);
+  *copy = static_cast<ModelObject*>(twin.Get());
+  twin->AddRef();
+  return S_OK;
+}
+
 HRESULT View::Host_GetAnnotations(KovITPSList** list) {
   if (!list) return E_INVALIDARG;
   auto* annotations = new TPSList();
