@@ -6,10 +6,12 @@
 #include "KovDlgIconBox.h"
 #include "KovDlgLabel.h"
 #include "KovDlgPushButton.h"
+#include "KovDlgSeparator.h"
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgFrame, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgLabel, KovDialog)
+KOV_IMPLEMENT_CLASS(KovDlgSeparator, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgButtonActivateNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgPushButton, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgEditorModifyNotification, KovNotification)
@@ -25,6 +27,12 @@ KovDlgFrame::KovDlgFrame(KovDialog* parent, const KovString& name, KovDlgStyle s
 KovDlgLabel::KovDlgLabel(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
   kovhost::JournalConstruction(this, "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
+}
+
+KovDlgSeparator::KovDlgSeparator(KovDialog* parent, const KovString& name, KovDlgStyle style)
+    : KovDialog(parent, name, style) {
+  kovhost::JournalConstruction(this, "KovDlgSeparator", static_cast<KovBaseUnknown*>(parent), name,
                                style);
 }
 

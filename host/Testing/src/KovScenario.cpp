@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KovParmDictionary.h"
 #include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
@@ -527,6 +528,11 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          // of the two the system reads.
          SetSetting(l.arg(0), l.arg(1), value);
          SetSavedPreference(l.arg(0), l.arg(1), value);
+         return "";
+       }},
+      {"length-unit", "NAME", 1, 1,
+       [](L l) -> std::string {
+         SetLengthUnitName(l.arg(0));
          return "";
        }},
       {"lock", "VIEW", 1, 1,

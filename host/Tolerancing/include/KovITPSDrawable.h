@@ -1,4 +1,5 @@
-// What the annotation pick agents look for: an annotation drawn in a view.
+// What every annotation shown in a view is, for the agents that pick annotations by type
+// ("KovITPSDrawable"); it adds no operation to KovIPyxDrawable.
 #pragma once
 
 #include "KovHostInterface.h"

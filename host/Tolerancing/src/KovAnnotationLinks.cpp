@@ -5,6 +5,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
+#include "KovITPSDrawable.h"
 #include "KovITPSSlaveAnnotations.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
@@ -65,6 +66,11 @@ class SlaveAnnotationsFacet : public Host<KovITPSSlaveAnnotations> {
 };
 KOV_IMPLEMENT_FACET(SlaveAnnotationsFacet)
 
+class DrawableFacet : public Host<KovITPSDrawable> {
+  KOV_DECLARE_CLASS(DrawableFacet)
+};
+KOV_IMPLEMENT_FACET(DrawableFacet)
+
 template <class F, class I>
 void* OnLinkAnnotation(ModelObject& object) {
   if (!dynamic_cast<Annotation*>(&object)) return nullptr;
@@ -74,6 +80,7 @@ void* OnLinkAnnotation(ModelObject& object) {
 constinit const KindInterface kLinks[] = {
     {&IID_KovITPSSlaveAnnotations,
      &OnLinkAnnotation<SlaveAnnotationsFacet, KovITPSSlaveAnnotations>},
+    {&IID_KovITPSDrawable, &OnLinkAnnotation<DrawableFacet, KovITPSDrawable>},
 };
 
 constinit const AnnotationKind kLinkKinds[] = {

@@ -1,7 +1,10 @@
 // The geometry pick agent: the TTRS of a pick is made here, one per picked element.
 #include "KovTPSTTRSAgent.h"
 
+#include <map>
+
 #include "KovGeometry.h"
+#include "KovHostInstance.h"
 #include "KovHostInterface.h"
 #include "KovTTRS.h"
 
@@ -41,6 +44,33 @@ HRESULT KovTPSTTRSAgent::Host_AddElementTypeList(const KovListValKovString& type
   return S_OK;
 }
 
+namespace {
+// One toleranced surface per picked element while it is in use: annotations made on the same
+// face share its TTRS, as the surface they are on is the same.
+struct PickedSurfaces : kovhost::InstanceState {
+  std::map<const kovhost::ModelObject*, KovBaseUnknown_WR> surfaces;
+  void Shutdown() override { surfaces.clear(); }
+};
+
+kovhost::TTRS* SurfaceOf(kovhost::ModelObject* leaf, int geometryType) {
+  auto* instance = kovhost::HostInstance::Current();
+  if (!instance) return kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, geometryType);
+  KovBaseUnknown_WR& slot = instance->State<PickedSurfaces>().surfaces[leaf];
+  if (auto* known = dynamic_cast<kovhost::TTRS*>(slot.Get())) {
+    const auto& components = known->Components();
+    auto* rge = components.size() == 1 ? dynamic_cast<kovhost::RGE*>(components[0].Get()) : nullptr;
+    if (rge && rge->Geometry() == leaf && known->GetGeometryType() == geometryType &&
+        known->Name() == "TTRS:" + leaf->Name()) {
+      known->AddRef();
+      return known;
+    }
+  }
+  kovhost::TTRS* made = kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, geometryType);
+  slot = static_cast<kovhost::ModelObject*>(made);
+  return made;
+}
+}  // namespace
+
 KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   if (!path || path->GetSize() == 0) return KovPathElement_var(path);
   auto* leaf = dynamic_cast<kovhost::ModelObject*>(path->GetLeaf());
@@ -49,7 +79,7 @@ KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   if (auto* face = dynamic_cast<kovhost::Face*>(leaf); face && face->IsPlanar()) geometryType = 2;
   if (dynamic_cast<kovhost::Edge*>(leaf) || dynamic_cast<kovhost::Axis*>(leaf)) geometryType = 1;
   KovVar<kovhost::TTRS> ttrs;
-  ttrs.Attach(kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, geometryType));
+  ttrs.Attach(SurfaceOf(leaf, geometryType));
   KovPathElement_var extended;
   extended.Attach(new KovPathElement(*path));
   if (ttrs && extended) extended->AddChildElement(static_cast<KovITTRS*>(ttrs.Get()));

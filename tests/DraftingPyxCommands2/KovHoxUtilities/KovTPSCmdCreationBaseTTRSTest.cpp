@@ -87,7 +87,9 @@ TEST_F(TTRSValuationTest, TheSurfaceLeavesTheSetsDefaultAnnotationsOfTheSameKind
   // Two default texts and a default roughness already hold the top face's surface.
   TextCreation* command = Start();
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
-  KovVar<kovhost::TTRS> surface(Created(command)->TTRSItems()[0].Get());
+  // A surface of the top face of their own (the pick's is the one the face's annotations share).
+  KovVar<kovhost::TTRS> surface;
+  surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {Lookup("Bracket/Face.Top")}, 2));
   auto makeDefault = [&](const char* name, const char* kind, const char* lateType, long long mode) {
     const IID type = kovhost::IIDFromName(lateType);
     auto* annotation = new kovhost::Annotation(kind, name, lateType, &type);
@@ -102,7 +104,7 @@ TEST_F(TTRSValuationTest, TheSurfaceLeavesTheSetsDefaultAnnotationsOfTheSameKind
   kovhost::Annotation* defaultRoughness =
       makeDefault("Default Roughness", "roughness", "KovTPSRoughness", 0);
   HandTheAgent(command, {"Bracket/Face.Top"});
-  // The agent made a new surface for the pick: the default annotations keep theirs.
+  // The pick's surface is another one: the default annotations keep theirs.
   ASSERT_EQ(command->ValuateTPSWithTTRS(nullptr, 0), S_OK);
   EXPECT_EQ(defaultText->TTRSItems().size(), 1u);
   // With the same surface picked again, only the default text of the same kind loses it.
