@@ -36,6 +36,13 @@ inline constexpr char TextFlag[] = "text-flag";
 inline constexpr char OrientationMode[] = "orientation-mode";
 inline constexpr char SubStringPrefix[] = "sub-string-";  // "sub-string-13": a sub-string property
 inline constexpr char Label[] = "label";                  // a datum feature's label
+inline constexpr char AttachedTo[] = "attached-to";       // the dimension a symbol is attached to
+inline constexpr char RoughnessValuePrefix[] = "roughness-value-";  // "roughness-value-1" ...
+inline constexpr char WeldedOn[] = "welded-on";        // the element a weld symbol is on
+inline constexpr char WeldVariant[] = "weld-variant";  // a weld made other than the default
+inline constexpr char WeldType[] = "weld-type";        // a weld symbol's type and size
+inline constexpr char WeldSize[] = "weld-size";
+inline constexpr char DimensionMode[] = "dimension-mode";  // a tolerance leader along a dimension
 // A dimension's lines: the ends and the value's place of its dimension line, the origins of its
 // extension lines; its type and whether its dimension line is not linear.
 inline constexpr char Line1X[] = "line-1-x";

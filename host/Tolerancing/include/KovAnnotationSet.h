@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIDftElementWithStandard.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
@@ -29,6 +30,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovIDftElementWithStandard>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -54,6 +56,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
+  // Its drafting standard, named by keys::Standard ("ISO" by default).
+  HRESULT Host_GetStandard(KovIDftStandard** standard) override;
   HRESULT Host_CreateNoa(KovITPS** annotation) override;
 
   std::vector<View*> GetViews() const;

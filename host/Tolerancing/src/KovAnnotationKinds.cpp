@@ -18,12 +18,13 @@ extern const KindFamily NoaFamily;          // note with attributes
 extern const KindFamily CaptureFamily;      // capture
 extern const KindFamily DefaultFamily;      // every kind, as a default annotation
 extern const KindFamily AssociationFamily;  // every kind: its group, its dimension visualisation
+extern const KindFamily StandardFamily;     // every kind: the drafting standard of its set
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
     &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,  &DimensionFamily,
-    &NoaFamily,  &CaptureFamily, &DefaultFamily,   &AssociationFamily};
+    &NoaFamily,  &CaptureFamily, &DefaultFamily,   &AssociationFamily, &StandardFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

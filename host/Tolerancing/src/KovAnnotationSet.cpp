@@ -2,6 +2,8 @@
 // a view is recorded and undone like any other property.
 #include "KovAnnotationSet.h"
 
+#include "KovDftStandard.h"
+
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovIID.h"
@@ -109,6 +111,12 @@ HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
   copy[standard.size()] = L'\0';
   *name = copy;
   return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetStandard(KovIDftStandard** standard) {
+  if (!standard) return E_INVALIDARG;
+  *standard = NewDraftingStandard(Text(keys::Standard, "ISO"));
+  return *standard ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {

@@ -46,8 +46,8 @@ class KindCreation : public KovTPSCmdCreationBase {
     }
     if (kind == "datum") factory->CreateDatumFeature(&object, x, y);
     if (kind == "datum-target") factory->CreateDatumTarget(&object, x, y);
-    if (kind == "gdt") factory->CreateGDT(&object, x, y);
-    if (kind == "roughness") factory->CreateRoughness(&object, x, y);
+    if (kind == "gdt") factory->CreateGDT(-2, position, position, nullptr, &object);
+    if (kind == "roughness") factory->CreateRoughness(position, &object);
     KovIDftAnnotation* drafting = nullptr;
     if (object) {
       object->QueryInterface(IID_KovIDftAnnotation, reinterpret_cast<void**>(&drafting));
