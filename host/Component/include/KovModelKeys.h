@@ -43,6 +43,16 @@ inline constexpr char WeldVariant[] = "weld-variant";  // a weld made other than
 inline constexpr char WeldType[] = "weld-type";        // a weld symbol's type and size
 inline constexpr char WeldSize[] = "weld-size";
 inline constexpr char DimensionMode[] = "dimension-mode";  // a tolerance leader along a dimension
+// A geometrical tolerance's frame: its row count, then per row R "row-R-type", "row-R-cell-C"
+// (C 0 the value, 1 and above the references), "row-R-references", "row-R-value-int-1" and
+// "-2", "row-R-reference-J-int"; its indicators are children of kind "indicator" (row, kind,
+// texts) and "inline-indication" (row, text).
+inline constexpr char GDTRows[] = "rows";
+inline constexpr char GDTRowPrefix[] = "row-";
+inline constexpr char IndicatorRow[] = "row";
+inline constexpr char IndicatorKind[] = "indicator-kind";
+inline constexpr char FirstText[] = "first-text";
+inline constexpr char SecondText[] = "second-text";
 // A dimension's lines: the ends and the value's place of its dimension line, the origins of its
 // extension lines; its type and whether its dimension line is not linear.
 inline constexpr char Line1X[] = "line-1-x";
