@@ -18,7 +18,8 @@ class KovTPSTTRSAgent;
 // geometry at large.
 #define KovTPSTTRSAgent_METHODS(X, C)       \
   X(C, PLAIN, void, SetCreationMode, (int)) \
-  X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))
+  X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&)) \
+  X(C, PLAIN, KovPathElement*, GetOriginalPath, ())
 
 class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   KOV_DECLARE_CLASS(KovTPSTTRSAgent)

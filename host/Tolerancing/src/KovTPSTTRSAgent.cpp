@@ -57,3 +57,7 @@ void KovTPSTTRSAgent::SetCandidates(const std::vector<KovPathElement_var>& paths
   for (auto& p : paths) extended.push_back(WithTTRS(p, extended.empty()));
   KovPathElementAgent::SetCandidates(extended);
 }
+
+KovPathElement* KovTPSTTRSAgent::Host_GetOriginalPath() {
+  return _oldPath.Get();
+}
