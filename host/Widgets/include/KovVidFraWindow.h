@@ -30,6 +30,7 @@ class KOVHOST_API KovVidFraWindow : public KovDlgDialog {
   // ---- for the host ----------------------------------------------------------------------
   // The window takes the panel's creation reference.
   void HostSetApplicativeWidget(KovVidCtl* widget);
+  KovVidCtl* HostApplicativeWidget() const { return _widget.Get(); }
   const char* HostKind() const override { return "declarative-window"; }
   std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
 
