@@ -55,6 +55,18 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdRoughnessCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the dialog's Cancel or close, undoes the "
+        "creation; OK keeps the symbol as one step"}},
+      {"KovTPSCmdNonSemanticGDTCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or close, undoes the "
+        "creation; OK keeps the tolerance as one step"}},
+      {"KovTPSCmdWeldCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or its window's close, "
+        "undoes the creation; OK keeps the weld as one step"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
