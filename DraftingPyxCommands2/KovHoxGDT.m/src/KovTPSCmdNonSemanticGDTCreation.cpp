@@ -319,11 +319,21 @@ void KovTPSCmdNonSemanticGDTCreation::CopyIndicators(KovIDftGDT* source, KovIDft
     original->GetKind(kind);
     KovIAnnAdjacentIndicator* made = nullptr;
     switch (kind) {
-      case 1: KovAnnIndicatorFactory::CreateIntersectionPlaneIndicator(&made); break;
-      case 2: KovAnnIndicatorFactory::CreateOrientationPlaneIndicator(&made); break;
-      case 4: KovAnnIndicatorFactory::CreateIndicationPlaneIndicator(&made); break;
-      case 8: KovAnnIndicatorFactory::CreateDirectionFeatureIndicator(&made); break;
-      default: KOV_CHECK_D(false, "indicator of an unknown kind"); break;
+      case 1:
+        KovAnnIndicatorFactory::CreateIntersectionPlaneIndicator(&made);
+        break;
+      case 2:
+        KovAnnIndicatorFactory::CreateOrientationPlaneIndicator(&made);
+        break;
+      case 4:
+        KovAnnIndicatorFactory::CreateIndicationPlaneIndicator(&made);
+        break;
+      case 8:
+        KovAnnIndicatorFactory::CreateDirectionFeatureIndicator(&made);
+        break;
+      default:
+        KOV_CHECK_D(false, "indicator of an unknown kind");
+        break;
     }
     if (made) {
       KovUnicodeString first, second;

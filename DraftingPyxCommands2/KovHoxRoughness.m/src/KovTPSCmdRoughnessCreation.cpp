@@ -250,9 +250,8 @@ HRESULT KovTPSCmdRoughnessCreation::OverloadToolbar() {
   return S_OK;
 }
 
-void KovTPSCmdRoughnessCreation::OnTextInput(KovCallbackEvent, void*,
-                                             KovNotification* notification, KovSubscriberData,
-                                             KovCallback) {
+void KovTPSCmdRoughnessCreation::OnTextInput(KovCallbackEvent, void*, KovNotification* notification,
+                                             KovSubscriberData, KovCallback) {
   if (!_tps || !notification || !notification->IsAKindOf("KovDrwTextInputNotification")) return;
   if (KovISpecObject_var spec{_tps}) spec->Update(nullptr);
   if (KovITPSVisuUpdate_var visu{_tps}) {
@@ -280,8 +279,8 @@ KovStatusChangeRC KovTPSCmdRoughnessCreation::Cancel(KovCommand* command,
     if (_positionLinkServices && creation) {
       if (!_selectedTPS) {
         int linkKind = 0, flag = 0;
-        _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr,
-                                                         linkKind, flag, 1);
+        _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr, linkKind,
+                                                         flag, 1);
       }
     } else if (mode == KovTPSCmdModeEdit) {
       SetTPSNotUpToDate();

@@ -66,8 +66,7 @@ KovTPSCmdWeldCreation::~KovTPSCmdWeldCreation() {
   // Only an edit whose changes survive is a step of its own: a cancelled edit was undone, and
   // an empty one has nothing to undo.
   if (_panelCancelled || KovAfrIsEmptyTransaction(_transaction) == 0) return;
-  KovUndoCommand* undo =
-      KovUndoCommand::Create("NoUndoTitle", nullptr, OmbUndoRedoContext(), true);
+  KovUndoCommand* undo = KovUndoCommand::Create("NoUndoTitle", nullptr, OmbUndoRedoContext(), true);
   _undoCommand = undo;
   if (KOV_CHECK_PTR(undo)) {
     undo->SetExclusive(0);
@@ -109,8 +108,7 @@ KovITPS* KovTPSCmdWeldCreation::CreateTPS(KovITPSFactory* factory) {
   return weld;
 }
 
-KovIDftAnnotation* KovTPSCmdWeldCreation::CreateDftAnnot(KovIAnnFactory* factory,
-                                                         KovMathPoint2D&,
+KovIDftAnnotation* KovTPSCmdWeldCreation::CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D&,
                                                          KovMathPoint2D& position) {
   if (!factory) return nullptr;
   // The element the symbol goes on: the weld-annotable element of the path as first picked.
@@ -201,8 +199,7 @@ HRESULT KovTPSCmdWeldCreation::DeletePanel() {
 
 void KovTPSCmdWeldCreation::OnOlderDialog(KovCommand*, KovNotification* notification,
                                           KovCommandClientData) {
-  if (!notification || !notification->IsAKindOf("KovDlgDiaOKNotification"))
-    _panelCancelled = true;
+  if (!notification || !notification->IsAKindOf("KovDlgDiaOKNotification")) _panelCancelled = true;
   if (_panelAgent) _panelAgent->Accept();
 }
 

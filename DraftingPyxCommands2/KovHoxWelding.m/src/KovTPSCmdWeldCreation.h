@@ -33,8 +33,7 @@ class KovTPSCmdWeldCreation : public KovTPSCmdCreationBase {
   HRESULT GetStyleType(KovListValKovUnicodeString& styles) override;
 
   // The older dialog's OK and Cancel; the weld panel's OK, and its Cancel and window close.
-  void OnOlderDialog(KovCommand* command, KovNotification* notification,
-                     KovCommandClientData data);
+  void OnOlderDialog(KovCommand* command, KovNotification* notification, KovCommandClientData data);
   void OnPanelOK(KovBaseUnknown* sender, KovSYPEventArgs* args);
   void OnPanelCancel(KovBaseUnknown* sender, KovSYPEventArgs* args);
 

@@ -15,14 +15,14 @@
 
 class KovIDftStandard;
 
-#define KovDbcGeometricalTolerancePanelBox_METHODS(X, C)                                      \
-  X(C, PLAIN, KovCommand*, GetNotificationManager, ())                                        \
-  X(C, PLAIN, void, Build, ())                                                                \
-  X(C, PLAIN, void, SetGDTObject,                                                             \
-    (KovIDftGDT*, const KovDbcReferenceItemVector&, const KovDbcReferenceItemVector&))        \
-  X(C, PLAIN, void, UpdatePanel, ())                                                          \
-  X(C, PLAIN, void, Open, (bool))                                                             \
-  X(C, PLAIN, void, Display, (int, int))                                                      \
+#define KovDbcGeometricalTolerancePanelBox_METHODS(X, C)                               \
+  X(C, PLAIN, KovCommand*, GetNotificationManager, ())                                 \
+  X(C, PLAIN, void, Build, ())                                                         \
+  X(C, PLAIN, void, SetGDTObject,                                                      \
+    (KovIDftGDT*, const KovDbcReferenceItemVector&, const KovDbcReferenceItemVector&)) \
+  X(C, PLAIN, void, UpdatePanel, ())                                                   \
+  X(C, PLAIN, void, Open, (bool))                                                      \
+  X(C, PLAIN, void, Display, (int, int))                                               \
   X(C, PLAIN, void, SetVisibleFlag, (bool))
 
 class KOVHOST_API KovDbcGeometricalTolerancePanelBox : public KovDlgDialog {

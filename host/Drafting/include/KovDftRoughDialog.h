@@ -18,10 +18,10 @@ class KovIDftStandard;
 // The number of values a roughness symbol shows, each in an editor "Value.N".
 inline constexpr int KovDftRoughValueCount = 3;
 
-#define KovDftRoughDialog_METHODS(X, C)  \
-  X(C, PLAIN, void, Build, ())           \
-  X(C, PLAIN, void, Open, (int))         \
-  X(C, PLAIN, void, Close, ())           \
+#define KovDftRoughDialog_METHODS(X, C) \
+  X(C, PLAIN, void, Build, ())          \
+  X(C, PLAIN, void, Open, (int))        \
+  X(C, PLAIN, void, Close, ())          \
   X(C, PLAIN, void, SetRoughness, (KovIDftRough*))
 
 class KOVHOST_API KovDftRoughDialog : public KovDrwMemDialog {

@@ -20,11 +20,11 @@ KOV_HOST_INTERFACE(KovIDrwAnnotationFactory, KovBaseUnknown)
   X(HRESULT, CreateText, (KovBaseUnknown**, double, double, const KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIAnnBaseFactory, KovBaseUnknown)
 
-#define KovIAnnFactory_OPS(X)                                        \
-  X(HRESULT, CreateDatumFeature, (KovBaseUnknown**, double, double)) \
-  X(HRESULT, CreateDatumTarget, (KovBaseUnknown**, double, double))  \
-  X(HRESULT, CreateRoughness, (const KovMathPoint2D&, KovBaseUnknown**)) \
-  X(HRESULT, CreateGDT,                                                 \
+#define KovIAnnFactory_OPS(X)                                                                \
+  X(HRESULT, CreateDatumFeature, (KovBaseUnknown**, double, double))                         \
+  X(HRESULT, CreateDatumTarget, (KovBaseUnknown**, double, double))                          \
+  X(HRESULT, CreateRoughness, (const KovMathPoint2D&, KovBaseUnknown**))                     \
+  X(HRESULT, CreateGDT,                                                                      \
     (int, const KovMathPoint2D&, const KovMathPoint2D&, KovBaseUnknown**, KovBaseUnknown**)) \
   X(HRESULT, CreateWeld, (const KovMathPoint2D&, KovBaseUnknown**, KovBaseUnknown*, int))
 KOV_HOST_INTERFACE(KovIAnnFactory, KovBaseUnknown)

@@ -8,32 +8,32 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIAnnAdjacentIndicator_OPS(X)                 \
-  X(HRESULT, GetKind, (int&))                           \
-  X(HRESULT, GetFirstText, (KovUnicodeString&))         \
-  X(HRESULT, SetFirstText, (const KovUnicodeString&))   \
-  X(HRESULT, GetSecondText, (KovUnicodeString&))        \
+#define KovIAnnAdjacentIndicator_OPS(X)               \
+  X(HRESULT, GetKind, (int&))                         \
+  X(HRESULT, GetFirstText, (KovUnicodeString&))       \
+  X(HRESULT, SetFirstText, (const KovUnicodeString&)) \
+  X(HRESULT, GetSecondText, (KovUnicodeString&))      \
   X(HRESULT, SetSecondText, (const KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIAnnAdjacentIndicator, KovBaseUnknown)
 
 #define KovIAnnInlineIndication_OPS(X) X(HRESULT, GetText, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIAnnInlineIndication, KovBaseUnknown)
 
-#define KovIAnnIndicatorSet_OPS(X)                                                   \
-  X(HRESULT, GetAdjacentIndicatorCount, (int, int&))                                 \
-  X(HRESULT, GetAdjacentIndicator, (int, int, KovIAnnAdjacentIndicator**), E_FAIL)   \
-  X(HRESULT, RemoveAdjacentIndicator, (int, int), E_FAIL)                            \
-  X(HRESULT, AddAdjacentIndicator, (int, int, KovIAnnAdjacentIndicator*), E_FAIL)    \
-  X(HRESULT, GetInlineIndication, (int, KovIAnnInlineIndication**), E_FAIL)          \
-  X(HRESULT, RemoveInlineIndication, (int), E_FAIL)                                  \
+#define KovIAnnIndicatorSet_OPS(X)                                                 \
+  X(HRESULT, GetAdjacentIndicatorCount, (int, int&))                               \
+  X(HRESULT, GetAdjacentIndicator, (int, int, KovIAnnAdjacentIndicator**), E_FAIL) \
+  X(HRESULT, RemoveAdjacentIndicator, (int, int), E_FAIL)                          \
+  X(HRESULT, AddAdjacentIndicator, (int, int, KovIAnnAdjacentIndicator*), E_FAIL)  \
+  X(HRESULT, GetInlineIndication, (int, KovIAnnInlineIndication**), E_FAIL)        \
+  X(HRESULT, RemoveInlineIndication, (int), E_FAIL)                                \
   X(HRESULT, SetInlineIndication, (int, KovIAnnInlineIndication*), E_FAIL)
 KOV_HOST_INTERFACE(KovIAnnIndicatorSet, KovBaseUnknown)
 
-#define KovAnnIndicatorFactory_STATICS(X, C)                                        \
-  X(C, HRESULT, CreateIntersectionPlaneIndicator, (KovIAnnAdjacentIndicator**))     \
-  X(C, HRESULT, CreateOrientationPlaneIndicator, (KovIAnnAdjacentIndicator**))      \
-  X(C, HRESULT, CreateIndicationPlaneIndicator, (KovIAnnAdjacentIndicator**))       \
-  X(C, HRESULT, CreateDirectionFeatureIndicator, (KovIAnnAdjacentIndicator**))      \
+#define KovAnnIndicatorFactory_STATICS(X, C)                                    \
+  X(C, HRESULT, CreateIntersectionPlaneIndicator, (KovIAnnAdjacentIndicator**)) \
+  X(C, HRESULT, CreateOrientationPlaneIndicator, (KovIAnnAdjacentIndicator**))  \
+  X(C, HRESULT, CreateIndicationPlaneIndicator, (KovIAnnAdjacentIndicator**))   \
+  X(C, HRESULT, CreateDirectionFeatureIndicator, (KovIAnnAdjacentIndicator**))  \
   X(C, HRESULT, CreateInlineIndication, (const KovUnicodeString&, KovIAnnInlineIndication**))
 
 class KOVHOST_API KovAnnIndicatorFactory {

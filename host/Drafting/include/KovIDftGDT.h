@@ -11,11 +11,11 @@
 inline constexpr int KovDftGDTMaxRows = 16;
 inline constexpr int KovDftGDTMaxCells = 8;
 
-#define KovIDftGDT_OPS(X)                                         \
-  X(HRESULT, GetRowCount, (int&))                                 \
-  X(HRESULT, GetRowType, (int, int&), E_FAIL)                     \
-  X(HRESULT, SetRowType, (int, int), E_FAIL)                      \
-  X(HRESULT, GetReferenceCount, (int, int&), E_FAIL)              \
-  X(HRESULT, GetText, (int, int, KovUnicodeString&), E_FAIL)      \
+#define KovIDftGDT_OPS(X)                                    \
+  X(HRESULT, GetRowCount, (int&))                            \
+  X(HRESULT, GetRowType, (int, int&), E_FAIL)                \
+  X(HRESULT, SetRowType, (int, int), E_FAIL)                 \
+  X(HRESULT, GetReferenceCount, (int, int&), E_FAIL)         \
+  X(HRESULT, GetText, (int, int, KovUnicodeString&), E_FAIL) \
   X(HRESULT, SetText, (int, int, const KovUnicodeString&), E_FAIL)
 KOV_HOST_INTERFACE(KovIDftGDT, KovBaseUnknown)

@@ -6,10 +6,10 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIDftWelding_OPS(X)                           \
-  X(HRESULT, SetSymbolType, (int))                      \
-  X(HRESULT, GetSymbolType, (int&))                     \
-  X(HRESULT, SetSize, (const KovUnicodeString&))        \
+#define KovIDftWelding_OPS(X)                    \
+  X(HRESULT, SetSymbolType, (int))               \
+  X(HRESULT, GetSymbolType, (int&))              \
+  X(HRESULT, SetSize, (const KovUnicodeString&)) \
   X(HRESULT, GetSize, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftWelding, KovBaseUnknown)
 

@@ -7,15 +7,15 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIDrwGDT_OPS(X)                                                     \
-  X(HRESULT, GetRowCount, (int&))                                             \
-  X(HRESULT, GetRowType, (int, int&), E_FAIL)                                 \
-  X(HRESULT, SetRowType, (int, int), E_FAIL)                                  \
-  X(HRESULT, GetToleranceValue, (int, int&, KovUnicodeString&, int&), E_FAIL) \
+#define KovIDrwGDT_OPS(X)                                                         \
+  X(HRESULT, GetRowCount, (int&))                                                 \
+  X(HRESULT, GetRowType, (int, int&), E_FAIL)                                     \
+  X(HRESULT, SetRowType, (int, int), E_FAIL)                                      \
+  X(HRESULT, GetToleranceValue, (int, int&, KovUnicodeString&, int&), E_FAIL)     \
   X(HRESULT, SetToleranceValue, (int, int, const KovUnicodeString&, int), E_FAIL) \
-  X(HRESULT, GetReferenceCount, (int, int&), E_FAIL)                          \
-  X(HRESULT, GetReference, (int, int, KovUnicodeString&, int&), E_FAIL)       \
-  X(HRESULT, RemoveReference, (int, int), E_FAIL)                             \
-  X(HRESULT, AddReference, (int, const KovUnicodeString&, int), E_FAIL)       \
+  X(HRESULT, GetReferenceCount, (int, int&), E_FAIL)                              \
+  X(HRESULT, GetReference, (int, int, KovUnicodeString&, int&), E_FAIL)           \
+  X(HRESULT, RemoveReference, (int, int), E_FAIL)                                 \
+  X(HRESULT, AddReference, (int, const KovUnicodeString&, int), E_FAIL)           \
   X(HRESULT, Refresh, ())
 KOV_HOST_INTERFACE(KovIDrwGDT, KovBaseUnknown)

@@ -23,7 +23,7 @@ KOV_HOST_INTERFACE(KovIDrwProperties, KovBaseUnknown)
   X(HRESULT, GetLabel, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftDatumFeature, KovBaseUnknown)
 // A roughness symbol's values, numbered from 1 (KovDftRoughDialog's editors write them).
-#define KovIDftRough_OPS(X)                                   \
+#define KovIDftRough_OPS(X)                                 \
   X(HRESULT, SetRoughValue, (int, const KovUnicodeString&)) \
   X(HRESULT, GetRoughValue, (int, KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftRough, KovBaseUnknown)

@@ -55,9 +55,9 @@ void KovDbcGeometricalTolerancePanelBox::Host_Build() {
   for (const RowEditor& editor : kRowEditors) new KovDlgEditor(this, editor.name);
 }
 
-void KovDbcGeometricalTolerancePanelBox::Host_SetGDTObject(KovIDftGDT* gdt,
-                                                           const KovDbcReferenceItemVector& labels,
-                                                           const KovDbcReferenceItemVector& frames) {
+void KovDbcGeometricalTolerancePanelBox::Host_SetGDTObject(
+    KovIDftGDT* gdt, const KovDbcReferenceItemVector& labels,
+    const KovDbcReferenceItemVector& frames) {
   _gdt = gdt;
   _labels = labels;
   _frames = frames;
@@ -94,7 +94,7 @@ void KovDbcGeometricalTolerancePanelBox::Host_SetVisibleFlag(bool visible) {
 }
 
 bool KovDbcGeometricalTolerancePanelBox::HostOffer(KovCommand* sender,
-                                                    KovNotification* notification) {
+                                                   KovNotification* notification) {
   auto* editor = dynamic_cast<KovDlgEditor*>(sender);
   if (!editor || editor->GetFather() != this ||
       !dynamic_cast<KovDlgEditorModifyNotification*>(notification))

@@ -175,7 +175,8 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
   // What a model object adds by its kind (an annotation's facets) it answers only when asked.
-  if (const InterfaceInfo* info = FindInterface(iid); info && dynamic_cast<ModelObject*>(identity)) {
+  if (const InterfaceInfo* info = FindInterface(iid);
+      info && dynamic_cast<ModelObject*>(identity)) {
     void* answered = nullptr;
     if (FAILED(object->QueryInterface(iid, &answered)) || !answered) return false;
     if (KovBaseUnknown* held = info->toObject ? info->toObject(answered) : nullptr) held->Release();

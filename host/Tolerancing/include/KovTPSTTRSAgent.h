@@ -16,8 +16,8 @@ class KovTPSTTRSAgent;
   X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*))
 // AddElementTypeList: the agent then sees the elements of these types instead of the part's
 // geometry at large.
-#define KovTPSTTRSAgent_METHODS(X, C)       \
-  X(C, PLAIN, void, SetCreationMode, (int)) \
+#define KovTPSTTRSAgent_METHODS(X, C)                                    \
+  X(C, PLAIN, void, SetCreationMode, (int))                              \
   X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&)) \
   X(C, PLAIN, KovPathElement*, GetOriginalPath, ())
 

@@ -23,7 +23,7 @@ extern const KindFamily StandardFamily;     // every kind: the drafting standard
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,  &DimensionFamily,
+    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,   &DimensionFamily,
     &NoaFamily,  &CaptureFamily, &DefaultFamily,   &AssociationFamily, &StandardFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {

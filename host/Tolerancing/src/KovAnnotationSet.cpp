@@ -2,10 +2,9 @@
 // a view is recorded and undone like any other property.
 #include "KovAnnotationSet.h"
 
-#include "KovDftStandard.h"
-
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovDftStandard.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"

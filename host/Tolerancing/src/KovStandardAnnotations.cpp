@@ -1,5 +1,5 @@
-// Every annotation answers the drafting standard of the set it lies in (KovIDftElementWithStandard);
-// an annotation outside a set has none.
+// Every annotation answers the drafting standard of the set it lies in
+// (KovIDftElementWithStandard); an annotation outside a set has none.
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovDftStandard.h"

@@ -313,8 +313,8 @@ HRESULT KovAnnIndicatorFactory::Host_CreateDirectionFeatureIndicator(
     KovIAnnAdjacentIndicator** indicator) {
   return MakeIndicator(8, indicator);
 }
-HRESULT KovAnnIndicatorFactory::Host_CreateInlineIndication(
-    const KovUnicodeString& text, KovIAnnInlineIndication** indication) {
+HRESULT KovAnnIndicatorFactory::Host_CreateInlineIndication(const KovUnicodeString& text,
+                                                            KovIAnnInlineIndication** indication) {
   if (!indication) return E_INVALIDARG;
   *indication = new kovhost::InlineIndication(text);
   return *indication ? S_OK : E_OUTOFMEMORY;

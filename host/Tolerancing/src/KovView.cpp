@@ -357,9 +357,8 @@ HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y
 HRESULT View::Host_CreateRoughness(const KovMathPoint2D& point, KovBaseUnknown** object) {
   return NewDrafting("roughness", object, point.GetX(), point.GetY());
 }
-HRESULT View::Host_CreateGDT(int mode, const KovMathPoint2D& anchor,
-                             const KovMathPoint2D& position, KovBaseUnknown** first,
-                             KovBaseUnknown** object) {
+HRESULT View::Host_CreateGDT(int mode, const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                             KovBaseUnknown** first, KovBaseUnknown** object) {
   if (first) *first = nullptr;
   if (mode != -1 && mode != -2) return E_INVALIDARG;
   HRESULT hr = NewDrafting("gdt", object, position.GetX(), position.GetY());

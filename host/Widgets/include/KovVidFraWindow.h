@@ -14,9 +14,9 @@
 
 class KovVidCtl;
 
-#define KovVidFraWindow_METHODS(X, C)                                   \
-  X(C, PLAIN, void, SetVisibleFlag, (bool))                             \
-  X(C, PLAIN, KovVidCtl*, GetApplicativeWidget, ())                     \
+#define KovVidFraWindow_METHODS(X, C)               \
+  X(C, PLAIN, void, SetVisibleFlag, (bool))         \
+  X(C, PLAIN, KovVidCtl*, GetApplicativeWidget, ()) \
   X(C, PLAIN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*))
 
 class KOVHOST_API KovVidFraWindow : public KovDlgDialog {

@@ -86,7 +86,8 @@ TEST_F(GDTTest, TheFrameIsMadeBySupportAndPick) {
     bool alongDimension;
   };
   const Case cases[] = {
-      {"Bracket/Face.Top", false, "*CreateGDT(-1, (50.0000, 30.0000), (70.0000, 30.0000), *", false},
+      {"Bracket/Face.Top", false, "*CreateGDT(-1, (50.0000, 30.0000), (70.0000, 30.0000), *",
+       false},
       {"Dimension.1", false, "*CreateGDT(-1, *", true},
       {"Dimension.1", true, "*CreateGDT(-2, (0.0000, 70.0000), (0.0000, 70.0000), &, *", false},
       {"Text.1", false, "*CreateGDT(-2, (45.0000, 78.0000), (45.0000, 78.0000), &, *", false},
@@ -225,8 +226,9 @@ TEST_F(GDTTest, CancelUndoesAndASecondCancelMarksForUpdate) {
   ASSERT_TRUE(designer.pick("Bracket/Face.Bottom"));
   EXPECT_EQ(kovhost::PerformPanel("close"), "");
   EXPECT_EQ(Tolerance(2), nullptr);
-  EXPECT_EQ(Since(mark, {"EndCreation"}),
-            (std::vector<std::string>{"KovITPSLeaderBuilder::EndCreation(Geometrical Tolerance.2)"}));
+  EXPECT_EQ(
+      Since(mark, {"EndCreation"}),
+      (std::vector<std::string>{"KovITPSLeaderBuilder::EndCreation(Geometrical Tolerance.2)"}));
 }
 
 // A frame that is no drafting-base tolerance is saved through its rows at the edit's start and

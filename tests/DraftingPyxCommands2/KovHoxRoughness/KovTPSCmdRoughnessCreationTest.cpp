@@ -22,10 +22,10 @@ namespace {
 // The command with its protected state at hand.
 class Roughness : public KovTPSCmdRoughnessCreation {
  public:
-  using KovTPSCmdRoughnessCreation::KovTPSCmdRoughnessCreation;
   using KovTPSCmdRoughnessCreation::_modeUtilisation;
   using KovTPSCmdRoughnessCreation::_panel;
   using KovTPSCmdRoughnessCreation::_tps;
+  using KovTPSCmdRoughnessCreation::KovTPSCmdRoughnessCreation;
 };
 
 class RoughnessTest : public creationtest::CreationFlowTest {
@@ -49,8 +49,8 @@ class RoughnessTest : public creationtest::CreationFlowTest {
     designer.start("KovTPSCmdRoughnessCreation");
     if (!designer.pick("Bracket/Face.Top")) return nullptr;
     kovhost::PerformPanel("ok");
-    KovITPSRoughness_var roughness(static_cast<KovBaseUnknown*>(
-        static_cast<kovhost::ModelObject*>(Made())));
+    KovITPSRoughness_var roughness(
+        static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Made())));
     return roughness.Get();  // the model holds it
   }
   std::vector<std::string> Since(std::size_t mark, const std::vector<std::string>& filter) {
@@ -121,8 +121,9 @@ TEST_F(RoughnessTest, ModesFourAndFivePrepareTheDialogWithoutOpeningIt) {
     std::size_t mark = Journal().Mark();
     EXPECT_EQ(running->ActShowPanel(nullptr), 1);
     EXPECT_EQ(Since(mark, {"KovDftRoughDialog", "KovDrwMemDialog"}),
-              (std::vector<std::string>{"DraftingSession: KovDrwMemDialog::SetCurrentStyle(\"\", \"\")",
-                                        "DraftingSession: KovDftRoughDialog::SetRoughness(Roughness.1)"}));
+              (std::vector<std::string>{
+                  "DraftingSession: KovDrwMemDialog::SetCurrentStyle(\"\", \"\")",
+                  "DraftingSession: KovDftRoughDialog::SetRoughness(Roughness.1)"}));
     EXPECT_FALSE(dialog->IsShown());
   }
   Access::SetMode(running, KovTPSCmdModeCreateFromGeometry);
@@ -135,13 +136,11 @@ TEST_F(RoughnessTest, CancelHidesUnsubscribesAndPositionsInOrder) {
   ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
   std::size_t mark = Journal().Mark();
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
-  std::vector<std::string> lines =
-      Since(mark, {"KovDftRoughDialog::Close", "KovDrwMemDialog::Apply",
-                   "RemoveSubscriberCallbacks", "CreateAssociativePosition",
-                   "KovTPSPropTBToolbox::CancelCmdUpdateTB"});
+  std::vector<std::string> lines = Since(
+      mark, {"KovDftRoughDialog::Close", "KovDrwMemDialog::Apply", "RemoveSubscriberCallbacks",
+             "CreateAssociativePosition", "KovTPSPropTBToolbox::CancelCmdUpdateTB"});
   std::vector<std::string> expected = {
-      "DraftingSession: KovDftRoughDialog::Close()",
-      "DraftingSession: KovDrwMemDialog::Apply()",
+      "DraftingSession: KovDftRoughDialog::Close()", "DraftingSession: KovDrwMemDialog::Apply()",
       "BaseCreation: KovEventSubscriber::RemoveSubscriberCallbacks(KovCallbackManager#1)",
       "KovITPSPositionLinkServices::CreateAssociativePosition(Roughness.1, 1, 0, 0, null, null, 0, "
       "0, 1)"};
@@ -156,8 +155,8 @@ TEST_F(RoughnessTest, CancelAddsNoPositionOnASupport) {
   TearDown();
   SetUp();
   designer.start("KovTPSCmdRoughnessCreation");
-  ASSERT_TRUE(designer.pick("Bracket/Annotation Set.1/Front View.1/Dimension.1",
-                            KovMathPoint(30, 71, 0)));
+  ASSERT_TRUE(
+      designer.pick("Bracket/Annotation Set.1/Front View.1/Dimension.1", KovMathPoint(30, 71, 0)));
   std::size_t mark = Journal().Mark();
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
   EXPECT_TRUE(Since(mark, {"CreateAssociativePosition"}).empty());

@@ -15,9 +15,9 @@
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
 #include "KovTPSCmdInvertNormal.h"
-#include "KovTPSCmdSelectByView.h"
 #include "KovTPSCmdNonSemanticGDTCreation.h"
 #include "KovTPSCmdRoughnessCreation.h"
+#include "KovTPSCmdSelectByView.h"
 #include "KovTPSCmdTextCreation.h"
 #include "KovTPSCmdWeldCreation.h"
 
@@ -88,12 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr)); },
                   {"KovTPSCmdTextCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
                    "host 1"}},
-        ChainCase{"RoughnessCreation",
-                  [] {
-                    return new KovTPSCmdRoughnessCreation(static_cast<const KovString*>(nullptr));
-                  },
-                  {"KovTPSCmdRoughnessCreation", "KovTPSCmdCreationBaseForPropagationSel",
-                   "host 0", "host 1"}},
+        ChainCase{
+            "RoughnessCreation",
+            [] { return new KovTPSCmdRoughnessCreation(static_cast<const KovString*>(nullptr)); },
+            {"KovTPSCmdRoughnessCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+             "host 1"}},
         ChainCase{"NonSemanticGDTCreation",
                   [] { return new KovTPSCmdNonSemanticGDTCreation(); },
                   {"KovTPSCmdNonSemanticGDTCreation", "KovTPSCmdCreationBaseForPropagationSel",

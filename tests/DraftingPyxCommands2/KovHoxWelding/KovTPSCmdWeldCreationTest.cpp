@@ -26,18 +26,18 @@ const std::string kView = "Bracket/Annotation Set.1/Front View.1/";
 // The command with the base's placement data at hand.
 class Weld : public KovTPSCmdWeldCreation {
  public:
-  using KovTPSCmdWeldCreation::KovTPSCmdWeldCreation;
   using KovTPSCmdWeldCreation::_anchor2D;
   using KovTPSCmdWeldCreation::_leaderBuilder;
   using KovTPSCmdWeldCreation::_selectedTPS;
+  using KovTPSCmdWeldCreation::KovTPSCmdWeldCreation;
 };
 
 class WeldTest : public creationtest::CreationFlowTest {
  protected:
   kovhost::Annotation* Made(int n = 1) {
     for (kovhost::ModelObject* view : Set()->Children())
-      if (auto* weld = dynamic_cast<kovhost::Annotation*>(
-              view->FindChild("Weld." + std::to_string(n))))
+      if (auto* weld =
+              dynamic_cast<kovhost::Annotation*>(view->FindChild("Weld." + std::to_string(n))))
         return weld;
     return nullptr;
   }
@@ -65,10 +65,10 @@ TEST_F(WeldTest, TheFirstLeaderFollowsTheAnchorOrGoesOnASupport) {
   fixture = "annotated";
   TearDown();
   SetUp();
-  KovITPS_var support(
-      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(
-          Find<kovhost::Annotation>(kView + "Text.1"))));
-  KovIAnnFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(FrontView())));
+  KovITPS_var support(static_cast<KovBaseUnknown*>(
+      static_cast<kovhost::ModelObject*>(Find<kovhost::Annotation>(kView + "Text.1"))));
+  KovIAnnFactory_var factory(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(FrontView())));
   ASSERT_NE(factory.Get(), nullptr);
   struct Case {
     bool anchor;
@@ -76,8 +76,9 @@ TEST_F(WeldTest, TheFirstLeaderFollowsTheAnchorOrGoesOnASupport) {
     int leaders;
     const char* anchorX;
   };
-  for (const Case& c : {Case{true, false, 1, "anchor-x=7.0000"}, Case{true, true, 1, "anchor-x=7.0000"},
-                        Case{false, true, 0, nullptr}, Case{false, false, 1, "anchor-x=30.0000"}}) {
+  for (const Case& c :
+       {Case{true, false, 1, "anchor-x=7.0000"}, Case{true, true, 1, "anchor-x=7.0000"},
+        Case{false, true, 0, nullptr}, Case{false, false, 1, "anchor-x=30.0000"}}) {
     SCOPED_TRACE(std::to_string(c.anchor) + std::to_string(c.onSupport));
     auto* command = new Weld();
     designer.run();
@@ -143,9 +144,9 @@ TEST_F(WeldTest, ThePanelIsTheDeclarativeOneOrTheOlderDialog) {
       ASSERT_NE(panel, nullptr);
       EXPECT_EQ(panel->GetDisplayMode(), 0);
     }
-    EXPECT_EQ(kovhost::PerformUi(std::string(shown->GetName().CastToCharPtr()) + "/Size", "type",
-                                 {"5"}),
-              "");
+    EXPECT_EQ(
+        kovhost::PerformUi(std::string(shown->GetName().CastToCharPtr()) + "/Size", "type", {"5"}),
+        "");
     EXPECT_EQ(kovhost::PerformPanel("ok"), "");
     ASSERT_NE(Made(older ? 2 : 1), nullptr);
     EXPECT_EQ(Made(older ? 2 : 1)->Drafting()->Text(kovhost::keys::WeldSize), "5");
@@ -214,9 +215,9 @@ TEST_F(WeldTest, LeaderPositionFlagsByCommand) {
     const char* command;
     const char* flags;
   };
-  for (const Case& c : {Case{"KovTPSCmdNonSemanticGDTCreation", "{flags=13}"},
-                        Case{"KovTPSCmdWeldCreation", "{flags=5}"},
-                        Case{"KovTPSCmdRoughnessCreation", nullptr}}) {
+  for (const Case& c :
+       {Case{"KovTPSCmdNonSemanticGDTCreation", "{flags=13}"},
+        Case{"KovTPSCmdWeldCreation", "{flags=5}"}, Case{"KovTPSCmdRoughnessCreation", nullptr}}) {
     SCOPED_TRACE(c.command);
     std::size_t mark = Journal().Mark();
     designer.start(c.command);

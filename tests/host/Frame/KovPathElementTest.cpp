@@ -4,13 +4,13 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovFixtures.h"
-#include "KovIDftGDT.h"
-#include "KovIDrwProperties.h"
-#include "KovModel.h"
 #include "KovFrmEditor.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIBuildPath.h"
+#include "KovIDftGDT.h"
+#include "KovIDrwProperties.h"
+#include "KovModel.h"
 #include "KovModelObject.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
@@ -185,9 +185,8 @@ class KindTypeTest : public kovtest::HostTest {};
 // not either.
 TEST_F(KindTypeTest, AnAnnotationIsOfTheTypesItsKindAnswers) {
   ASSERT_TRUE(kovhost::LoadFixture("annotated"));
-  auto* datum = kovhost::Model::Current()
-                    .Lookup("Bracket/Annotation Set.1/Front View.1/Datum.1")
-                    .Leaf();
+  auto* datum =
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Datum.1").Leaf();
   ASSERT_NE(datum, nullptr);
   EXPECT_TRUE(kovhost::ElementIsOfType(datum, "KovIDftDatumFeature"));
   EXPECT_FALSE(kovhost::ElementIsOfType(datum, "KovIDrwGDT"));
