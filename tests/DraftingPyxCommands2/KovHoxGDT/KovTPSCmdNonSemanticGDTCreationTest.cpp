@@ -198,6 +198,35 @@ TEST_F(GDTTest, APickedToleranceIsCopied) {
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
 }
 
+// A copy that stops early answers a failure; the panel and the display are refreshed and the
+// agent re-armed all the same, in creation as in an edit.
+TEST_F(GDTTest, ACopyStoppedEarlyAnswersAFailureAndStillRefreshes) {
+  kovhost::Annotation* source = Finished();
+  ASSERT_NE(source, nullptr);
+  for (bool edit : {false, true}) {
+    SCOPED_TRACE(edit);
+    KovTPSCmdNonSemanticGDTCreation* command = nullptr;
+    if (edit) {
+      command = new KovTPSCmdNonSemanticGDTCreation(Object(Tolerance(2)));
+      designer.run();
+    } else {
+      designer.start("KovTPSCmdNonSemanticGDTCreation");
+      ASSERT_TRUE(designer.pick("Bracket/Face.Bottom"));
+      command = dynamic_cast<KovTPSCmdNonSemanticGDTCreation*>(designer.activeCommand());
+    }
+    ASSERT_NE(command, nullptr);
+    Script().Answer("KovIDftGDT::SetText").Status(E_FAIL).On(Object(Tolerance(2)));
+    EXPECT_EQ(command->CopyContent(Frame(source)), E_FAIL);
+    std::size_t mark = Journal().Mark();
+    ASSERT_TRUE(designer.pick(kView + "Geometrical Tolerance.1"));
+    EXPECT_EQ(Since(mark, {"UpdatePanel"}).size(), 1u);
+    const std::vector<std::string> rearmed = {"GDTAgent: KovDialogAgent::InitializeAcquisition()"};
+    EXPECT_EQ(Since(mark, {"InitializeAcquisition"}), rearmed);
+    Script().ClearAnswers("KovIDftGDT::SetText");
+    EXPECT_EQ(kovhost::PerformPanel("ok"), "");
+  }
+}
+
 // A Cancel in creation undoes it and still tells the leader builder; in edit, the edit's undo
 // gives the tolerance back as it was, and a second Cancel restores nothing and marks it for
 // update.

@@ -217,6 +217,24 @@ TEST_F(RoughnessTest, WithoutAStandardTheCommandEndsAtOnceUndoingWhatItMade) {
   EXPECT_NE(Logged("error")[0].find("no drafting standard"), std::string::npos);
 }
 
+// The form handed a surface creates at its start: without a standard that creation is taken back.
+TEST_F(RoughnessTest, WithoutAStandardTheHandedInFormTakesItsCreationBack) {
+  Script().RemoveInterface(Set(), IID_KovIDftElementWithStandard);
+  auto* face = Find<kovhost::ModelObject>("Bracket/Face.Top");
+  ASSERT_NE(face, nullptr);
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {face}, 2));
+  KovITTRS_var given(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(ttrs.Get())));
+  ASSERT_NE(given.Get(), nullptr);
+  std::string before = kovhost::DumpModel();
+  new Roughness(given.Get(), nullptr, nullptr, KovCommandModeExclusive);
+  designer.run();
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(kovhost::DumpModel(), before);
+  EXPECT_EQ(Logged("error").size(), 1u);
+}
+
 // Values typed into the dialog go into the symbol as they stand, however odd or long; an
 // emptied editor takes the value away.
 TEST_F(RoughnessTest, TypedValuesGoIntoTheSymbolAsTheyStand) {
