@@ -24,7 +24,7 @@
 #include "KovTPSCheck.h"
 #include "KovTPSTTRSAgent.h"
 #include "KovUndo.h"
-#include "KovVidFraWindow.h"
+#include "KovVidFraDialog.h"
 #include "KovWeldingDlgWindow.h"
 
 KOV_IMPLEMENT_CLASS(KovTPSCmdWeldCreation, KovTPSCmdCreationBase)

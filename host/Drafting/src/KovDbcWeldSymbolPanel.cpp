@@ -10,7 +10,7 @@
 #include "KovHostDispatch.h"
 #include "KovHostInstance.h"
 #include "KovPathElement.h"
-#include "KovVidFraWindow.h"
+#include "KovVidFraDialog.h"
 #include "KovWeldingDlgWindow.h"
 
 KOV_IMPLEMENT_CLASS(KovDbcMemCtl, KovVidCtl)

@@ -3,11 +3,14 @@
 #include "KovDftStandard.h"
 
 #include "KovHostDispatch.h"
+#include "KovMetaClass.h"
 
 namespace kovhost {
 
 namespace {
-class DraftingStandard : public virtual KovBaseUnknown, public Host<KovIDftStandard> {
+// A new object of that name for each caller.
+class DraftingStandard : public Host<KovIDftStandard> {
+  KOV_DECLARE_CLASS(DraftingStandard)
  public:
   explicit DraftingStandard(std::string name) : _name(std::move(name)) {}
   HRESULT Host_GetName(KovUnicodeString& name) override {
@@ -18,6 +21,7 @@ class DraftingStandard : public virtual KovBaseUnknown, public Host<KovIDftStand
  private:
   std::string _name;
 };
+KOV_IMPLEMENT_CLASS(DraftingStandard, KovBaseUnknown)
 }  // namespace
 
 KovIDftStandard* NewDraftingStandard(const std::string& name) {

@@ -174,14 +174,9 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
-  // What a model object adds by its kind (an annotation's facets) it answers only when asked.
-  if (const InterfaceInfo* info = FindInterface(iid);
-      info && dynamic_cast<ModelObject*>(identity)) {
-    void* answered = nullptr;
-    if (FAILED(object->QueryInterface(iid, &answered)) || !answered) return false;
-    if (KovBaseUnknown* held = info->toObject ? info->toObject(answered) : nullptr) held->Release();
-    return true;
-  }
+  // What a model object adds by its kind (an annotation's facets) is its type as well, while no
+  // script took it away.
+  if (auto* model = dynamic_cast<ModelObject*>(identity)) return model->AnswersKindInterface(iid);
   return false;
 }
 

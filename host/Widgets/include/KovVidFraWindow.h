@@ -1,8 +1,10 @@
-// The declarative toolkit's windows. A window shows one applicative widget (a KovVidCtl panel,
-// which the window holds and destroys with itself) under a title; its close box raises the
-// process-wide event KovVidFraWindow::Closed for the handlers added to the window (each holds its
-// target weakly). In the stand-in a window is also a window of the classic list, so that `ui`,
-// `panel` and `dump ui` serve both toolkits alike; its OK and Cancel buttons are its panel's.
+// The declarative toolkit's windows. A window shows one applicative widget (a KovVidCtl, which the
+// window holds and destroys with itself) under a title; its close box raises the process-wide
+// event KovVidFraWindow::Closed for the handlers added to the window (each holds its target
+// weakly) and sends the window-close notification to its father. In the stand-in every such
+// window is a window of the classic list, under the main window, so that `ui`, `panel` and
+// `dump ui` serve both toolkits alike: OK and Cancel are its standard buttons' when it has them
+// (KovVidFraDialog), else its panel's own.
 #pragma once
 
 #include <utility>
@@ -13,6 +15,9 @@
 #include "KovVar.h"
 
 class KovVidCtl;
+
+// Standard buttons, as a bit field.
+enum { KovVidFraButtonOK = 2, KovVidFraButtonCancel = 16 };
 
 #define KovVidFraWindow_METHODS(X, C)               \
   X(C, PLAIN, void, SetVisibleFlag, (bool))         \
@@ -30,22 +35,20 @@ class KOVHOST_API KovVidFraWindow : public KovDlgDialog {
   // ---- for the host ----------------------------------------------------------------------
   // The window takes the panel's creation reference.
   void HostSetApplicativeWidget(KovVidCtl* widget);
-  KovVidCtl* HostApplicativeWidget() const { return _widget.Get(); }
-  const char* HostKind() const override { return "declarative-window"; }
+  KovVidCtl* HostApplicativeWidget() const;
+  const char* HostKind() const override { return "frame-window"; }
+  // OK and Cancel push its panel's own buttons; the close box raises Closed, then notifies.
   std::string HostPerform(const std::string& action, const std::vector<std::string>& args) override;
 
  protected:
+  // A window under the main window whose notifications go to `father`.
   KovVidFraWindow(KovCommand* father, const KovString& name, const char* hostClass);
+  // Raises the event for the handlers added for it, the window as origin; false without event.
+  bool Raise(KovSYPEvent* event);
+  // Whether its panel has OK and Cancel buttons of its own.
+  bool HostPanelHasButtons() const;
 
  private:
-  void Raise(KovSYPEvent* event);
-  KovVar<KovVidCtl> _widget;
+  KovBaseUnknown_var _widget;
   std::vector<std::pair<KovSYPEvent*, KovVar<KovSYPEventHandler>>> _handlers;
-};
-
-class KOVHOST_API KovVidFraDialog : public KovVidFraWindow {
-  KOV_DECLARE_CLASS(KovVidFraDialog)
- public:
-  KovVidFraDialog(KovCommand* father, const KovString& name);
-  ~KovVidFraDialog() override;
 };

@@ -1,17 +1,27 @@
-// The declarative windows of the stand-in: a classic window that holds its panel, raises its
-// close event for its handlers and hands OK and Cancel to its panel.
+// The declarative windows of the stand-in: a classic window under the main window that holds its
+// panel, raises its events for its handlers, and hands OK and Cancel to its standard buttons or
+// to its panel.
 #include "KovVidFraWindow.h"
 
+#include "KovApplicationFrame.h"
 #include "KovHostInterface.h"
 #include "KovVidWidget.h"
 
 KOV_IMPLEMENT_CLASS(KovVidFraWindow, KovDlgDialog)
-KOV_IMPLEMENT_CLASS(KovVidFraDialog, KovVidFraWindow)
 KOV_HOST_METHODS_DEFINE(KovVidFraWindow)
 
+namespace {
+KovDialog* FrameParentWindow() {
+  kovhost::CallScope hostItself;
+  KovApplicationFrame* frame = KovApplicationFrame::GetFrame();
+  return frame ? frame->GetMainWindow() : nullptr;
+}
+}  // namespace
+
 KovVidFraWindow::KovVidFraWindow(KovCommand* father, const KovString& name, const char* hostClass)
-    : KovDlgDialog(nullptr, name, 0, hostClass) {
-  KovCommand::Host_SetFather(father);
+    : KovDlgDialog(FrameParentWindow(), name, 0, hostClass) {
+  kovhost::CallScope hostItself;
+  if (father) SetFather(father);
 }
 
 KovVidFraWindow::~KovVidFraWindow() {
@@ -29,26 +39,40 @@ void KovVidFraWindow::HostSetApplicativeWidget(KovVidCtl* widget) {
   _widget.Attach(widget);
 }
 
+KovVidCtl* KovVidFraWindow::HostApplicativeWidget() const {
+  return dynamic_cast<KovVidCtl*>(_widget.Get());
+}
+
 void KovVidFraWindow::Host_SetVisibleFlag(bool visible) {
   SetVisibility(visible ? KovDlgShow : KovDlgHide);
 }
 
 KovVidCtl* KovVidFraWindow::Host_GetApplicativeWidget() {
-  return _widget.Get();
+  return HostApplicativeWidget();
 }
 
 void KovVidFraWindow::Host_AddHandler(KovSYPEvent* event, KovSYPEventHandler* handler) {
   if (event && handler) _handlers.emplace_back(event, KovVar<KovSYPEventHandler>(handler));
 }
 
-void KovVidFraWindow::Raise(KovSYPEvent* event) {
+bool KovVidFraWindow::Raise(KovSYPEvent* event) {
+  if (!event) return false;
+  KovVar<KovVidFraWindow> keep(this);
   KovVar<KovSYPEventArgs> args;
   args.Attach(new KovSYPEventArgs(event));
+  if (!args) return false;
   args->SetOrigin(this);
   // A copy: a handler may end the command that added the others.
-  auto handlers = _handlers;
-  for (auto& [raised, handler] : handlers)
-    if (raised == event && handler) handler->HostHandle(this, args.Get());
+  std::vector<KovVar<KovSYPEventHandler>> handlers;
+  for (auto& [raised, handler] : _handlers)
+    if (raised == event && handler) handlers.push_back(handler);
+  for (auto& handler : handlers) handler->HostHandle(this, args.Get());
+  return true;
+}
+
+bool KovVidFraWindow::HostPanelHasButtons() const {
+  KovVidCtl* panel = HostApplicativeWidget();
+  return panel && panel->HostButtonEvent(true);
 }
 
 std::string KovVidFraWindow::HostPerform(const std::string& action,
@@ -58,21 +82,17 @@ std::string KovVidFraWindow::HostPerform(const std::string& action,
   if (!args.empty()) return action + ": no arguments expected";
   if (!IsShown()) return "";
   if (action == "close") {
+    KovVar<KovVidFraWindow> keep(this);
     Raise(Closed());
+    HostClose();
     return "";
   }
-  // The panel's own buttons.
-  if (KovVidCtl* panel = _widget.Get())
-    if (KovSYPEvent* event = panel->HostButtonEvent(action == "ok")) {
-      KovVar<KovSYPEventArgs> raised;
-      raised.Attach(new KovSYPEventArgs(event));
-      raised->SetOrigin(panel);
-      panel->Dispatch(raised.Get());
-    }
+  KovVidCtl* panel = HostApplicativeWidget();
+  if (KovSYPEvent* event = panel ? panel->HostButtonEvent(action == "ok") : nullptr) {
+    KovVar<KovSYPEventArgs> raised;
+    raised.Attach(new KovSYPEventArgs(event));
+    raised->SetOrigin(panel);
+    panel->Dispatch(raised.Get());
+  }
   return "";
 }
-
-KovVidFraDialog::KovVidFraDialog(KovCommand* father, const KovString& name)
-    : KovVidFraWindow(father, name, "KovVidFraDialog") {}
-
-KovVidFraDialog::~KovVidFraDialog() = default;

@@ -14,10 +14,12 @@
 #include "KovTPSCmdCreateView.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
+#include "KovTPSCmdDatumCreation.h"
 #include "KovTPSCmdInvertNormal.h"
 #include "KovTPSCmdNonSemanticGDTCreation.h"
 #include "KovTPSCmdRoughnessCreation.h"
 #include "KovTPSCmdSelectByView.h"
+#include "KovTPSCmdTargetCreation.h"
 #include "KovTPSCmdTextCreation.h"
 #include "KovTPSCmdWeldCreation.h"
 
@@ -100,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"WeldCreation",
                   [] { return new KovTPSCmdWeldCreation(); },
                   {"KovTPSCmdWeldCreation", "KovTPSCmdCreationBase", "host 0", "host 1"}},
+        ChainCase{"DatumCreation",
+                  [] { return new KovTPSCmdDatumCreation(static_cast<const KovString*>(nullptr)); },
+                  {"KovTPSCmdDatumCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+                   "host 1"}},
+        ChainCase{
+            "TargetCreation",
+            [] { return new KovTPSCmdTargetCreation(static_cast<const KovString*>(nullptr)); },
+            {"KovTPSCmdTargetCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+             "host 1"}},
         ChainCase{"CreateView",
                   [] { return new KovTPSCmdCreateView(nullptr); },
                   {"KovTPSCmdCreateView", "KovTPSCmdCreationBase", "host 0", "host 1"}},

@@ -16,7 +16,7 @@
 #include "KovTPSCmdNonSemanticGDTCreation.h"
 #include "KovTPSCmdRoughnessCreation.h"
 #include "KovTPSCmdWeldCreation.h"
-#include "KovVidFraWindow.h"
+#include "KovVidFraDialog.h"
 #include "KovWeldingDlgWindow.h"
 
 namespace {
