@@ -227,8 +227,7 @@ HRESULT KovTPSCmdFlagNoteCreation::DeletePanel() {
 }
 
 HRESULT KovTPSCmdFlagNoteCreation::OverloadToolbar() {
-  if (!_tps || _modeUtilisation == KovTPSCmdModeEdit ||
-      _modeUtilisation >= KovTPSCmdModeAddLeader)
+  if (!_tps || _modeUtilisation == KovTPSCmdModeEdit || _modeUtilisation >= KovTPSCmdModeAddLeader)
     return kNoToolbar;
   KovIDrwTextProperties_var properties(_tps);
   if (!properties) return kNoToolbar;

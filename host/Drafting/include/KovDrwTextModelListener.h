@@ -18,7 +18,7 @@ class KOVHOST_API KovDrwTextModelNotification : public KovNotification {
 };
 
 // ConnectTo: E_FAIL when already connected or the text has no model to listen to.
-#define KovDrwTextModelListener_METHODS(X, C)        \
+#define KovDrwTextModelListener_METHODS(X, C)     \
   X(C, PLAIN, HRESULT, ConnectTo, (KovIDrwText*)) \
   X(C, PLAIN, HRESULT, Disconnect, ())
 

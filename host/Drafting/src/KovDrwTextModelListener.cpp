@@ -20,8 +20,8 @@ KovDrwTextModelListener::~KovDrwTextModelListener() {
 
 const std::array<const char*, 7>& KovDrwTextModelListener::Events() {
   static const std::array<const char*, 7> events = {
-      "KovDrwTextStringChange",  "KovDrwTextFontChange",  "KovDrwTextSizeChange",
-      "KovDrwTextFrameChange",   "KovDrwTextAngleChange", "KovDrwTextJustificationChange",
+      "KovDrwTextStringChange",   "KovDrwTextFontChange",  "KovDrwTextSizeChange",
+      "KovDrwTextFrameChange",    "KovDrwTextAngleChange", "KovDrwTextJustificationChange",
       "KovDrwTextAttributeChange"};
   return events;
 }

@@ -4,7 +4,7 @@
 
 #include "KovHostInterface.h"
 
-#define KovITPSFlagNote_OPS(X)            \
+#define KovITPSFlagNote_OPS(X)             \
   X(HRESULT, GetText, (wchar_t**), E_FAIL) \
   X(HRESULT, SetText, (const wchar_t*))
 KOV_HOST_INTERFACE(KovITPSFlagNote, KovBaseUnknown)

@@ -9,9 +9,9 @@
 class KovITPSList;
 class KovITTRS;
 
-#define KovITPSSpecialText_OPS(X)               \
-  X(unsigned char, IsLinked, ())                \
-  X(HRESULT, SetPatternTTRS, (KovITTRS*))       \
-  X(HRESULT, SetAnnotations, (KovITPSList*))    \
+#define KovITPSSpecialText_OPS(X)            \
+  X(unsigned char, IsLinked, ())             \
+  X(HRESULT, SetPatternTTRS, (KovITTRS*))    \
+  X(HRESULT, SetAnnotations, (KovITPSList*)) \
   X(HRESULT, SetTTRS, (KovITTRS*))
 KOV_HOST_INTERFACE(KovITPSSpecialText, KovBaseUnknown)

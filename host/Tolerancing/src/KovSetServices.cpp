@@ -22,11 +22,13 @@ class AnnotationSetServices : public virtual KovBaseUnknown, public Host<KovITPS
 
 }  // namespace
 
-KOV_IMPLEMENT_CLASS_EX(AnnotationSetServices, KovBaseUnknown, KovMetaClass::DataExtensionKind, "KovTPSSet")
+KOV_IMPLEMENT_CLASS_EX(AnnotationSetServices, KovBaseUnknown, KovMetaClass::DataExtensionKind,
+                       "KovTPSSet")
 
 namespace {
 [[maybe_unused]] const bool setServicesRegistered = [] {
-  static KovFillDictionary services(AnnotationSetServices::MetaObject(), KovITPSSetServices::MetaObject(),
+  static KovFillDictionary services(AnnotationSetServices::MetaObject(),
+                                    KovITPSSetServices::MetaObject(),
                                     &CreateBoa<AnnotationSetServices>, nullptr, 1);
   return true;
 }();
