@@ -59,6 +59,12 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
         "hyperlinks and comment, which the command's end keeps as one step"}},
+      {"KovTPSCmdFlagNoteCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the flag note, its text and stored links; "
+        "the panel's OK keeps them as one step"}},
+      {"KovTPSCmdTextQryLink",
+       {true, true, "the query highlights the linked objects and changes nothing in the model"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;

@@ -127,7 +127,10 @@ std::string DescribeOnReturn(A& arg, const void* onEntry) {
     if (!arg || static_cast<const void*>(*arg) == onEntry) return "&";
     using V = std::remove_cv_t<std::remove_pointer_t<std::remove_pointer_t<P>>>;
     if (!*arg) return "&null";
-    if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
+    if constexpr (std::is_same_v<V, wchar_t>) {
+      // A wide text handed out prints as its text.
+      return "&" + Quote(Utf8Of(KovUnicodeString(*arg)));
+    } else if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
       return "&" + KovDescribeValue(**arg);
     } else if constexpr (std::is_class_v<V>) {
       if (IsObjectType<V>())
