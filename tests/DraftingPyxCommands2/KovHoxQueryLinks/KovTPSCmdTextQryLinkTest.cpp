@@ -103,6 +103,9 @@ TEST_F(TextQryLinkTest, TheQueryRunsOnTheSelectedText) {
   Script().Answer("KovApplicationFrame::GetMainWindow").Returns(nullptr).Times(1);
   designer.start("KovTPSCmdTextQryLink");
   EXPECT_EQ(Running(), nullptr);
+  Script().FailNextAllocation("KovTPSTextQryLinkWnd");
+  designer.start("KovTPSCmdTextQryLink");
+  EXPECT_EQ(Running(), nullptr) << "no window could be made";
   designer.select({});
   designer.start("KovTPSCmdTextQryLink");
   EXPECT_EQ(Running(), nullptr);
