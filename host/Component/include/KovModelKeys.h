@@ -86,11 +86,14 @@ inline constexpr char ListedAs[] = "listed-as";
 inline constexpr char Members[] = "members";             // a group's annotations, joined by ","
 inline constexpr char Master[] = "master";               // a group's master
 inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO")
-inline constexpr char DefaultFlagNoteText[] = "default-flag-note-text";  // a set's new flag notes
-inline constexpr char PatternTTRS[] = "pattern-ttrs";      // the TTRS a pattern text counts
-inline constexpr char PatternAnnotations[] = "pattern-annotations";  // what it was made with
 inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
 inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
+
+// A set's first text of its new flag notes; a pattern text's TTRS and how many annotations it
+// came with.
+inline constexpr char DefaultFlagNoteText[] = "default-flag-note-text";
+inline constexpr char PatternTTRS[] = "pattern-ttrs";
+inline constexpr char PatternAnnotations[] = "pattern-annotations";
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

@@ -4,9 +4,9 @@
 // one is a host error ("NoTextToLink" of "KovDbcTextAttrLinkCmd"), and the command ends.
 #pragma once
 
+#include "KovBaseUnknown.h"
 #include "KovCommand.h"
 #include "KovIDrwText.h"
-#include "KovBaseUnknown.h"
 #include "KovVar.h"
 
 class KOVHOST_API KovDbcTextAttrLinkCmd : public KovCommand {

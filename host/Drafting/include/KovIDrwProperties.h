@@ -1,5 +1,5 @@
 // Drafting properties of a 2D annotation: the text mode (1 to 3 follow where its leader leaves
-// it; the creation commands also set 5, 6 and 13), the text sub-mode (recorded), the text option, whether the text keeps an
+// it; the creation commands also set 5, 6 and 13), the text option, whether the text keeps an
 // orientation of its own (QueryTextOrientation: 0 when it follows the annotation), the refresh of
 // its drafting properties after a change, and element kinds (datum features with their label,
 // roughness symbols) that manipulations and creations treat apart.
@@ -8,6 +8,7 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
+// SetTextSubMode is recorded (the flag note command sets 7).
 #define KovIDrwTextProperties_OPS(X) \
   X(HRESULT, SetTextMode, (int))     \
   X(HRESULT, GetTextMode, (int&))    \
