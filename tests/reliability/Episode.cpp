@@ -3,6 +3,8 @@
 // the instance, and the model after a cancel or a normal end as the command's promise says.
 #include "Episode.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "KovFillDictionary.h"
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
+#include "KovHoxRegistrationTable.h"
 #include "KovModelDump.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
@@ -31,6 +34,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one "
         "step"}},
+      {"KovTPSCmdDatumCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a datum kept by OK or a "
+        "click in empty space stays as one step"}},
+      {"KovTPSCmdTargetCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a target kept by OK or a "
+        "click in empty space stays as one step"}},
       {"KovTPSCmdCreateView",
        {true, true,
         "view creation base: a cancel of type 1 undoes the command's work; the view stays as one "
@@ -42,6 +53,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
       {"KovTPSCmdSelectViews",
        {true, true, "a cancelled state command undoes its work; it changes the selection only"}},
+      {"KovTPSCmdGeneratePresentation",
+       {true, true,
+        "a failed generation is undone at its end, leaving the model as before; a presentation "
+        "made is one step"}},
+      {"KovTPSCmdLoad3DData",
+       {true, true, "loading starts the links command and changes no model"}},
+      {"KovTPSCmdRemovePresentation",
+       {true, true, "the cut link is one undo step of its own; a non-presentation is left alone"}},
       {"KovTPSViewAssocCmd",
        {true, true,
         "change-view-support base: a cancel of type 1 undoes the command's work; OK keeps the "
@@ -50,11 +69,31 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "a cancelled state command undoes its work; the inversions are the one change of its "
         "end"}},
+      {"KovTPSProjectionViewCreation",
+       {true, true,
+        "view creation base: a cancel of type 1, or of the nested associativity command, undoes "
+        "the command's work; OK keeps the view as one step"}},
+      {"KovTPSCmdProjectedView",
+       {true, true,
+        "a panel closed other than by OK, or a designer cancel, undoes every projection; OK keeps "
+        "them as one step"}},
+      {"KovTPSCmdTransferToView",
+       {true, true,
+        "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
+        "transfer is one step"}},
+      {"KovPyxViewEditFilterCmd",
+       {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
        {true, true,
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovHoxImportAnnotSetVIDSYPMetaClassBuilder",
+       {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovHoxImportAnnotSetCmd",
+       {true, true,
+        "nothing reaches the model before the one copy at OK or a click in empty space, which "
+        "the command's end keeps as one step; Cancel and close copy nothing"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
@@ -77,6 +116,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen"}},
       {"KovTPSCmdFlagNoteCreation", {"WithoutLeader"}},
       {"KovTPSCmdCreateView", {"FrontView", "SectionView", "SectionCut", "AxonometricView"}},
+      // No fixture holds a capture: the part stands for an object that is none.
+      {"KovPyxViewEditFilterCmd", {"@Bracket"}},
       {"KovTPSCmdCreateExtractionView", {"AlignedView", "OffsetView"}},
       {"KovTPSCmdOriLink", {"Delete"}},
       {"KovTPSCmdPosLink", {"Delete"}},
@@ -90,10 +131,20 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
   return arguments;
 }
 
+bool WorksInAssembly(const std::string& className) {
+  static const char* const commands[] = {"KovTPSCmdGeneratePresentation", "KovTPSCmdLoad3DData",
+                                         "KovTPSCmdRemovePresentation"};
+  return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
 std::vector<std::string> DictionaryCommands() {
+  // The library's commands: the host's own (the PLM links command) are not what is tested here.
   std::vector<std::string> names;
   for (const kovhost::DictionaryEntry& entry : kovhost::DictionaryEntries())
-    if (entry.kind == kovhost::DictionaryEntry::Command) names.push_back(entry.name);
+    if (entry.kind == kovhost::DictionaryEntry::Command &&
+        std::find(std::begin(kovlib::kRegistrationTable), std::end(kovlib::kRegistrationTable),
+                  entry.name) != std::end(kovlib::kRegistrationTable))
+      names.push_back(entry.name);
   return names;
 }
 
@@ -143,10 +194,19 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
   std::string className;
   bool started = false;
+  bool preparing = false;  // a `start` that makes what the episode's command works on
   KovBaseUnknown_WR command;
   End end = End::None;
   std::string dumpBefore;
   std::size_t stepsBefore = 0;
+  // The model and its document steps when the command ended, if actions came after its end.
+  std::optional<std::string> dumpAtEnd;
+  std::size_t stepsAtEnd = 0;
+
+  void EndState() {
+    dumpAtEnd = ModelText();
+    stepsAtEnd = kovhost::TransactionLog::Current().DocumentSteps().size();
+  }
 
   // Every designer verb: an error out of the base driver is a host error that escaped.
   kovhost::ActionResult Watch(const char* verb, const kovhost::ActionResult& r) {
@@ -176,6 +236,16 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
+  // The host's delete cancels the running command before the geometry goes: what the command
+  // left is what its cancel left, read before the deletion changes the model.
+  kovhost::ActionResult Delete(const kovhost::ScenarioPath& p) override {
+    if (Running()) {
+      Watch("cancel", DesignerDriver::Cancel());
+      NoteEnd("cancel");
+      EndState();
+    }
+    return Watch("delete", DesignerDriver::Delete(p));
+  }
   kovhost::ActionResult Undo() override { return Watch("undo", DesignerDriver::Undo()); }
   kovhost::ActionResult Redo() override { return Watch("redo", DesignerDriver::Redo()); }
   kovhost::ActionResult CloseWorkbench() override {
@@ -187,6 +257,18 @@ struct Episode::Impl : kovhost::DesignerDriver {
     if (started) return kovhost::ActionResult::Error("start: an episode starts one command");
     if (!kovhost::FindCommandFactory(name.c_str()))
       return kovhost::ActionResult::Error("start: unknown command class");
+    if (preparing) {
+      // Its changes are part of the model the episode starts from; a command it leaves running
+      // is cancelled so that the episode's own command starts alone.
+      try {
+        kovhost::Designer designer;
+        designer.start(name);
+        if (designer.activeCommand()) designer.cancel();
+      } catch (const std::exception& error) {
+        escapes.push_back("start let a host error escape: " + std::string(error.what()));
+      }
+      return kovhost::ActionResult::Done();
+    }
     className = name;
     started = true;
     dumpBefore = ModelText();
@@ -236,8 +318,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
   void CheckModel() {
     Promise promise = PromiseOf(className);
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-    std::size_t steps = log.DocumentSteps().size() - stepsBefore;
-    std::string now = ModelText();
+    std::size_t steps = (dumpAtEnd ? stepsAtEnd : log.DocumentSteps().size()) - stepsBefore;
+    std::string now = dumpAtEnd ? *dumpAtEnd : ModelText();
     static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed",
                                  "ended"};
     result.outcome = ends[static_cast<int>(end)];
@@ -301,6 +383,13 @@ bool Episode::CommandStarted() const {
   return _impl->started;
 }
 
+std::string Episode::Prepare(const std::string& line) {
+  _impl->preparing = true;
+  std::string refusal = Run(line);
+  _impl->preparing = false;
+  return refusal;
+}
+
 std::string Episode::Run(const std::string& line) {
   Impl& e = *_impl;
   e.result.lines.push_back(line);
@@ -360,7 +449,16 @@ EpisodeResult Episode::Finish() {
 
 EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   Episode episode;
-  for (const std::string& line : lines) episode.Run(line);
+  // The episode's command is the last one started; those before it prepared its model.
+  std::size_t last = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (FirstWord(lines[i]) == "start") last = i;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < last && FirstWord(lines[i]) == "start")
+      episode.Prepare(lines[i]);
+    else
+      episode.Run(lines[i]);
+  }
   return episode.Finish();
 }
 

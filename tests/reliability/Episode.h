@@ -25,7 +25,11 @@ Promise PromiseOf(const std::string& className);
 // The arguments a command class is driven with: null first, then its variants.
 std::vector<std::string> ArgumentsOf(const std::string& className);
 
-// The command classes of the class dictionary, in registration order.
+// True for the commands that work on a component's annotations seen in an assembly: the random
+// designer drives them mostly on the annotated assembly, with something selected.
+bool WorksInAssembly(const std::string& className);
+
+// The library's command classes of the class dictionary, in registration order.
 std::vector<std::string> DictionaryCommands();
 
 struct EpisodeResult {
@@ -48,6 +52,10 @@ class Episode {
 
   // Runs one line; answers the refusal of a `ui`, `panel` or `type` line, or "".
   std::string Run(const std::string& line);
+  // Runs a `start` line before the episode's command, as part of the model it starts from (the
+  // presentations a removal works on): its command is not the episode's, and a later `start`
+  // still is. Lines of RunLines before its last `start` are run so.
+  std::string Prepare(const std::string& line);
   // True while the episode's command has started and not ended.
   bool CommandRunning() const;
   bool CommandStarted() const;

@@ -104,13 +104,28 @@ class RandomDesigner {
     return text;
   }
 
-  std::string Fixture() {
+  std::string Fixture(const Variant& variant) {
+    if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
+    // The import of a set works between the import fixture's parts: mostly there.
+    if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
-    return r < 50   ? "default"
-           : r < 70 ? "annotated"
-           : r < 82 ? "assembly"
-           : r < 90 ? "bare"
-                    : "import";
+    return r < 40   ? "default"
+           : r < 58 ? "annotated"
+           : r < 70 ? "assembly"
+           : r < 82 ? "annotated-assembly"
+           : r < 88 ? "bare"
+           : r < 94 ? "import"
+                    : "broken-links";
+  }
+
+  // What an import reroutes onto, and the plane it mirrors about, when the model has them.
+  std::string SomeReroutePath() {
+    static const char* paths[] = {"Import Assembly/Bracket.1/PartBody",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1/Plane.1",
+                                  "Import Assembly/Cover.1", "Lid Assembly/Lid.1"};
+    std::string path = paths[Below(5)];
+    return kovhost::Model::Current().Lookup(path).Leaf() ? path : SomePath();
   }
 
   // A root of the model, to turn to the window of its document.
@@ -149,19 +164,18 @@ class RandomDesigner {
     return paths;
   }
 
-  // Views, annotation sets and annotations: what the view commands work on.
+  // Views, annotation sets and annotations, also as a product's instances show them: what the
+  // view and presentation commands work on.
   std::string SomeAnnotationPath() {
     std::vector<std::string> paths;
-    std::vector<kovhost::ModelObject*> chain;
-    auto walk = [&](auto& self, kovhost::ModelObject* object) -> void {
-      chain.push_back(object);
-      const std::string& kind = object->Kind();
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (!leaf) continue;
+      const std::string& kind = leaf->Kind();
       if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
-        paths.push_back(kovhost::Model::PathOf(chain));
-      for (kovhost::ModelObject* child : object->Children()) self(self, child);
-      chain.pop_back();
-    };
-    for (auto& root : kovhost::Model::Current().Roots()) walk(walk, root.Get());
+        paths.push_back(path);
+    }
     if (paths.empty()) return SomePath();
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
   }
@@ -230,8 +244,12 @@ class RandomDesigner {
       action = Chance(50) ? "check" : "uncheck";
     else if (kind == "radio")
       action = "check";
-    else if (kind == "iconbox" || kind == "combo")
-      action = "select " + std::to_string(Below(5));
+    else if (kind == "iconbox" || kind == "combo" || kind == "option")
+      action = "select " + std::to_string(Below(5) - (kind == "option" ? 1 : 0));
+    else if (kind == "list-view")
+      action = Chance(60) ? "select " + std::to_string(Below(3)) +
+                                (Chance(20) ? "," + std::to_string(Below(3)) : "")
+                          : "click";
     else if (kind == "multilist" || kind == "selectorlist")
       action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
     else if (kind == "editor" || kind == "spinner")
@@ -242,7 +260,7 @@ class RandomDesigner {
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
-    } else if (kind == "window" || kind == "notice") {
+    } else if (kind == "window" || kind == "notice" || kind == "frame-window") {
       static const char* actions[] = {"ok", "cancel", "apply", "close"};
       action = actions[Below(4)];
     } else {
@@ -254,7 +272,7 @@ class RandomDesigner {
   std::string Action() {
     int r = Below(100);
     if (r < 24) {
-      std::string line = "pick " + Word(SomePath());
+      std::string line = "pick " + Word(Chance(20) ? SomeReroutePath() : SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
       // Now and then the pick carries the drafting base's associativity information.
       if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
@@ -288,9 +306,11 @@ class RandomDesigner {
     if (r < 85) return "undo";
     if (r < 89) return "redo";
     if (r < 91) return "document " + Word(SomeRoot());
-    if (r < 96)
+    if (r < 95)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
+    // The designer deletes something: geometry of the part (a link breaks), or what is none.
+    if (r < 96) return "delete " + Word(SomePath());
     // A drag of one of the manipulated annotation's handles, or of one it does not have.
     if (r < 98) {
       static const char* handles[] = {"RepTranslator",
@@ -316,7 +336,8 @@ class RandomDesigner {
       if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
     };
 
-    run("part " + Fixture());
+    const std::string fixture = Fixture(variant);
+    run("part " + fixture);
     // The environment and settings the commands read, valid values and others.
     if (Chance(20)) {
       static const char* names[] = {"TPSDatumAndTarget", "Kov_DGD_LA",
@@ -332,7 +353,10 @@ class RandomDesigner {
                                           {"KovPyxSession", "ViewType"},
                                           {"Assembly", "autoSwitchMode"}};
       auto& setting = settings[Below(4)];
-      run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+      // "ViewType" 1 to 4 chooses a view type, 0 and 5 to 7 none.
+      const bool viewType = std::string(setting[1]) == "ViewType" && Chance(70);
+      run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
+          (viewType ? std::to_string(Below(8)) : std::string(values[Below(7)])));
     }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
     // while the command runs would join the command's undo context, as every change made outside
@@ -344,7 +368,28 @@ class RandomDesigner {
           run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
       }
     }
-    if (Chance(35)) {
+    // Presentations of the bracket's text made first, for the commands that load or remove
+    // them; now and then through the visualisation instance, which makes none.
+    const bool presentationsUsed = variant.className == "KovTPSCmdLoad3DData" ||
+                                   variant.className == "KovTPSCmdRemovePresentation";
+    bool presented = false;
+    if (presentationsUsed && fixture == "annotated-assembly" && Chance(60)) {
+      presented = true;
+      for (int n = 1 + Below(2); n > 0; --n) {
+        run(std::string("select \"Bracket Assembly/") + (Chance(85) ? "Bracket.1" : "Bracket.2") +
+            "/Annotation Set.1/Front View.1/Text.1\"");
+        const std::string line = "start KovTPSCmdGeneratePresentation";
+        std::string refusal = episode.Prepare(line);
+        if (verbose)
+          std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+      }
+    }
+    if (presented && Chance(60)) {
+      // What the command reads, most of the time: the set the presentations went into, or one
+      // of them.
+      run(std::string("select \"Bracket Assembly/Annotation Set.1") +
+          (Chance(50) ? "" : "/Front View.1/Text.1") + "\"");
+    } else if (Chance(kovrel::WorksInAssembly(variant.className) ? 80 : 35)) {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }

@@ -18,6 +18,12 @@ inline constexpr char OrientedOn[] = "oriented-on";      // the annotation its o
 inline constexpr char DimensionVisu[] = "dimension-visu";  // it asks for a dimension visualisation
 inline constexpr char DimensionVisuType[] = "dimension-visu-type";
 inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
+// A presentation: the path of the annotation it shows ("Bracket Assembly/Bracket.1/...") and
+// whether it still follows it (1) or its link was cut (0).
+inline constexpr char PresentationOf[] = "presentation-of";
+inline constexpr char LinkState[] = "link-state";
+inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
@@ -65,6 +71,8 @@ inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that 
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+// The sets imported logically, once, into the set's part: one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type
@@ -85,10 +93,16 @@ inline constexpr char Prefix[] = "prefix";
 inline constexpr char ListedAs[] = "listed-as";
 inline constexpr char Members[] = "members";             // a group's annotations, joined by ","
 inline constexpr char Master[] = "master";               // a group's master
-inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO")
+inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO"...)
 inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
 inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
 
+// Toleranced surfaces and the annotations that reference each other.
+// The datums an annotation references, by name, joined by ","; those referenced with a material
+// condition are also listed in "material-condition".
+inline constexpr char DatumReferences[] = "datum-references";
+inline constexpr char MaterialCondition[] = "material-condition";
+inline constexpr char DimType[] = "dim-type";  // a dimension's type
 // A set's first text of its new flag notes; a pattern text's TTRS and how many annotations it
 // came with.
 inline constexpr char DefaultFlagNoteText[] = "default-flag-note-text";

@@ -96,6 +96,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   // The interfaces of its kind (QueryKindInterface) before the generic answer (its class's, its
   // TIE and BOA entries, its late type's extensions); an interface a script took away is refused.
   HRESULT QueryInterface(const IID& iid, void** out) override;
+  // Whether its kind gives it the interface (QueryKindInterface answers it and no script took it
+  // away): how a path's search, which asks before it queries, finds what a kind adds.
+  bool AnswersKindInterface(const IID& iid);
 
   const char* GetObjectName() const override { return _name.empty() ? nullptr : _name.c_str(); }
   std::string Describe() const override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KovDescribe.h"
+#include "KovInterfaceRegistry.h"
 #include "KovModelKeys.h"
 #include "KovVar.h"
 
@@ -213,6 +214,17 @@ std::string ModelObject::Describe() const {
 
 const char* ModelObject::GetLateType() const {
   return _lateType.empty() ? KovBaseUnknown::GetLateType() : _lateType.c_str();
+}
+
+bool ModelObject::AnswersKindInterface(const IID& iid) {
+  if (IsInterfaceRemoved(iid)) return false;
+  void* out = nullptr;
+  if (QueryKindInterface(iid, &out) != S_OK || !out) return false;
+  // The answer is a pointer to that interface: released as the object it belongs to.
+  const InterfaceInfo* info = FindInterface(iid);
+  if (KovBaseUnknown* object = info && info->toObject ? info->toObject(out) : nullptr)
+    object->Release();
+  return true;
 }
 
 std::string ModelObject::DumpDetails() const {

@@ -9,13 +9,17 @@
 
 // The visualisation framework defines the viewers; the layout only hands one over.
 class KovViewer;
+class KovFrmEditor;
 class KovFrmLayout;
 class KovFrmWindow;
 
-// GetViewer answers the window's viewer, the default 3D viewer. Scripts take any of them away
-// ("KovFrmWindow::GetViewer", "KovFrmLayout::GetCurrentWindow" or "KovFrmLayout::GetCurrentLayout"
+// GetViewer answers the window's viewer, the default 3D viewer; GetEditor the window's editor,
+// the current one. Scripts take any of them away ("KovFrmWindow::GetViewer",
+// "KovFrmWindow::GetEditor", "KovFrmLayout::GetCurrentWindow" or "KovFrmLayout::GetCurrentLayout"
 // answering nullptr); the host's own calls still find them.
-#define KovFrmWindow_METHODS(X, C) X(C, CONST, KovViewer*, GetViewer, ())
+#define KovFrmWindow_METHODS(X, C)       \
+  X(C, CONST, KovViewer*, GetViewer, ()) \
+  X(C, CONST, KovFrmEditor*, GetEditor, ())
 #define KovFrmLayout_STATICS(X, C) X(C, KovFrmLayout*, GetCurrentLayout, ())
 #define KovFrmLayout_METHODS(X, C) X(C, PLAIN, KovFrmWindow*, GetCurrentWindow, ())
 

@@ -31,6 +31,10 @@ KovViewer* KovFrmWindow::Host_GetViewer() const {
   return kovhost::Frame().shuttingDown ? nullptr : kovhost::DefaultViewer();
 }
 
+KovFrmEditor* KovFrmWindow::Host_GetEditor() const {
+  return kovhost::Frame().shuttingDown ? nullptr : KovFrmEditor::GetCurrentEditor();
+}
+
 KovFrmLayout::KovFrmLayout() : KovCommand("KovFrmLayout") {}
 KovFrmLayout::~KovFrmLayout() = default;
 

@@ -174,6 +174,7 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
+  if (auto* model = dynamic_cast<ModelObject*>(identity)) return model->AnswersKindInterface(iid);
   return false;
 }
 

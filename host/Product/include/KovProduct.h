@@ -1,21 +1,29 @@
 // Product structure: a product holds instances of parts (or of other representations). An
 // instance carries the load mode of its representation: 1 visualisation (its geometry cannot be
 // picked), 2 design; a later switch may also set 3. The mode is a model property, so that
-// switching it is undone with the rest.
+// switching it is undone with the rest. A path through an instance goes on into the part it
+// places ("Bracket Assembly/Bracket.1/Face.Top"): the instance is where such a path is cut to
+// reach the part's context.
 #pragma once
 
 #include "KovIMovable.h"
 #include "KovIPLMNavOccurrence.h"
 #include "KovIPLMNavRepOccurrence.h"
+#include "KovIPLMProducts.h"
 #include "KovIProduct.h"
+#include "KovISpecImportManager.h"
 #include "KovModelObject.h"
 #include "KovPart.h"
 #include "KovVar.h"
 #include "PLMIRepresentationLoadMode.h"
 
+class KovPathElement;
+
 namespace kovhost {
 
-class KOVHOST_API Product : public ModelObject, public Host<KovIProduct> {
+class KOVHOST_API Product : public ModelObject,
+                            public Host<KovIProduct>,
+                            public Host<KovIPLMProducts> {
   KOV_DECLARE_CLASS(Product)
  public:
   explicit Product(const std::string& name) : ModelObject("product", name) {}
@@ -27,11 +35,13 @@ class KOVHOST_API ProductInstance : public ModelObject,
                                     public Host<KovIMovable>,
                                     public Host<KovIPLMNavOccurrence>,
                                     public Host<KovIPLMNavRepOccurrence>,
-                                    public Host<PLMIRepresentationLoadMode> {
+                                    public Host<PLMIRepresentationLoadMode>,
+                                    public Host<KovISpecImportManager> {
   KOV_DECLARE_CLASS(ProductInstance)
  public:
   HRESULT Host_GetLoadMode(int& mode) override;
   HRESULT Host_SetLoadMode(int mode) override;
+  HRESULT Host_GetContextObject(KovBaseUnknown** context) override;
   HRESULT Host_GetRepReference(KovIPsiRepresentationReference** reference) override;
   enum LoadMode { Visualisation = VisualisationLoadMode, Design = 2 };
   ProductInstance(const std::string& name, Representation* reference, int loadMode);

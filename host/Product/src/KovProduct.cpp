@@ -97,4 +97,8 @@ HRESULT ProductInstance::Host_GetRepReference(KovIPsiRepresentationReference** r
   return HandOut(answered.Get(), reference);
 }
 
+HRESULT ProductInstance::Host_GetContextObject(KovBaseUnknown** context) {
+  return HandOut(static_cast<ModelObject*>(this), context);
+}
+
 }  // namespace kovhost

@@ -74,8 +74,9 @@ void AssignOutput(const ScriptedAnswer& answer, std::size_t& next, A& arg, const
     if constexpr (std::is_pointer_v<P>) {
       using V = std::remove_pointer_t<P>;
       if (!arg) return;
-      // An out pointer to an object (a string of characters is given as it is).
-      if constexpr (std::is_pointer_v<V> && std::is_class_v<std::remove_pointer_t<V>>) {
+      // An out pointer to an object, const or not (a string of characters is given as it is).
+      if constexpr (std::is_pointer_v<V> &&
+                    std::is_class_v<std::remove_cv_t<std::remove_pointer_t<V>>>) {
         using I = std::remove_cv_t<std::remove_pointer_t<V>>;
         if (IsObjectType<I>()) {
           KovBaseUnknown* object = nullptr;
@@ -128,7 +129,7 @@ std::string DescribeOnReturn(A& arg, const void* onEntry) {
     using V = std::remove_cv_t<std::remove_pointer_t<std::remove_pointer_t<P>>>;
     if (!*arg) return "&null";
     if constexpr (std::is_same_v<V, wchar_t>) {
-      // A wide text handed out prints as its text.
+      // A wide text handed out (the caller frees it) prints as its text.
       return "&" + Quote(Utf8Of(KovUnicodeString(*arg)));
     } else if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
       return "&" + KovDescribeValue(**arg);

@@ -3,8 +3,10 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
+#include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovBodies.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
 #include "KovITPSComponent.h"
@@ -91,6 +93,34 @@ void AddAnnotationSet(Part* part) {
   if (!set) return;
   View* front = AddNew<View>(set, "Front View.1", KovMathPlane(), View::Front, 1.0);
   set->SetActiveView(front);
+}
+
+// The bracket's "Front View.1" gets a text on its top face, as the text command leaves one: its
+// toleranced surface, its Z offset on the face, its 2D text with a leader to the face's centre.
+// The set's drafting standard is "ISO".
+void AnnotateBracket(Part* part) {
+  auto* set = dynamic_cast<AnnotationSet*>(part->FindChild("Annotation Set.1"));
+  auto* front = set ? dynamic_cast<View*>(set->FindChild("Front View.1")) : nullptr;
+  ModelObject* top = part->FindChild("Face.Top");
+  const AnnotationKind* kind = FindAnnotationKind("text");
+  if (!front || !top || !kind) return;
+  set->SetProperty(keys::Standard, std::string("ISO"));
+  const IID typeId = IIDFromName(kind->lateType);
+  auto* text = new Annotation("text", "Text.1", kind->lateType, &typeId);
+  if (!text) return;
+  front->AddChild(text);
+  text->Release();
+  text->SetProperty(keys::Z, Height);
+  KovVar<TTRS> surface;
+  surface.Attach(MakeTTRS("TTRS:Face.Top", {top}, 2));
+  if (surface) text->SetTTRSItems({surface});
+  KovVar<DraftingAnnotation> drafting;
+  drafting.Attach(new DraftingAnnotation("Text 2D.1", 70.0, 45.0, kind));
+  if (!drafting) return;
+  drafting->SetProperty(keys::Text, std::string("Machined surface"));
+  if (DraftingLeader* leader = drafting->AddLeader(Length / 2, Width / 2))
+    leader->SetProperty(keys::Symbol, 1LL);
+  text->Host_SetDftAnnotation(drafting.Get());
 }
 
 // An annotation of the front view on the TTRS of one face, with its 2D representation.
@@ -208,6 +238,14 @@ std::pair<std::vector<KovVar<ModelObject>>, std::vector<KovVar<ModelObject>>>
 BuildImportDocuments() {
   NoChangeLog quiet;
   KovVar<Part> bracket = BuildBracket(true);
+  if (bracket) {
+    // What a logical import reroutes onto: the bracket's body, and a geometrical set holding
+    // the bracket's middle plane across its length, about which a copy can be mirrored.
+    AddNew<Body>(bracket.Get(), "PartBody");
+    if (auto* wireframe = AddNew<GeometricalSet>(bracket.Get(), "Geometrical Set.1"))
+      AddNew<ReferencePlane>(wireframe, "Plane.1",
+                             PlaneAt({Length / 2, Width / 2, Height / 2}, {0, 1, 0}, {0, 0, 1}));
+  }
 
   KovVar<Part> cover;
   cover.Attach(new Part("Cover"));
@@ -308,10 +346,16 @@ bool LoadFixture(const std::string& name) {
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
+  } else if (name == "broken-links") {
+    roots.emplace_back(BuildBrokenLinksBracket().Get());
   } else if (name == "annotated") {
     roots.emplace_back(BuildAnnotatedBracket().Get());
-  } else if (name == "assembly") {
+  } else if (name == "assembly" || name == "annotated-assembly") {
     KovVar<Part> bracket = BuildBracket(true);
+    if (name == "annotated-assembly") {
+      NoChangeLog quiet;
+      AnnotateBracket(bracket.Get());
+    }
     roots.emplace_back(BuildBracketAssembly(bracket).Get());
     roots.emplace_back(bracket.Get());
   } else if (name == "import") {

@@ -245,6 +245,7 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetSubTypeId(const IID** id) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
+  unsigned char Host_IsTransferAllowed() override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
@@ -263,6 +264,8 @@ class KOVHOST_API Annotation : public ModelObject,
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the
   // annotation's own so that whoever shows it does not take it over).
   KovRep* Host_GiveRep() override;
+  // A refreshed annotation is rebuilt from what it shows: up to date again.
+  HRESULT Host_RefreshSpec(const KovBaseUnknown_var& context) override;
   ~Annotation() override;
 
   // For tests: the kind and sub-kind identifiers it answers (null: none).

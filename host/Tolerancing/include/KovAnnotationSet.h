@@ -13,6 +13,7 @@
 #include "KovITPSFactory.h"
 #include "KovITPSLightSet.h"
 #include "KovITPSSet.h"
+#include "KovITPSViewFactory.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovModelObject.h"
 #include "KovSpecObject.h"
@@ -29,6 +30,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovITPSViewFactory>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -36,16 +38,23 @@ class KOVHOST_API AnnotationSet : public ModelObject,
       : ModelObject("annotation-set", name, "KovTPSSet") {}
 
   HRESULT Host_GetActiveView(KovITPSView** view) override;
-  HRESULT Host_SetActiveView(KovITPSView* view) override;
+  HRESULT Host_SetActiveView(KovITPSView* view, int) override;
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // The standard is the "standard" property (absent: an empty text); its name is the same
+  // property, "ISO" when it is absent.
+  HRESULT Host_SetStandard(const wchar_t* standard) override;
+  HRESULT Host_GetStandard(wchar_t** standard) override;
+  HRESULT Host_GetStandardName(wchar_t** name) override;
+  // Its annotations, as GetComponents lists them.
+  HRESULT Host_GetObjects(KovIUnknownList** list) override;
+  HRESULT Host_CreateView(const KovMathPlane& plane, int type, KovITPSView** view) override;
   // Shown unless the "hidden" property says otherwise.
   HRESULT Host_GetShowState(unsigned char& shown) override;
   HRESULT Host_SetShowState(unsigned char shown) override;
   // Its annotations are displayed unless the "not-displayed" property says otherwise.
   HRESULT Host_GetVisuForDisplay(unsigned char& displayed) override;
-  HRESULT Host_GetStandardName(wchar_t** name) override;
   // New annotations go to the active view (the first view without one), named by kind and rank.
   HRESULT Host_CreateText(KovITPS** annotation) override;
   HRESULT Host_CreateFlagNote(KovITPS** annotation) override;
@@ -57,6 +66,9 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNoa(KovITPS** annotation) override;
 
   std::vector<View*> GetViews() const;
+  // The name the set gives its next annotation of a kind ("Text.3"): the kinds table's name
+  // followed by one more than the set's annotations of that kind.
+  std::string NextAnnotationName(const std::string& kind) const;
   // Null when no view is active. Activation is a model change (undone with the rest).
   View* GetActiveView() const;
   void SetActiveView(View* view);

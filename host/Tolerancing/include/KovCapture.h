@@ -1,13 +1,15 @@
 // Captures of an annotation set: each shows some views of the set (by name), may be the current
 // one, and holds annotations (by name). Everything lives in the capture's properties, so the dump
 // shows it and undo reverts it. A capture answers its path below its owners (KovIBuildPath), its
-// alias (its name) and a display update, which has nothing to redraw here.
+// alias (its name), a display update, which has nothing to redraw here, and the capture interface
+// the capture annotations answer too.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "KovBuildPathByOwner.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovITPSCapture.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovModelObject.h"
@@ -19,6 +21,7 @@ class View;
 
 class KOVHOST_API Capture : public ModelObject,
                             public Host<KovITPSCapture>,
+                            public Host<KovIPyxCapture>,
                             public Host<KovITPSVisuUpdate>,
                             public BuildPathByOwner {
   KOV_DECLARE_CLASS(Capture)

@@ -1,14 +1,16 @@
 // Set services (numbered Pyx component 23). GetCurrentSet gives the context object of the current
 // editor (or of the editor given); GetActiveSet gives that context's annotation set: with a create
 // flag of 1 a missing set is created (with its front view, active), with 0 it is not and the call
-// fails.
+// fails. GetWorkingSet gives the set new annotations of that context go to: its annotation set,
+// created on demand (without a view) when it has none, the flag then set to 1, else 0.
 #pragma once
 
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 class KovIPyxSet;
 
-#define KovIPyxSetServices_OPS(X)                              \
-  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*)) \
-  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))
+#define KovIPyxSetServices_OPS(X)                                       \
+  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))          \
+  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*)) \
+  X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

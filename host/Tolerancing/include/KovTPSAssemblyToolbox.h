@@ -1,5 +1,7 @@
 // Paths in the editor's assembly context: S_OK when the path is valid there, S_FALSE when it is
 // refused (it goes through a component loaded in visualisation mode), a failure without an editor.
+// DisplayWarningMessageIfNeeded tells the designer what an object made in the assembly context
+// from that path implies; the stand-in shows nothing and answers S_OK.
 #pragma once
 
 #include "KovHostExport.h"
@@ -9,8 +11,9 @@
 class KovFrmEditor;
 class KovPathElement;
 
-#define KovTPSAssemblyToolbox_STATICS(X, C) \
-  X(C, HRESULT, IsPathValid, (KovFrmEditor*, KovPathElement*))
+#define KovTPSAssemblyToolbox_STATICS(X, C)                    \
+  X(C, HRESULT, IsPathValid, (KovFrmEditor*, KovPathElement*)) \
+  X(C, HRESULT, DisplayWarningMessageIfNeeded, (KovFrmEditor*, KovPathElement*), S_OK)
 
 class KOVHOST_API KovTPSAssemblyToolbox {
  public:

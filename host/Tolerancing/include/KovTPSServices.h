@@ -7,6 +7,7 @@
 #include "KovHostExport.h"
 
 class KovBaseUnknown;
+class KovFrmEditor;
 
 namespace kovhost {
 
@@ -16,5 +17,11 @@ class AnnotationSet;
 // The annotation set of a context object (a part), created with its active front view on the
 // XY plane when `create` is set and there is none.
 KOVHOST_API AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create);
+// The set new annotations of a context go to: its annotation set, made (without a view) when
+// `create` is set and there is none; `created` (when given) tells whether it was just made.
+KOVHOST_API AnnotationSet* WorkingSetOf(ModelObject* context, bool create, bool* created = nullptr);
+// The object an editor works in (the current editor when none is given): the leaf of its
+// UI-active path (a placed part stands for the part it places), else the model's root.
+KOVHOST_API ModelObject* EditorContextObject(KovFrmEditor* editor);
 
 }  // namespace kovhost

@@ -385,6 +385,10 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
   return S_OK;
 }
 
+HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  return Host_SetUpToDate(1);
+}
+
 HRESULT Annotation::Host_GetTypeId(const IID** id) {
   if (!id) return E_INVALIDARG;
   *id = _hasType ? &_typeId : nullptr;
@@ -403,6 +407,10 @@ unsigned char Annotation::Host_IsHotPointDisabled() {
 
 unsigned char Annotation::Host_IsModifiable() {
   return Has(keys::NotModifiable) ? 0 : 1;
+}
+
+unsigned char Annotation::Host_IsTransferAllowed() {
+  return Has(keys::NotTransferable) ? 0 : 1;
 }
 
 std::string Annotation::DumpDetails() const {

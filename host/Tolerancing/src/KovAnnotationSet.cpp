@@ -4,6 +4,7 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovDescribe.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
@@ -38,7 +39,7 @@ HRESULT AnnotationSet::Host_GetActiveView(KovITPSView** view) {
   return HandOut(GetActiveView(), view);
 }
 
-HRESULT AnnotationSet::Host_SetActiveView(KovITPSView* view) {
+HRESULT AnnotationSet::Host_SetActiveView(KovITPSView* view, int) {
   auto* v = dynamic_cast<View*>(AsObject(view));
   if (!v || v->Owner() != this) return E_INVALIDARG;
   SetActiveView(v);
@@ -53,13 +54,16 @@ HRESULT AnnotationSet::Host_GetDisplayObject(KovBaseUnknown** display) {
 }
 
 namespace {
-// The 2D representations and leaders under each annotation are never annotations: the kind
-// says so without the cast, which a walk of a large set would pay for each of them.
+// The 2D representations and leaders under each annotation, and the toleranced surfaces and
+// their elements the set holds, are never annotations: the kind says so without the cast, which
+// a walk of a large set would pay for each of them.
 bool MayBeAnnotation(const ModelObject* object) {
-  return object->Kind() != "drafting" && object->Kind() != "leader";
+  const std::string& kind = object->Kind();
+  return kind != "drafting" && kind != "leader" && kind != "ttrs" && kind != "rge";
 }
 
-void CollectAnnotations(ModelObject* object, TPSList& list) {
+template <class List>
+void CollectAnnotations(ModelObject* object, List& list) {
   for (ModelObject* child : object->Children()) {
     if (!MayBeAnnotation(child)) continue;
     if (auto* annotation = dynamic_cast<Annotation*>(child)) list.Append(annotation);
@@ -86,6 +90,66 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
   return S_OK;
 }
 
+HRESULT AnnotationSet::Host_GetObjects(KovIUnknownList** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  auto* objects = new UnknownList();
+  if (!objects) return E_OUTOFMEMORY;
+  CollectAnnotations(this, *objects);
+  *list = objects;
+  return S_OK;
+}
+
+// ---- the drafting standard ----------------------------------------------------------------
+
+HRESULT AnnotationSet::Host_SetStandard(const wchar_t* standard) {
+  const std::string text = Utf8Of(KovUnicodeString(standard));
+  if (text.empty())
+    RemoveProperty(keys::Standard);
+  else
+    SetProperty(keys::Standard, text);
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetStandard(wchar_t** standard) {
+  if (!standard) return E_INVALIDARG;
+  *standard = KovUnicodeString(Text(keys::Standard)).ConvertToWCharCopy();
+  return *standard ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
+  if (!name) return E_INVALIDARG;
+  *name = KovUnicodeString(Text(keys::Standard, "ISO")).ConvertToWCharCopy();
+  return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+// ---- its view factory -----------------------------------------------------------------------
+
+HRESULT AnnotationSet::Host_CreateView(const KovMathPlane& plane, int type, KovITPSView** view) {
+  if (!view) return E_INVALIDARG;
+  *view = nullptr;
+  struct Named {
+    int type;
+    const char* name;
+  };
+  static constexpr Named kNames[] = {{View::Front, "Front View."},
+                                     {View::Section, "Section View."},
+                                     {View::SectionCut, "Section Cut."},
+                                     {View::Axonometric, "Axonometric View."}};
+  const Named* named = nullptr;
+  for (const Named& n : kNames)
+    if (n.type == type) named = &n;
+  if (!named) return E_INVALIDARG;
+  int sameType = 0;
+  for (View* v : GetViews())
+    if (v->GetViewType() == type) ++sameType;
+  auto* made = new View(named->name + std::to_string(sameType + 1), plane, type);
+  if (!made) return E_OUTOFMEMORY;
+  AddChild(made);
+  *view = made;
+  return S_OK;
+}
+
 }  // namespace kovhost
 
 namespace kovhost {
@@ -97,17 +161,6 @@ HRESULT AnnotationSet::Host_GetShowState(unsigned char& shown) {
 
 HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
   if (Has(keys::NotDisplayed)) displayed = 0;
-  return S_OK;
-}
-
-HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
-  if (!name) return E_INVALIDARG;
-  const std::string standard = Text(keys::Standard, "ISO");
-  auto* copy = new wchar_t[standard.size() + 1];
-  for (std::size_t i = 0; i < standard.size(); ++i)
-    copy[i] = static_cast<wchar_t>(static_cast<unsigned char>(standard[i]));
-  copy[standard.size()] = L'\0';
-  *name = copy;
   return S_OK;
 }
 
@@ -131,6 +184,12 @@ int CountKind(const ModelObject* object, const std::string& kind) {
 }
 }  // namespace
 
+std::string AnnotationSet::NextAnnotationName(const std::string& kind) const {
+  const AnnotationKind* row = FindAnnotationKind(kind);
+  return std::string(row && row->named ? row->named : kind.c_str()) + "." +
+         std::to_string(CountKind(this, kind) + 1);
+}
+
 HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   if (!annotation) return E_INVALIDARG;
   *annotation = nullptr;
@@ -142,9 +201,7 @@ HRESULT AnnotationSet::NewAnnotation(const char* kind, KovITPS** annotation) {
   // The kind identifier is the host's class identifier of the kind, else the late type's:
   // annotations of one kind compare equal.
   const IID typeId = row->typeId ? *row->typeId : IIDFromName(row->lateType);
-  auto* made = new Annotation(
-      kind, std::string(row->named) + "." + std::to_string(CountKind(this, kind) + 1),
-      row->lateType, &typeId);
+  auto* made = new Annotation(kind, NextAnnotationName(kind), row->lateType, &typeId);
   if (!made) return E_OUTOFMEMORY;
   view->AddChild(made);
   *annotation = made;

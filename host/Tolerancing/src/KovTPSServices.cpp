@@ -1,6 +1,6 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the editor's
-// two setting controllers and the view model services (the placement services, 25 among them,
-// have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the
+// annotation services (Pyx 0), the editor's two setting controllers and the view model services
+// (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
@@ -11,6 +11,7 @@
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIPyxAnnotationServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -36,6 +37,7 @@
 #include "KovSettingRepository.h"
 #include "KovTPSLists.h"
 #include "KovTTRS.h"
+#include "KovTTRSFactories.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -51,18 +53,67 @@ AnnotationSet* FindOrCreateAnnotationSet(ModelObject* context, bool create) {
   return set;
 }
 
+AnnotationSet* WorkingSetOf(ModelObject* context, bool create, bool* created) {
+  if (created) *created = false;
+  if (!context) return nullptr;
+  for (ModelObject* child : context->Children())
+    if (auto* set = dynamic_cast<AnnotationSet*>(child)) return set;
+  if (!create) return nullptr;
+  auto* set = AddNew<AnnotationSet>(context, "Annotation Set.1");
+  if (set && created) *created = true;
+  return set;
+}
+
+ModelObject* EditorContextObject(KovFrmEditor* editor) {
+  ModelObject* found = nullptr;
+  if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+  if (editor && editor->GetUIActiveObject().GetSize() > 0)
+    found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
+  if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
+  if (!found && HostInstance::Current()) found = Model::Current().Root();
+  return found;
+}
+
 namespace {
 
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
  public:
-  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int, KovIUnknownList** list, int) override {
+  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int mode, KovIUnknownList** list, int) override {
     if (!list) return E_INVALIDARG;
+    *list = nullptr;
     auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
     if (!t) return E_FAIL;
-    auto* rges = new UnknownList();
-    if (!rges) return E_OUTOFMEMORY;
-    for (RGE* rge : t->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
-    *list = rges;
+    return Answer(mode == 3 ? t->AllRGEs() : t->GetRGEs(), list);
+  }
+  HRESULT Host_GetTTRSUsers(KovITTRS* ttrs, KovITPSList** users, int) override {
+    if (!users) return E_INVALIDARG;
+    *users = nullptr;
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_FAIL;
+    auto* made = new TPSList();
+    if (!made) return E_OUTOFMEMORY;
+    for (Annotation* annotation : AnnotationsUsing(t)) made->Append(annotation);
+    *users = made;
+    return S_OK;
+  }
+  HRESULT Host_GetRGEsOfElement(KovBaseUnknown* element, KovIUnknownList** list) override {
+    if (!list) return E_INVALIDARG;
+    *list = nullptr;
+    KovBaseUnknown* object =
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr;
+    if (auto* rge = dynamic_cast<RGE*>(object)) return Answer({rge}, list);
+    if (auto* ttrs = dynamic_cast<TTRS*>(object)) return Answer(ttrs->AllRGEs(), list);
+    auto* geometry = dynamic_cast<ModelObject*>(object);
+    if (!geometry) return E_FAIL;
+    return Answer(RGEsOn(geometry), list);
+  }
+
+ private:
+  static HRESULT Answer(const std::vector<RGE*>& rges, KovIUnknownList** list) {
+    auto* made = new UnknownList();
+    if (!made) return E_OUTOFMEMORY;
+    for (RGE* rge : rges) made->Append(static_cast<KovIRGE*>(rge));
+    *list = made;
     return S_OK;
   }
 };
@@ -259,30 +310,63 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
   // The element's path runs from its root down its owners.
   HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*,
                                 KovPathElement** path) override {
+    return Host_GetElementPath(element, path);
+  }
+  HRESULT Host_GetElementPath(KovBaseUnknown* element, KovPathElement** path) override {
     if (!path) return E_INVALIDARG;
     *path = nullptr;
-    auto* object = dynamic_cast<ModelObject*>(element);
+    auto* object = dynamic_cast<ModelObject*>(
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr);
     if (!object) return E_FAIL;
     std::vector<ModelObject*> chain;
     for (ModelObject* o = object; o; o = o->Owner()) chain.insert(chain.begin(), o);
     *path = Model::NewPath(chain);
     return *path ? S_OK : E_FAIL;
   }
+  // What a surface or an element reaches goes to the editor's highlighted set.
+  HRESULT Host_HighlightTTRSGeometry(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    for (RGE* rge : t->AllRGEs())
+      if (ModelObject* geometry = rge->Geometry()) editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  HRESULT Host_HighlightRGEGeometry(KovIRGE* rge, KovFrmEditor* editor) override {
+    auto* r = dynamic_cast<RGE*>(AsObject(rge));
+    if (!r) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    ModelObject* geometry = r->Geometry();
+    if (!geometry) return S_FALSE;
+    editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  // The product is the part the editor works in (the leaf of its UI-active path, a placed part
+  // standing for the part it places), else the model's root.
+  HRESULT Host_GetTTRSFactory(KovFrmEditor* editor, int, KovITTRSFactory** ttrsFactory,
+                              KovIRGEFactory** rgeFactory, KovBaseUnknown** product,
+                              int&) override {
+    if (!ttrsFactory || !rgeFactory || !product) return E_INVALIDARG;
+    *product = nullptr;
+    ModelObject* part = EditorContextObject(editor);
+    if (!part || !MakeTTRSFactories(part, ttrsFactory, rgeFactory)) return E_FAIL;
+    *product = part;
+    part->AddRef();
+    return S_OK;
+  }
 };
+
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  // The context is the object the editor works in: the leaf of its UI-active path (a placed part
-  // stands for the part it places), else the model's root.
+  // The context is the object the editor works in (EditorContextObject).
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    ModelObject* found = nullptr;
-    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
-    if (editor && editor->GetUIActiveObject().GetSize() > 0)
-      found = dynamic_cast<ModelObject*>(editor->GetUIActiveObject().GetLeaf());
-    if (auto* instance = dynamic_cast<ProductInstance*>(found)) found = instance->GetReference();
-    if (!found && HostInstance::Current()) found = Model::Current().Root();
+    ModelObject* found = EditorContextObject(editor);
     if (!found) return E_FAIL;
     *context = found;
     found->AddRef();
@@ -292,6 +376,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     if (!set) return E_INVALIDARG;
     return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
                    set);
+  }
+  HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
+                             unsigned char& created) override {
+    created = 0;
+    if (!set) return E_INVALIDARG;
+    *set = nullptr;
+    bool made = false;
+    AnnotationSet* found = WorkingSetOf(dynamic_cast<ModelObject*>(context), true, &made);
+    if (!found) return E_FAIL;
+    created = made ? 1 : 0;
+    return HandOut(found, set);
   }
 };
 
@@ -339,6 +434,41 @@ class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSView
     locked = v->IsLocked() ? 1 : 0;
     return S_OK;
   }
+  HRESULT Host_CreateProjectedView(KovITPSView* mother, int code, KovITPSView** made,
+                                   KovIPyxSet* set, int) override {
+    if (made) *made = nullptr;
+    auto* from = dynamic_cast<View*>(AsObject(mother));
+    auto* owner = dynamic_cast<AnnotationSet*>(AsObject(set));
+    if (!from || !owner || !made) return E_INVALIDARG;
+    const KovMathPlane& plane = from->GetPlane();
+    const KovMathVector u(plane.GetFirstDirection());
+    const KovMathVector v(plane.GetSecondDirection());
+    const KovMathVector n(plane.GetNormal());
+    struct Projection {
+      int code;
+      const char* name;
+      KovMathVector first;
+      KovMathVector second;
+    };
+    const Projection projections[] = {{4, "Top View.", u, n * -1.0},
+                                      {5, "Bottom View.", u, n},
+                                      {3, "Right View.", n * -1.0, v},
+                                      {2, "Left View.", n, v},
+                                      {6, "Rear View.", u * -1.0, v}};
+    const Projection* chosen = nullptr;
+    for (const Projection& p : projections)
+      if (p.code == code) chosen = &p;
+    if (!chosen) return E_INVALIDARG;
+    int sameType = 0;
+    for (View* existing : owner->GetViews())
+      if (existing->GetViewType() == code) ++sameType;
+    auto* view = AddNew<View>(owner, chosen->name + std::to_string(sameType + 1),
+                              KovMathPlane(plane.GetOrigin(), chosen->first, chosen->second), code);
+    if (!view) return E_FAIL;
+    *made = view;
+    view->AddRef();
+    return S_OK;
+  }
 };
 
 // "KovTPSJournalingTools": every call is journaled by its host form; the record of a toleranced
@@ -360,6 +490,7 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
 KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)

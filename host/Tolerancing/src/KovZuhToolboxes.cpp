@@ -73,8 +73,11 @@ HRESULT KovZuhViewCreationToolbox::Host_CreateCaptureIfNeeded(KovFrmEditor*, int
   return S_OK;
 }
 
+// The view is the deepest one of the path: a path picked on an annotation ends below its view.
 HRESULT KovZuhViewCreationToolbox::Host_ActivateView(KovPathElement* viewPath) {
-  auto* view = viewPath ? dynamic_cast<kovhost::View*>(viewPath->GetLeaf()) : nullptr;
+  kovhost::View* view = nullptr;
+  for (int i = viewPath ? viewPath->GetSize() - 1 : -1; i >= 0 && !view; --i)
+    view = dynamic_cast<kovhost::View*>((*viewPath)[i]);
   kovhost::AnnotationSet* set = SetOfView(view);
   if (!set) return E_INVALIDARG;
   set->SetActiveView(view);

@@ -32,6 +32,17 @@ TEST_F(ActivateTest, TheOneSelectedViewBecomesActive) {
   EXPECT_TRUE(Logged("error").empty());
 }
 
+// The view agent takes any path holding a view: an annotation's path ends below its view, which
+// is the one activated.
+TEST_F(ActivateTest, ASelectedAnnotationActivatesItsView) {
+  kovhost::NewAnnotation(second, "text", "Text.3", "KovTPSText");
+  designer.select({"Bracket/Annotation Set.1/Section View.1/Text.3"});
+  designer.start("KovTPSCmdActivateView");
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(Active(), "Section View.1");
+  EXPECT_TRUE(Logged("error").empty());
+}
+
 struct NotOneCase {
   const char* name;
   std::vector<std::string> selection;

@@ -4,13 +4,16 @@
 
 #include <map>
 
+#include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovFixtures.h"
 #include "KovGeometry.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
+#include "KovModelKeys.h"
 #include "KovSketch.h"
+#include "KovTTRS.h"
 #include "KovView.h"
 
 namespace {
@@ -141,6 +144,25 @@ TEST_F(HostTest, AssemblyPlacesTheOneBracketTwiceInTwoLoadModes) {
   EXPECT_EQ(Model::Current().Root(), product);
 }
 
+TEST_F(HostTest, TheAnnotatedAssemblyShowsTheBracketsTextThroughBothInstances) {
+  ASSERT_TRUE(kovhost::LoadFixture("annotated-assembly"));
+  auto* set = Find<kovhost::AnnotationSet>("Bracket/Annotation Set.1");
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->Text(kovhost::keys::Standard), "ISO");
+  auto* text = Find<kovhost::Annotation>("Bracket/Annotation Set.1/Front View.1/Text.1");
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->TTRSItems().size(), 1u);
+  ASSERT_EQ(text->TTRSItems()[0]->GetRGEs().size(), 1u);
+  EXPECT_EQ(text->TTRSItems()[0]->GetRGEs()[0]->Geometry(),
+            Find<kovhost::Face>("Bracket/Face.Top"));
+  EXPECT_EQ(text->Drafting()->Text(kovhost::keys::Text), "Machined surface");
+  EXPECT_EQ(
+      Find<kovhost::Annotation>("Bracket Assembly/Bracket.2/Annotation Set.1/Front View.1/Text.1"),
+      text);
+  EXPECT_EQ(Model::Current().Root(), Find<kovhost::Product>("Bracket Assembly"));
+  EXPECT_EQ(Find<kovhost::Product>("Bracket Assembly")->Children().size(), 2u);
+}
+
 TEST_F(HostTest, UnknownFixtureLeavesTheModelAlone) {
   ASSERT_TRUE(kovhost::LoadFixture("bare"));
   kovhost::ModelObject* before = Model::Current().Root();
@@ -160,6 +182,7 @@ TEST_F(HostTest, BuildingFixturesRecordsNoChangeButLaterChangesAreRecorded) {
   CountingLog log;
   kovhost::SetChangeLog(&log);
   ASSERT_TRUE(kovhost::LoadFixture("assembly"));
+  ASSERT_TRUE(kovhost::LoadFixture("annotated-assembly"));
   EXPECT_EQ(log.count, 0);
   EXPECT_EQ(kovhost::GetChangeLog(), &log);
   Find<kovhost::ProductInstance>("Bracket Assembly/Bracket.2")->ChangeLoadMode(2);

@@ -35,6 +35,7 @@
 #include "KovInterfaceRegistry.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovPathElement.h"
 #include "KovTTRS.h"
 #include "KovUndo.h"
 #include "KovView.h"
@@ -400,10 +401,14 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
        [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
        {&IID_KovIDftComplexText, &IID_KovIModelEvents}},
       {"Target 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumTarget(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
        {&IID_KovIDftDatumTarget}},
       {"Datum 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumFeature(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
        {&IID_KovIDftDatumFeature}},
       {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
       {"GDT 2D.2",
@@ -421,6 +426,30 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
       EXPECT_EQ(Answers(made.Get(), *iid), expected)
           << c.made << " " << kovhost::FindInterface(*iid)->name;
     }
+  }
+}
+
+// A datum feature and a datum target are made at their position with one leader ending at the
+// anchor.
+TEST_F(AnnotationModelTest, DatumsAndTargetsComeWithTheirLeaderToTheAnchor) {
+  KovIAnnFactory_var factory(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  ASSERT_TRUE(factory);
+  using Make =
+      HRESULT (KovIAnnFactory::*)(const KovMathPoint2D&, const KovMathPoint2D&, KovBaseUnknown**);
+  for (Make make : {&KovIAnnFactory::CreateDatumFeature, &KovIAnnFactory::CreateDatumTarget}) {
+    KovVar<KovBaseUnknown> made;
+    ASSERT_EQ((factory.Get()->*make)(KovMathPoint2D(1, 2), KovMathPoint2D(30, 40), made.Out()),
+              S_OK);
+    auto* drafting = dynamic_cast<kovhost::DraftingAnnotation*>(made.Get());
+    ASSERT_NE(drafting, nullptr);
+    double x = 0, y = 0;
+    static_cast<KovIDrwAnnotation*>(drafting)->GetPosition(x, y);
+    EXPECT_EQ(KovMathPoint2D(x, y).DistanceTo(KovMathPoint2D(30, 40)), 0.0);
+    ASSERT_EQ(drafting->Leaders().size(), 1u);
+    KovMathPoint2D anchor;
+    drafting->Leaders()[0]->GetAnchorPoint(anchor);
+    EXPECT_EQ(anchor.DistanceTo(KovMathPoint2D(1, 2)), 0.0);
   }
 }
 
@@ -494,6 +523,24 @@ TEST_F(AnnotationModelTest, AnAnnotationWithADefaultModeIsADefaultAnnotation) {
                                        ": KovITPSDefaultAnnotation::GetMode(1)"});
     EXPECT_TRUE(KovComCmp(defaults, object));
   }
+}
+
+// A path's searches, which ask before they query, find what an annotation's kind adds, and only
+// while the kind adds it.
+TEST_F(AnnotationModelTest, APathFindsWhatTheAnnotationsKindAdds) {
+  kovhost::Annotation* annotation = kovhost::NewAnnotation(view, "text", "Default", "KovTPSText");
+  KovPathElement_var path;
+  path.Attach(kovhost::Model::NewPath(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Default").chain));
+  ASSERT_TRUE(path);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>());
+  annotation->SetProperty("default-mode", 1LL);
+  KovVar<KovITPSDefaultAnnotation> found = path->FindElement<KovITPSDefaultAnnotation>();
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(KovComCmp(found, static_cast<kovhost::ModelObject*>(annotation)));
+  EXPECT_TRUE(path->Search<KovITPSDefaultAnnotation>());
+  Script().RemoveInterface(annotation, IID_KovITPSDefaultAnnotation);
+  EXPECT_FALSE(path->FindElement<KovITPSDefaultAnnotation>()) << "a script took it away";
 }
 
 }  // namespace
