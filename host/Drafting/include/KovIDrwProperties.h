@@ -8,9 +8,11 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
+// SetTextSubMode is recorded (the flag note command sets 7).
 #define KovIDrwTextProperties_OPS(X) \
   X(HRESULT, SetTextMode, (int))     \
   X(HRESULT, GetTextMode, (int&))    \
+  X(HRESULT, SetTextSubMode, (int))  \
   X(HRESULT, SetTextOption, (int))   \
   X(int, QueryTextOrientation, ())
 KOV_HOST_INTERFACE(KovIDrwTextProperties, KovBaseUnknown)
