@@ -37,6 +37,7 @@
 #include "KovITPSAssociativeVisu.h"
 #include "KovITPSComponent.h"
 #include "KovITPSContextServices.h"
+#include "KovITPSFlagNote.h"
 #include "KovITPSLeaderBuilder.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSSemanticStatus.h"

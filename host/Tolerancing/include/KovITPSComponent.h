@@ -17,10 +17,6 @@ KOV_HOST_INTERFACE_IID(KovITPSRoughness, KovBaseUnknown,
 #define KovITPSText_OPS(X)
 KOV_HOST_INTERFACE(KovITPSText, KovBaseUnknown)
 
-// A flag note; its identifier is a flag note's kind identifier.
-#define KovITPSFlagNote_OPS(X)
-KOV_HOST_INTERFACE(KovITPSFlagNote, KovBaseUnknown)
-
 // An annotation rebuilt from what it shows after it was moved (KovITPSAnnotationGenerator).
 #define KovITPSRegenerable_OPS(X)
 KOV_HOST_INTERFACE(KovITPSRegenerable, KovBaseUnknown)

@@ -38,5 +38,6 @@ class KovPathElement;
     (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
   X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))    \
   X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
-  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))
+  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*)) \
+  X(HRESULT, EndCreation, (KovITPS*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

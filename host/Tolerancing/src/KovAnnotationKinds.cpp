@@ -21,13 +21,15 @@ extern const KindFamily DefaultFamily;       // every kind, as a default annotat
 extern const KindFamily PresentationFamily;  // every kind, as a presentation of another
 extern const KindFamily AssociationFamily;   // every kind: its group, its dimension visualisation
 extern const KindFamily LinkFamily;          // every kind: the slaves of its position links
+extern const KindFamily StandardFamily;      // every kind: the drafting standard of its set
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily,      &DatumFamily,        &ToleranceFamily,  &RoughnessFamily,
-    &DimensionFamily, &NoaFamily,          &CaptureFamily,    &SemanticFamily,
-    &DefaultFamily,   &PresentationFamily, &AssociationFamily, &LinkFamily};
+    &TextFamily,      &DatumFamily,        &ToleranceFamily,   &RoughnessFamily,
+    &DimensionFamily, &NoaFamily,          &CaptureFamily,     &SemanticFamily,
+    &DefaultFamily,   &PresentationFamily, &AssociationFamily, &StandardFamily,
+    &LinkFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {
