@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../KovHoxUtilities/OnAnnotationTestSupport.h"
+#include "KovDbcAssocInfosDim.h"
 #include "KovModelKeys.h"
 #include "KovTPSCmdLinks.h"
 
@@ -129,6 +130,70 @@ TEST_F(LinkCommandsTest, TheEntryCommandEndsWithItsAddCommand) {
   designer.cancel();
   designer.run();
   EXPECT_EQ(entry.Get(), nullptr);
+}
+
+// The projecting mode of a link to an annotation: the position command's 0, the orientation
+// command's 1, unless the pick's dimension information gives one; with mode 2 the position
+// command has the host's position manager place the annotation first and links with 0.
+TEST_F(LinkCommandsTest, ALinkToAnAnnotationTakesThePicksProjectingMode) {
+  ShareSurface("Datum.1", "Roughness.1");
+  struct Row {
+    const char* command;
+    int infoMode;  // -1: no dimension information
+    int mode;
+    bool manager;
+  } rows[] = {
+      {"KovTPSCmdPosLink", -1, 0, false}, {"KovTPSCmdPosLink", 1, 1, false},
+      {"KovTPSCmdPosLink", 2, 0, true},   {"KovTPSCmdOriLink", -1, 1, false},
+      {"KovTPSCmdOriLink", 0, 0, false},  {"KovTPSCmdOriLink", 2, 2, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.command) + " " + std::to_string(row.infoMode));
+    ASSERT_NE(designer.start(row.command), nullptr);
+    ASSERT_TRUE(designer.pick(InView("Datum.1")));
+    KovVar<KovDbcAssocInfosDim> info;
+    if (row.infoMode >= 0) info.Attach(new KovDbcAssocInfosDim(row.infoMode));
+    const std::size_t mark = Journal().Mark();
+    ASSERT_TRUE(PickAnnotation("Roughness.1", nullptr, info.Get()));
+    const std::string expected = "*CreateAssociativePosition(Datum.1, " +
+                                 std::to_string(row.mode) + ", 1, 0, Roughness.1,*";
+    EXPECT_TRUE(Journal().HasSubsequence({expected}, {"CreateAssociativePosition"}))
+        << ::testing::PrintToString(Journal().LinesSince(mark, {"CreateAssociativePosition"}));
+    EXPECT_EQ(!Journal().LinesSince(mark, {"KovDbcAnnotPositionMng::Run"}).empty(), row.manager);
+    ASSERT_TRUE(designer.undo());
+  }
+}
+
+// Repeat mode: the command stays for the next pair; the orientation command reaches its second
+// state although its annotation action answers false.
+TEST_F(LinkCommandsTest, RepeatModeStaysForTheNextPair) {
+  ASSERT_TRUE(designer.repeat("KovTPSCmdAddOriLink"));
+  ASSERT_NE(designer.start("KovTPSCmdAddOriLink"), nullptr);
+  for (const char* annotation : {"Roughness.1", "Datum.1"}) {
+    SCOPED_TRACE(annotation);
+    ASSERT_TRUE(designer.pick(InView(annotation)));
+    ASSERT_TRUE(designer.pick("Bracket/Face.Left"));
+    EXPECT_NE(designer.activeCommand(), nullptr);
+    EXPECT_EQ(Property(annotation, kovhost::keys::OrientedOn), "TTRS:Face.Left");
+  }
+  designer.cancel();
+}
+
+// A removal that fails subscribes the link again, says so in the log and leaves no undo step; the
+// transaction is closed all the same.
+TEST_F(LinkCommandsTest, AFailedRemovalSubscribesTheLinkAgain) {
+  const std::string before = kovhost::DumpModel();
+  designer.select({InView("Text.1")});
+  Script().Answer("KovIDrwAnnotation::RemovePositionLink").Status(E_FAIL);
+  const std::size_t mark = Journal().Mark();
+  designer.start("KovTPSCmdPosLink", KovString("Delete"));
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"*Unsubscribe()", "*RemovePositionLink()", "*Subscribe()", "*KovAfrCommitTransaction(*"},
+      {"Unsubscribe", "Subscribe", "RemovePositionLink", "KovAfrCommitTransaction"}))
+      << ::testing::PrintToString(Journal().LinesSince(mark, {"Subscribe", "RemovePositionLink"}));
+  EXPECT_TRUE(Journal().LinesSince(mark, {"KovUndoCommand::Create"}).empty());
+  EXPECT_FALSE(Logged("error").empty());
+  EXPECT_EQ(kovhost::DumpModel(), before);
 }
 
 }  // namespace
