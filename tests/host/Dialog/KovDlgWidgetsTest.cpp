@@ -129,6 +129,19 @@ TEST_F(Widgets, ASpinnerKeepsItsValueInRange) {
   EXPECT_EQ(listener->heard.size(), 2u);
 }
 
+// A spinner given a length unit keeps metres and shows, and takes, the number in its unit; one
+// without a unit the host knows shows its value as it is.
+TEST_F(Widgets, ASpinnerWithALengthUnitShowsAndTakesTheNumberInIt) {
+  auto* spinner = new KovDlgSpinner(window, "EditorOfSet", 0x60000);
+  spinner->SetUnit(48);
+  spinner->SetValue(0.254, 0);
+  EXPECT_NE(DumpUi().find("spinner \"EditorOfSet\" value 10.0000 unit 48"), std::string::npos);
+  EXPECT_EQ(Ui("Panel/EditorOfSet type 5"), "");
+  EXPECT_NEAR(spinner->GetValue(), 0.127, 1e-12);
+  spinner->SetUnit(44);
+  EXPECT_NE(DumpUi().find("spinner \"EditorOfSet\" value 0.1270"), std::string::npos);
+}
+
 TEST_F(Widgets, CheckingARadioSwitchesItsSiblingsOffAndNotifiesItAlone) {
   auto* frame = new KovDlgFrame(window, "Sides", 0);
   auto* lower = new KovDlgRadioButton(frame, "Lower", 0);

@@ -1,6 +1,7 @@
 // The services the creation on a picked annotation reads back, on the annotated bracket: the
 // fixture itself, groups made and ordered by position links, the anchor in a checked plane, the
-// elements a dimension visualisation measures, and the set's standard.
+// elements a dimension visualisation measures, the set's standard, links kept with their slaves
+// and the automatic grouping rule.
 #include <gtest/gtest.h>
 
 #include "KovAnnotation.h"
@@ -9,6 +10,7 @@
 #include "KovHostTest.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIPyxAutoGrouping.h"
 #include "KovIPyxSet.h"
 #include "KovITPS.h"
 #include "KovITPSAnnotationGroup.h"
@@ -24,6 +26,8 @@
 #include "KovModelKeys.h"
 #include "KovTPSLists.h"
 #include "KovTTRS.h"
+#include "KovUndo.h"
+#include "KovView.h"
 
 namespace {
 
@@ -193,6 +197,74 @@ TEST_F(PositionLinkServicesTest, PlacementDimensionVisuAndStandardAnswersReadBac
   info->GetDimensionVisuInfo(wanted, visuType, subtype);
   EXPECT_EQ(wanted, 1);
   EXPECT_EQ(visuType, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Links are kept: a father and the slaves are answered from them, undo takes a link back with its
+// slave, and a slave deleted leaves its master's slaves.
+TEST_F(PositionLinkServicesTest, LinksAreKeptAndUndoneWithTheirSlaves) {
+  kovhost::Annotation* datum = Annotation("Datum.1");
+  kovhost::Annotation* target = Annotation("Datum Target.1");
+  const unsigned int linking = KovAfrNewTransaction("link");
+  Link(target, datum, 1);
+  KovAfrCommitTransaction(linking);
+  KovVar<KovBaseUnknown> father;
+  ASSERT_EQ(target->Host_GetFather(father.Out()), S_OK);
+  EXPECT_EQ(kovhost::AsObject(father.Get()), static_cast<kovhost::ModelObject*>(datum));
+  ASSERT_EQ(datum->Slaves().size(), 1u);
+  EXPECT_EQ(datum->Slaves()[0], target);
+  KovAfrExecuteUndo(1);
+  EXPECT_TRUE(datum->Slaves().empty());
+  EXPECT_EQ(target->LinkTarget(kovhost::Annotation::LinkKind::Position), nullptr);
+  EXPECT_FALSE(target->Has(kovhost::keys::PositionedOn));
+  // A slave that leaves the model is no slave any more.
+  Link(target, datum, 1);
+  KovVar<kovhost::Annotation> held(target);
+  target->Owner()->RemoveChild(target);
+  EXPECT_TRUE(datum->Slaves().empty());
+}
+
+// The automatic grouping rule: the group keeps the listed annotations of the first one's view, in
+// order; creating it stacks each below the previous and links it to the first, in one group.
+TEST_F(PositionLinkServicesTest, TheAutomaticGroupingRule) {
+  KovVar<KovIPyxAutoGrouping> grouping;
+  ASSERT_EQ(KovPyxInstantiateComponent(KovPyxComponent_AutomaticGrouping,
+                                       KovIPyxAutoGrouping::ClassId(),
+                                       reinterpret_cast<void**>(grouping.Out())),
+            S_OK);
+  auto* other = new kovhost::View("Other View", KovMathPlane(), kovhost::View::Front);
+  kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf()->AddChild(other);
+  other->Release();
+  kovhost::Annotation* away = kovhost::NewAnnotation(other, "text", "Away.1", "KovTPSText");
+  KovITPSList* list = nullptr;
+  for (kovhost::Annotation* a : {Annotation("Roughness.1"), away, Annotation("Datum.1"),
+                                 Annotation("Datum Target.1")})
+    ASSERT_EQ(grouping->AddTPS(Tps(a), &list, 0), S_OK);
+  KovVar<KovITPSList> held;
+  held.Attach(list);
+  KovVar<KovITPSList> group;
+  ASSERT_EQ(grouping->ComputeGroup(list, group.Out()), S_OK);
+  int count = 0;
+  group->GetCount(&count);
+  EXPECT_EQ(count, 3) << "the annotation of another view is left out";
+  const std::string before = kovhost::DumpModel();
+  ASSERT_EQ(grouping->ApplyGroup(group.Get()), S_OK);
+  EXPECT_EQ(kovhost::DumpModel(), before);
+  ASSERT_EQ(grouping->CreateGroup(group.Get()), S_OK);
+  double x = 0.0, y = 0.0;
+  Annotation("Datum Target.1")->Drafting()->Host_GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(x, 20.0);
+  EXPECT_DOUBLE_EQ(y, 30.0) << "two boxes of 5 below Roughness.1 at 40";
+  EXPECT_EQ(Annotation("Datum Target.1")->Text(kovhost::keys::PositionedOn), "Roughness.1");
+  EXPECT_EQ(Members(Annotation("Datum.1")),
+            (std::vector<std::string>{"Roughness.1", "Datum.1", "Datum Target.1"}));
+  KovVar<KovITPSList> single;
+  KovCreateKovITPSList(nullptr, single.Out());
+  single->Add(0, Tps(Annotation("Roughness.1")));
+  EXPECT_EQ(grouping->CreateGroup(single.Get()), E_FAIL);
 }
 
 }  // namespace
