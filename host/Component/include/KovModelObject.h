@@ -88,8 +88,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   // What the object places, for an instance of a product: paths through it go on into that
   // object's children, as if it were in the path. Null for every other object.
   virtual ModelObject* PlacedObject() const { return nullptr; }
-  // What the object shows in 2D, for an annotation: its drafting representation, whose
-  // interfaces a path's search and an agent's type find on the annotation. Null for every other.
+  // What the object shows in 2D, for an annotation: its drafting representation, whose 2D
+  // annotation and markupable interfaces a path's search and an agent's type find on the
+  // annotation. Null for every other.
   virtual ModelObject* Representation2D() const { return nullptr; }
 
   // A model object whose implementation is gone answers IsNull.

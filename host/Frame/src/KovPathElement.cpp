@@ -4,6 +4,8 @@
 #include "KovDescribe.h"
 #include "KovFillDictionary.h"
 #include "KovHostInterface.h"
+#include "KovIDrwAnnotation.h"
+#include "KovIDrwMarkupable.h"
 #include "KovMetaClass.h"
 #include "KovModelObject.h"
 
@@ -179,8 +181,9 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
   auto* model = dynamic_cast<ModelObject*>(identity);
   if (!model) return false;
   if (model->AnswersKindInterface(iid)) return true;
-  // An annotation answers what its 2D representation answers (its QueryInterface hands it on):
-  // a pick on a shown annotation is a pick on what it draws.
+  // A shown annotation is, for whoever looks for the 2D annotation or a 2D element to link to, its
+  // 2D representation (its QueryInterface hands these on): a pick on it is a pick on what it draws.
+  if (!(iid == IID_KovIDrwAnnotation) && !(iid == IID_KovIDrwMarkupable)) return false;
   ModelObject* shown = model->Representation2D();
   if (!shown || shown == model || !AnswersInterface(shown, iid)) return false;
   const InterfaceInfo* info = FindInterface(iid);
