@@ -95,8 +95,7 @@ void BM_AutoGroup(benchmark::State& state) {
     state.ResumeTiming();
     session.designer.start("KovTPSCmdAddAutoGroupTPS");
     state.PauseTiming();
-    const bool grouped = !GroupSession::View()->Children().empty() &&
-                         session.designer.undo();
+    const bool grouped = !GroupSession::View()->Children().empty() && session.designer.undo();
     GroupSession::DropJournal();
     state.ResumeTiming();
     if (!grouped) return Fail(state, "the group was not made or not undone");

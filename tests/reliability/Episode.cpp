@@ -117,11 +117,9 @@ Promise PromiseOf(const std::string& className) {
         "creation base without a graph of its own: it creates nothing; a cancel leaves the model "
         "as it was"}},
       {"KovTPSCmdAddPosLink",
-       {true, true,
-        "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
+       {true, true, "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
       {"KovTPSCmdAddOriLink",
-       {true, true,
-        "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
+       {true, true, "creation base: a cancel of type 1 undoes the link; a link made is one step"}},
       {"KovTPSCmdPosLink",
        {true, true,
         "it starts the position link command, or removes the selected annotations' position "

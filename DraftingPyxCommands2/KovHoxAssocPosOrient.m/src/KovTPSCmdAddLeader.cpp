@@ -89,7 +89,8 @@ KovTPSCmdAddLeader::KovTPSCmdAddLeader()
 }
 
 KovTPSCmdAddLeader::~KovTPSCmdAddLeader() {
-  if (auto* entry = dynamic_cast<KovTPSCmdLinkEntry*>(_entryCommand.Get())) entry->AddCommandEnded();
+  if (auto* entry = dynamic_cast<KovTPSCmdLinkEntry*>(_entryCommand.Get()))
+    entry->AddCommandEnded();
   ResetSelection();
   ForgetMovedSlaves();
   kovlib::DestroyAgents(_annotationAgent, _extremityAgent);

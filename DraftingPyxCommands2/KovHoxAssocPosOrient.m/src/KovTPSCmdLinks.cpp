@@ -3,7 +3,6 @@
 // commands that start them or remove links, each removal one undo step of its own.
 #include "KovTPSCmdLinks.h"
 
-#include "KovSO.h"
 #include "KovDbcAnnotPositionMng.h"
 #include "KovFrmEditor.h"
 #include "KovHoxReferences.h"
@@ -22,6 +21,7 @@
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSSubscriber.h"
 #include "KovPathElementAgentForPyx.h"
+#include "KovSO.h"
 #include "KovSettingRepository.h"
 #include "KovTPSCheck.h"
 #include "KovUndo.h"

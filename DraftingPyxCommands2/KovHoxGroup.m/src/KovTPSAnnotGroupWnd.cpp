@@ -78,16 +78,23 @@ constexpr UnitName kUnits[] = {{"MM", 45},      {"METER", 43},   {"CM", 46},
 
 double FactorOf(int unit) {
   switch (unit) {
-    case 43: return 1.0;
-    case 45: return 1000.0;
-    case 46: return 100.0;
-    case 47: return 0.001;
-    case 48: return 39.370078740157;
+    case 43:
+      return 1.0;
+    case 45:
+      return 1000.0;
+    case 46:
+      return 100.0;
+    case 47:
+      return 0.001;
+    case 48:
+      return 39.370078740157;
     case 49:
     case 50:
     case 51:
-    case 52: return 3.2808398950131;
-    default: return 0.0;
+    case 52:
+      return 3.2808398950131;
+    default:
+      return 0.0;
   }
 }
 
@@ -150,8 +157,9 @@ void UnlinkLeaders(KovBaseUnknown* annotation, KovITPSPositionLinkServices* link
 }  // namespace
 
 KovTPSAnnotGroupWnd::KovTPSAnnotGroupWnd()
-    : KovDlgDialog(KovApplicationFrame::GetFrame() ? KovApplicationFrame::GetFrame()->GetMainWindow()
-                                                   : nullptr,
+    : KovDlgDialog(KovApplicationFrame::GetFrame()
+                       ? KovApplicationFrame::GetFrame()->GetMainWindow()
+                       : nullptr,
                    "KovTPSAnnotGroupWnd", kWindowStyle) {
   _positionLinkServices =
       kovlib::Instantiate<KovITPSPositionLinkServices>(KovTPSComponent_PositionLinkServices);
@@ -428,7 +436,8 @@ HRESULT KovTPSAnnotGroupWnd::ComputePosition(KovIDrwAnnotationComponent* moved,
   const double dx = end.GetX() - start.GetX(), dy = end.GetY() - start.GetY();
   const double length = std::sqrt(dx * dx + dy * dy);
   if (length > 0.0 && std::isfinite(length)) {
-    if (offset != 0.0) moved->Translate(KovMathVector2D(dx / length * offset, dy / length * offset));
+    if (offset != 0.0)
+      moved->Translate(KovMathVector2D(dx / length * offset, dy / length * offset));
   } else {
     // A box without size has no side to move away from.
     KOV_CHECK_D(offset == 0.0, "zero-size box: the offset is not applied");
@@ -478,8 +487,7 @@ HRESULT KovTPSAnnotGroupWnd::UpdateReferenceLeaders(KovITPS* reference) {
   if (!FatherOf(reference) || !IsAncestorOf(reference)) return S_FALSE;
   _leaderBuilder->DetachAnnotation(drawable.Get());
   _leaderBuilder->ResetAnnotation(drawable.Get());
-  if (_positionLinkServices)
-    UnlinkLeaders(reference, _positionLinkServices, _leaderBuilder, false);
+  if (_positionLinkServices) UnlinkLeaders(reference, _positionLinkServices, _leaderBuilder, false);
   return S_OK;
 }
 
@@ -609,8 +617,7 @@ void KovTPSAnnotGroupWnd::OnOffsetChanged(KovCommand*, KovNotification*, KovComm
   RefreshDisplay();
 }
 
-void KovTPSAnnotGroupWnd::OnReferenceSelected(KovCommand*, KovNotification*,
-                                              KovCommandClientData) {
+void KovTPSAnnotGroupWnd::OnReferenceSelected(KovCommand*, KovNotification*, KovCommandClientData) {
   if (!_list || !_contextServices || !_references) return;
   const int selected = _list->GetSelectCount();
   if (selected <= 0) return;

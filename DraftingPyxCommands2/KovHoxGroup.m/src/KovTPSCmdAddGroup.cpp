@@ -293,7 +293,6 @@ HRESULT KovTPSCmdAddManuGroupTPS::MoveToReferenceView(KovITPS* annotation) {
 
 void KovTPSCmdAddManuGroupTPS::OnPanelClosed(KovCommand*, KovNotification* notification,
                                              KovCommandClientData) {
-  if (!notification || !notification->IsAKindOf("KovDlgDiaOKNotification"))
-    _panelCancelled = true;
+  if (!notification || !notification->IsAKindOf("KovDlgDiaOKNotification")) _panelCancelled = true;
   if (_panelAgent) _panelAgent->Accept();
 }

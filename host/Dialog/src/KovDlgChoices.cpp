@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "KovParmDictionary.h"
 #include "KovDescribe.h"
 #include "KovDlgCheckButton.h"
 #include "KovDlgCombo.h"
@@ -13,6 +12,7 @@
 #include "KovDlgRadioButton.h"
 #include "KovDlgSpinner.h"
 #include "KovHostInterface.h"
+#include "KovParmDictionary.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgIconBoxSelectNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgIconBox, KovDialog)

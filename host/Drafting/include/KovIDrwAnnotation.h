@@ -10,7 +10,7 @@
   X(HRESULT, SetPosition, (double, double))          \
   X(HRESULT, Move, (double, double))                 \
   X(HRESULT, GetOrientationLink, (KovBaseUnknown**)) \
-  X(HRESULT, GetPositionLink, (KovBaseUnknown**))   \
+  X(HRESULT, GetPositionLink, (KovBaseUnknown**))    \
   X(HRESULT, RemovePositionLink, ())                 \
   X(HRESULT, RemoveOrientationLink, ())
 KOV_HOST_INTERFACE(KovIDrwAnnotation, KovBaseUnknown)

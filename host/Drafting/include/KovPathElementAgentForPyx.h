@@ -9,8 +9,8 @@
 
 // GetProjectModFromSel: the projecting mode the last pick's associativity information gives (a
 // dimension's), E_FAIL and the mode unchanged without one.
-#define Kov2DBasePathElementAgent_METHODS(X, C) \
-  X(C, PLAIN, void, SetAssocRefType, (int))     \
+#define Kov2DBasePathElementAgent_METHODS(X, C)        \
+  X(C, PLAIN, void, SetAssocRefType, (int))            \
   X(C, PLAIN, void, SetDbcEngBehavior, (unsigned int)) \
   X(C, PLAIN, HRESULT, GetProjectModFromSel, (int&))
 

@@ -44,16 +44,23 @@ std::string LengthUnitName() {
 
 double MetersToUnitFactor(int unitCode) {
   switch (unitCode) {
-    case 43: return 1.0;
-    case 45: return 1000.0;
-    case 46: return 100.0;
-    case 47: return 0.001;
-    case 48: return 39.370078740157;
+    case 43:
+      return 1.0;
+    case 45:
+      return 1000.0;
+    case 46:
+      return 100.0;
+    case 47:
+      return 0.001;
+    case 48:
+      return 39.370078740157;
     case 49:
     case 50:
     case 51:
-    case 52: return 3.2808398950131;
-    default: return 0.0;
+    case 52:
+      return 3.2808398950131;
+    default:
+      return 0.0;
   }
 }
 

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "KovParmDictionary.h"
 #include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
@@ -24,6 +23,7 @@
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovParmDictionary.h"
 #include "KovPathElement.h"
 #include "KovScript.h"
 #include "KovScriptManager.h"

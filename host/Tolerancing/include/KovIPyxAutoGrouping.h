@@ -13,9 +13,9 @@
 class KovITPS;
 class KovITPSList;
 
-#define KovIPyxAutoGrouping_OPS(X)                      \
-  X(HRESULT, AddTPS, (KovITPS*, KovITPSList**, int))    \
+#define KovIPyxAutoGrouping_OPS(X)                        \
+  X(HRESULT, AddTPS, (KovITPS*, KovITPSList**, int))      \
   X(HRESULT, ComputeGroup, (KovITPSList*, KovITPSList**)) \
-  X(HRESULT, ApplyGroup, (KovITPSList*))                \
+  X(HRESULT, ApplyGroup, (KovITPSList*))                  \
   X(HRESULT, CreateGroup, (KovITPSList*))
 KOV_HOST_INTERFACE(KovIPyxAutoGrouping, KovBaseUnknown)

@@ -31,6 +31,6 @@ KOV_HOST_INTERFACE(KovIPyxNoaRepresentation, KovBaseUnknown)
   X(HRESULT, Get3DVisu, (unsigned char&), E_FAIL)               \
   X(HRESULT, Set3DVisu, (unsigned char), E_FAIL)                \
   X(HRESULT, SetViewpointPlane, (const KovMathPlane&), E_FAIL)  \
-  X(HRESULT, SetViewOption, (unsigned char), E_FAIL) \
+  X(HRESULT, SetViewOption, (unsigned char), E_FAIL)            \
   X(HRESULT, GetReferencePoint, (KovMathPoint&), E_FAIL)
 KOV_HOST_INTERFACE(KovIPyxCapture, KovBaseUnknown)

@@ -36,8 +36,8 @@ class KovPathElement;
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
     (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
-  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))    \
+  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))     \
   X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
-  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*)) \
+  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
   X(HRESULT, EndCreation, (KovITPS*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -13,7 +13,7 @@ class KovTPSTTRSAgent;
 
 // CreateTTRSAgent makes an agent; `agent` is null when it cannot be made (scripted).
 // ObtainOrderedTypeList answers the geometry types the agent sees, in the order it tries them.
-#define KovTPSTTRSAgent_STATICS(X, C)                               \
+#define KovTPSTTRSAgent_STATICS(X, C)                             \
   X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*)) \
   X(C, HRESULT, ObtainOrderedTypeList, (KovListValKovString&))
 // AddElementTypeList: the agent then sees the elements of these types instead of the part's

@@ -4,10 +4,10 @@
 // whether it follows them, the inversion flag of its normal, its lock and the prefix of its name.
 #pragma once
 
-#include "KovIDftAnnotDuplicator.h"
 #include "KovBuildPathByOwner.h"
 #include "KovIAnnFactory.h"
 #include "KovIBuildPath.h"
+#include "KovIDftAnnotDuplicator.h"
 #include "KovIDftView.h"
 #include "KovIPyxView.h"
 #include "KovISpecAttrAccess.h"

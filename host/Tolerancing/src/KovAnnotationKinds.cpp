@@ -26,10 +26,9 @@ extern const KindFamily StandardFamily;      // every kind: the drafting standar
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily,      &DatumFamily,        &ToleranceFamily,   &RoughnessFamily,
-    &DimensionFamily, &NoaFamily,          &CaptureFamily,     &SemanticFamily,
-    &DefaultFamily,   &PresentationFamily, &AssociationFamily, &StandardFamily,
-    &LinkFamily};
+    &TextFamily,        &DatumFamily,    &ToleranceFamily, &RoughnessFamily, &DimensionFamily,
+    &NoaFamily,         &CaptureFamily,  &SemanticFamily,  &DefaultFamily,   &PresentationFamily,
+    &AssociationFamily, &StandardFamily, &LinkFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

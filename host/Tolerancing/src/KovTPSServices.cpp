@@ -33,8 +33,8 @@
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
-#include "KovPathElement.h"
 #include "KovPart.h"
+#include "KovPathElement.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTPSLists.h"
@@ -178,7 +178,8 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
                                       KovBaseUnknown** context) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
-    auto* leaf = path && path->GetSize() > 0 ? dynamic_cast<ModelObject*>(path->GetLeaf()) : nullptr;
+    auto* leaf =
+        path && path->GetSize() > 0 ? dynamic_cast<ModelObject*>(path->GetLeaf()) : nullptr;
     if (auto* surface = dynamic_cast<TTRS*>(leaf)) {
       surface->AddRef();
       *context = surface;
@@ -213,9 +214,9 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     if (!to && context) {
       auto* surface = dynamic_cast<ModelObject*>(AsObject(context));
       if (!surface) return E_INVALIDARG;
-      linked->SetLink(linkKind == 1 ? Annotation::LinkKind::Position
-                                    : Annotation::LinkKind::Orientation,
-                      surface);
+      linked->SetLink(
+          linkKind == 1 ? Annotation::LinkKind::Position : Annotation::LinkKind::Orientation,
+          surface);
       return S_OK;
     }
     if (!to || to == linked) return S_OK;

@@ -175,7 +175,8 @@ HRESULT View::Host_Duplicate(KovBaseUnknown* original, KovBaseUnknown** copy, in
   if (!drafting) return E_INVALIDARG;
   Annotation* owner = drafting->OwningAnnotation();
   KovVar<DraftingAnnotation> twin;
-  twin.Attach(new DraftingAnnotation(drafting->Name(), 0.0, 0.0, owner ? owner->KindRow() : nullptr));
+  twin.Attach(
+      new DraftingAnnotation(drafting->Name(), 0.0, 0.0, owner ? owner->KindRow() : nullptr));
   if (!twin) return E_OUTOFMEMORY;
   for (const auto& [key, value] : drafting->Properties()) twin->SetProperty(key, value);
   for (DraftingLeader* leader : drafting->Leaders())

@@ -68,12 +68,12 @@ TEST_F(LinkCommandsTest, TheReferenceIsCheckedAsTheFamilyRequires) {
     const char* reference;
     bool accepted;
   } rows[] = {
-      {"Text.1", "Text.1", false},       // itself
-      {"Text.1", "Datum.1", false},      // Text.1 has a father, Dimension.1
-      {"Text.1", "Dimension.1", true},   // its father
-      {"Dimension.1", "Text.1", false},  // positioned on the annotation
-      {"Datum.1", "Dimension.1", true},  // no father, same surface
-      {"Datum.1", "Roughness.1", false}, // another surface
+      {"Text.1", "Text.1", false},        // itself
+      {"Text.1", "Datum.1", false},       // Text.1 has a father, Dimension.1
+      {"Text.1", "Dimension.1", true},    // its father
+      {"Dimension.1", "Text.1", false},   // positioned on the annotation
+      {"Datum.1", "Dimension.1", true},   // no father, same surface
+      {"Datum.1", "Roughness.1", false},  // another surface
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.annotation) + " on " + row.reference);
@@ -155,8 +155,8 @@ TEST_F(LinkCommandsTest, ALinkToAnAnnotationTakesThePicksProjectingMode) {
     if (row.infoMode >= 0) info.Attach(new KovDbcAssocInfosDim(row.infoMode));
     const std::size_t mark = Journal().Mark();
     ASSERT_TRUE(PickAnnotation("Roughness.1", nullptr, info.Get()));
-    const std::string expected = "*CreateAssociativePosition(Datum.1, " +
-                                 std::to_string(row.mode) + ", 1, 0, Roughness.1,*";
+    const std::string expected =
+        "*CreateAssociativePosition(Datum.1, " + std::to_string(row.mode) + ", 1, 0, Roughness.1,*";
     EXPECT_TRUE(Journal().HasSubsequence({expected}, {"CreateAssociativePosition"}))
         << ::testing::PrintToString(Journal().LinesSince(mark, {"CreateAssociativePosition"}));
     EXPECT_EQ(!Journal().LinesSince(mark, {"KovDbcAnnotPositionMng::Run"}).empty(), row.manager);

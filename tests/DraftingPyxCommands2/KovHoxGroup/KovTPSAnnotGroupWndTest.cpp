@@ -63,7 +63,7 @@ class GroupWindowTest : public OnAnnotationTest {
   }
   void Side(const char* side) {
     Probe* w = Window();
-    KovDlgRadioButton* radio = std::string(side) == "upper"   ? w->_upperRadio
+    KovDlgRadioButton* radio = std::string(side) == "upper"    ? w->_upperRadio
                                : std::string(side) == "after"  ? w->_afterRadio
                                : std::string(side) == "before" ? w->_beforeRadio
                                                                : w->_lowerRadio;
@@ -229,8 +229,9 @@ TEST_F(GroupWindowTest, TheReferenceListKeepsARowToReferenceMap) {
   const int first = 0;
   w->_list->SetSelect(&first, 1, 1);
   designer.run();
-  EXPECT_EQ(static_cast<KovBaseUnknown*>(w->GetReference()),
-            static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Annotation("Datum.1"))));
+  EXPECT_EQ(
+      static_cast<KovBaseUnknown*>(w->GetReference()),
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(Annotation("Datum.1"))));
   EXPECT_EQ(Annotation("Roughness.1")->Text(kovhost::keys::PositionedOn), "Datum.1");
   EXPECT_NEAR(Position("Roughness.1").GetY(), 35.0, 1e-9);
 }

@@ -18,7 +18,8 @@ using creationtest::OnAnnotationTest;
 class GroupCommandsTest : public OnAnnotationTest {
  protected:
   KovTPSCmdAddManuGroupTPS* StartManual() {
-    auto* command = dynamic_cast<KovTPSCmdAddManuGroupTPS*>(designer.start("KovTPSCmdAddManuGroupTPS"));
+    auto* command =
+        dynamic_cast<KovTPSCmdAddManuGroupTPS*>(designer.start("KovTPSCmdAddManuGroupTPS"));
     return command;
   }
   void ShareSurface(const std::string& annotation, const std::string& with) {
@@ -32,7 +33,9 @@ TEST_F(GroupCommandsTest, AnAutomaticGroupOfOneChangesNothingOfThreeIsOneStep) {
   std::size_t mark = Journal().Mark();
   designer.start("KovTPSCmdAddAutoGroupTPS");
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_TRUE(Journal().LinesSince(mark, {"KovAfrNewTransaction", "KovIPyxAutoGrouping::CreateGroup"}).empty());
+  EXPECT_TRUE(Journal()
+                  .LinesSince(mark, {"KovAfrNewTransaction", "KovIPyxAutoGrouping::CreateGroup"})
+                  .empty());
   EXPECT_EQ(kovhost::DumpModel(), before);
 
   designer.select({InView("Roughness.1"), InView("Datum.1"), InView("Datum Target.1")});
@@ -77,7 +80,8 @@ TEST_F(GroupCommandsTest, ADatumIsPlacedFromTheMiddleAndLinkedTwice) {
       {"*CreateAssociativePosition(Datum.1, 1, 1, 0, Roughness.1,*",
        "*CreateLinkToReference(Datum.1, (25.0000, 40.0000), 0, Roughness.1,*"},
       {"CreateAssociativePosition", "CreateLinkToReference"}))
-      << ::testing::PrintToString(Journal().LinesSince(mark, {"CreateAssociativePosition", "CreateLinkToReference"}));
+      << ::testing::PrintToString(
+             Journal().LinesSince(mark, {"CreateAssociativePosition", "CreateLinkToReference"}));
   // Below the middle of Roughness.1's bottom side (25, 40), 10 further down.
   double x = 0.0, y = 0.0;
   Annotation("Datum.1")->Drafting()->Host_GetPosition(x, y);

@@ -231,17 +231,17 @@ TEST_F(PositionLinkServicesTest, LinksAreKeptAndUndoneWithTheirSlaves) {
 // order; creating it stacks each below the previous and links it to the first, in one group.
 TEST_F(PositionLinkServicesTest, TheAutomaticGroupingRule) {
   KovVar<KovIPyxAutoGrouping> grouping;
-  ASSERT_EQ(KovPyxInstantiateComponent(KovPyxComponent_AutomaticGrouping,
-                                       KovIPyxAutoGrouping::ClassId(),
-                                       reinterpret_cast<void**>(grouping.Out())),
-            S_OK);
+  ASSERT_EQ(
+      KovPyxInstantiateComponent(KovPyxComponent_AutomaticGrouping, KovIPyxAutoGrouping::ClassId(),
+                                 reinterpret_cast<void**>(grouping.Out())),
+      S_OK);
   auto* other = new kovhost::View("Other View", KovMathPlane(), kovhost::View::Front);
   kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf()->AddChild(other);
   other->Release();
   kovhost::Annotation* away = kovhost::NewAnnotation(other, "text", "Away.1", "KovTPSText");
   KovITPSList* list = nullptr;
-  for (kovhost::Annotation* a : {Annotation("Roughness.1"), away, Annotation("Datum.1"),
-                                 Annotation("Datum Target.1")})
+  for (kovhost::Annotation* a :
+       {Annotation("Roughness.1"), away, Annotation("Datum.1"), Annotation("Datum Target.1")})
     ASSERT_EQ(grouping->AddTPS(Tps(a), &list, 0), S_OK);
   KovVar<KovITPSList> held;
   held.Attach(list);
