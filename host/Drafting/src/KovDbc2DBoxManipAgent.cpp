@@ -59,6 +59,10 @@ HRESULT KovDbc2DBoxManipAgent::Host_Build() {
   SetHandleTranslationPlane(handle);
   SetHandleVisuPosition(
       handle, KovMathAxis2D(corners[0], KovMathVector2D(1.0, 0.0), KovMathVector2D(0.0, 1.0)));
+  // The handle is drawn as the box's outline, which the heir lays where the box lies.
+  auto* outline = new Kov2DCustomRep();
+  outline->AddPrimitive("polygon", {corners[0], corners[1], corners[3], corners[2]});
+  SetNewHandleRepresentation(handle, outline, 1, 0);
   if (!_preview) _preview = CreatePreview(_path, _box);
   InitializePreview();
   return S_OK;
