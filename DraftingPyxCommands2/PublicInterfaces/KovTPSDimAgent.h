@@ -1,12 +1,16 @@
 // The manipulation agent of a 3D dimension: the host's dimension agent with the dimension's
-// annotation plane as its 2D world. The view the dimension lies in is the factory of its
-// context-specific objects.
+// annotation plane as its 2D world. Every handle is a drafting handle lying in that plane, 2D and
+// 3D points are converted through it, dropped points snap to the grid of the dimension's drafting
+// view, and the view the dimension lies in is the factory of its context-specific objects.
 #pragma once
 
 #include "DraftingPyxCommands2Export.h"
 #include "KovDimAgentExt.h"
+#include "KovMathPlane.h"
+#include "KovMathTransformation.h"
 
 class KovIPyxDrawable;
+class KovTPSUIResourcesServices;
 
 class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   KOV_DECLARE_CLASS(KovTPSDimAgent)
@@ -14,12 +18,35 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   KovTPSDimAgent(KovPathElement* path, KovIDrwDimDimension_var dimension, unsigned long long style,
                  ManipulationContext context);
   ~KovTPSDimAgent() override;
+  static KovTPSDimAgent* CreateItself() { return nullptr; }
 
-  // The drafting setting "RotSnapAngle" of the settings location.
+  KovRep* GetDimensionRep() override;
+  // Nothing while both state flags are set, or without any of the mask bits 0x101e7.
+  KovCommand* CreateManipHandles(KovRep* rep, const unsigned char& flag) override;
+  KovCommand* CreateMoveValueHandle() override;
+  KovCommand* CreateMoveDimLineHandle() override;
+  // "MoveOverRun" (or "MoveBlanking"), then "1" for leader number 0 and "2" for 1.
+  KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
+                                             TopAndBottomHandle* top) override;
+  void SetManipulatorPositionAxis(KovCommand* handle, const KovMathPoint& point) override;
+  KovMathPoint GetViewerCoord(const KovMathPoint2D& point) override;
+  KovMathPoint2D GetViewCoord(const KovMathPoint& point) override;
+  HRESULT GetViewerCoordinatesOnNotification(KovCommand* command, KovNotification* notification,
+                                             KovMathPoint& point) override;
   HRESULT ReadAutoSnapRotationValue(double& value) override;
-  // The view the dimension lies in, as its factory; empty without drawable or view.
+  HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point) override;
   KovIDbcContextSpecific_var GetContextSpecific() override;
 
+  // The path under which the handles lie in the plane: the path cut below its annotation set,
+  // with the dimension's plane appended. Null after a failed check when the path holds no
+  // drawable with a plane or no annotation set (the given path is left as it is).
+  KovPathElement* GetPlaneTransfoPath(KovPathElement* path);
+  const KovMathPlane& GetAnnotationPlane() const { return _plane; }
+
  private:
+  KovCommand* PlaneHandle(const char* name);
+  KovTPSUIResourcesServices* _uiServices = nullptr;
   KovIPyxDrawable* _drawable = nullptr;
+  KovMathPlane _plane;
+  KovMathTransformation _contextTransformation;
 };

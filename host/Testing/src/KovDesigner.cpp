@@ -9,6 +9,7 @@
 #include "Kov3DVisuHandle.h"
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
+#include "KovDbcSelectionManipulators.h"
 #include "KovDlgDroppedFileNotification.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
@@ -211,6 +212,7 @@ void Designer::select(const std::vector<KovPathElement*>& paths) {
   cso->Empty();
   for (KovPathElement* path : paths) cso->AddElement(path);
   RunLoop();
+  RefreshSelectionManipulators();
 }
 
 void Designer::select(std::initializer_list<std::string> paths) {
@@ -401,6 +403,7 @@ bool Designer::undo() {
   Action action;
   bool done = TransactionLog::Current().Undo();
   RunLoop();
+  RefreshSelectionManipulators();
   return done;
 }
 
@@ -408,6 +411,7 @@ bool Designer::redo() {
   Action action;
   bool done = TransactionLog::Current().Redo();
   RunLoop();
+  RefreshSelectionManipulators();
   return done;
 }
 

@@ -74,6 +74,13 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     *line = made;
     return S_OK;
   }
+  HRESULT Host_SetDimLinePoints(const KovMathPoint2D& first, const KovMathPoint2D& second,
+                                const KovMathPoint2D& value) override {
+    KovMathPoint2D a, b, c, e1, e2;
+    if (!Owner().GetDimensionLine(a, b, c) || !Owner().GetExtensionOrigins(e1, e2)) return E_FAIL;
+    Owner().SetDimensionLines(first, second, value, e1, e2);
+    return S_OK;
+  }
   HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
     if (!lines) return E_INVALIDARG;
     *lines = nullptr;
@@ -105,6 +112,58 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
 };
 KOV_IMPLEMENT_FACET(DimensionFacet)
 
+// A 3D dimension is manipulated as its 2D representation is: its dimension operations are those
+// of its 2D dimension, and fail without one.
+class Dimension3DFacet : public Host<KovIDrwDimDimension> {
+  KOV_DECLARE_CLASS(Dimension3DFacet)
+ public:
+  HRESULT Host_GetDimensionType(int& type) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetDimensionType(type); });
+  }
+  HRESULT Host_SetPositionPoint(const KovMathPoint2D& point, int mode) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetPositionPoint(point, mode); });
+  }
+  HRESULT Host_GetDimLine(KovIDrwDimDimLine** line) override {
+    if (line) *line = nullptr;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetDimLine(line); });
+  }
+  HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
+    if (lines) *lines = nullptr;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetExtLines(lines); });
+  }
+  int Host_GetDimType() override { return static_cast<int>(Owner().Integer(keys::DimType)); }
+  HRESULT Host_SetDimLinePoints(const KovMathPoint2D& first, const KovMathPoint2D& second,
+                                const KovMathPoint2D& value) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetDimLinePoints(first, second, value); });
+  }
+
+ private:
+  Annotation& Owner() { return dynamic_cast<Annotation&>(FacetOwner(*this)); }
+  template <class F>
+  HRESULT Call(F f) {
+    CallScope hostOnly;
+    DraftingAnnotation* drafting = Owner().Drafting();
+    if (!drafting) return E_FAIL;
+    KovIDrwDimDimension_var flat;
+    flat.Attach(
+        static_cast<KovIDrwDimDimension*>(FacetAs<DimensionFacet, KovIDrwDimDimension>(*drafting)));
+    return flat ? f(*flat) : E_FAIL;
+  }
+};
+KOV_IMPLEMENT_FACET(Dimension3DFacet)
+
+void* AsDimension3D(ModelObject& object) {
+  auto* annotation = dynamic_cast<Annotation*>(&object);
+  // A 2D representation answers as itself (the representation's row).
+  if (!annotation || dynamic_cast<DraftingAnnotation*>(&object) || !annotation->Drafting())
+    return nullptr;
+  return FacetAs<Dimension3DFacet, KovIDrwDimDimension>(object);
+}
+
+constinit const KindInterface kDimension3D[] = {
+    {&IID_KovIDrwDimDimension, &AsDimension3D},
+};
+
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).
 template <class I>
 void* AsDimension(ModelObject& object) {
@@ -119,7 +178,7 @@ constinit const KindInterface kDimension2D[] = {
 
 constinit const AnnotationKind kDimensionKinds[] = {
     // kind        set names  late type  2D named  annotation  2D representation
-    {"dimension", nullptr, nullptr, nullptr, {}, kDimension2D},
+    {"dimension", nullptr, nullptr, nullptr, kDimension3D, kDimension2D},
 };
 
 }  // namespace
