@@ -1,0 +1,152 @@
+// The library's dimension agent on the annotated part's dimensions: the names and movements of
+// its over-run handles, the "Move" handle and the mask, grid snapping by drafting type, the
+// plane-transformation path, and a dimension that is no annotation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KovAnnotation.h"
+#include "KovDesigner.h"
+#include "KovFixtures.h"
+#include "KovHostLoop.h"
+#include "KovHostTest.h"
+#include "KovModel.h"
+#include "KovModelKeys.h"
+#include "KovTPSDimAgent.h"
+#include "KovTPSHandle.h"
+
+namespace kovtest {
+namespace {
+
+constexpr const char* kDimension = "Bracket/Annotation Set.1/Front View.1/Dimension.1";
+
+class DimAgentTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("annotated"));
+    path = kovhost::Designer::Path(kDimension);
+    ASSERT_TRUE(path);
+    dimension = dynamic_cast<kovhost::Annotation*>(path->GetLeaf());
+    ASSERT_NE(dimension, nullptr);
+  }
+  void TearDown() override {
+    for (KovTPSDimAgent* agent : agents) agent->RequestDelayedDestruction();
+    kovhost::RunLoop();
+    path = nullptr;
+    HostTest::TearDown();
+  }
+  KovTPSDimAgent* Make(unsigned long long mask, KovBaseUnknown* of = nullptr) {
+    KovBaseUnknown* object = of ? of : static_cast<kovhost::ModelObject*>(dimension);
+    auto* agent = new KovTPSDimAgent(path, KovIDrwDimDimension_var(object), mask,
+                                     KovDimAgentExtTypes::ModificationContext);
+    agents.push_back(agent);
+    return agent;
+  }
+  std::size_t Checks() { return Host().FailedCheckCount(); }
+  KovPathElement_var path;
+  kovhost::Annotation* dimension = nullptr;
+  std::vector<KovTPSDimAgent*> agents;
+};
+
+TEST_F(DimAgentTest, OverRunHandlesAreNamedByLeaderAndMoveByForm) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  struct Case {
+    int leader;
+    int form;
+    bool blanking;
+    const char* name;
+    Kov3DManipulator::ManipulationStyle style;
+  };
+  const Case cases[] = {
+      {0, 1, false, "MoveOverRun1", Kov3DManipulator::TranslationInPlane},
+      {1, 1, false, "MoveOverRun2", Kov3DManipulator::TranslationInPlane},
+      {2, 1, false, "MoveOverRun", Kov3DManipulator::TranslationInPlane},
+      {0, 2, false, "MoveOverRun1", Kov3DManipulator::RotationAroundLine},
+      {1, 1, true, "MoveBlanking2", Kov3DManipulator::TranslationInPlane},
+  };
+  for (const Case& c : cases) {
+    KovExtensionLineSkeleton skeleton(c.leader, c.form);
+    TopAndBottomHandle top;
+    top.blanking = c.blanking;
+    auto* handle =
+        dynamic_cast<KovTPSHandle*>(agent->CreateOverRunOrBlankingHandles(&skeleton, &top));
+    ASSERT_NE(handle, nullptr) << c.name;
+    EXPECT_STREQ(handle->GetIdentifier().CastToCharPtr(), c.name);
+    EXPECT_EQ(handle->GetManipulator()->GetManipulationStyle(), c.style) << c.name;
+    EXPECT_EQ(top.handle, handle) << c.name;
+    handle->RequestDelayedDestruction();
+  }
+  const std::size_t before = Checks();
+  EXPECT_EQ(agent->CreateOverRunOrBlankingHandles(nullptr, nullptr), nullptr);
+  EXPECT_EQ(Checks(), before + 1);
+}
+
+TEST_F(DimAgentTest, TheMoveHandleNeedsAMaskBitAndNotBothStateFlags) {
+  const unsigned char flag = 0;
+  KovTPSDimAgent* without = Make(~0x101e7ULL);
+  EXPECT_EQ(without->CreateManipHandles(nullptr, flag), nullptr);
+  KovTPSDimAgent* with = Make(0x20ULL);
+  struct Case {
+    bool creating, whole, made;
+  };
+  for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, true},
+                       Case{true, true, false}}) {
+    with->SetStateFlags(c.creating, c.whole);
+    KovCommand* move = with->CreateManipHandles(nullptr, flag);
+    EXPECT_EQ(move != nullptr, c.made) << c.creating << c.whole;
+    if (move) {
+      EXPECT_STREQ(move->GetIdentifier().CastToCharPtr(), "Move");
+      move->RequestDelayedDestruction();
+    }
+  }
+}
+
+TEST_F(DimAgentTest, PointsSnapToTheViewGridForTheDraftingTypesThatSnap) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  KovIDrwDimDimension_var flat(static_cast<kovhost::ModelObject*>(dimension->Drafting()));
+  ASSERT_TRUE(flat);
+  KovMathPoint2D point(53.0, 83.0);
+  EXPECT_EQ(agent->SnapDimension(flat, point), S_OK);
+  EXPECT_DOUBLE_EQ(point.GetX(), 50.0);
+  EXPECT_DOUBLE_EQ(point.GetY(), 80.0);
+  dimension->Drafting()->SetProperty(kovhost::keys::DimensionType, 3LL);
+  point = KovMathPoint2D(53.0, 83.0);
+  EXPECT_EQ(agent->SnapDimension(flat, point), E_FAIL);
+  EXPECT_DOUBLE_EQ(point.GetY(), 83.0);
+  const std::size_t before = Checks();
+  EXPECT_EQ(agent->SnapDimension(nullptr, point), E_UNEXPECTED);
+  EXPECT_EQ(Checks(), before + 1);
+}
+
+TEST_F(DimAgentTest, ThePlanePathIsCutBelowTheSetAndAPathWithoutSetIsRefusedUntouched) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  ASSERT_NE(agent->GetPlaneTransformationPath(), nullptr);
+  KovPathElement* made = agent->GetPlaneTransfoPath(path);
+  ASSERT_NE(made, nullptr);
+  // Bracket, the set, the plane: the view and the dimension are cut away.
+  EXPECT_EQ(made->GetSize(), 3);
+  made->Release();
+  KovPathElement bare;
+  bare.AddChildElement(static_cast<kovhost::ModelObject*>(dimension));
+  const std::size_t before = Checks();
+  EXPECT_EQ(agent->GetPlaneTransfoPath(&bare), nullptr);
+  EXPECT_EQ(bare.GetSize(), 1);
+  EXPECT_EQ(Checks(), before + 1);
+}
+
+TEST_F(DimAgentTest, ADimensionWithoutDrawableHasTheDefaultPlaneAndNoFactory) {
+  KovVar<KovCommand> nothing;
+  nothing.Attach(new KovCommand("Nothing"));
+  KovTPSDimAgent* agent = Make(~0ULL, nothing);
+  EXPECT_FALSE(agent->GetContextSpecific());
+  EXPECT_EQ(agent->GetAnnotationPlane(), KovMathPlane());
+  KovTPSDimAgent* onView = Make(~0ULL);
+  EXPECT_TRUE(onView->GetContextSpecific());
+  double angle = 0.0;
+  onView->ReadAutoSnapRotationValue(angle);
+  EXPECT_EQ(Journal().Count("*ReadDoubleSetting*RotSnapAngle*"), 1);
+}
+
+}  // namespace
+}  // namespace kovtest
