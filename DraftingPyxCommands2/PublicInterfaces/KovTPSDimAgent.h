@@ -36,6 +36,10 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   HRESULT ReadAutoSnapRotationValue(double& value) override;
   HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point) override;
   KovIDbcContextSpecific_var GetContextSpecific() override;
+  // After a change of the dimension: the oriented dimensions of the selection are evaluated
+  // again by the expert, keeping their "DimensionType" and "LinearDimSubType" (those of
+  // sub-type 3 are not evaluated), and updated; annotations that refresh are refreshed.
+  void SendModify() override;
 
   // The path under which the handles lie in the plane: the path cut below its annotation set,
   // with the dimension's plane appended. Null after a failed check when the path holds no

@@ -9,6 +9,7 @@
 #include "Kov3DViewer.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovExtAnnotManipAgent.h"
+#include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
 #include "KovHoxReferences.h"
 #include "KovI3DGeoVisu.h"
@@ -16,7 +17,11 @@
 #include "KovIDbcHandleConvertTransfo.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
+#include "KovISpecAttrAccess.h"
+#include "KovISpecObject.h"
+#include "KovITPS.h"
 #include "KovITPSContextServices.h"
+#include "KovITPSExpertValuateFromAnnot.h"
 #include "KovITPSView.h"
 #include "KovInstantiateComponent.h"
 #include "KovTPSCheck.h"
@@ -233,4 +238,52 @@ KovPathElement* KovTPSDimAgent::GetPlaneTransfoPath(KovPathElement* path) {
   planeElement.Attach(new KovDbcPlane(kept));
   copy->AddChildElement(planeElement);
   return copy;
+}
+
+namespace {
+// An interface found in a path, with the search's reference taken over.
+template <class I>
+KovVar<I> Found(KovPathElement* path, const IID& iid) {
+  KovBaseUnknown* found = path->Search(iid);
+  KovVar<I> held(found);
+  if (found) found->Release();
+  return held;
+}
+}  // namespace
+
+void KovTPSDimAgent::SendModify() {
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  KovCSO* cso = editor ? editor->GetCSO() : nullptr;
+  if (!cso) return;
+  auto* expert = kovlib::Instantiate<KovITPSExpertValuateFromAnnot>(KovTPSComponent_Expert);
+  if (!expert) return;
+  static const char* const kKept[] = {"DimensionType", "LinearDimSubType"};
+  for (int i = 0; i < cso->GetSize(); ++i) {
+    auto* path = dynamic_cast<KovPathElement*>((*cso)[i]);
+    if (!path) continue;
+    KovVar<KovITPSOrientedDimension> oriented =
+        Found<KovITPSOrientedDimension>(path, IID_KovITPSOrientedDimension);
+    KovITPS_var annotation(oriented.Get());
+    KovISpecAttrAccess_var attributes(oriented.Get());
+    if (oriented && annotation && attributes) {
+      int before[2] = {0, 0};
+      for (int k = 0; k < 2; ++k) attributes->GetInteger(kKept[k], before[k]);
+      if (before[1] != 3) {
+        expert->SetTPS(annotation);
+        expert->Evaluate(1);
+        // The evaluation may reclassify the dimension: the designer's kind stays.
+        for (int k = 0; k < 2; ++k) {
+          int after = before[k];
+          attributes->GetInteger(kKept[k], after);
+          if (after != before[k]) attributes->SetInteger(kKept[k], before[k]);
+        }
+      }
+      KovISpecObject_var feature(oriented.Get());
+      if (feature) feature->Update(nullptr);
+    }
+    KovVar<KovITPSAnnotationRefresh> refresh =
+        Found<KovITPSAnnotationRefresh>(path, IID_KovITPSAnnotationRefresh);
+    if (refresh) refresh->Refresh();
+  }
+  expert->Release();
 }

@@ -7,10 +7,15 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovDimensionMeasure.h"
+#include "KovGeometry.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwOrientable.h"
+#include "KovITPSExpertValuateFromAnnot.h"
+#include "KovInstantiateComponent.h"
 #include "KovMathConstants.h"
 #include "KovModelKeys.h"
+#include "KovTTRS.h"
 
 namespace kovhost {
 
@@ -160,8 +165,73 @@ void* AsDimension3D(ModelObject& object) {
   return FacetAs<Dimension3DFacet, KovIDrwDimDimension>(object);
 }
 
+// An oriented dimension answers its kind; every 3D dimension refreshes after a change.
+class OrientedDimensionFacet : public Host<KovITPSOrientedDimension>,
+                               public Host<KovITPSAnnotationRefresh> {
+  KOV_DECLARE_CLASS(OrientedDimensionFacet)
+ public:
+  HRESULT Host_GetOrientedKind(int& kind) override {
+    kind = static_cast<int>(Owner().Integer(keys::OrientedKind));
+    return S_OK;
+  }
+
+ private:
+  ModelObject& Owner() { return FacetOwner(*this); }
+};
+KOV_IMPLEMENT_FACET(OrientedDimensionFacet)
+
+void* AsOriented(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object) ||
+      !object.Has(keys::OrientedKind))
+    return nullptr;
+  return FacetAs<OrientedDimensionFacet, KovITPSOrientedDimension>(object);
+}
+
+void* AsRefreshed(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<OrientedDimensionFacet, KovITPSAnnotationRefresh>(object);
+}
+
+// The expert: what the dimension's TTRS measures says what the dimension is.
+class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpertValuateFromAnnot> {
+ public:
+  HRESULT Host_SetTPS(KovITPS* annotation) override {
+    _annotation = KovBaseUnknown_WR(annotation);
+    return annotation ? S_OK : E_INVALIDARG;
+  }
+  HRESULT Host_Evaluate(int) override {
+    auto* dimension = dynamic_cast<Annotation*>(_annotation.Get());
+    if (!dimension || dimension->Kind() != "dimension") return E_FAIL;
+    std::vector<ModelObject*> geometry;
+    for (const KovVar<TTRS>& ttrs : dimension->TTRSItems())
+      for (const KovVar<ModelObject>& component : ttrs->Components())
+        if (auto* rge = dynamic_cast<RGE*>(component.Get())) geometry.push_back(rge->Geometry());
+    double value = 0.0;
+    if (!MeasureDimension(*dimension, value)) return S_FALSE;
+    long long type = 3;
+    if (geometry.size() == 2) {
+      auto* a = dynamic_cast<Face*>(geometry[0]);
+      auto* b = dynamic_cast<Face*>(geometry[1]);
+      const bool planes = a && b && a->IsPlanar() && b->IsPlanar();
+      const bool parallel = planes && (KovMathVector(a->GetSurface().plane.GetNormal()) ^
+                                       KovMathVector(b->GetSurface().plane.GetNormal()))
+                                              .Norm() < 1e-9;
+      type = planes && !parallel ? 2 : 1;
+    }
+    dimension->SetProperty(keys::DimensionTypeAttribute, type);
+    dimension->SetProperty(keys::LinearDimSubType, 0LL);
+    return S_OK;
+  }
+
+ private:
+  KovBaseUnknown_WR _annotation;
+};
+
 constinit const KindInterface kDimension3D[] = {
     {&IID_KovIDrwDimDimension, &AsDimension3D},
+    {&IID_KovITPSOrientedDimension, &AsOriented},
+    {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
 };
 
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).
@@ -182,6 +252,8 @@ constinit const AnnotationKind kDimensionKinds[] = {
 };
 
 }  // namespace
+
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Expert, DimensionExpert)
 
 extern constinit const KindFamily DimensionFamily{"dimension", kDimensionKinds};
 

@@ -150,3 +150,37 @@ TEST_F(DimAgentTest, ADimensionWithoutDrawableHasTheDefaultPlaneAndNoFactory) {
 
 }  // namespace
 }  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+TEST_F(DimAgentTest, AModificationEvaluatesTheSelectedDimensionAgainKeepingItsKind) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  kovhost::Designer designer;
+  designer.select({kDimension});
+  struct Case {
+    const char* what;
+    long long type, subType;
+    bool evaluated;
+  };
+  // The expert would make Dimension.1 a distance (1, 0): a designer's 5 and 2 are set back.
+  const Case cases[] = {
+      {"unchanged", 1, 0, true}, {"changed", 5, 2, true}, {"sub-type 3", 5, 3, false}};
+  for (const Case& c : cases) {
+    dimension->SetProperty("DimensionType", c.type);
+    dimension->SetProperty("LinearDimSubType", c.subType);
+    const std::size_t mark = Journal().Mark();
+    agent->SendModify();
+    EXPECT_EQ(dimension->Integer("DimensionType"), c.type) << c.what;
+    EXPECT_EQ(dimension->Integer("LinearDimSubType"), c.subType) << c.what;
+    const auto evaluations = Journal().LinesSince(mark, {"KovITPSExpertValuateFromAnnot"});
+    EXPECT_EQ(evaluations.size(), c.evaluated ? 2u : 0u) << c.what;
+    const auto restored = Journal().LinesSince(mark, {"KovISpecAttrAccess::SetInteger"});
+    EXPECT_EQ(restored.size(), c.what == std::string("changed") ? 2u : 0u) << c.what;
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSAnnotationRefresh::Refresh"}).size(), 1u);
+  }
+  designer.select({});
+}
+
+}  // namespace
+}  // namespace kovtest
