@@ -33,6 +33,13 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   KovMathPoint2D GetViewCoord(const KovMathPoint& point) override;
   HRESULT GetViewerCoordinatesOnNotification(KovCommand* command, KovNotification* notification,
                                              KovMathPoint& point) override;
+  // A drag's 3D transformation as a 2D one of the plane: a rotation about the plane point under
+  // its axis (its angle reversed for an axis against the normal), else the translation in the
+  // plane; the identity without a drafting handle or a transformation.
+  KovMathTransformation2D GetTransformationInView(KovCommand* command,
+                                                  KovNotification* notification) override;
+  // The drafting handle size, scaled by the view's when the handle zoom setting is on.
+  HRESULT ReadHandleRefSize(double& size) override;
   HRESULT ReadAutoSnapRotationValue(double& value) override;
   HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point) override;
   KovIDbcContextSpecific_var GetContextSpecific() override;

@@ -287,3 +287,42 @@ void KovTPSDimAgent::SendModify() {
   }
   expert->Release();
 }
+
+KovMathTransformation2D KovTPSDimAgent::GetTransformationInView(KovCommand* command,
+                                                                KovNotification* notification) {
+  if (!command || !notification) return KovMathTransformation2D();
+  KovIDbcHandle_var handle(command);
+  if (!KOV_CHECK_PTR_D(handle.Get(), "NULL handler")) return KovMathTransformation2D();
+  auto* moved = static_cast<KovTransformationNotification*>(
+      command->SendCommandSpecificObject("KovTransformationNotification", notification));
+  if (!KOV_CHECK_PTR(moved)) return KovMathTransformation2D();
+  KovMathTransformation transformation = moved->GetTransformation();
+  KovIDbcHandleConvertTransfo_var convert(
+      static_cast<KovCommand*>(GetViewerFromNotif(command, notification)));
+  if (!!convert) convert->ConvertTransformation(transformation, command);
+  double angle = 0.0;
+  KovMathLine axis;
+  if (transformation.IsRotation(0.0, angle, axis)) {
+    if (KovMathVector(axis.GetDirection()) * KovMathVector(_plane.GetNormal()) < 0.0)
+      angle = -angle;
+    return KovMathTransformation2D::Rotation(angle, _plane.GetParams(axis.GetOrigin()));
+  }
+  const KovMathVector step = transformation.GetVector();
+  return KovMathTransformation2D::Translation(
+      KovMathVector2D(step * KovMathVector(_plane.GetFirstDirection()),
+                      step * KovMathVector(_plane.GetSecondDirection())));
+}
+
+HRESULT KovTPSDimAgent::ReadHandleRefSize(double& size) {
+  const HRESULT read = KovDbcSettingsToolbox::ReadHandleRefSize(_settingsLocation, size);
+  int zoom = 0;
+  KovDbcSettingsToolbox::ReadHandleZoom(_settingsLocation, zoom);
+  if (!zoom || !_drawable) return read;
+  KovITPSView* view = nullptr;
+  if (FAILED(_drawable->GetView(&view)) || !view) return read;
+  double scale = 0.0;
+  // A view with no scale, or one not above 0, keeps the natural size.
+  if (SUCCEEDED(view->GetScale(scale)) && scale > 0.0) size *= scale;
+  view->Release();
+  return read;
+}

@@ -21,6 +21,7 @@
 #include "KovManipulatorAgent.h"
 #include "KovMathPoint.h"
 #include "KovMathPoint2D.h"
+#include "KovMathTransformation2D.h"
 #include "KovPathElement.h"
 
 class KovRep;
@@ -96,6 +97,8 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   virtual HRESULT GetViewerCoordinatesOnNotification(KovCommand* command,
                                                      KovNotification* notification,
                                                      KovMathPoint& point);
+  virtual KovMathTransformation2D GetTransformationInView(KovCommand* command,
+                                                          KovNotification* notification);
   virtual void SendModify();
   virtual HRESULT ReadHandleRefSize(double& size);
   virtual HRESULT ReadAutoSnapRotationValue(double& value);

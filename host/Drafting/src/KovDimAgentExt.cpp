@@ -224,6 +224,9 @@ HRESULT KovDimAgentExt::GetViewerCoordinatesOnNotification(KovCommand* command,
   point = *at;
   return S_OK;
 }
+KovMathTransformation2D KovDimAgentExt::GetTransformationInView(KovCommand*, KovNotification*) {
+  return KovMathTransformation2D();
+}
 void KovDimAgentExt::SendModify() {}
 HRESULT KovDimAgentExt::ReadHandleRefSize(double& size) {
   return KovDbcSettingsToolbox::ReadHandleRefSize(_settingsLocation, size);

@@ -3,6 +3,7 @@
 // plane-transformation path, and a dimension that is no annotation.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "KovAnnotation.h"
@@ -14,6 +15,7 @@
 #include "KovModelKeys.h"
 #include "KovTPSDimAgent.h"
 #include "KovTPSHandle.h"
+#include "KovTransformationNotification.h"
 
 namespace kovtest {
 namespace {
@@ -180,6 +182,53 @@ TEST_F(DimAgentTest, AModificationEvaluatesTheSelectedDimensionAgainKeepingItsKi
     EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSAnnotationRefresh::Refresh"}).size(), 1u);
   }
   designer.select({});
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// A drafting handle whose drag transformation the test chooses.
+class MovedHandle : public KovTPSHandle {
+ public:
+  MovedHandle()
+      : KovTPSHandle(nullptr, "Moved", 0, Kov3DManipulator::TranslationInPlane, nullptr) {}
+  void* SendCommandSpecificObject(const char* name, KovNotification*) override {
+    return std::strcmp(name, "KovTransformationNotification") == 0 ? moved.Get() : nullptr;
+  }
+  KovVar<KovTransformationNotification> moved;
+};
+
+TEST_F(DimAgentTest, ADragBecomesARotationOrATranslationOfThePlane) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  auto* handle = new MovedHandle();
+  KovVar<KovNotification> notification;
+  notification.Attach(new KovNotification());
+  auto with = [&](const KovMathTransformation& t) {
+    handle->moved.Attach(new KovTransformationNotification(t, notification));
+    return agent->GetTransformationInView(handle, notification);
+  };
+  const KovMathPoint2D probe(20.0, 10.0);
+  // A quarter turn about (10, 0) along the normal turns (20, 10) to (0, 10); against the normal
+  // the same turn is the opposite one in the plane, to (20, -10).
+  for (double sign : {1.0, -1.0}) {
+    const KovMathLine axis(KovMathPoint(10.0, 0.0, 0.0), KovMathVector(0.0, 0.0, sign));
+    const KovMathPoint2D turned =
+        with(KovMathTransformation::Rotation(std::acos(0.0), axis)) * probe;
+    EXPECT_NEAR(turned.GetX(), sign > 0 ? 0.0 : 20.0, 1e-9) << sign;
+    EXPECT_NEAR(turned.GetY(), sign > 0 ? 10.0 : -10.0, 1e-9) << sign;
+  }
+  const KovMathPoint2D moved =
+      with(KovMathTransformation::Translation(KovMathVector(3.0, -4.0, 7.0))) * probe;
+  EXPECT_NEAR(moved.GetX(), 23.0, 1e-9);
+  EXPECT_NEAR(moved.GetY(), 6.0, 1e-9);
+  // No transformation: the identity.
+  handle->moved = nullptr;
+  const KovMathPoint2D same = agent->GetTransformationInView(handle, notification) * probe;
+  EXPECT_EQ(same.GetX(), 20.0);
+  handle->RequestDelayedDestruction();
 }
 
 }  // namespace
