@@ -11,11 +11,15 @@
 #include "Kov3DViewer.h"
 #include "KovDbc2DBoxManipulatableProxy.h"
 #include "KovDbcDraftingViewer.h"
+#include "KovDesigner.h"
+#include "KovFrontView.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovI3DGeoVisu.h"
+#include "KovIDrwAnnotationComponent.h"
 #include "KovNotification.h"
 #include "KovTPS2DBoxManipAgent.h"
+#include "KovTPSAnnot2DBoxManipulatableProxy.h"
 #include "KovTPSHandle.h"
 
 namespace kovtest {
@@ -142,6 +146,23 @@ TEST_F(BoxAgentTest, ThePreviewLiesOnThePlaneAndAFlattenedPlaneKeepsAnAxis) {
   EXPECT_FLOAT_EQ(onPlane->GetSecondAxis().GetX(), 1.0f);
   rep->Destroy();
   preview->Release();
+}
+
+class TextBoxAgentTest : public TextInFrontViewTest {};
+
+TEST_F(TextBoxAgentTest, HandlesScaleWithTheViewAndAScaleNotAbove0Gives1) {
+  KovPathElement_var path = kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1");
+  KovIDrwAnnotationComponent_var annotation(static_cast<kovhost::ModelObject*>(text->Drafting()));
+  ASSERT_TRUE(annotation);
+  auto* box = new KovTPSAnnot2DBoxManipulatableProxy(path, &annotation, 1);
+  auto* agent = new KovTPS2DBoxManipAgent(path, box, 0, 0);
+  for (auto [scale, expected] : {std::pair{2.0, 2.0}, {0.0, 1.0}, {-1.0, 1.0}}) {
+    view->ChangeScale(scale);
+    EXPECT_EQ(agent->GetManipulatorScaling(path), expected) << scale;
+  }
+  agent->RequestDelayedDestruction();
+  box->Release();
+  kovhost::RunLoop();
 }
 
 }  // namespace
