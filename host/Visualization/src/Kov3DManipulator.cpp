@@ -115,7 +115,9 @@ void* Kov3DManipulator::SendCommandSpecificObject(const char* className,
     for (auto it = _drags.rbegin(); it != _drags.rend(); ++it) {
       Drag& drag = **it;
       if (drag.notification.Get() != static_cast<KovBaseUnknown*>(notification)) continue;
-      if (std::strcmp(className, "KovViewer") == 0) return drag.viewer.Get();
+      // The viewer as what its askers cast the answer to, not as its unknown.
+      if (std::strcmp(className, "KovViewer") == 0)
+        return static_cast<void*>(dynamic_cast<KovViewer*>(drag.viewer.Get()));
       if (std::strcmp(className, "KovIndicationSegment") == 0) return &drag.segment;
       if (std::strcmp(className, "Kov2DIndication") == 0) return &drag.indication;
       if (std::strcmp(className, "KovGraphicElementIntersection") == 0) return &drag.intersection;
