@@ -57,6 +57,23 @@ inline constexpr char NotLinear[] = "not-linear";
 inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees
 inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's)
 
+// A note with attributes (NOA): its type and text, how it is shown (1 its text, 2 a ditto, which
+// is its child of kind "ditto"), whether it is attached to the geometry without leaders, and its
+// attributes by the names the library reads them with.
+inline constexpr char NoaType[] = "noa-type";
+inline constexpr char NoaText[] = "noa-text";
+inline constexpr char NoaRepresentation[] = "noa-representation";
+inline constexpr char NoaAssociative[] = "noa-associative";
+inline constexpr char NoaReference[] = "NoaReference";
+inline constexpr char NoaInstCommentsEditable[] = "NoaInstCommentsEditable";
+inline constexpr char NoaInstanceOf[] = "instance-of";  // the reference an instance was made from
+inline constexpr char CatalogDescriptionDitto[] = "CatalogDescriptionDitto";
+// A ditto: the detail it shows ("Details/Detail.2"), its scale and angle (radians). A 2D text
+// frame's name and sub-mode.
+inline constexpr char DittoOf[] = "ditto-of";
+inline constexpr char FrameName[] = "frame-name";
+inline constexpr char TextSubMode[] = "text-sub-mode";
+
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
 inline constexpr char AnchorY[] = "anchor-y";

@@ -8,5 +8,6 @@
 #define KovIDrwEltWithLeader_OPS(X)                     \
   X(HRESULT, GetLeaderCount, (int&))                    \
   X(HRESULT, GetLeader, (int, KovIDrwLeader**), E_FAIL) \
-  X(HRESULT, SetLeaderFlag, (int))
+  X(HRESULT, SetLeaderFlag, (int))                      \
+  X(HRESULT, RemoveLeader, (KovIDrwLeader*))
 KOV_HOST_INTERFACE(KovIDrwEltWithLeader, KovBaseUnknown)

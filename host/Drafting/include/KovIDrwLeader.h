@@ -20,7 +20,8 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
   X(HRESULT, SetPoint, (int, double, double))                  \
   X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)        \
   X(HRESULT, GetAnchorLocation, (int&))                        \
-  X(HRESULT, SetAnchorLocation, (int))
+  X(HRESULT, SetAnchorLocation, (int))                         \
+  X(HRESULT, GetPointCount, (int&))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so

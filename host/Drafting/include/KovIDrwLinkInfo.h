@@ -19,7 +19,7 @@ KOV_HOST_INTERFACE(KovIDrwLinkInfo, KovBaseUnknown)
 
 // The kinds of associative link a leader's associativity manager makes
 // (KovIAnnAssociativityManager).
-#define KovIDrwAssociativePosition_OPS(X)
+#define KovIDrwAssociativePosition_OPS(X) X(HRESULT, GetPoint, (KovMathPoint2D&), E_FAIL)
 KOV_HOST_INTERFACE(KovIDrwAssociativePosition, KovBaseUnknown)
 #define KovIDrwAssociativeOrientation_OPS(X)
 KOV_HOST_INTERFACE(KovIDrwAssociativeOrientation, KovBaseUnknown)

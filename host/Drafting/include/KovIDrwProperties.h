@@ -8,11 +8,15 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovIDrwTextProperties_OPS(X) \
-  X(HRESULT, SetTextMode, (int))     \
-  X(HRESULT, GetTextMode, (int&))    \
-  X(HRESULT, SetTextOption, (int))   \
-  X(int, QueryTextOrientation, ())
+#define KovIDrwTextProperties_OPS(X)                  \
+  X(HRESULT, SetTextMode, (int))                      \
+  X(HRESULT, GetTextMode, (int&))                     \
+  X(HRESULT, SetTextOption, (int))                    \
+  X(int, QueryTextOrientation, ())                    \
+  X(HRESULT, GetFrameName, (KovUnicodeString&))       \
+  X(HRESULT, SetFrameName, (const KovUnicodeString&)) \
+  X(HRESULT, SetTextSubMode, (int))                   \
+  X(HRESULT, CopyFrom, (KovBaseUnknown*))
 KOV_HOST_INTERFACE(KovIDrwTextProperties, KovBaseUnknown)
 
 #define KovIDrwProperties_OPS(X) X(HRESULT, UpdateProperties, ())

@@ -30,5 +30,6 @@ class KOVHOST_API KovSpecAttrKey : public virtual KovBaseUnknown {
   X(HRESULT, GetInteger, (const char*, int&), E_FAIL)              \
   X(KovSpecAttrKey*, GetKey, (const char*))                        \
   X(int, IsValued, (KovSpecAttrKey*))                              \
-  X(bool, GetBooleanValue, (KovSpecAttrKey*, int))
+  X(bool, GetBooleanValue, (KovSpecAttrKey*, int))                 \
+  X(HRESULT, UnsetValue, (KovSpecAttrKey*))
 KOV_HOST_INTERFACE(KovISpecAttrAccess, KovBaseUnknown)

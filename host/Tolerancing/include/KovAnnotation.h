@@ -158,6 +158,14 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_Translate(const KovMathVector2D& vector) override;
   HRESULT Host_GetScale(double& scale) override;
   HRESULT Host_GetTextMode(int& mode) override;
+  // A leader of its own is taken away (a recorded change); another one is E_INVALIDARG.
+  HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
+  // The text's frame is "frame-name" ("NoFrame" when absent), its sub-mode "text-sub-mode".
+  HRESULT Host_GetFrameName(KovUnicodeString& name) override;
+  HRESULT Host_SetFrameName(const KovUnicodeString& name) override;
+  HRESULT Host_SetTextSubMode(int mode) override;
+  // Takes the text properties (mode, option, frame, sub-mode) of another 2D annotation.
+  HRESULT Host_CopyFrom(KovBaseUnknown* other) override;
   HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near,
                                      KovMathSetOfPoints* points, int& nearest) override;
   // The string is the model property "text" (absent when empty).
@@ -258,6 +266,7 @@ class KOVHOST_API Annotation : public ModelObject,
   KovSpecAttrKey* Host_GetKey(const char* name) override;
   int Host_IsValued(KovSpecAttrKey* key) override;
   bool Host_GetBooleanValue(KovSpecAttrKey* key, int index) override;
+  HRESULT Host_UnsetValue(KovSpecAttrKey* key) override;
   // The publisher of the annotation's change notifications (made on first request).
   HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the

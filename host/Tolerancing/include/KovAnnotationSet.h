@@ -13,6 +13,7 @@
 #include "KovITPSFactory.h"
 #include "KovITPSLightSet.h"
 #include "KovITPSSet.h"
+#include "KovITPSSetServices.h"
 #include "KovITPSViewFactory.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovModelObject.h"
@@ -31,6 +32,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
                                   public Host<KovITPSViewFactory>,
+                                  public Host<KovITPSSetServices>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -63,7 +65,9 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
-  HRESULT Host_CreateNoa(KovITPS** annotation) override;
+  HRESULT Host_CreateNoa(KovITPS** annotation, int mode) override;
+  // Its "Dittos" sketch, made on first demand.
+  HRESULT Host_GetDittoSketch(KovBaseUnknown** sketch) override;
 
   std::vector<View*> GetViews() const;
   // The name the set gives its next annotation of a kind ("Text.3"): the kinds table's name

@@ -20,6 +20,7 @@ class KovMathPoint2D;
 class KovITPS;
 class KovRep;
 class KovIRGE;
+class KovITPSNoaTemplate;
 
 #define KovITPSLeaderBuilder_OPS(X)                                                          \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))                                     \
@@ -30,5 +31,7 @@ class KovIRGE;
   X(HRESULT, GetViewName, (KovBaseUnknown*, KovIRGE*, KovUnicodeString&))                    \
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
-    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))
+    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
+  X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
+  X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

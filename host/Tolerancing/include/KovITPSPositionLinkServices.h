@@ -11,10 +11,12 @@
 // SetGroupMaster records a group's master; InsertInGroup (first member, annotation, flag in and
 // out, following member or none, 0) puts the annotation just before the following member, or
 // just after the first without one; UpdateGroupList has the host bring a list's members up to
-// date.
+// date. GetLinkedAnnotations appends what is linked to the annotation's 2D representation: its
+// leaders, in order.
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovListValKovBaseUnknown_var.h"
 #include "KovMathPoint2D.h"
 class KovITPS;
 class KovITPSList;
@@ -35,5 +37,6 @@ class KovITPSMarkupableContext;
   X(HRESULT, GetGroupLinks, (KovITPSList*, KovITPSList**))                               \
   X(HRESULT, SetGroupMaster, (KovITPS*, KovITPS*))                                       \
   X(HRESULT, InsertInGroup, (KovITPS*, KovITPS*, int&, KovITPS*, int))                   \
-  X(HRESULT, UpdateGroupList, (KovITPSList*))
+  X(HRESULT, UpdateGroupList, (KovITPSList*))                                            \
+  X(HRESULT, GetLinkedAnnotations, (KovITPS*, KovListValKovBaseUnknown_var&))
 KOV_HOST_INTERFACE(KovITPSPositionLinkServices, KovBaseUnknown)

@@ -304,6 +304,12 @@ bool Annotation::Host_GetBooleanValue(KovSpecAttrKey* key, int index) {
   return key && index == 0 && Bool(key->GetName());
 }
 
+HRESULT Annotation::Host_UnsetValue(KovSpecAttrKey* key) {
+  if (!key) return E_INVALIDARG;
+  if (Has(key->GetName())) RemoveProperty(key->GetName());
+  return S_OK;
+}
+
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
   if (!notifier) return E_INVALIDARG;
   if (!_sender) _sender.Attach(new AnnotationSender());
@@ -386,7 +392,7 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
 }
 
 HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
-  return Host_SetUpToDate(1);
+  return SpecObject::Host_SetUpToDate(1);
 }
 
 HRESULT Annotation::Host_GetTypeId(const IID** id) {

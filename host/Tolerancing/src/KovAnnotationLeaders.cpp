@@ -320,4 +320,38 @@ HRESULT DraftingAnnotation::Host_FindAssociationPoints(int, const KovMathPoint2D
   return S_OK;
 }
 
+HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
+  auto* own = dynamic_cast<DraftingLeader*>(AsObject(leader));
+  if (!own || own->Owner() != this) return E_INVALIDARG;
+  RemoveChild(own);
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetFrameName(KovUnicodeString& name) {
+  name = KovUnicodeString(Text(keys::FrameName, "NoFrame").c_str());
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetFrameName(const KovUnicodeString& name) {
+  SetProperty(keys::FrameName, std::string(name.ConvertToChar()));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetTextSubMode(int mode) {
+  SetProperty(keys::TextSubMode, static_cast<long long>(mode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_CopyFrom(KovBaseUnknown* other) {
+  auto* from = dynamic_cast<DraftingAnnotation*>(AsObject(other));
+  if (!from) return E_INVALIDARG;
+  for (const char* key : {keys::TextMode, keys::TextOption, keys::FrameName, keys::TextSubMode}) {
+    if (const PropertyValue* value = from->GetProperty(key))
+      SetProperty(key, *value);
+    else if (Has(key))
+      RemoveProperty(key);
+  }
+  return S_OK;
+}
+
 }  // namespace kovhost

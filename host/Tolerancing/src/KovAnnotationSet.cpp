@@ -8,6 +8,7 @@
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovSketch.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -227,8 +228,27 @@ HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
 HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) {
   return NewAnnotation("weld", a);
 }
-HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) {
-  return NewAnnotation("noa", a);
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a, int mode) {
+  const HRESULT made = NewAnnotation("noa", a);
+  if (SUCCEEDED(made) && a && *a && mode == 1)
+    if (auto* noa = dynamic_cast<ModelObject*>(AsObject(*a)))
+      noa->SetProperty(keys::NoaReference, true);
+  return made;
+}
+
+HRESULT AnnotationSet::Host_GetDittoSketch(KovBaseUnknown** sketch) {
+  if (!sketch) return E_INVALIDARG;
+  ModelObject* found = FindChild("Dittos");
+  if (!found) {
+    auto* made = new Sketch("Dittos", KovMathPlane());
+    if (!made) return E_OUTOFMEMORY;
+    AddChild(made);
+    made->Release();
+    found = made;
+  }
+  found->AddRef();
+  *sketch = found;
+  return S_OK;
 }
 
 }  // namespace kovhost

@@ -169,6 +169,15 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     }
     return S_OK;
   }
+  HRESULT Host_GetLinkedAnnotations(KovITPS* annotation,
+                                    KovListValKovBaseUnknown_var& linked) override {
+    Annotation* holder = AnnotationOf(annotation);
+    if (!holder) return E_INVALIDARG;
+    if (DraftingAnnotation* drafting = holder->Drafting())
+      for (DraftingLeader* leader : drafting->Leaders())
+        linked.Append(KovBaseUnknown_var(static_cast<ModelObject*>(leader)));
+    return S_OK;
+  }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
     if (!links) return E_INVALIDARG;
     *links = nullptr;

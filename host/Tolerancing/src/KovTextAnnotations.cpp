@@ -20,6 +20,11 @@ KOV_IMPLEMENT_FACET(TextFacet)
 class ComplexTextFacet : public Host<KovIDftComplexText>, public Host<KovIModelEvents> {
   KOV_DECLARE_CLASS(ComplexTextFacet)
  public:
+  HRESULT Host_SetText(const KovUnicodeString& text) override {
+    auto* drafting = dynamic_cast<DraftingAnnotation*>(&FacetOwner(*this));
+    if (!drafting) return E_FAIL;
+    return drafting->Host_SetString(text);
+  }
   HRESULT Host_Dispatch(KovNotification* notification) override {
     if (!notification) return E_INVALIDARG;
     if (auto* drafting = dynamic_cast<DraftingAnnotation*>(&FacetOwner(*this)))
