@@ -5,6 +5,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovDescribe.h"
+#include "KovIDftComplexText.h"
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSNoaData.h"
 #include "KovITPSNoaTemplate.h"
@@ -129,6 +130,18 @@ class NoaCatalogDataFacet : public Host<KovITPSNoaCatalogData> {
 };
 KOV_IMPLEMENT_FACET(NoaCatalogDataFacet)
 
+// The 2D representation of a NOA is a complex text: its text is the NOA's shown text.
+class NoaTextFacet : public Host<KovIDftComplexText> {
+  KOV_DECLARE_CLASS(NoaTextFacet)
+ public:
+  HRESULT Host_SetText(const KovUnicodeString& text) override {
+    auto* drafting = dynamic_cast<DraftingAnnotation*>(&FacetOwner(*this));
+    if (!drafting) return E_FAIL;
+    return drafting->Host_SetString(text);
+  }
+};
+KOV_IMPLEMENT_FACET(NoaTextFacet)
+
 class NoaDataFacet : public Host<KovITPSNoaData> {
   KOV_DECLARE_CLASS(NoaDataFacet)
 };
@@ -141,9 +154,12 @@ constinit const KindInterface kNoa[] = {
     {&IID_KovITPSNoaCatalogData, &FacetAs<NoaCatalogDataFacet, KovITPSNoaCatalogData>},
     {&IID_KovITPSNoaData, &FacetAs<NoaDataFacet, KovITPSNoaData>}};
 
+constinit const KindInterface kNoaText[] = {
+    {&IID_KovIDftComplexText, &FacetAs<NoaTextFacet, KovIDftComplexText>}};
+
 constinit const AnnotationKind kNoaKinds[] = {
     // kind  set names  late type     2D named  annotation  2D representation
-    {"noa", "NOA", "KovTPSNoa", nullptr, kNoa, {}},
+    {"noa", "NOA", "KovTPSNoa", nullptr, kNoa, kNoaText},
 };
 
 }  // namespace
