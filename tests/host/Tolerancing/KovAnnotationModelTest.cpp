@@ -29,6 +29,7 @@
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSFactory.h"
 #include "KovITPSNoaData.h"
+#include "KovITPSNoaTemplate.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
 #include "KovInstantiateComponent.h"
@@ -194,6 +195,9 @@ const IID* const kKindInterfaces[] = {&IID_KovITPSText,
                                       &IID_KovIPyxCapture,
                                       &IID_KovITPSNoa,
                                       &IID_KovITPSNoaData,
+                                      &IID_KovIPyxNoaRepresentation,
+                                      &IID_KovITPSNoaTemplate,
+                                      &IID_KovITPSNoaCatalogData,
                                       &IID_KovIDftComplexText,
                                       &IID_KovIModelEvents,
                                       &IID_KovITPSNonSemanticDatum,
@@ -227,7 +231,9 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
       {"datum-target", {&IID_KovITPSNonSemanticTarget, &IID_KovIDftDatumTarget}},
       {"gdt", {&IID_KovITPSNonSemanticGDT, &IID_KovIDrwGDT, &IID_KovIDftGDT}},
       {"weld", {}},
-      {"noa", {&IID_KovITPSNoa, &IID_KovITPSNoaData}},
+      {"noa",
+       {&IID_KovITPSNoa, &IID_KovIPyxNoaRepresentation, &IID_KovITPSNoaTemplate,
+        &IID_KovITPSNoaCatalogData, &IID_KovITPSNoaData, &IID_KovIDftComplexText}},
       {"capture", {&IID_KovIPyxCapture}},
       {"dimension", {&IID_KovIDrwDimDimension}},
   };
