@@ -6,6 +6,8 @@
 #include "KovI2DDetail.h"
 #include "KovI2DDitto.h"
 #include "KovIADrawingComponent.h"
+#include "KovIBuild.h"
+#include "KovIDrwText.h"
 #include "KovILinkableObject.h"
 #include "KovModelObject.h"
 
@@ -17,10 +19,16 @@ class KOVHOST_API Drawing : public ModelObject {
   explicit Drawing(const std::string& name) : ModelObject("drawing", name) {}
 };
 
-class KOVHOST_API DetailText : public ModelObject, public Host<KovIADrawingText> {
+// A text of a detail: a drafting text, edited in the drafting text editor and rebuilt after.
+class KOVHOST_API DetailText : public ModelObject,
+                               public Host<KovIADrawingText>,
+                               public Host<KovIDrwText>,
+                               public Host<KovIBuild> {
   KOV_DECLARE_CLASS(DetailText)
  public:
   DetailText(const std::string& name, const std::string& text);
+  HRESULT Host_GetString(KovUnicodeString& text) override;
+  HRESULT Host_SetString(const KovUnicodeString& text) override;
 };
 
 class KOVHOST_API Detail : public ModelObject,

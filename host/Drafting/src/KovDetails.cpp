@@ -39,6 +39,16 @@ DetailText::DetailText(const std::string& name, const std::string& text)
   SetProperty(keys::Text, text);
 }
 
+HRESULT DetailText::Host_GetString(KovUnicodeString& text) {
+  text = KovUnicodeString(Text(keys::Text).c_str());
+  return S_OK;
+}
+
+HRESULT DetailText::Host_SetString(const KovUnicodeString& text) {
+  SetProperty(keys::Text, std::string(text.ConvertToChar()));
+  return S_OK;
+}
+
 std::vector<DetailText*> Detail::Texts() const {
   std::vector<DetailText*> texts;
   for (ModelObject* child : Children())
