@@ -183,9 +183,11 @@ KovIDftAnnotation* KovTPSCmdNoaCreation::CreateDftAnnot(KovIAnnFactory* factory,
 }
 
 HRESULT KovTPSCmdNoaCreation::CreatePanel() {
-  if (!_tps) return S_OK;
+  // Without a window the designer could never end the command: the caller is told.
+  if (!_tps) return E_FAIL;
   if (_window) DeletePanel();
   _window = new KovTPSNoaWnd();
+  if (!_window) return E_FAIL;
   _window->SetFather(this);
   KovBaseUnknown_var noa(_tps);
   _window->Build(noa.Get());
