@@ -30,7 +30,7 @@ class NoaWindow : public NoaTest {
   KovTPSNoaWnd* window = nullptr;
 };
 
-struct ModeCase {
+struct WindowModeCase {
   const char* what;
   int disable;       // "DisableTemplateCreation"
   int reference;     // "NoaReference": 1, 0, or -1 absent
@@ -47,7 +47,7 @@ struct ModeCase {
 };
 
 TEST_F(NoaWindow, EachEditionModeShowsItsOwnWindow) {
-  const ModeCase cases[] = {
+  const WindowModeCase cases[] = {
       {"reference, templates allowed", 0, 1, 1, false, 0, true, true, true, true, false,
        "NoaFrameReference", false},
       {"reference, templates disabled", 1, 1, 0, false, 1, true, false, true, false, false,
@@ -61,7 +61,7 @@ TEST_F(NoaWindow, EachEditionModeShowsItsOwnWindow) {
       {"no reference attribute: an instance whose comments are preset editable", 0, -1, -1,
        false, 2, false, false, false, false, true, "NoaFrameInstance", false},
   };
-  for (const ModeCase& c : cases) {
+  for (const WindowModeCase& c : cases) {
     SCOPED_TRACE(c.what);
     kovhost::Annotation* noa = Reference();
     ASSERT_NE(noa, nullptr);
