@@ -7,6 +7,7 @@
 #include "KovBuildPathByOwner.h"
 #include "KovIAnnFactory.h"
 #include "KovIBuildPath.h"
+#include "KovIDftAnnotDuplicator.h"
 #include "KovIDftView.h"
 #include "KovIPyxView.h"
 #include "KovISpecAttrAccess.h"
@@ -37,6 +38,7 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovIDrwAnnotationFactory>,
                          public Host<KovIAnnBaseFactory>,
                          public Host<KovIAnnFactory>,
+                         public Host<KovIDftAnnotDuplicator>,
                          public Host<KovITPSViewTextAccess>,
                          public Host<KovIPyxView>,
                          public Host<KovIViewNameOwner>,
@@ -103,6 +105,8 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateGDT(KovBaseUnknown** object, double x, double y) override;
+  // A copy of a 2D annotation: its properties and leaders, named as a new one of its kind.
+  HRESULT Host_Duplicate(KovBaseUnknown* source, KovBaseUnknown** copy, int) override;
   HRESULT Host_CreateWeld(KovBaseUnknown** object, double x, double y) override;
 
  protected:

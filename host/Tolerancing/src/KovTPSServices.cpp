@@ -3,10 +3,14 @@
 // have their own file).
 #include "KovTPSServices.h"
 
+#include "KovDetails.h"
+#include "KovITPSNoaTemplate.h"
+
 #include "Kov3DBagRep.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
+#include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
@@ -18,6 +22,7 @@
 #include "KovITPSEditorUIPyxSettingAtt.h"
 #include "KovITPSJournalingTools.h"
 #include "KovITPSLeaderBuilder.h"
+#include "KovITPSNoaTemplate.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
 #include "KovITPSUpdateServices.h"
@@ -123,6 +128,31 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
     if (!leader) return E_FAIL;
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
+    return S_OK;
+  }
+  // The instance takes what the reference shows: type, text, representation and its ditto, the
+  // comment and the instances' comment right; it remembers its reference and is no reference.
+  HRESULT Host_InstantiateNoa(KovITPSNoaTemplate* reference, KovITPSNoaTemplate* instance) override {
+    // The template is a facet of the annotation: the annotation is its identity.
+    KovVar<KovITPS> referenceTPS(reference), instanceTPS(instance);
+    Annotation* from = AnnotationOf(referenceTPS.Get());
+    Annotation* to = AnnotationOf(instanceTPS.Get());
+    if (!from || !to || from == to) return E_INVALIDARG;
+    for (const char* key : {keys::NoaType, keys::NoaText, keys::NoaRepresentation,
+                            keys::NoaAssociative, keys::NoaInstCommentsEditable, keys::Comment})
+      if (const PropertyValue* value = from->GetProperty(key)) to->SetProperty(key, *value);
+    to->SetProperty(keys::NoaReference, false);
+    to->SetProperty(keys::NoaInstanceOf, from->Name());
+    for (ModelObject* child : from->Children()) {
+      auto* ditto = dynamic_cast<Ditto*>(child);
+      if (!ditto) continue;
+      auto* copy = new Ditto(ditto->Name(), ditto->ShownDetail());
+      if (!copy) return E_OUTOFMEMORY;
+      to->AddChild(copy);
+      for (const char* key : {keys::Scale, keys::Angle})
+        if (const PropertyValue* value = ditto->GetProperty(key)) copy->SetProperty(key, *value);
+      copy->Release();
+    }
     return S_OK;
   }
   // A view named after the element: its geometry's name.

@@ -364,4 +364,26 @@ HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) {
   return NewDrafting("weld", object, x, y);
 }
 
+HRESULT View::Host_Duplicate(KovBaseUnknown* source, KovBaseUnknown** copy, int) {
+  if (!copy) return E_INVALIDARG;
+  *copy = nullptr;
+  auto* original = dynamic_cast<DraftingAnnotation*>(AsObject(source));
+  if (!original) return E_INVALIDARG;
+  HRESULT made = NewDrafting("text", copy, 0.0, 0.0);
+  auto* duplicate = dynamic_cast<DraftingAnnotation*>(AsObject(*copy));
+  if (FAILED(made) || !duplicate) return FAILED(made) ? made : E_FAIL;
+  // The copy is in no model yet: making it is no change to record.
+  ChangeLog* log = GetChangeLog();
+  SetChangeLog(nullptr);
+  for (const auto& [key, value] : original->Properties()) duplicate->SetProperty(key, value);
+  for (DraftingLeader* leader : original->Leaders()) {
+    KovMathPoint2D anchor;
+    leader->Host_GetAnchorPoint(anchor);
+    if (DraftingLeader* copied = duplicate->AddLeader(anchor.GetX(), anchor.GetY()))
+      for (const auto& [key, value] : leader->Properties()) copied->SetProperty(key, value);
+  }
+  SetChangeLog(log);
+  return S_OK;
+}
+
 }  // namespace kovhost
