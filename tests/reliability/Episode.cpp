@@ -65,6 +65,13 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdNoaCreation",
+       {true, true,
+        "creation base: the window's Cancel or close, or a cancel of type 1, undoes the creation; "
+        "OK keeps the NOA as one step (a refused creation changes nothing)"}},
+      {"KovTPSCmdNoaInstantiation",
+       {true, true,
+        "started from the dictionary it has no reference: it builds nothing and ends at once"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
@@ -92,6 +99,11 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
   if (auto it = table.find(className); it != table.end())
     arguments.insert(arguments.end(), it->second.begin(), it->second.end());
   return arguments;
+}
+
+bool WorksOnNotes(const std::string& className) {
+  static const char* const commands[] = {"KovTPSCmdNoaCreation", "KovTPSCmdNoaInstantiation"};
+  return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
 }
 
 bool WorksInAssembly(const std::string& className) {

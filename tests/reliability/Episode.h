@@ -28,6 +28,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className);
 // True for the commands that work on a component's annotations seen in an assembly: the random
 // designer drives them mostly on the annotated assembly, with something selected.
 bool WorksInAssembly(const std::string& className);
+// The commands of notes with attributes, driven mostly on the NOA fixture.
+bool WorksOnNotes(const std::string& className);
 
 // The library's command classes of the class dictionary, in registration order.
 std::vector<std::string> DictionaryCommands();

@@ -106,13 +106,15 @@ class RandomDesigner {
 
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
+    if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
     int r = Below(100);
     return r < 40   ? "default"
            : r < 60 ? "annotated"
            : r < 72 ? "assembly"
-           : r < 84 ? "annotated-assembly"
-           : r < 92 ? "bare"
-                    : "import";
+           : r < 82 ? "annotated-assembly"
+           : r < 90 ? "bare"
+           : r < 95 ? "import"
+                    : "noa";
   }
 
   // A root of the model, to turn to the window of its document.
@@ -332,8 +334,9 @@ class RandomDesigner {
       static const char* settings[][2] = {{"KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"},
                                           {"KovTPSEditor", "DrwTextOnAttachmentPtsOnly"},
                                           {"KovPyxSession", "ViewType"},
-                                          {"Assembly", "autoSwitchMode"}};
-      auto& setting = settings[Below(4)];
+                                          {"Assembly", "autoSwitchMode"},
+                                          {"KovTPSEditor", "DisableTemplateCreation"}};
+      auto& setting = settings[Below(5)];
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
     }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop

@@ -106,6 +106,11 @@ HRESULT KovTPSCmdNoaInstantiation::GetStyleType(KovListValKovUnicodeString& styl
 }
 
 void KovTPSCmdNoaInstantiation::BuildGraph() {
+  // Without a reference a pick could still make a view for nothing: the command ends at once.
+  if (!_reference) {
+    RequestDelayedDestruction();
+    return;
+  }
   KovTPSCmdCreationBase::BuildGraph();
   if (!KOV_CHECK_PTR(_initialState)) return;
   kovlib::DestroyAgent(_panelAgent);

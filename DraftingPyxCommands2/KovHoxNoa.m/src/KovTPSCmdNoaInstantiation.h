@@ -14,7 +14,7 @@ class KovTPSNoaWnd;
 class KovTPSCmdNoaInstantiation : public KovTPSCmdCreationBase {
   KOV_DECLARE_CLASS(KovTPSCmdNoaInstantiation)
  public:
-  // From the class dictionary: without a reference nothing is made.
+  // From the class dictionary: without a reference it ends at once, making nothing.
   KovTPSCmdNoaInstantiation();
   explicit KovTPSCmdNoaInstantiation(KovBaseUnknown* reference);
   ~KovTPSCmdNoaInstantiation() override;
