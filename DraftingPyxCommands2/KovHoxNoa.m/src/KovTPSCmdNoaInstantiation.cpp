@@ -65,8 +65,8 @@ KovTPSCmdNoaInstantiation::KovTPSCmdNoaInstantiation(KovBaseUnknown* reference)
   KovVar<KovISpecObject> feature(reference);
   KovBaseUnknown_var representation;
   if (feature &&
-      SUCCEEDED(KovDbiPLMComponentsToolbox::GetPLMRepresentation(feature.Get(),
-                                                                 representation.Out())) &&
+      SUCCEEDED(
+          KovDbiPLMComponentsToolbox::GetPLMRepresentation(feature.Get(), representation.Out())) &&
       representation)
     _rootsBag.Insert(representation.Get());
   KovVar<KovITPSNoaTemplate> noaTemplate(reference);
@@ -137,12 +137,10 @@ KovIDftAnnotation* KovTPSCmdNoaInstantiation::CreateDftAnnot(KovIAnnFactory* fac
   if (!factory || !_reference || !_leaderBuilder) return nullptr;
   KovVar<KovITPSGraphicAccess> graphic(_reference);
   kovlib::ReleaseAndClear(_reference2D);
-  if (!graphic || FAILED(graphic->GetDftAnnotation(&_reference2D)) || !_reference2D)
-    return nullptr;
+  if (!graphic || FAILED(graphic->GetDftAnnotation(&_reference2D)) || !_reference2D) return nullptr;
   KovVar<KovIDftAnnotDuplicator> duplicator(factory);
   kovlib::ReleaseAndClear(_duplicate2D);
-  if (!duplicator || FAILED(duplicator->Duplicate(_reference2D, &_duplicate2D, 0)) ||
-      !_duplicate2D)
+  if (!duplicator || FAILED(duplicator->Duplicate(_reference2D, &_duplicate2D, 0)) || !_duplicate2D)
     return nullptr;
   Keep(_position, position);
   Keep(_anchor, anchor);
@@ -160,8 +158,7 @@ KovIDftAnnotation* KovTPSCmdNoaInstantiation::CreateDftAnnot(KovIAnnFactory* fac
 }
 
 HRESULT KovTPSCmdNoaInstantiation::PlaceInstance() {
-  if (!_tps || !_positionLinkServices || !_leaderBuilder || !_position || !_anchor)
-    return E_FAIL;
+  if (!_tps || !_positionLinkServices || !_leaderBuilder || !_position || !_anchor) return E_FAIL;
   KovVar<KovIPyxDrawable> drawable(_tps);
   if (drawable) {
     _leaderBuilder->DetachAnnotation(drawable.Get());
@@ -185,19 +182,15 @@ HRESULT KovTPSCmdNoaInstantiation::PlaceInstance() {
   KovVar<KovITPSAssociativeVisu> visu(_tps);
   if (visu) visu->SetUpToDate(0);
   KovMathSetOfPoints* points = nullptr;
-  if (KovITPSAttachmentPointsBuilder* builder =
-          kovlib::Instantiate<KovITPSAttachmentPointsBuilder>(
-              KovTPSComponent_AttachmentPointsBuilder)) {
+  if (KovITPSAttachmentPointsBuilder* builder = kovlib::Instantiate<KovITPSAttachmentPointsBuilder>(
+          KovTPSComponent_AttachmentPointsBuilder)) {
     builder->SetTPS(_tps);
-    if (SUCCEEDED(builder->Compute()) && SUCCEEDED(builder->GetPoints(&points)) && points &&
-        visu)
+    if (SUCCEEDED(builder->Compute()) && SUCCEEDED(builder->GetPoints(&points)) && points && visu)
       visu->SetAttachmentPoints(points);
     builder->Release();
   }
-  _positionLinkServices->CreateAssociativePosition(_tps, 0, 0, 0, nullptr, nullptr, kind, flag,
-                                                   0);
-  _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr, kind, flag,
-                                                   0);
+  _positionLinkServices->CreateAssociativePosition(_tps, 0, 0, 0, nullptr, nullptr, kind, flag, 0);
+  _positionLinkServices->CreateAssociativePosition(_tps, 1, 0, 0, nullptr, nullptr, kind, flag, 0);
   KovITTRSList* list = nullptr;
   if (SUCCEEDED(_tps->GetTTRS(&list)) && list) {
     if (KovVar<KovITTRS> first = kovlib::FirstItem(list)) {
@@ -255,8 +248,7 @@ HRESULT KovTPSCmdNoaInstantiation::DeletePanel() {
   return S_OK;
 }
 
-void KovTPSCmdNoaInstantiation::OnWindowClosed(KovCommand*, KovNotification* notification,
-                                               void*) {
+void KovTPSCmdNoaInstantiation::OnWindowClosed(KovCommand*, KovNotification* notification, void*) {
   if (!notification || !notification->IsAKindOf("KovDlgDiaOKNotification"))
     _panelCancelled = true;
   else if (!_selectedTPS)

@@ -9,7 +9,7 @@
 #include "KovHostInterface.h"
 #include "KovVar.h"
 
-#define KovOmbLifeCycleRootsBag_METHODS(X, C) \
+#define KovOmbLifeCycleRootsBag_METHODS(X, C)     \
   X(C, PLAIN, HRESULT, Insert, (KovBaseUnknown*)) \
   X(C, PLAIN, void, Empty, ())
 

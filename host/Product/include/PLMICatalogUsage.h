@@ -8,9 +8,9 @@
 #include "KovListValKovString.h"
 #include "KovListValKovUnicodeString.h"
 
-#define PLMICatalogUsage_OPS(X)                                                 \
-  X(HRESULT, Instantiate, (const KovString&, KovBaseUnknown*, int&), E_FAIL)    \
-  X(HRESULT, GetUsages, (KovListValKovString&, KovListValKovUnicodeString&))    \
+#define PLMICatalogUsage_OPS(X)                                              \
+  X(HRESULT, Instantiate, (const KovString&, KovBaseUnknown*, int&), E_FAIL) \
+  X(HRESULT, GetUsages, (KovListValKovString&, KovListValKovUnicodeString&)) \
   X(HRESULT, GetUsageIcon, (const KovString&, KovString&))
 KOV_HOST_INTERFACE(PLMICatalogUsage, KovBaseUnknown)
 

@@ -334,10 +334,10 @@ bool LoadFixture(const std::string& name) {
     KovVar<Part> bracket = BuildBracket(true);
     KovVar<ModelObject> details = BuildDetailsDrawing();
     if (!bracket || !details) return false;
-    auto* front = dynamic_cast<View*>(
-        bracket->FindChild("Annotation Set.1") ? bracket->FindChild("Annotation Set.1")
-                                                     ->FindChild("Front View.1")
-                                               : nullptr);
+    auto* front =
+        dynamic_cast<View*>(bracket->FindChild("Annotation Set.1")
+                                ? bracket->FindChild("Annotation Set.1")->FindChild("Front View.1")
+                                : nullptr);
     AddNoaReference(front, bracket->FindChild("Face.Top"),
                     dynamic_cast<Detail*>(details->FindChild("Detail.2")));
     Model& model = Model::Current();

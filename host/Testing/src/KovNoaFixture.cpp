@@ -48,8 +48,8 @@ KovVar<ModelObject> BuildDetailsDrawing() {
 
 void AddNoaReference(View* view, ModelObject* face, Detail* shown) {
   QuietModel quiet;
-  Annotation* noa = NewAnnotation(view, "noa", "NOA.1", "KovTPSNoa", noa::Position.x,
-                                  noa::Position.y);
+  Annotation* noa =
+      NewAnnotation(view, "noa", "NOA.1", "KovTPSNoa", noa::Position.x, noa::Position.y);
   if (!noa) return;
   if (face) {
     KovVar<TTRS> surface;

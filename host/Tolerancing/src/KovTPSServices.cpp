@@ -3,9 +3,6 @@
 // have their own file).
 #include "KovTPSServices.h"
 
-#include "KovDetails.h"
-#include "KovITPSNoaTemplate.h"
-
 #include "Kov3DBagRep.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
@@ -132,7 +129,8 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
   }
   // The instance takes what the reference shows: type, text, representation and its ditto, the
   // comment and the instances' comment right; it remembers its reference and is no reference.
-  HRESULT Host_InstantiateNoa(KovITPSNoaTemplate* reference, KovITPSNoaTemplate* instance) override {
+  HRESULT Host_InstantiateNoa(KovITPSNoaTemplate* reference,
+                              KovITPSNoaTemplate* instance) override {
     // The template is a facet of the annotation: the annotation is its identity.
     KovVar<KovITPS> referenceTPS(reference), instanceTPS(instance);
     Annotation* from = AnnotationOf(referenceTPS.Get());

@@ -58,18 +58,19 @@ TEST_F(NoaTextEdition, NothingToEditEndsAtOnce) {
     bool noLayout;
     bool face;  // a face instead of a text
   };
-  const Case cases[] = {{"no text", false, false}, {"no drafting text", false, true},
-                        {"no layout", true, false}};
+  const Case cases[] = {
+      {"no text", false, false}, {"no drafting text", false, true}, {"no layout", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.noLayout)
-      Script().Answer("KovFrmLayout::GetCurrentLayout").Returns(static_cast<KovFrmLayout*>(nullptr));
-    kovhost::ModelObject* object =
-        c.face ? kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()
-               : (c.noLayout ? DetailText() : nullptr);
+      Script()
+          .Answer("KovFrmLayout::GetCurrentLayout")
+          .Returns(static_cast<KovFrmLayout*>(nullptr));
+    kovhost::ModelObject* object = c.face
+                                       ? kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()
+                                       : (c.noLayout ? DetailText() : nullptr);
     const std::string before = Dump();
-    designer.construct(
-        [object] { return new KovTPSCmdNOAModifiableTextEdition(Unknown(object)); });
+    designer.construct([object] { return new KovTPSCmdNOAModifiableTextEdition(Unknown(object)); });
     kovhost::RunLoop();
     EXPECT_EQ(designer.activeCommand(), nullptr);
     EXPECT_EQ(Widget("KovDrwTextEditDlg"), nullptr);

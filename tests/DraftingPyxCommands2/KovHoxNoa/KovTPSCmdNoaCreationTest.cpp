@@ -54,8 +54,8 @@ TEST_F(NoaCommand, DisabledTemplatesRefuseCreationsButNotEdits) {
   EXPECT_EQ(Notices("InfoNoaNotAllowed"), 1);
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(Dump(), before);
-  KovCommand* edit = designer.construct(
-      [] { return new KovTPSCmdNoaCreation(Unknown(Reference())); });
+  KovCommand* edit =
+      designer.construct([] { return new KovTPSCmdNoaCreation(Unknown(Reference())); });
   ASSERT_NE(edit, nullptr);
   ASSERT_NE(Command(), nullptr);
   ASSERT_NE(Command()->GetWindow(), nullptr);

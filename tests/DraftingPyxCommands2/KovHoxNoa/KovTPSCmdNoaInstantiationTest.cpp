@@ -65,8 +65,8 @@ struct InstanceCase {
   bool referenceLeader;  // the reference keeps its leader
   bool associative;
   const char* pick;
-  size_t leaders;      // of the instance's 2D
-  double x, y;         // where the instance's 2D ends up
+  size_t leaders;  // of the instance's 2D
+  double x, y;     // where the instance's 2D ends up
 };
 
 TEST_F(NoaInstantiation, TheInstanceCopiesTheReferenceAndIsPlacedByItsAttachment) {

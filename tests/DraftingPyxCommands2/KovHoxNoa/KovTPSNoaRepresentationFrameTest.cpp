@@ -64,9 +64,8 @@ struct NumberCase {
 // or less is kept by the frame but not given to the ditto.
 TEST_F(RepresentationFrame, SizeAndAngleTakeOnlyAWholeFiniteNumber) {
   const NumberCase cases[] = {
-      {"2.5", 2.5, 2.5}, {"0.001", 2.5, 0.001}, {"abc", 2.5, 0.001},
-      {"1e999", 2.5, 0.001}, {"nan", 2.5, 0.001}, {"", 2.5, 0.001},
-      {"30", 30.0, 30.0},
+      {"2.5", 2.5, 2.5},   {"0.001", 2.5, 0.001}, {"abc", 2.5, 0.001}, {"1e999", 2.5, 0.001},
+      {"nan", 2.5, 0.001}, {"", 2.5, 0.001},      {"30", 30.0, 30.0},
   };
   StartOnTop();
   PickDetail("Detail.1");

@@ -32,17 +32,17 @@ class NoaWindow : public NoaTest {
 
 struct WindowModeCase {
   const char* what;
-  int disable;       // "DisableTemplateCreation"
-  int reference;     // "NoaReference": 1, 0, or -1 absent
-  int editable;      // "NoaInstCommentsEditable": 1, 0, or -1 absent
-  bool noAccess;     // the NOA answers no attribute access: mode -1
+  int disable;    // "DisableTemplateCreation"
+  int reference;  // "NoaReference": 1, 0, or -1 absent
+  int editable;   // "NoaInstCommentsEditable": 1, 0, or -1 absent
+  bool noAccess;  // the NOA answers no attribute access: mode -1
   int mode;
-  bool repFrame;          // a representation frame is built
-  bool typeEnabled;       // the type editor takes input
-  bool allowCheck;        // "AllowModifOnInstances" is there
-  bool allowEnabled;      // ... and enabled
-  bool pushBesideType;    // "PushHyperlinks" sits in the definition frame
-  const char* title;      // the title's message key
+  bool repFrame;        // a representation frame is built
+  bool typeEnabled;     // the type editor takes input
+  bool allowCheck;      // "AllowModifOnInstances" is there
+  bool allowEnabled;    // ... and enabled
+  bool pushBesideType;  // "PushHyperlinks" sits in the definition frame
+  const char* title;    // the title's message key
   bool hyperlinksReadOnly;
 };
 
@@ -58,8 +58,8 @@ TEST_F(NoaWindow, EachEditionModeShowsItsOwnWindow) {
        "NoaFrameInstance", true},
       {"no attribute access: mode -1, read-only like 1 and 3", 0, 1, 1, true, -1, true, false,
        false, false, true, "NoaFrameInstance", true},
-      {"no reference attribute: an instance whose comments are preset editable", 0, -1, -1,
-       false, 2, false, false, false, false, true, "NoaFrameInstance", false},
+      {"no reference attribute: an instance whose comments are preset editable", 0, -1, -1, false,
+       2, false, false, false, false, true, "NoaFrameInstance", false},
   };
   for (const WindowModeCase& c : cases) {
     SCOPED_TRACE(c.what);
