@@ -6,6 +6,7 @@
 // annotations, outside the benchmark loop, for an instruction count under callgrind
 // (bench/callgrind).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +17,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "KovAnnotation.h"
+#include "KovBodies.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovDrwTextEditDlg.h"
@@ -26,6 +29,7 @@
 #include "KovIFwlChangeViewSupport.h"
 #include "KovJournal.h"
 #include "KovModel.h"
+#include "KovPart.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
 #include "KovTTRS.h"
@@ -301,6 +305,46 @@ void BM_ViewAngle(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewAngle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// N selected texts transferred to another view of their set by the transfer command: its start,
+// the view pick, the one transfer and each text's refresh, then the command's end. Each round
+// sends them to the other view, so every round moves all of them; the selection is made outside
+// the timed part.
+void BM_TransferToView(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready()) return Fail(state, "the set could not be filled");
+  auto* set = dynamic_cast<kovhost::ModelObject*>(
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf());
+  if (!set) return Fail(state, "no annotation set");
+  kovhost::AddNew<kovhost::View>(
+      set, "Other View.1",
+      KovMathPlane(KovMathPoint(0, 0, 10), KovMathVector(1, 0, 0), KovMathVector(0, 1, 0)));
+  const std::string views[] = {"Front View.1", "Other View.1"};
+  std::int64_t round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string from = "Bracket/Annotation Set.1/" + views[round & 1] + "/";
+    const std::string to = "Bracket/Annotation Set.1/" + views[(round + 1) & 1];
+    std::vector<KovPathElement_var> held;
+    std::vector<KovPathElement*> paths;
+    for (int i = 0; i < annotations; ++i) {
+      held.push_back(kovhost::Designer::Path(from + "Text." + std::to_string(i + 1)));
+      paths.push_back(held.back().Get());
+    }
+    session.designer.select(paths);
+    Session::DropJournal();
+    state.ResumeTiming();
+    if (!session.designer.start("KovTPSCmdTransferToView") || !session.designer.pick(to) ||
+        session.designer.activeCommand())
+      return Fail(state, "the transfer did not end");
+    ++round;
+  }
+  if (session.TextCount() != (round & 1 ? 0u : static_cast<std::size_t>(annotations)))
+    return Fail(state, "the texts are not where the last round sent them");
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TransferToView)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
 // so that what is made once per process is not counted); exit status 1 when a step failed or
 // the instance closed unclean.
@@ -366,15 +410,184 @@ int RunOneTurn(int annotations) {
 
 }  // namespace kovbench
 
+namespace kovbench {
+
+// The import fixture, the cover's front view filled with `annotations` texts on its top face and
+// the bracket given `containers` geometrical sets more to reroute onto, made with the model's
+// own constructors.
+class ImportSession {
+ public:
+  ImportSession(int annotations, int containers) {
+    kovhost::ResetPreferences();
+    kovhost::ResetMathTolerances();
+    kovhost::HostInstance::Open();
+    _ready = kovhost::LoadFixture("import") && Fill(annotations, containers);
+  }
+  ~ImportSession() {
+    if (designer.activeCommand()) designer.cancel();
+    kovhost::CloseReport report = kovhost::HostInstance::Close();
+    if (report.Clean()) return;
+    failed = true;
+    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
+  }
+  ImportSession(const ImportSession&) = delete;
+  ImportSession& operator=(const ImportSession&) = delete;
+  bool Ready() const { return _ready; }
+  static std::size_t CopiedTexts() {
+    auto* view = kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.2").Leaf();
+    return view ? view->Children().size() : 0;
+  }
+
+  kovhost::Designer designer;
+
+ private:
+  static bool Fill(int annotations, int containers) {
+    kovhost::Model& model = kovhost::Model::Current();
+    auto* view =
+        dynamic_cast<kovhost::View*>(model.Lookup("Cover/Annotation Set.1/Front View.1").Leaf());
+    kovhost::ModelObject* face = model.Lookup("Cover/Face.Top").Leaf();
+    kovhost::ModelObject* bracket = model.Lookup("Bracket").Leaf();
+    if (!view || !face || !bracket) return false;
+    for (int i = 0; i < annotations; ++i) {
+      kovhost::Annotation* text =
+          kovhost::NewAnnotation(view, "text", "Text." + std::to_string(i + 3), "KovTPSText",
+                                 2.0 * (i % 50), 2.0 * (i / 50 % 50));
+      if (!text) return false;
+      KovVar<kovhost::TTRS> surface;
+      surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {face}, 2));
+      text->SetTTRSItems({surface});
+    }
+    for (int i = 0; i < containers; ++i)
+      if (!kovhost::AddNew<kovhost::GeometricalSet>(bracket, "Wireframe." + std::to_string(i + 1)))
+        return false;
+    return true;
+  }
+  bool _ready = false;
+};
+
+// One whole import as the designer makes it: start, (for a logical import: its kind, then the
+// body to reroute onto), pick the cover's set, OK.
+[[gnu::noinline]] bool ImportOneSet(kovhost::Designer& designer, bool logical) {
+  if (!designer.start("KovHoxImportAnnotSetCmd")) return false;
+  if (logical &&
+      !kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+           .empty())
+    return false;
+  if (!designer.pick("Import Assembly/Cover.1")) return false;
+  if (logical && !designer.pick("Import Assembly/Bracket.1/PartBody")) return false;
+  if (!kovhost::PerformUi("ImportAnnotationSet", "ok").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
+// Each import in a fresh instance (made outside the timing): the copy's size is the set's alone.
+void BM_ImportSet(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  const bool logical = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<ImportSession> session;
+    session.emplace(annotations, 0);
+    const bool ready = session->Ready();
+    // The allocator tidies what the instances before this one freed now, not in the copy.
+    malloc_trim(0);
+    state.ResumeTiming();
+    if (!ready) return Fail(state, "the import fixture could not be filled");
+    if (!ImportOneSet(session->designer, logical)) return Fail(state, "the set was not imported");
+    state.PauseTiming();
+    const bool copied = ImportSession::CopiedTexts() == static_cast<std::size_t>(annotations) + 2;
+    session.reset();
+    state.ResumeTiming();
+    if (!copied) return Fail(state, "the copy holds other than the source set's annotations");
+  }
+  state.counters["annotations"] = annotations + 2;
+}
+BENCHMARK(BM_ImportSet)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"annotations", "logical"})
+    ->Unit(benchmark::kMillisecond);
+
+// Reroute picks of as many distinct geometrical sets: each pick rebuilds the panel's list whole.
+void BM_ReroutePicks(benchmark::State& state) {
+  const int picks = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<ImportSession> session;
+    session.emplace(0, picks);
+    bool ok =
+        session->Ready() && session->designer.start("KovHoxImportAnnotSetCmd") &&
+        kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+            .empty() &&
+        session->designer.pick("Import Assembly/Cover.1");
+    Session::DropJournal();
+    state.ResumeTiming();
+    for (int i = 0; ok && i < picks; ++i) {
+      ok = session->designer.pick("Import Assembly/Bracket.1/Wireframe." + std::to_string(i + 1));
+      // The journal of a pick holds a line per row: emptied between picks, outside the timing.
+      state.PauseTiming();
+      Session::DropJournal();
+      state.ResumeTiming();
+    }
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+    if (!ok) return Fail(state, "a reroute pick was refused");
+  }
+  state.counters["picks"] = picks;
+}
+BENCHMARK(BM_ReroutePicks)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// N reroute picks outside the benchmark loop, each of another geometrical set, for an
+// instruction count under callgrind (--toggle-collect='kovbench::ReroutePick*').
+[[gnu::noinline]] bool ReroutePick(kovhost::Designer& designer, int i) {
+  return designer.pick("Import Assembly/Bracket.1/Wireframe." + std::to_string(i + 1));
+}
+int RunPicks(int picks) {
+  bool ok = false;
+  {
+    ImportSession session(0, picks);
+    ok = session.Ready() && session.designer.start("KovHoxImportAnnotSetCmd") &&
+         kovhost::PerformUi("ImportAnnotationSet/ImportAnnotSet/RerouteOption", "select", {"1"})
+             .empty() &&
+         session.designer.pick("Import Assembly/Cover.1");
+    for (int i = 0; ok && i < picks; ++i) {
+      ok = ReroutePick(session.designer, i);
+      Session::DropJournal();
+    }
+  }
+  if (!ok || failed) std::fprintf(stderr, "kov_bench: %d reroute picks failed\n", picks);
+  return ok && !failed ? 0 : 1;
+}
+
+// One import at N annotations outside the benchmark loop, for an instruction count under
+// callgrind (--toggle-collect='kovbench::ImportOneSet*'); exit status 1 when it failed.
+int RunOneImport(int annotations, bool logical) {
+  bool ok = false;
+  {
+    ImportSession session(annotations, 0);
+    ok = session.Ready() && ImportOneSet(session.designer, logical) &&
+         ImportSession::CopiedTexts() == static_cast<std::size_t>(annotations) + 2;
+  }
+  if (!ok || failed)
+    std::fprintf(stderr, "kov_bench: the import at %d annotations failed\n", annotations);
+  return ok && !failed ? 0 : 1;
+}
+
+}  // namespace kovbench
+
 int main(int argc, char** argv) {
-  // --one-creation N [PRIOR], --one-step N, --one-turn N: see RunOneCreation, RunOneStep and
-  // RunOneTurn.
+  // --one-creation N [PRIOR], --one-step N, --one-turn N, --one-import N [logical], --picks N:
+  // see RunOneCreation, RunOneStep, RunOneTurn, RunOneImport and RunPicks.
   if (argc == 3 && std::strcmp(argv[1], "--one-step") == 0)
     return kovbench::RunOneStep(std::atoi(argv[2]));
   if (argc == 3 && std::strcmp(argv[1], "--one-turn") == 0)
     return kovbench::RunOneTurn(std::atoi(argv[2]));
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-creation") == 0)
     return kovbench::RunOneCreation(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
+  if (argc == 3 && std::strcmp(argv[1], "--picks") == 0)
+    return kovbench::RunPicks(std::atoi(argv[2]));
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--one-import") == 0)
+    return kovbench::RunOneImport(std::atoi(argv[2]),
+                                  argc == 4 && std::strcmp(argv[3], "logical") == 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include "Episode.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -33,6 +34,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a state cancel of type 1 undoes the creation; a placed text stays as one "
         "step"}},
+      {"KovTPSCmdDatumCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a datum kept by OK or a "
+        "click in empty space stays as one step"}},
+      {"KovTPSCmdTargetCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the creation; a target kept by OK or a "
+        "click in empty space stays as one step"}},
       {"KovTPSCmdCreateView",
        {true, true,
         "view creation base: a cancel of type 1 undoes the command's work; the view stays as one "
@@ -60,6 +69,20 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "a cancelled state command undoes its work; the inversions are the one change of its "
         "end"}},
+      {"KovTPSProjectionViewCreation",
+       {true, true,
+        "view creation base: a cancel of type 1, or of the nested associativity command, undoes "
+        "the command's work; OK keeps the view as one step"}},
+      {"KovTPSCmdProjectedView",
+       {true, true,
+        "a panel closed other than by OK, or a designer cancel, undoes every projection; OK keeps "
+        "them as one step"}},
+      {"KovTPSCmdTransferToView",
+       {true, true,
+        "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
+        "transfer is one step"}},
+      {"KovPyxViewEditFilterCmd",
+       {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
        {true, true,
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
@@ -72,6 +95,30 @@ Promise PromiseOf(const std::string& className) {
       {"KovTPSCmdNoaInstantiation",
        {true, true,
         "started from the dictionary it has no reference: it builds nothing and ends at once"}},
+      {"KovTPSCmdCaptureCreation",
+       {true, true,
+        "the capture is made at the start: every end but an accepted name goes through the "
+        "cancel state and undoes it; an entered capture stays as one step"}},
+      {"KovTPSCmdSetOrUnsetCurrent",
+       {true, true, "a cancelled state command undoes its work; the states set are its one step"}},
+      {"KovTPSCmdSwitchCaptureCurrentState",
+       {true, true,
+        "it ends at once; the switched state of the UI-active capture is its one step"}},
+      {"KovTPSCmdSwitchCaptureActiveViewState",
+       {true, true,
+        "it ends at once; the switched state of the UI-active capture is its one step"}},
+      {"KovTPSCmdCaptureExit",
+       {true, true, "it ends at once and changes the editor's UI-active object only, no model"}},
+      {"KovTPSCaptureMgtCmd",
+       {true, true,
+        "nothing reaches a capture before OK applies the window's lists, which the command's end "
+        "keeps as one step; Cancel, the close box and the warnings change nothing"}},
+      {"KovHoxImportAnnotSetVIDSYPMetaClassBuilder",
+       {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovHoxImportAnnotSetCmd",
+       {true, true,
+        "nothing reaches the model before the one copy at OK or a click in empty space, which "
+        "the command's end keeps as one step; Cancel and close copy nothing"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
@@ -88,6 +135,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen"}},
       {"KovTPSCmdFlagNoteCreation", {"WithoutLeader"}},
       {"KovTPSCmdCreateView", {"FrontView", "SectionView", "SectionCut", "AxonometricView"}},
+      // No fixture holds a capture: the part stands for an object that is none.
+      {"KovPyxViewEditFilterCmd", {"@Bracket"}},
       {"KovTPSCmdCreateExtractionView", {"AlignedView", "OffsetView"}},
       {"KovTPSCmdOriLink", {"Delete"}},
       {"KovTPSCmdPosLink", {"Delete"}},
@@ -174,6 +223,14 @@ struct Episode::Impl : kovhost::DesignerDriver {
   End end = End::None;
   std::string dumpBefore;
   std::size_t stepsBefore = 0;
+  // The model and its document steps when the command ended, if actions came after its end.
+  std::optional<std::string> dumpAtEnd;
+  std::size_t stepsAtEnd = 0;
+
+  void EndState() {
+    dumpAtEnd = ModelText();
+    stepsAtEnd = kovhost::TransactionLog::Current().DocumentSteps().size();
+  }
 
   // Every designer verb: an error out of the base driver is a host error that escaped.
   kovhost::ActionResult Watch(const char* verb, const kovhost::ActionResult& r) {
@@ -203,6 +260,16 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
+  // The host's delete cancels the running command before the geometry goes: what the command
+  // left is what its cancel left, read before the deletion changes the model.
+  kovhost::ActionResult Delete(const kovhost::ScenarioPath& p) override {
+    if (Running()) {
+      Watch("cancel", DesignerDriver::Cancel());
+      NoteEnd("cancel");
+      EndState();
+    }
+    return Watch("delete", DesignerDriver::Delete(p));
+  }
   kovhost::ActionResult Undo() override { return Watch("undo", DesignerDriver::Undo()); }
   kovhost::ActionResult Redo() override { return Watch("redo", DesignerDriver::Redo()); }
   kovhost::ActionResult CloseWorkbench() override {
@@ -275,8 +342,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
   void CheckModel() {
     Promise promise = PromiseOf(className);
     kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-    std::size_t steps = log.DocumentSteps().size() - stepsBefore;
-    std::string now = ModelText();
+    std::size_t steps = (dumpAtEnd ? stepsAtEnd : log.DocumentSteps().size()) - stepsBefore;
+    std::string now = dumpAtEnd ? *dumpAtEnd : ModelText();
     static const char* ends[] = {"not ended", "ended at once", "cancelled", "workbench closed",
                                  "ended"};
     result.outcome = ends[static_cast<int>(end)];

@@ -107,14 +107,27 @@ class RandomDesigner {
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
+    // The import of a set works between the import fixture's parts: mostly there.
+    if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
     return r < 40   ? "default"
-           : r < 60 ? "annotated"
-           : r < 72 ? "assembly"
-           : r < 82 ? "annotated-assembly"
-           : r < 90 ? "bare"
-           : r < 95 ? "import"
+           : r < 56 ? "annotated"
+           : r < 66 ? "assembly"
+           : r < 76 ? "annotated-assembly"
+           : r < 82 ? "bare"
+           : r < 88 ? "import"
+           : r < 94 ? "broken-links"
                     : "noa";
+  }
+
+  // What an import reroutes onto, and the plane it mirrors about, when the model has them.
+  std::string SomeReroutePath() {
+    static const char* paths[] = {"Import Assembly/Bracket.1/PartBody",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1",
+                                  "Import Assembly/Bracket.1/Geometrical Set.1/Plane.1",
+                                  "Import Assembly/Cover.1", "Lid Assembly/Lid.1"};
+    std::string path = paths[Below(5)];
+    return kovhost::Model::Current().Lookup(path).Leaf() ? path : SomePath();
   }
 
   // A root of the model, to turn to the window of its document.
@@ -233,8 +246,12 @@ class RandomDesigner {
       action = Chance(50) ? "check" : "uncheck";
     else if (kind == "radio")
       action = "check";
-    else if (kind == "iconbox" || kind == "combo")
-      action = "select " + std::to_string(Below(5));
+    else if (kind == "iconbox" || kind == "combo" || kind == "option")
+      action = "select " + std::to_string(Below(5) - (kind == "option" ? 1 : 0));
+    else if (kind == "list-view")
+      action = Chance(60) ? "select " + std::to_string(Below(3)) +
+                                (Chance(20) ? "," + std::to_string(Below(3)) : "")
+                          : "click";
     else if (kind == "multilist" || kind == "selectorlist")
       action = (Chance(70) ? "select " : "activate ") + std::to_string(Below(4));
     else if (kind == "editor" || kind == "spinner")
@@ -245,7 +262,7 @@ class RandomDesigner {
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
-    } else if (kind == "window" || kind == "notice") {
+    } else if (kind == "window" || kind == "notice" || kind == "frame-window") {
       static const char* actions[] = {"ok", "cancel", "apply", "close"};
       action = actions[Below(4)];
     } else {
@@ -257,7 +274,7 @@ class RandomDesigner {
   std::string Action() {
     int r = Below(100);
     if (r < 24) {
-      std::string line = "pick " + Word(SomePath());
+      std::string line = "pick " + Word(Chance(20) ? SomeReroutePath() : SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
       // Now and then the pick carries the drafting base's associativity information.
       if (Chance(10)) line += Chance(50) ? " hot-point" : " dim-info " + std::to_string(Below(9));
@@ -291,9 +308,11 @@ class RandomDesigner {
     if (r < 85) return "undo";
     if (r < 89) return "redo";
     if (r < 91) return "document " + Word(SomeRoot());
-    if (r < 96)
+    if (r < 95)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
+    // The designer deletes something: geometry of the part (a link breaks), or what is none.
+    if (r < 96) return "delete " + Word(SomePath());
     // A drag of one of the manipulated annotation's handles, or of one it does not have.
     if (r < 98) {
       static const char* handles[] = {"RepTranslator",
@@ -337,7 +356,10 @@ class RandomDesigner {
                                           {"Assembly", "autoSwitchMode"},
                                           {"KovTPSEditor", "DisableTemplateCreation"}};
       auto& setting = settings[Below(5)];
-      run(std::string("setting ") + setting[0] + " " + setting[1] + " " + values[Below(7)]);
+      // "ViewType" 1 to 4 chooses a view type, 0 and 5 to 7 none.
+      const bool viewType = std::string(setting[1]) == "ViewType" && Chance(70);
+      run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
+          (viewType ? std::to_string(Below(8)) : std::string(values[Below(7)])));
     }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
     // while the command runs would join the command's undo context, as every change made outside

@@ -62,6 +62,10 @@ KovTPSCmdCreateView::KovTPSCmdCreateView(const KovString* argument)
   SetResourceID("KovTPSCmdCreateView");
 }
 
+KovTPSCmdCreateView::KovTPSCmdCreateView(int storedType)
+    : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive, 0),
+      _viewType(storedType) {}
+
 KovTPSCmdCreateView::~KovTPSCmdCreateView() {
   ReleaseAndClear(_createdView);
   DestroyAgent(_geometryAgent);
@@ -90,8 +94,16 @@ void KovTPSCmdCreateView::BuildGraph() {
     return;
   }
 
+  if (!CreateGeometryAgent()) return;
+  if (_dModeAgent) state->AddDialogAgent(_dModeAgent);
+  state->AddDialogAgent(_geometryAgent);
+  AddTransition(state, nullptr, IsOutputSetCondition(_geometryAgent),
+                Action(&KovTPSCmdCreateView::CreateViewFromGeometry));
+}
+
+bool KovTPSCmdCreateView::CreateGeometryAgent() {
   KovTPSTTRSAgent::CreateTTRSAgent(_geometryAgent, kGeometryAgentType, nullptr);
-  if (!_geometryAgent) return;
+  if (!_geometryAgent) return false;
   AddCSOClient(_geometryAgent);
   _geometryAgent->SetBehavior(kPickBehavior);
   _geometryAgent->SetFilter(Filter(&KovTPSCmdCreateView::FilterGeometry));
@@ -101,10 +113,7 @@ void KovTPSCmdCreateView::BuildGraph() {
     types.Append(type);
   _geometryAgent->AddElementTypeList(types);
   _geometryAgent->SetBehavior(kOtherDocumentsBehavior);
-  if (_dModeAgent) state->AddDialogAgent(_dModeAgent);
-  state->AddDialogAgent(_geometryAgent);
-  AddTransition(state, nullptr, IsOutputSetCondition(_geometryAgent),
-                Action(&KovTPSCmdCreateView::CreateViewFromGeometry));
+  return true;
 }
 
 void KovTPSCmdCreateView::GetFeatureToUpdate(IUnknown** feature) {

@@ -26,14 +26,18 @@ class KovTPSCmdCreateView : public KovTPSCmdCreationBase {
   void GetFeatureToUpdate(IUnknown** feature) override;
   void GetSetOfFeatureToUpdate(KovIPyxSet** set) override;
 
-  unsigned char FilterGeometry(KovDialogAgent* agent, void* data);
+  virtual unsigned char FilterGeometry(KovDialogAgent* agent, void* data);
   unsigned char CreateViewFromGeometry(void* data);
   unsigned char CreateViewFromViewpoint(void* data);
 
   int GetViewType() const { return _viewType; }
 
  protected:
-  HRESULT BuildTTRSList();
+  // For heirs with a graph and a resource name of their own: a view of the stored type.
+  explicit KovTPSCmdCreateView(int storedType);
+  // The agent of plane-like elements, a client of the current selection, made once.
+  bool CreateGeometryAgent();
+  virtual HRESULT BuildTTRSList();
   // The plane of the picked TTRS; false when the pick gives none (the plane is then untouched).
   bool PlaneFromPick(KovMathPlane& plane, bool& fromGeometry);
   HRESULT CreateView(const KovMathPlane& plane, unsigned char created);

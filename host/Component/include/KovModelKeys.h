@@ -22,6 +22,8 @@ inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
 // whether it still follows it (1) or its link was cut (0).
 inline constexpr char PresentationOf[] = "presentation-of";
 inline constexpr char LinkState[] = "link-state";
+inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
 
 // A 2D representation (drafting annotation).
 inline constexpr char X[] = "x";
@@ -86,6 +88,8 @@ inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that 
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
+// The sets imported logically, once, into the set's part: one "Part/Set" per line.
+inline constexpr char ImportedSets[] = "imported-sets";
 inline constexpr char Hidden[] = "hidden";
 inline constexpr char NotDisplayed[] = "not-displayed";
 inline constexpr char Type[] = "type";              // a view's stored type
@@ -95,6 +99,14 @@ inline constexpr char At[] = "at";                  // where a view text is plac
 inline constexpr char Views[] = "views";            // a capture's views, joined by ","
 inline constexpr char Components[] = "components";  // a capture's annotations
 inline constexpr char Current[] = "current";        // the current capture
+inline constexpr char Geometries[] = "geometries";  // a capture's tolerancing geometries
+inline constexpr char Captures[] = "captures";      // the other captures a capture shows
+inline constexpr char ActiveViewState[] = "active-view-state";  // present: it has one
+inline constexpr char Visu3D[] = "visu-3d";                     // present: its 3D display on
+inline constexpr char Viewpoint[] = "viewpoint";                // its stored viewpoint plane
+inline constexpr char ViewOption[] = "view-option";             // present: its view option on
+// An annotation's linked annotations, joined by ",".
+inline constexpr char Linked[] = "linked";
 // A view's reference flag, once set apart from its reference (absent: it follows the reference it
 // was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
 // its name (absent: its name). A view's lock is Locked, as an annotation's.
@@ -109,6 +121,13 @@ inline constexpr char Master[] = "master";               // a group's master
 inline constexpr char Standard[] = "standard";           // a set's drafting standard ("ISO"...)
 inline constexpr char GeometryKind[] = "geometry-kind";  // a view's kind of geometry
 inline constexpr char Multiple[] = "multiple";           // a TTRS made of several surfaces
+
+// Toleranced surfaces and the annotations that reference each other.
+// The datums an annotation references, by name, joined by ","; those referenced with a material
+// condition are also listed in "material-condition".
+inline constexpr char DatumReferences[] = "datum-references";
+inline constexpr char MaterialCondition[] = "material-condition";
+inline constexpr char DimType[] = "dim-type";  // a dimension's type
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

@@ -143,6 +143,11 @@ class KOVHOST_API KovDialog : public KovCommand {
   // Lines of this widget and what it holds, indented.
   void HostDump(std::string& out, int level);
   void HostRemoveChild(KovDialog* child);
+  // Takes a child out of the tree at once (it no longer has this parent), before its delayed
+  // destruction: a widget rebuilt in place (a list's rows) is not found twice meanwhile.
+  void HostDetachChild(KovDialog* child);
+  // The same for many children at once, in one pass over the children.
+  void HostDetachChildren(const std::vector<KovDialog*>& children);
 
  private:
   KovString _name;

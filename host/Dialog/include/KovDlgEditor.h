@@ -1,6 +1,7 @@
 // A text editor. Its text set by the program does not notify; what the designer types is
 // inserted at the caret (over the selected text) and sends the modify notification. An editor
-// of style KovDlgEdtReadOnly takes no typing.
+// of style KovDlgEdtReadOnly takes no typing. `dump ui` shows a selection of characters as
+// "selected START-END".
 #pragma once
 
 #include "KovDialog.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <unordered_set>
 
 #include "KovDlgDialog.h"
 #include "KovHostInterface.h"
@@ -79,6 +80,20 @@ KovDialog::~KovDialog() {
 
 void KovDialog::HostRemoveChild(KovDialog* child) {
   _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
+}
+
+void KovDialog::HostDetachChild(KovDialog* child) {
+  if (!child || child->_parent != this) return;
+  HostRemoveChild(child);
+  child->_parent = nullptr;
+}
+
+void KovDialog::HostDetachChildren(const std::vector<KovDialog*>& children) {
+  std::unordered_set<KovDialog*> leaving;
+  for (KovDialog* child : children)
+    if (child && child->_parent == this) leaving.insert(child);
+  std::erase_if(_children, [&](KovDialog* child) { return leaving.count(child) > 0; });
+  for (KovDialog* child : leaving) child->_parent = nullptr;
 }
 
 KovDialog* KovDialog::GetParent() const {
@@ -213,7 +228,7 @@ std::string KovDialog::HostPerform(const std::string& action, const std::vector<
 }
 
 void KovDialog::HostNotify(KovNotification* notification) {
-  if (notification) kovhost::PostSend(this, GetFather(), notification);
+  if (notification) kovhost::PostDesignerSend(this, GetFather(), notification);
 }
 
 void KovDialog::HostDump(std::string& out, int level) {

@@ -119,6 +119,8 @@ bool KovDlgEditor::HostClear() {
 
 std::string KovDlgEditor::HostState() {
   std::string state = " text " + kovhost::UiQuote(_text);
+  if (_selectionStart < _selectionEnd)
+    state += " selected " + std::to_string(_selectionStart) + "-" + std::to_string(_selectionEnd);
   if (IsReadOnly()) state += " read-only";
   return state + KovDialog::HostState();
 }

@@ -10,9 +10,14 @@
 #include "KovTypes.h"
 
 // GetMechPartToContextTransfo: E_INVALIDARG without a path (the transformation is then left
-// alone).
-#define KovDbiAssemblyToolbox_STATICS(X, C) \
-  X(C, HRESULT, GetMechPartToContextTransfo, (KovPathElement*, KovMathTransformation&))
+// alone). GetPartToPartContextTransfo answers the transformation from the context of the part
+// the second path leads to into that of the part the first leads to: each part's placement in
+// its path's context, the second's then brought back through the inverse of the first's (the
+// identity for two paths through the same placement); E_INVALIDARG without both paths.
+#define KovDbiAssemblyToolbox_STATICS(X, C)                                             \
+  X(C, HRESULT, GetMechPartToContextTransfo, (KovPathElement*, KovMathTransformation&)) \
+  X(C, HRESULT, GetPartToPartContextTransfo,                                            \
+    (KovPathElement*, KovPathElement*, KovMathTransformation&))
 
 class KOVHOST_API KovDbiAssemblyToolbox {
  public:

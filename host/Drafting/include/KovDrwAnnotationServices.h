@@ -16,6 +16,7 @@ class KovIDftDatumTarget;
 class KovMathPoint2D;
 class KovBaseUnknown;
 class KovIDftStyle;
+class KovPathElement;
 
 // IsAnnotationLocked: no annotation is locked unless a script says so
 // ("KovDrwAnnotationServices::IsAnnotationLocked"). GetCurrentStyle answers the current style of
@@ -24,13 +25,17 @@ class KovIDftStyle;
 // drafting standard ("None" 0, "Arrow" 1, "FilledArrow" 2, "Dot" 3, "Cross" 4, "Slash" 5,
 // "Circle" 6); E_FAIL, the symbol untouched, for another name. InitializeTextOnDatumTarget lays a
 // text out on a datum target it points at (from a point of the target): the text takes the
-// target's text; E_INVALIDARG without either.
+// target's text; E_INVALIDARG without either. GetProjectingModeOnDimensionFromPath answers, for
+// a path ending at a dimension (a pick's point after it is passed by), the projecting mode the
+// designer's latest pick carries (a KovDbcAssocInfosDim; 0 when it carries none); E_FAIL, the mode
+// untouched, for any other path.
 #define KovDrwAnnotationServices_STATICS(X, C)                                  \
   X(C, bool, IsAnnotationLocked, (KovIAnnLockAccess*), false)                   \
   X(C, HRESULT, GetCurrentStyle, (const KovUnicodeString&, KovIDftStyle*&))     \
   X(C, HRESULT, GetSymbolTypeFromStandardEnum, (const KovUnicodeString&, int&)) \
   X(C, HRESULT, InitializeTextOnDatumTarget,                                    \
-    (KovIDrwText*, KovIDftDatumTarget*, const KovMathPoint2D&))
+    (KovIDrwText*, KovIDftDatumTarget*, const KovMathPoint2D&))                 \
+  X(C, HRESULT, GetProjectingModeOnDimensionFromPath, (KovPathElement*, int&))
 
 class KOVHOST_API KovDrwAnnotationServices {
  public:

@@ -67,7 +67,8 @@ class KOVHOST_API KovDrwTextEditDlg : public KovDlgDialog {
 };
 
 namespace kovhost {
-// The scenario's `type TEXT`: typed into the one shown text editor, then the host loop runs.
+// The scenario's `type TEXT`: typed into the one shown text editor (a drafting text editor or a
+// one-line text window's editor), then the host loop runs.
 // Answers a script error, or "".
 KOVHOST_API std::string PerformTyping(const std::string& text);
 }  // namespace kovhost

@@ -2,7 +2,9 @@
 // follows, its dimension line (three points: the two ends and the value's place) and its
 // extension lines (the origins of the two). The dimension line of a linear dimension answers
 // KovIDrwDimDimensionLineLinear. GetDimLine and GetExtLines hand out an object with one reference
-// for the caller; E_FAIL and null when the dimension has no such line.
+// for the caller; E_FAIL and null when the dimension has no such line. GetDimType answers the
+// dimension's kind as the tolerancing product makes them (3 for one between constructed
+// geometries).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -11,11 +13,12 @@
 class KovIDrwDimDimLine;
 class KovIDrwDimExtensionLines;
 
-#define KovIDrwDimDimension_OPS(X)                           \
-  X(HRESULT, GetDimensionType, (int&))                       \
-  X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int)) \
-  X(HRESULT, GetDimLine, (KovIDrwDimDimLine**), E_FAIL)      \
-  X(HRESULT, GetExtLines, (KovIDrwDimExtensionLines**), E_FAIL)
+#define KovIDrwDimDimension_OPS(X)                              \
+  X(HRESULT, GetDimensionType, (int&))                          \
+  X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int))    \
+  X(HRESULT, GetDimLine, (KovIDrwDimDimLine**), E_FAIL)         \
+  X(HRESULT, GetExtLines, (KovIDrwDimExtensionLines**), E_FAIL) \
+  X(int, GetDimType, ())
 KOV_HOST_INTERFACE(KovIDrwDimDimension, KovBaseUnknown)
 
 #define KovIDrwDimDimLine_OPS(X) \

@@ -9,3 +9,12 @@ HRESULT KovDbiAssemblyToolbox::Host_GetMechPartToContextTransfo(
   transformation = KovMathTransformation();
   return S_OK;
 }
+
+HRESULT KovDbiAssemblyToolbox::Host_GetPartToPartContextTransfo(
+    KovPathElement* first, KovPathElement* second, KovMathTransformation& transformation) {
+  if (!first || !second) return E_INVALIDARG;
+  // Instances of the stand-in's products place their parts where they are: every part's context
+  // is the same, unless a script answers otherwise.
+  transformation = KovMathTransformation();
+  return S_OK;
+}

@@ -2,6 +2,7 @@
 // the real editor shows the text being written in place.
 #include "KovDrwTextEditDlg.h"
 
+#include "KovBoundTextWindow.h"
 #include "KovDlgContextualMenu.h"
 #include "KovEventSubscriber.h"
 #include "KovHostInterface.h"
@@ -110,7 +111,13 @@ std::string PerformTyping(const std::string& text) {
       open = editor;
       ++count;
     }
-  if (count != 1) return "type: " + std::to_string(count) + " text editors are open, not one";
+  // A one-line text window takes the typing in its editor.
+  int windows = 0;
+  BoundTextWindow* window = ShownBoundTextWindow(windows);
+  if (count + windows != 1)
+    return "type: " + std::to_string(count + windows) + " text editors are open, not one";
+  if (window)
+    return PerformUi(std::string(window->GetName().CastToCharPtr()) + "/Editor", "type", {text});
   return PerformUi(open->GetName().CastToCharPtr(), "type", {text});
 }
 

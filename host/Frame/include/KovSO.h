@@ -17,8 +17,10 @@ class KovSO;
 // The last argument of AddElement, RemoveElement, Empty and AddSO (dispatch, or "take the
 // reference") is recorded, never read. RemoveElement removes the first occurrence (by identity);
 // AddSO adds every element of another set. DispatchChange tells the set's listeners it changed;
-// the stand-in counts the dispatches.
+// the stand-in counts the dispatches. IsMember answers 1 when the set holds the element, or, for
+// a path, a path through the same elements (whoever hands a path over builds it anew).
 #define KovSO_METHODS(X, C)                                \
+  X(C, CONST, int, IsMember, (KovBaseUnknown*))            \
   X(C, PLAIN, void, AddElement, (KovBaseUnknown*, int))    \
   X(C, PLAIN, void, RemoveElement, (KovBaseUnknown*, int)) \
   X(C, PLAIN, void, Empty, (int))                          \

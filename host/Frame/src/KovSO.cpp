@@ -81,6 +81,16 @@ int KovSO::IsInSO(const KovBaseUnknown* element) const {
   return 0;
 }
 
+int KovSO::Host_IsMember(KovBaseUnknown* element) const {
+  if (IsInSO(element)) return 1;
+  auto* path = dynamic_cast<KovPathElement*>(element);
+  if (!path) return 0;
+  for (auto& e : _elements)
+    if (auto* member = dynamic_cast<KovPathElement*>(e.Get()); member && member->IsSamePath(*path))
+      return 1;
+  return 0;
+}
+
 void KovSO::Host_AddSO(KovSO* other, int) {
   if (!other || other == this) return;
   for (auto& e : other->_elements) _elements.push_back(e);

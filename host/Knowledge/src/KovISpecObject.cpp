@@ -1,6 +1,7 @@
 // The shared feature behaviour of model objects.
 #include "KovISpecObject.h"
 
+#include "KovError.h"
 #include "KovModelKeys.h"
 #include "KovSpecObject.h"
 
@@ -24,6 +25,7 @@ int SpecObject::Host_IsUpToDate() {
 }
 
 HRESULT SpecObject::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  if (Self().Has(keys::RefreshError)) throw KovError("RefreshFailed", "KovSpecObject");
   Self().RemoveProperty(keys::NotUpToDate);
   return S_OK;
 }

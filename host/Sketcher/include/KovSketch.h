@@ -4,6 +4,7 @@
 
 #include "KovGeometry.h"
 #include "KovIBRepAccess.h"
+#include "KovIPrtSketch.h"
 #include "KovISketch.h"
 #include "KovLine.h"
 #include "KovMathLine.h"
@@ -13,7 +14,7 @@
 
 namespace kovhost {
 
-class KOVHOST_API Sketch : public ModelObject, public Host<KovISketch> {
+class KOVHOST_API Sketch : public ModelObject, public Host<KovISketch>, public Host<KovIPrtSketch> {
   KOV_DECLARE_CLASS(Sketch)
  public:
   Sketch(const std::string& name, const KovMathPlane& plane)

@@ -15,6 +15,9 @@ class KOVHOST_API KovSktCheckAgent : public KovDialogAgent {
   int GetState() const { return _state; }
   // The designer's click on the toggle: checked, and the agent valued.
   void Check();
+  // The designer's click on a toggle that may be checked already: its state flips, and the agent
+  // is valued either way.
+  void Toggle();
 
  private:
   int _state;

@@ -20,6 +20,11 @@ void KovSktCheckAgent::Check() {
   Accept();
 }
 
+void KovSktCheckAgent::Toggle() {
+  _state = _state ? 0 : 1;
+  Accept();
+}
+
 void KovSktAgentFactory::Host_DestroyAgent(KovDialogAgent* agent) {
   if (!agent) return;
   // Delayed destruction gives the creation reference back.

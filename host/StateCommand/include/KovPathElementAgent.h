@@ -79,4 +79,8 @@ struct KOVHOST_API PickDetails {
 };
 KOVHOST_API const PickDetails& CurrentPickDetails();
 KOVHOST_API void SetCurrentPickDetails(const PickDetails& details);
+// The details of the designer's latest pick, kept until the next one (or the instance's end):
+// what the drafting base answers of the pick once the engine has evaluated it.
+KOVHOST_API const PickDetails& LatestPickDetails();
+KOVHOST_API void SetLatestPickDetails(const PickDetails& details);
 }  // namespace kovhost

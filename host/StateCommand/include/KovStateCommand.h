@@ -10,10 +10,11 @@
 //
 // Evaluation is driven by events: the command's start, an agent being valued (a pick, Accept,
 // AcceptOnNotify, SetValuation, a nested command's end) and the entry into a state different from
-// the one left. Valuing only marks the agent; the engine evaluates when the current callback has
-// returned to it. A self-loop is no entry event, and runs no leave or enter action. One event fires
-// at most one transition, plus what entering a new state then fires. After 64 transitions without
-// a new designer action the engine stops evaluating and logs a host error; the command waits.
+// the one left; a nested command's end by cancel values nothing but is an event of its father.
+// Valuing only marks the agent; the engine evaluates when the current callback has returned to it.
+// A self-loop is no entry event, and runs no leave or enter action. One event fires at most one
+// transition, plus what entering a new state then fires. After 64 transitions without a new
+// designer action the engine stops evaluating and logs a host error; the command waits.
 //
 // Transitions of the current state are tried in the order they were added; the first whose
 // condition holds fires (a null condition always holds). An action answering false does not stop

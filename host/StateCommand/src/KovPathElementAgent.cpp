@@ -1,6 +1,7 @@
 // Path-element agents: their types, values and no-selection cursor.
 #include "KovPathElementAgent.h"
 
+#include "KovHostInstance.h"
 #include "KovHostInterface.h"
 #include "PLMIRepresentationLoadMode.h"
 
@@ -102,6 +103,26 @@ const PickDetails& CurrentPickDetails() {
 
 void SetCurrentPickDetails(const PickDetails& details) {
   PickDetailsNow() = details;
+}
+
+namespace {
+struct LatestPickState : InstanceState {
+  PickDetails details;
+  void Shutdown() override { details = PickDetails(); }
+};
+}  // namespace
+
+const PickDetails& LatestPickDetails() {
+  static const PickDetails none;
+  HostInstance* instance = HostInstance::Current();
+  if (!instance || instance->IsClosing()) return none;
+  return instance->State<LatestPickState>().details;
+}
+
+void SetLatestPickDetails(const PickDetails& details) {
+  HostInstance* instance = HostInstance::Current();
+  if (!instance || instance->IsClosing()) return;
+  instance->State<LatestPickState>().details = details;
 }
 
 int PickableLength(const KovPathElement* path) {

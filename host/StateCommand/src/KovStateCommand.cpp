@@ -475,10 +475,14 @@ struct StateEngine {
       command->_undoAtEnd = false;
       command->GetOuterCommand()->_undoAtEnd = true;
     }
+    auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get());
     if (how == kovhost::EndNormal) {
       command->_valuation = KovDialogAgent::ValuedState;
-      if (auto* parent = dynamic_cast<KovStateCommand*>(command->_parent.Get()))
-        parent->NoteAgentValued(command);
+      if (parent) parent->NoteAgentValued(command);
+    } else if (parent && !parent->_ending) {
+      // A cancelled nested command values nothing, but its end is still an event of its father,
+      // whose transitions may wait for exactly that ("its output is not set").
+      parent->_pendingValuation = true;
     }
   }
 

@@ -1,6 +1,7 @@
 // Message catalogs: the texts the designer is shown, found by catalog name and key. The
 // stand-in holds no message files; a message is a text made from its catalog, key and
-// parameters, so what a command asked for can be read back from what it shows.
+// parameters, so what a command asked for can be read back from what it shows. A test may give a
+// key the text a message file would hold (kovhost::SetMessageText), parameters then following it.
 #pragma once
 
 #include "KovHostExport.h"
@@ -23,3 +24,9 @@ class KOVHOST_API KovMsgCatalog {
                                        const KovListValKovUnicodeString& parameters = {},
                                        const KovUnicodeString& defaultText = {});
 };
+
+namespace kovhost {
+// For tests: the text of a catalog's key in the open instance, in place of "Catalog:Key".
+KOVHOST_API void SetMessageText(const std::string& catalog, const std::string& key,
+                                const KovUnicodeString& text);
+}  // namespace kovhost

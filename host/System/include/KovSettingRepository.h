@@ -134,7 +134,8 @@ KOVHOST_API void MakeRepositoryUnavailable(const std::string& repository, bool u
 KOVHOST_API void MakeSettingReadFail(const std::string& repository, const std::string& key,
                                      bool fail = true);
 
-// Preferences: the lasting store is process-wide; tests empty it when they start.
+// Preferences: the lasting store is process-wide; tests empty it when they start. A value saved
+// with SetSavedPreference is also the open session's once it has read the repository.
 KOVHOST_API void ResetPreferences();
 KOVHOST_API void SetSavedPreference(const std::string& repository, const std::string& key,
                                     double value);

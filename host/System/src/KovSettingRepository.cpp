@@ -80,6 +80,8 @@ void ResetPreferences() {
 }
 void SetSavedPreference(const std::string& repository, const std::string& key, double value) {
   Lasting().values[repository][key] = {value};
+  // A session that read the repository already reads the new value too.
+  if (auto* s = Session(); s && s->loaded.count(repository)) s->values[repository][key] = {value};
 }
 bool SavedPreference(const std::string& repository, const std::string& key, double* value) {
   auto& values = Lasting().values[repository];

@@ -88,6 +88,13 @@ class KOVHOST_API Designer {
   // translation plane), with Shift and Control held or not. False when no such handle lives.
   bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
             bool shift = false, bool ctrl = false);
+  // Deletes the geometry at the leaf of the path from its part (a face, an edge, an axis, a sketch
+  // and what they hold), as the host's delete command does: a running state command is cancelled
+  // first (Cancel type 1), then the deletion is one document undo step "Delete", which undo takes
+  // back. False, and nothing changes, for anything else (a part, a product, an annotation set and
+  // what it holds).
+  bool deleteGeometry(KovPathElement* path);
+  bool deleteGeometry(const std::string& path);
   // Turns to the window of a document (counted from 0; see Model::DocumentOf): a multi-document
   // command running for another window is cancelled first, and an other-document agent of the
   // running command has its command started there (KovMultiDocumentCommand.h). False for a
@@ -95,6 +102,9 @@ class KOVHOST_API Designer {
   bool document(int document);
   // Turns to the window of the document that holds this root.
   bool document(const std::string& root);
+  // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
+  // false when the set holds none.
+  bool toggle(const std::string& name);
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

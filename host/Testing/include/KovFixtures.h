@@ -68,6 +68,14 @@ KOVHOST_API KovVar<Part> BuildBracket(bool withAnnotationSet = true);
 // placing the one bracket.
 KOVHOST_API KovVar<Product> BuildBracketAssembly(KovVar<Part> bracket);
 
+// "Bracket" after an edit, with links that broke: "Face.Pocket" and the holes "Hole.5" to
+// "Hole.7" were made, annotated, then deleted for good. "Annotation Set.1" holds, beside "Front
+// View.1", the toleranced surfaces and their RGEs ("TTRS.1" on "Face.Top", "TTRS.2" on the pocket,
+// the composite "Hole Pattern" of "TTRS.3" to "TTRS.9" on "Hole.1" to "Hole.7"); the view holds
+// "Text.1" on "TTRS.1", "Datum.A" on "TTRS.2" and "Position.1" on "Hole Pattern", referencing
+// "Datum.A". Four RGEs reach nothing: the pocket's and those of "Hole.5" to "Hole.7".
+KOVHOST_API KovVar<Part> BuildBrokenLinksBracket();
+
 // The annotated bracket (see namespace annotated).
 KOVHOST_API KovVar<Part> BuildAnnotatedBracket();
 
@@ -94,12 +102,13 @@ KOVHOST_API void AddNoaReference(View* view, ModelObject* face, Detail* shown);
 
 // Loads a fixture into the open instance's model: "default", "annotated", "assembly",
 // "annotated-assembly" (the assembly, the bracket's "Front View.1" holding the text "Text.1" on
-// "Face.Top", its set of standard "ISO"), "bare", "import" or "noa" (above). False for another
-// name. The
-// building is no model change: nothing of it reaches the transaction log.
+// "Face.Top", its set of standard "ISO"), "bare", "import", "broken-links" or "noa" (above). False
+// for another name. The building is no model change: nothing of it reaches the transaction log.
 //
 // "import" opens two documents. Document 1: the product "Import Assembly" placing "Bracket.1"
-// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"),
+// (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"; here
+// it also holds its body "PartBody" and "Geometrical Set.1" with "Plane.1", its middle plane
+// x = 50),
 // "Cover.1" (the part "Cover": "Annotation Set.1" with "Front View.1" holding two texts on its
 // faces, "Result Set.1", "Light Set.1"), "Plate.1" (two ordinary sets), "Spacer.1" (a light set
 // only) and "Notes.1" (a representation "Notes" of type "KovNotes", no part); the parts and the

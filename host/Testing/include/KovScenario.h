@@ -84,12 +84,14 @@ class KOVHOST_API ScenarioDriver {
   // A file (a path the reader has checked exists) dropped onto the object at the path.
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
   virtual ActionResult Hover(const ScenarioPath& path);
+  virtual ActionResult Toggle(const std::string& name);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                             const PickAssociativity& associativity, bool ctrl);
   virtual ActionResult Move(double u, double v, bool shift, bool ctrl);
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  virtual ActionResult Delete(const ScenarioPath& path);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
   virtual ActionResult Cancel();
@@ -110,12 +112,14 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
   ActionResult Hover(const ScenarioPath& path) override;
+  ActionResult Toggle(const std::string& name) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
                     const PickAssociativity& associativity, bool ctrl) override;
   ActionResult Move(double u, double v, bool shift, bool ctrl) override;
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Document(const std::string& root) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;

@@ -23,9 +23,13 @@
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
 #include "KovModel.h"
+#include "KovModelObject.h"
 #include "KovMouseEvent.h"
 #include "KovMultiDocumentCommand.h"
+#include "KovPart.h"
 #include "KovPathElementAgent.h"
+#include "KovSO.h"
+#include "KovSktCheckAgent.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
 
@@ -229,6 +233,19 @@ bool Designer::hover(const std::string& path) {
   return hover(Path(path).Get());
 }
 
+bool Designer::toggle(const std::string& name) {
+  Action action;
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  KovSO* sdo = editor ? editor->GetSDO() : nullptr;
+  KovSktCheckAgent* found = nullptr;
+  for (int i = 0; sdo && i < sdo->GetSize() && !found; ++i)
+    if (auto* agent = dynamic_cast<KovSktCheckAgent*>((*sdo)[i]))
+      if (agent->GetName() == KovString(name.c_str())) found = agent;
+  if (found) found->Toggle();
+  RunLoop();
+  return found != nullptr;
+}
+
 bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl,
                     KovBaseUnknown* associativity) {
   Action action;
@@ -242,6 +259,7 @@ bool Designer::pick(KovPathElement* path, const KovMathPoint* at, bool ctrl,
   if (at) details.point = *at;
   details.associativity = associativity;
   SetCurrentPickDetails(details);
+  SetLatestPickDetails(details);
   bool valued = command && path && InCurrentDocument(path) && command->HostDispatchPath(path, true);
   SetCurrentPickDetails(PickDetails());
   RunLoop();
@@ -339,6 +357,44 @@ bool Designer::cancel() {
   if (command) EndCommand(command, EndCancelled);
   RunLoop();
   return command != nullptr;
+}
+
+namespace {
+// Geometry of a part: below a part, and neither an annotation set nor anything it holds.
+bool IsPartGeometry(ModelObject* object) {
+  if (!object || !object->Owner()) return false;
+  ModelObject* top = object;
+  for (; top->Owner(); top = top->Owner())
+    if (top->Kind() == "annotation-set") return false;
+  return dynamic_cast<Part*>(top) != nullptr;
+}
+}  // namespace
+
+bool Designer::deleteGeometry(KovPathElement* path) {
+  Action action;
+  auto* leaf = dynamic_cast<ModelObject*>(path ? path->GetLeaf() : nullptr);
+  bool deleted = IsPartGeometry(leaf);
+  if (deleted) {
+    // The host's delete is a command of its own: the running one ends first.
+    KovBaseUnknown_WR kept(leaf);
+    CancelRunningStateCommands();
+    leaf = dynamic_cast<ModelObject*>(kept.Get());
+    deleted = IsPartGeometry(leaf);
+  }
+  if (deleted) {
+    TransactionLog& log = TransactionLog::Current();
+    unsigned int transaction = log.NewTransaction("Delete");
+    leaf->Owner()->RemoveChild(leaf);
+    log.CommitTransaction(transaction);
+    log.RegisterTransactionStep(transaction, "Delete");
+  }
+  RunLoop();
+  return deleted;
+}
+
+bool Designer::deleteGeometry(const std::string& path) {
+  KovPathElement_var held = Path(path);
+  return deleteGeometry(held.Get());
 }
 
 bool Designer::undo() {

@@ -6,6 +6,7 @@
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
+#include "KovBodies.h"
 #include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -220,6 +221,14 @@ std::pair<std::vector<KovVar<ModelObject>>, std::vector<KovVar<ModelObject>>>
 BuildImportDocuments() {
   NoChangeLog quiet;
   KovVar<Part> bracket = BuildBracket(true);
+  if (bracket) {
+    // What a logical import reroutes onto: the bracket's body, and a geometrical set holding
+    // the bracket's middle plane across its length, about which a copy can be mirrored.
+    AddNew<Body>(bracket.Get(), "PartBody");
+    if (auto* wireframe = AddNew<GeometricalSet>(bracket.Get(), "Geometrical Set.1"))
+      AddNew<ReferencePlane>(wireframe, "Plane.1",
+                             PlaneAt({Length / 2, Width / 2, Height / 2}, {0, 1, 0}, {0, 0, 1}));
+  }
 
   KovVar<Part> cover;
   cover.Attach(new Part("Cover"));
@@ -320,6 +329,8 @@ bool LoadFixture(const std::string& name) {
   std::vector<KovVar<ModelObject>> roots;
   if (name == "default" || name == "bare") {
     roots.emplace_back(BuildBracket(name == "default").Get());
+  } else if (name == "broken-links") {
+    roots.emplace_back(BuildBrokenLinksBracket().Get());
   } else if (name == "annotated") {
     roots.emplace_back(BuildAnnotatedBracket().Get());
   } else if (name == "assembly" || name == "annotated-assembly") {

@@ -59,6 +59,9 @@ ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
+ActionResult ScenarioDriver::Toggle(const std::string&) {
+  return NotAvailable("toggle");
+}
 ActionResult ScenarioDriver::Pick(const ScenarioPath&, const std::optional<KovMathPoint>&,
                                   const PickAssociativity&, bool) {
   return NotAvailable("pick");
@@ -71,6 +74,9 @@ ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, do
 }
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
+}
+ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
+  return NotAvailable("delete");
 }
 ActionResult ScenarioDriver::Document(const std::string&) {
   return NotAvailable("document");
@@ -245,11 +251,18 @@ ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
 }
 
+ActionResult DesignerDriver::Toggle(const std::string& name) {
+  return Guarded("toggle", [&] { Designer().toggle(name); });
+}
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
 }
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
+}
+ActionResult DesignerDriver::Delete(const ScenarioPath& path) {
+  KovVar<KovPathElement> held = PathOf(path);
+  return Guarded("delete", [&] { Designer().deleteGeometry(held.Get()); });
 }
 ActionResult DesignerDriver::Undo() {
   return Guarded("undo", [] { Designer().undo(); });
@@ -486,11 +499,13 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, annotated, assembly, bare or import", 1, 1,
+      {"part", "default, annotated, assembly, annotated-assembly, bare, import or broken-links", 1,
+       1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
-                  ", expected default, annotated, assembly, bare or import";
+                  ", expected default, annotated, assembly, annotated-assembly, bare, import or "
+                  "broken-links";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -502,7 +517,10 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
        [](L l) -> std::string {
          double value = 0;
          if (std::string error = l.Number(2, value); !error.empty()) return error;
+         // The same value as a setting and as a saved preference: a script does not say which
+         // of the two the system reads.
          SetSetting(l.arg(0), l.arg(1), value);
+         SetSavedPreference(l.arg(0), l.arg(1), value);
          return "";
        }},
       {"lock", "VIEW", 1, 1,
@@ -611,6 +629,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
          return l.driver().Drop(file.string(), path).error;
        }},
+      {"toggle", "NAME", 1, 1, [](L l) { return l.driver().Toggle(l.arg(0)).error; }},
       {"hover", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;
@@ -682,8 +701,14 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          return PerformUi(l.arg(0), l.arg(1), rest);
        }},
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
-      // Typed into the focused text editor (the one open drafting text editor).
+      // Typed into the focused text editor (the one open drafting text editor or one-line window).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"delete", "PATH", 1, 1,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         return l.driver().Delete(path).error;
+       }},
       {"document", "ROOT", 1, 1,
        [](L l) -> std::string {
          // The window of the document holding that root.

@@ -34,6 +34,7 @@
 #include "KovITPSComponent.h"
 #include "KovITPSDrawable.h"
 #include "KovITPSHotPointStatus.h"
+#include "KovITPSLinkedAnnotations.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
 #include "KovITPSVisuUpdate.h"
@@ -223,6 +224,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovIProperty>,
                                public Host<KovISpecAttrAccess>,
                                public Host<KovI3DGeoVisu>,
+                               public Host<KovITPSLinkedAnnotations>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
@@ -237,6 +239,8 @@ class KOVHOST_API Annotation : public ModelObject,
   const AnnotationKind* KindRow() const { return _kindRow; }
 
   HRESULT Host_GetSet(KovITPSSet** set) override;
+  // The annotations of its set named in its "linked" property, in that order.
+  HRESULT Host_GetLinkedAnnotations(KovITPSList** list) override;
   HRESULT Host_GetTTRS(KovITTRSList** list) override;
   HRESULT Host_SetTTRS(KovITTRSList* list) override;
 
@@ -253,6 +257,7 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetSubTypeId(const IID** id) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
+  unsigned char Host_IsTransferAllowed() override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;

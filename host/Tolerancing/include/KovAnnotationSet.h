@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
@@ -31,8 +32,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
-                                  public Host<KovITPSSetServices>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -44,6 +45,10 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // Its tolerancing geometries and captures, in order; the part it belongs to.
+  HRESULT Host_GetGeometries(KovIUnknownList** list) override;
+  HRESULT Host_GetCaptures(KovITPSCaptureList** list) override;
+  HRESULT Host_GetPart(KovIPrtPart** part) override;
   // The standard is the "standard" property (absent: an empty text); its name is the same
   // property, "ISO" when it is absent.
   HRESULT Host_SetStandard(const wchar_t* standard) override;
@@ -66,8 +71,9 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
   HRESULT Host_CreateNoa(KovITPS** annotation, int mode) override;
-  // Its "Dittos" sketch, made on first demand.
-  HRESULT Host_GetDittoSketch(KovBaseUnknown** sketch) override;
+  // Its "Dittos" sketch, made on first demand (a recorded change); answered through the set's
+  // services.
+  HRESULT DittoSketch(KovBaseUnknown** sketch);
 
   std::vector<View*> GetViews() const;
   // The name the set gives its next annotation of a kind ("Text.3"): the kinds table's name

@@ -1,15 +1,23 @@
 // Context of the edited product: transformation, highlight, working mode (numbered component 26).
 // ManageWorkingMode accepts (S_OK) unless scripted otherwise. HighlightTTRS and HighlightObject
 // put the object into the editor's highlighted set (HSO), UnhighlightTTRS takes it out.
-// GetDimensionElements (TTRS, elements
-// out, editor, feature out) answers what a dimension of the TTRS would measure: the geometry of
-// its reference elements, and the TTRS as the feature (one reference each for the caller).
+// GetDimensionElements (TTRS, elements out, editor, feature out) answers what a dimension of the
+// TTRS would measure: the geometry of its reference elements, and the TTRS as the feature (one
+// reference each for the caller). HighlightTTRSGeometry puts the geometry that a TTRS's RGEs reach
+// into the editor's highlight, HighlightRGEGeometry the one geometry of an RGE (S_FALSE when its
+// link is broken). GetElementPath answers the path of an element of the model from its root (a new
+// path for the caller). GetTTRSFactory answers the TTRS and RGE factories and the product they work
+// in (the part the editor works in), each with a reference for the caller; the flag is left as the
+// caller set it.
 #pragma once
 
 #include "KovHostInterface.h"
 #include "KovMathTransformation.h"
 class KovITTRS;
 class KovITPS;
+class KovIRGE;
+class KovITTRSFactory;
+class KovIRGEFactory;
 class KovIUnknownList;
 #include "KovFrmEditor.h"
 #include "KovPathElement.h"
@@ -25,6 +33,11 @@ class KovIUnknownList;
   X(HRESULT, HighlightElement, (KovBaseUnknown*, KovFrmEditor*))                           \
   X(HRESULT, UnhighlightElement, (KovBaseUnknown*, KovFrmEditor*))                         \
   X(HRESULT, BuildElementPath, (KovBaseUnknown*, KovFrmEditor*, KovPathElement**), E_FAIL) \
+  X(HRESULT, HighlightTTRSGeometry, (KovITTRS*, KovFrmEditor*))                            \
+  X(HRESULT, HighlightRGEGeometry, (KovIRGE*, KovFrmEditor*))                              \
+  X(HRESULT, GetElementPath, (KovBaseUnknown*, KovPathElement**), E_FAIL)                  \
+  X(HRESULT, GetTTRSFactory,                                                               \
+    (KovFrmEditor*, int, KovITTRSFactory**, KovIRGEFactory**, KovBaseUnknown**, int&))     \
   X(HRESULT, GetDimensionElements,                                                         \
     (KovITTRS*, KovIUnknownList**, KovFrmEditor*, KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSContextServices, KovBaseUnknown)

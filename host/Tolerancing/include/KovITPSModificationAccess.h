@@ -1,7 +1,10 @@
-// Whether an annotation may be modified.
+// Whether an annotation may be modified, and whether it may be moved into another view (its
+// "not-transferable" property absent).
 #pragma once
 
 #include "KovHostInterface.h"
 
-#define KovITPSModificationAccess_OPS(X) X(unsigned char, IsModifiable, (), 1)
+#define KovITPSModificationAccess_OPS(X) \
+  X(unsigned char, IsModifiable, (), 1)  \
+  X(unsigned char, IsTransferAllowed, (), 1)
 KOV_HOST_INTERFACE(KovITPSModificationAccess, KovBaseUnknown)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovListValKovBaseUnknown_var.h"
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovMathVector.h"
@@ -10,9 +11,11 @@
 // the origin and normal of a plane (type 2), the origin and direction of a line (type 1). Its
 // plane query fills a plane for a planar face (its plane), for a sketch line (the plane through
 // the line across its sketch) and for an axis system (its first two directions), and answers
-// E_FAIL for any other geometry. GetRGEList answers its
-// reference geometric elements (KovIRGE), a new list for the caller. IsMultiple answers 1 for a
-// TTRS made of several surfaces ("multiple"), else 0.
+// E_FAIL for any other geometry. GetParentTTRS answers the TTRS it is a component of (the first
+// one that took it), E_FAIL when none. GetRGEList answers a new list for the caller holding its
+// components in order: the component TTRS of a composite TTRS, the reference geometric elements
+// (KovIRGE) of an elementary one. IsMultiple answers 1 for a TTRS that stands for several alike
+// surfaces (a pattern, "multiple"), else 0.
 class KovIUnknownList;
 #define KovITTRS_OPS(X)                                \
   X(HRESULT, GetParentTTRS, (KovITTRS**))              \

@@ -101,8 +101,11 @@ class KOVHOST_API View : public ModelObject,
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   HRESULT Host_CreateText(KovBaseUnknown** object, double x, double y,
                           const KovUnicodeString& text) override;
-  HRESULT Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) override;
-  HRESULT Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) override;
+  // At the position, with a leader to the anchor.
+  HRESULT Host_CreateDatumFeature(const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                                  KovBaseUnknown** object) override;
+  HRESULT Host_CreateDatumTarget(const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                                 KovBaseUnknown** object) override;
   HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;
   HRESULT Host_CreateGDT(KovBaseUnknown** object, double x, double y) override;
   // A copy of a 2D annotation: its properties and leaders, named as a new one of its kind.
@@ -117,6 +120,8 @@ class KOVHOST_API View : public ModelObject,
  private:
   // A 2D representation for an annotation of the kind, named as the kinds table says.
   HRESULT NewDrafting(const char* kind, KovBaseUnknown** object, double x, double y);
+  HRESULT NewDraftingWithLeader(const char* kind, const KovMathPoint2D& anchor,
+                                const KovMathPoint2D& position, KovBaseUnknown** object);
   KovMathPlane _plane;
   std::vector<KovVar<TTRS>> _reference;
 };

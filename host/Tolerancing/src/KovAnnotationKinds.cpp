@@ -16,6 +16,7 @@ extern const KindFamily RoughnessFamily;     // roughness, weld
 extern const KindFamily DimensionFamily;     // dimension
 extern const KindFamily NoaFamily;           // note with attributes
 extern const KindFamily CaptureFamily;       // capture
+extern const KindFamily SemanticFamily;      // semantic datum, semantic datum target
 extern const KindFamily DefaultFamily;       // every kind, as a default annotation
 extern const KindFamily PresentationFamily;  // every kind, as a presentation of another
 extern const KindFamily AssociationFamily;   // every kind: its group, its dimension visualisation
@@ -23,8 +24,9 @@ extern const KindFamily AssociationFamily;   // every kind: its group, its dimen
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily, &DatumFamily,   &ToleranceFamily, &RoughnessFamily,    &DimensionFamily,
-    &NoaFamily,  &CaptureFamily, &DefaultFamily,   &PresentationFamily, &AssociationFamily};
+    &TextFamily,      &DatumFamily,        &ToleranceFamily,  &RoughnessFamily,
+    &DimensionFamily, &NoaFamily,          &CaptureFamily,    &SemanticFamily,
+    &DefaultFamily,   &PresentationFamily, &AssociationFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

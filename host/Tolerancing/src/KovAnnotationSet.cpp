@@ -4,11 +4,14 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovCapture.h"
 #include "KovDescribe.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovPart.h"
 #include "KovSketch.h"
+#include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -55,10 +58,12 @@ HRESULT AnnotationSet::Host_GetDisplayObject(KovBaseUnknown** display) {
 }
 
 namespace {
-// The 2D representations and leaders under each annotation are never annotations: the kind
-// says so without the cast, which a walk of a large set would pay for each of them.
+// The 2D representations and leaders under each annotation, and the toleranced surfaces and
+// their elements the set holds, are never annotations: the kind says so without the cast, which
+// a walk of a large set would pay for each of them.
 bool MayBeAnnotation(const ModelObject* object) {
-  return object->Kind() != "drafting" && object->Kind() != "leader";
+  const std::string& kind = object->Kind();
+  return kind != "drafting" && kind != "leader" && kind != "ttrs" && kind != "rge";
 }
 
 template <class List>
@@ -86,6 +91,36 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
   if (!views) return E_OUTOFMEMORY;
   for (View* view : GetViews()) views->Append(view);
   *list = views;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetGeometries(KovIUnknownList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* geometries = new UnknownList();
+  if (!geometries) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children())
+    if (auto* geometry = dynamic_cast<TolerancingGeometry*>(child))
+      geometries->Append(static_cast<KovITPSGeometry*>(geometry));
+  *list = geometries;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetCaptures(KovITPSCaptureList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* captures = new CaptureList();
+  if (!captures) return E_OUTOFMEMORY;
+  for (Capture* capture : CapturesOf(this)) captures->Append(capture);
+  *list = captures;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetPart(KovIPrtPart** part) {
+  if (!part) return E_INVALIDARG;
+  *part = nullptr;
+  auto* owner = dynamic_cast<Part*>(Owner());
+  if (!owner) return E_FAIL;
+  *part = owner;
+  owner->AddRef();
   return S_OK;
 }
 
@@ -236,7 +271,7 @@ HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a, int mode) {
   return made;
 }
 
-HRESULT AnnotationSet::Host_GetDittoSketch(KovBaseUnknown** sketch) {
+HRESULT AnnotationSet::DittoSketch(KovBaseUnknown** sketch) {
   if (!sketch) return E_INVALIDARG;
   ModelObject* found = FindChild("Dittos");
   if (!found) {

@@ -1,8 +1,13 @@
 // The datum family: datums and datum targets (non-semantic, as the set makes them), each answering
 // its kind's interface and identifier. The 2D representation of a datum is a datum feature with
-// its label ("label"), that of a datum target a datum target with its text (its string).
+// its label ("label"), that of a datum target a datum target with its text (its string) and the
+// drafting standard of its set (named as the set's "standard", "ISO" by default).
+#include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationSet.h"
 #include "KovIDftDatumTarget.h"
+#include "KovIDftElementWithStandard.h"
+#include "KovIDftStandard.h"
 #include "KovIDrwProperties.h"
 #include "KovITPSComponent.h"
 #include "KovModelKeys.h"
@@ -49,6 +54,41 @@ class DatumTargetFacet : public Host<KovIDftDatumTarget> {
 };
 KOV_IMPLEMENT_FACET(DatumTargetFacet)
 
+// A drafting standard as the element hands it out: a new object of that name for each caller.
+class DraftingStandard : public Host<KovIDftStandard> {
+  KOV_DECLARE_CLASS(DraftingStandard)
+ public:
+  explicit DraftingStandard(std::string name) : _name(std::move(name)) {}
+  HRESULT Host_GetName(KovUnicodeString& name) override {
+    name = KovUnicodeString(_name.c_str());
+    return S_OK;
+  }
+
+ private:
+  std::string _name;
+};
+KOV_IMPLEMENT_CLASS(DraftingStandard, KovBaseUnknown)
+
+class DatumTargetStandardFacet : public Host<KovIDftElementWithStandard> {
+  KOV_DECLARE_CLASS(DatumTargetStandardFacet)
+ public:
+  HRESULT Host_GetStandard(KovIDftStandard** standard) override {
+    if (!standard) return E_INVALIDARG;
+    std::string name = "ISO";
+    for (const ModelObject* at = &FacetOwner(*this); at; at = at->Owner()) {
+      if (auto* drafting = dynamic_cast<const DraftingAnnotation*>(at))
+        if (Annotation* annotation = drafting->BelongingAnnotation()) at = annotation;
+      if (auto* set = dynamic_cast<const AnnotationSet*>(at)) {
+        name = set->Text(keys::Standard, name);
+        break;
+      }
+    }
+    *standard = new DraftingStandard(name);
+    return *standard ? S_OK : E_OUTOFMEMORY;
+  }
+};
+KOV_IMPLEMENT_FACET(DatumTargetStandardFacet)
+
 constinit const KindInterface kDatum[] = {
     {&IID_KovITPSNonSemanticDatum, &FacetAs<NonSemanticDatumFacet, KovITPSNonSemanticDatum>}};
 constinit const KindInterface kDatumFeature[] = {
@@ -56,7 +96,9 @@ constinit const KindInterface kDatumFeature[] = {
 constinit const KindInterface kTarget[] = {
     {&IID_KovITPSNonSemanticTarget, &FacetAs<NonSemanticTargetFacet, KovITPSNonSemanticTarget>}};
 constinit const KindInterface kDatumTarget[] = {
-    {&IID_KovIDftDatumTarget, &FacetAs<DatumTargetFacet, KovIDftDatumTarget>}};
+    {&IID_KovIDftDatumTarget, &FacetAs<DatumTargetFacet, KovIDftDatumTarget>},
+    {&IID_KovIDftElementWithStandard,
+     &FacetAs<DatumTargetStandardFacet, KovIDftElementWithStandard>}};
 
 // clang-format off
 constinit const AnnotationKind kDatumKinds[] = {

@@ -2,6 +2,7 @@
 // build them): the kind adds nothing to the annotation core, and its 2D representation is a 2D
 // dimension, with its dimension line and extension lines (KovAnnotation.h keeps their points),
 // which offers the direction of its dimension line (or its "orientation-angle") as orientation.
+// Its tolerancing type is the annotation's "dim-type" property (0 when absent).
 #include <cmath>
 
 #include "KovAnnotation.h"
@@ -56,6 +57,11 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
   HRESULT Host_GetDimensionType(int& type) override {
     type = static_cast<int>(Owner().Integer(keys::DimensionType));
     return S_OK;
+  }
+  int Host_GetDimType() override {
+    // The type is the annotation's, whose 2D representation this is.
+    ModelObject* annotation = Owner().ModelObject::Owner();
+    return static_cast<int>((annotation ? *annotation : Owner()).Integer(keys::DimType));
   }
   HRESULT Host_GetDimLine(KovIDrwDimDimLine** line) override {
     if (!line) return E_INVALIDARG;

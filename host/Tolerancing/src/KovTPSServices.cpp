@@ -1,6 +1,6 @@
-// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the editor's
-// two setting controllers and the view model services (the placement services, 25 among them,
-// have their own file).
+// The tolerancing product's services: numbered components 1, 15, 23, 24, 26, 27, 28, the
+// annotation services (Pyx 0), the editor's two setting controllers and the view model services
+// (the placement services, 25 among them, have their own file).
 #include "KovTPSServices.h"
 
 #include "Kov3DBagRep.h"
@@ -12,6 +12,8 @@
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
+#include "KovIPyxAnnotationServices.h"
+#include "KovIPyxGeometryServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -38,6 +40,7 @@
 #include "KovSettingRepository.h"
 #include "KovTPSLists.h"
 #include "KovTTRS.h"
+#include "KovTTRSFactories.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -78,14 +81,42 @@ namespace {
 
 class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServices> {
  public:
-  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int, KovIUnknownList** list, int) override {
+  HRESULT Host_GetRGEsOfTTRS(KovITTRS* ttrs, int mode, KovIUnknownList** list, int) override {
     if (!list) return E_INVALIDARG;
+    *list = nullptr;
     auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
     if (!t) return E_FAIL;
-    auto* rges = new UnknownList();
-    if (!rges) return E_OUTOFMEMORY;
-    for (RGE* rge : t->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
-    *list = rges;
+    return Answer(mode == 3 ? t->AllRGEs() : t->GetRGEs(), list);
+  }
+  HRESULT Host_GetTTRSUsers(KovITTRS* ttrs, KovITPSList** users, int) override {
+    if (!users) return E_INVALIDARG;
+    *users = nullptr;
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_FAIL;
+    auto* made = new TPSList();
+    if (!made) return E_OUTOFMEMORY;
+    for (Annotation* annotation : AnnotationsUsing(t)) made->Append(annotation);
+    *users = made;
+    return S_OK;
+  }
+  HRESULT Host_GetRGEsOfElement(KovBaseUnknown* element, KovIUnknownList** list) override {
+    if (!list) return E_INVALIDARG;
+    *list = nullptr;
+    KovBaseUnknown* object =
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr;
+    if (auto* rge = dynamic_cast<RGE*>(object)) return Answer({rge}, list);
+    if (auto* ttrs = dynamic_cast<TTRS*>(object)) return Answer(ttrs->AllRGEs(), list);
+    auto* geometry = dynamic_cast<ModelObject*>(object);
+    if (!geometry) return E_FAIL;
+    return Answer(RGEsOn(geometry), list);
+  }
+
+ private:
+  static HRESULT Answer(const std::vector<RGE*>& rges, KovIUnknownList** list) {
+    auto* made = new UnknownList();
+    if (!made) return E_OUTOFMEMORY;
+    for (RGE* rge : rges) made->Append(static_cast<KovIRGE*>(rge));
+    *list = made;
     return S_OK;
   }
 };
@@ -317,21 +348,59 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
   // The element's path runs from its root down its owners.
   HRESULT Host_BuildElementPath(KovBaseUnknown* element, KovFrmEditor*,
                                 KovPathElement** path) override {
+    return Host_GetElementPath(element, path);
+  }
+  HRESULT Host_GetElementPath(KovBaseUnknown* element, KovPathElement** path) override {
     if (!path) return E_INVALIDARG;
     *path = nullptr;
-    auto* object = dynamic_cast<ModelObject*>(element);
+    auto* object = dynamic_cast<ModelObject*>(
+        element ? const_cast<KovBaseUnknown*>(element->IdentityObject()) : nullptr);
     if (!object) return E_FAIL;
     std::vector<ModelObject*> chain;
     for (ModelObject* o = object; o; o = o->Owner()) chain.insert(chain.begin(), o);
     *path = Model::NewPath(chain);
     return *path ? S_OK : E_FAIL;
   }
+  // What a surface or an element reaches goes to the editor's highlighted set.
+  HRESULT Host_HighlightTTRSGeometry(KovITTRS* ttrs, KovFrmEditor* editor) override {
+    auto* t = dynamic_cast<TTRS*>(AsObject(ttrs));
+    if (!t) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    for (RGE* rge : t->AllRGEs())
+      if (ModelObject* geometry = rge->Geometry()) editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  HRESULT Host_HighlightRGEGeometry(KovIRGE* rge, KovFrmEditor* editor) override {
+    auto* r = dynamic_cast<RGE*>(AsObject(rge));
+    if (!r) return E_INVALIDARG;
+    if (!editor) editor = KovFrmEditor::GetCurrentEditor();
+    if (!editor) return E_FAIL;
+    ModelObject* geometry = r->Geometry();
+    if (!geometry) return S_FALSE;
+    editor->GetHSO()->AddElement(geometry);
+    return S_OK;
+  }
+  // The product is the part the editor works in (the leaf of its UI-active path, a placed part
+  // standing for the part it places), else the model's root.
+  HRESULT Host_GetTTRSFactory(KovFrmEditor* editor, int, KovITTRSFactory** ttrsFactory,
+                              KovIRGEFactory** rgeFactory, KovBaseUnknown** product,
+                              int&) override {
+    if (!ttrsFactory || !rgeFactory || !product) return E_INVALIDARG;
+    *product = nullptr;
+    ModelObject* part = EditorContextObject(editor);
+    if (!part || !MakeTTRSFactories(part, ttrsFactory, rgeFactory)) return E_FAIL;
+    *product = part;
+    part->AddRef();
+    return S_OK;
+  }
 };
+
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
-  // The context is the object the editor works in: the leaf of its UI-active path (a placed part
-  // stands for the part it places), else the model's root.
+  // The context is the object the editor works in (EditorContextObject).
   HRESULT Host_GetCurrentSet(KovBaseUnknown** context, KovFrmEditor* editor) override {
     if (!context) return E_INVALIDARG;
     *context = nullptr;
@@ -345,6 +414,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     if (!set) return E_INVALIDARG;
     return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
                    set);
+  }
+  HRESULT Host_GetPartToUpdate(KovIPrtPart** part) override {
+    if (!part) return E_INVALIDARG;
+    *part = nullptr;
+    KovBaseUnknown_var context;
+    if (FAILED(Host_GetCurrentSet(context.Out(), nullptr))) return E_FAIL;
+    auto* found = dynamic_cast<Part*>(context.Get());
+    if (!found) return E_FAIL;
+    *part = found;
+    found->AddRef();
+    return S_OK;
   }
   HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
                              unsigned char& created) override {
@@ -392,6 +472,9 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   HRESULT Host_GetDoubleAttribute(const char* name, double& value) override {
     return ReadNamed(kName, name ? name : "", value);
   }
+  HRESULT Host_GetCaptureListNormalized(unsigned char& value) override {
+    return ReadNamed(kName, "CaptureListNormalized", value);
+  }
 };
 
 class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSViewModelServices> {
@@ -401,6 +484,41 @@ class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSView
     auto* v = dynamic_cast<View*>(AsObject(view));
     if (!v) return E_INVALIDARG;
     locked = v->IsLocked() ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT Host_CreateProjectedView(KovITPSView* mother, int code, KovITPSView** made,
+                                   KovIPyxSet* set, int) override {
+    if (made) *made = nullptr;
+    auto* from = dynamic_cast<View*>(AsObject(mother));
+    auto* owner = dynamic_cast<AnnotationSet*>(AsObject(set));
+    if (!from || !owner || !made) return E_INVALIDARG;
+    const KovMathPlane& plane = from->GetPlane();
+    const KovMathVector u(plane.GetFirstDirection());
+    const KovMathVector v(plane.GetSecondDirection());
+    const KovMathVector n(plane.GetNormal());
+    struct Projection {
+      int code;
+      const char* name;
+      KovMathVector first;
+      KovMathVector second;
+    };
+    const Projection projections[] = {{4, "Top View.", u, n * -1.0},
+                                      {5, "Bottom View.", u, n},
+                                      {3, "Right View.", n * -1.0, v},
+                                      {2, "Left View.", n, v},
+                                      {6, "Rear View.", u * -1.0, v}};
+    const Projection* chosen = nullptr;
+    for (const Projection& p : projections)
+      if (p.code == code) chosen = &p;
+    if (!chosen) return E_INVALIDARG;
+    int sameType = 0;
+    for (View* existing : owner->GetViews())
+      if (existing->GetViewType() == code) ++sameType;
+    auto* view = AddNew<View>(owner, chosen->name + std::to_string(sameType + 1),
+                              KovMathPlane(plane.GetOrigin(), chosen->first, chosen->second), code);
+    if (!view) return E_FAIL;
+    *made = view;
+    view->AddRef();
     return S_OK;
   }
 };
@@ -424,6 +542,10 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
+
+class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeometryServices> {};
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_GeometryServices, GeometryServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
 KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)

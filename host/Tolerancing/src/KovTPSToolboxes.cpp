@@ -6,9 +6,11 @@
 #include "KovHostInterface.h"
 #include "KovTPSDisplayError.h"
 #include "KovTPSPropTBToolbox.h"
+#include "KovTzvActivateAndDisplayToolbox.h"
 #include "KovTzvToolbox.h"
 
 KOV_HOST_STATICS_DEFINE(KovTPSPropTBToolbox)
 KOV_HOST_STATICS_DEFINE(KovDftVisPropertiesToolbox)
 KOV_HOST_STATICS_DEFINE(KovTPSDisplayError)
 KOV_HOST_STATICS_DEFINE(KovTzvToolbox)
+KOV_HOST_STATICS_DEFINE(KovTzvActivateAndDisplayToolbox)

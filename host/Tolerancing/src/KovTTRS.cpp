@@ -1,10 +1,15 @@
-// Toleranced surfaces and their reference geometric elements.
+// Toleranced surfaces, their reference geometric elements, and the links between them.
 #include "KovTTRS.h"
 
+#include <algorithm>
+#include <set>
+
+#include "KovAnnotation.h"
 #include "KovAxisSystem.h"
 #include "KovBuildPathByOwner.h"
 #include "KovDescribe.h"
 #include "KovGeometry.h"
+#include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
@@ -16,16 +21,60 @@ namespace kovhost {
 KOV_IMPLEMENT_CLASS(RGE, ModelObject)
 KOV_IMPLEMENT_CLASS(TTRS, ModelObject)
 
+// ---- users ------------------------------------------------------------------------------------
+
+std::vector<TTRS*> TTRSComponent::Users() const {
+  std::vector<TTRS*> users;
+  for (const KovBaseUnknown_WR& user : _users)
+    if (auto* ttrs = dynamic_cast<TTRS*>(user.Get())) users.push_back(ttrs);
+  return users;
+}
+
+void TTRSComponent::AddUser(TTRS* user) {
+  std::erase_if(_users, [](const KovBaseUnknown_WR& u) { return u.IsNull(); });
+  _users.emplace_back(static_cast<ModelObject*>(user));
+}
+
+void TTRSComponent::RemoveUser(TTRS* user) {
+  KovBaseUnknown* identity = static_cast<ModelObject*>(user);
+  auto it = std::find_if(_users.begin(), _users.end(),
+                         [identity](const KovBaseUnknown_WR& u) { return u.Get() == identity; });
+  if (it != _users.end()) _users.erase(it);
+}
+
+TTRSComponent* AsTTRSComponent(ModelObject* object) {
+  return dynamic_cast<TTRSComponent*>(object);
+}
+
+// ---- reference geometric elements -------------------------------------------------------------
+
+namespace {
+// The top of an object's owners (the object itself when it has none).
+ModelObject* RootOf(ModelObject* object) {
+  ModelObject* top = object;
+  while (top && top->Owner()) top = top->Owner();
+  return top;
+}
+}  // namespace
+
 RGE::RGE(const std::string& name, ModelObject* geometry)
-    : ModelObject("rge", name), _geometry(geometry) {}
+    : ModelObject("rge", name), _geometry(geometry), _part(RootOf(geometry)) {}
+
+ModelObject* RGE::Target() const {
+  return dynamic_cast<ModelObject*>(_geometry.Get());
+}
 
 ModelObject* RGE::Geometry() const {
-  return dynamic_cast<ModelObject*>(_geometry.Get());
+  ModelObject* geometry = Target();
+  if (!geometry) return nullptr;
+  // Taken out of its part (deleted, kept only by the undo log): the link is broken.
+  ModelObject* part = dynamic_cast<ModelObject*>(_part.Get());
+  return part && RootOf(geometry) == part ? geometry : nullptr;
 }
 
 HRESULT RGE::Host_GetGeometry(KovBaseUnknown** geometry) {
   if (!geometry) return E_INVALIDARG;
-  *geometry = _geometry.Get();
+  *geometry = Geometry();
   if (!*geometry) return E_FAIL;
   (*geometry)->AddRef();
   return S_OK;
@@ -39,10 +88,19 @@ void RGE::SetContextPath(const KovPathElement& path) {
 HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
   if (!path) return E_INVALIDARG;
   *path = nullptr;
-  if (!father || father->GetSize() == 0) return E_FAIL;
-  // The selected path answers under any head of it, while all it leads through lives.
+  ModelObject* geometry = Geometry();
+  if (!geometry) return E_FAIL;
+  if (!father || father->GetSize() == 0) {
+    std::vector<ModelObject*> chain;
+    for (ModelObject* o = geometry; o; o = o->Owner()) chain.insert(chain.begin(), o);
+    *path = Model::NewPath(chain);
+    return *path ? S_OK : E_FAIL;
+  }
+  // The selected path answers under any head of it, while all it leads through lives and it still
+  // ends at the geometry (a retargeted RGE leaves it behind).
   const auto size = static_cast<std::size_t>(father->GetSize());
-  bool head = !_context.empty() && _context.size() >= size;
+  bool head = !_context.empty() && _context.size() >= size &&
+              KovComCmp(_context.back().Get(), static_cast<KovBaseUnknown*>(geometry));
   for (std::size_t i = 0; head && i < _context.size(); ++i)
     head = _context[i].Get() &&
            (i >= size || KovComCmp((*father)[static_cast<int>(i)], _context[i].Get()));
@@ -53,7 +111,7 @@ HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
     *path = selected;
     return S_OK;
   }
-  *path = BuildPathBelow(Geometry(), father);
+  *path = BuildPathBelow(geometry, father);
   return *path ? S_OK : E_FAIL;
 }
 
@@ -61,20 +119,82 @@ HRESULT RGE::Host_ExtractPathElement(KovPathElement* father, KovPathElement** pa
   return Host_BuildPath(father, path);
 }
 
+void RGE::Point(KovBaseUnknown* geometry, KovBaseUnknown* part) {
+  _geometry = geometry;
+  _part = part;
+  Changed();
+}
+
+void RGE::Retarget(ModelObject* geometry) {
+  KovVar<RGE> self(this);
+  KovBaseUnknown_WR beforeGeometry = _geometry, beforePart = _part;
+  KovBaseUnknown_WR afterGeometry(geometry), afterPart(RootOf(geometry));
+  Point(afterGeometry.Get(), afterPart.Get());
+  RecordChange(
+      {"retarget " + Name(),
+       [self, beforeGeometry, beforePart] { self->Point(beforeGeometry.Get(), beforePart.Get()); },
+       [self, afterGeometry, afterPart] { self->Point(afterGeometry.Get(), afterPart.Get()); }});
+}
+
 std::string RGE::DumpDetails() const {
   ModelObject* g = Geometry();
   return std::string(" geometry=") + (g ? Quote(g->Name()) : "none") + ModelObject::DumpDetails();
 }
 
+// ---- toleranced surfaces ----------------------------------------------------------------------
+
 TTRS::TTRS(const std::string& name, int geometryType)
     : ModelObject("ttrs", name), _geometryType(geometryType) {}
 
+TTRS::~TTRS() {
+  for (auto& component : _components)
+    if (TTRSComponent* c = AsTTRSComponent(component.Get())) c->RemoveUser(this);
+}
+
 HRESULT TTRS::Host_GetParentTTRS(KovITTRS** parent) {
   if (!parent) return E_INVALIDARG;
-  *parent = _parent.Get();
-  if (!*parent) return E_FAIL;
-  (*parent)->AddRef();
-  return S_OK;
+  TTRS* found = _parent.Get();
+  if (!found) {
+    std::vector<TTRS*> users = Users();
+    if (!users.empty()) found = users.front();
+  }
+  return HandOut(static_cast<KovITTRS*>(found), parent);
+}
+
+void TTRS::Replace(std::vector<KovVar<ModelObject>> components) {
+  for (auto& component : _components)
+    if (TTRSComponent* c = AsTTRSComponent(component.Get())) c->RemoveUser(this);
+  _components = std::move(components);
+  for (auto& component : _components)
+    if (TTRSComponent* c = AsTTRSComponent(component.Get())) c->AddUser(this);
+  Changed();
+}
+
+void TTRS::SetComponents(std::vector<KovVar<ModelObject>> components) {
+  if (components == _components) return;
+  KovVar<TTRS> self(this);
+  std::vector<KovVar<ModelObject>> before = _components;
+  Replace(components);
+  RecordChange({"components of " + Name(), [self, before] { self->Replace(before); },
+                [self, components] { self->Replace(components); }});
+}
+
+void TTRS::AddComponent(ModelObject* component) {
+  if (!component) return;
+  std::vector<KovVar<ModelObject>> components = _components;
+  components.emplace_back(component);
+  SetComponents(std::move(components));
+}
+
+std::vector<TTRS*> TTRS::Representing() const {
+  std::vector<TTRS*> found;
+  for (const KovBaseUnknown_WR& r : _representing)
+    if (auto* ttrs = dynamic_cast<TTRS*>(r.Get())) found.push_back(ttrs);
+  return found;
+}
+
+void TTRS::AddRepresenting(TTRS* representing) {
+  if (representing) _representing.emplace_back(static_cast<ModelObject*>(representing));
 }
 
 HRESULT TTRS::Host_GetGeometryType(int& type) {
@@ -165,7 +285,8 @@ HRESULT TTRS::Host_GetRGEList(KovIUnknownList** list) {
   auto* rges = new UnknownList();
   *list = rges;
   if (!rges) return E_OUTOFMEMORY;
-  for (RGE* rge : GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
+  // The components in order: component TTRS of a composite TTRS, RGEs of an elementary one.
+  for (auto& component : _components) rges->Append(component.Get());
   return S_OK;
 }
 
@@ -196,27 +317,105 @@ int TTRS::Host_IsMultiple() {
 
 std::vector<RGE*> TTRS::GetRGEs() const {
   std::vector<RGE*> rges;
-  for (ModelObject* child : Children())
-    if (auto* rge = dynamic_cast<RGE*>(child)) rges.push_back(rge);
+  for (auto& component : _components)
+    if (auto* rge = dynamic_cast<RGE*>(component.Get())) rges.push_back(rge);
+  return rges;
+}
+
+std::vector<RGE*> TTRS::AllRGEs() const {
+  std::vector<RGE*> rges;
+  std::set<const TTRS*> walked;
+  auto walk = [&](auto& self, const TTRS* ttrs) -> void {
+    if (!walked.insert(ttrs).second) return;
+    for (auto& component : ttrs->_components) {
+      if (auto* rge = dynamic_cast<RGE*>(component.Get()))
+        rges.push_back(rge);
+      else if (auto* below = dynamic_cast<TTRS*>(component.Get()))
+        self(self, below);
+    }
+  };
+  walk(walk, this);
   return rges;
 }
 
 std::string TTRS::DumpDetails() const {
-  return " type=" + std::to_string(_geometryType) + (IsNull() ? " gone" : "") +
-         ModelObject::DumpDetails();
+  std::string out = " type=" + std::to_string(_geometryType) + (IsNull() ? " gone" : "");
+  if (!_components.empty()) {
+    out += " components=[";
+    for (std::size_t i = 0; i < _components.size(); ++i)
+      out += (i ? "," : "") + _components[i]->Name();
+    out += "]";
+  }
+  return out + ModelObject::DumpDetails();
+}
+
+// ---- the model's annotations and RGEs
+// -------------------------------------------------------------
+
+namespace {
+template <class Fn>
+void WalkModel(Fn&& visit) {
+  if (!HostInstance::Current()) return;
+  auto walk = [&](auto& self, ModelObject* object) -> void {
+    visit(object);
+    for (ModelObject* child : object->Children())
+      // 2D representations and leaders hold nothing of interest here.
+      if (child->Kind() != "drafting" && child->Kind() != "leader") self(self, child);
+  };
+  for (auto& root : Model::Current().Roots()) walk(walk, root.Get());
+}
+}  // namespace
+
+std::vector<Annotation*> ModelAnnotations() {
+  std::vector<Annotation*> found;
+  WalkModel([&](ModelObject* object) {
+    if (auto* annotation = dynamic_cast<Annotation*>(object)) found.push_back(annotation);
+  });
+  return found;
+}
+
+std::vector<Annotation*> AnnotationsUsing(const TTRS* ttrs) {
+  std::vector<Annotation*> found;
+  if (!ttrs) return found;
+  for (Annotation* annotation : ModelAnnotations())
+    for (const KovVar<TTRS>& used : annotation->TTRSItems())
+      if (used.Get() == ttrs) {
+        found.push_back(annotation);
+        break;
+      }
+  return found;
+}
+
+std::vector<RGE*> RGEsOn(const ModelObject* geometry) {
+  std::vector<RGE*> found;
+  if (!geometry) return found;
+  std::set<const RGE*> seen;
+  auto consider = [&](RGE* rge) {
+    if (rge && rge->Geometry() == geometry && seen.insert(rge).second) found.push_back(rge);
+  };
+  std::vector<Annotation*> annotations;
+  WalkModel([&](ModelObject* object) {
+    if (auto* rge = dynamic_cast<RGE*>(object)) consider(rge);
+    if (auto* annotation = dynamic_cast<Annotation*>(object)) annotations.push_back(annotation);
+  });
+  for (Annotation* annotation : annotations)
+    for (const KovVar<TTRS>& used : annotation->TTRSItems())
+      for (RGE* rge : used->AllRGEs()) consider(rge);
+  return found;
 }
 
 TTRS* MakeTTRS(const std::string& name, const std::vector<ModelObject*>& geometry,
                int geometryType) {
   auto* ttrs = new TTRS(name, geometryType);
   if (!ttrs) return nullptr;
+  std::vector<KovVar<ModelObject>> components;
   int n = 0;
   for (ModelObject* g : geometry) {
-    auto* rge = new RGE("RGE." + std::to_string(++n), g);
-    if (!rge) continue;
-    ttrs->AddChild(rge);
-    rge->Release();
+    KovVar<ModelObject> rge;
+    rge.Attach(new RGE("RGE." + std::to_string(++n), g));
+    if (rge) components.push_back(rge);
   }
+  ttrs->SetComponents(std::move(components));
   return ttrs;
 }
 

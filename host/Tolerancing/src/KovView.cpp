@@ -348,11 +348,21 @@ HRESULT View::Host_CreateText(KovBaseUnknown** object, double x, double y,
     dynamic_cast<ModelObject*>(*object)->SetProperty(keys::Text, Utf8Of(text));
   return hr;
 }
-HRESULT View::Host_CreateDatumFeature(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("datum", object, x, y);
+HRESULT View::NewDraftingWithLeader(const char* kind, const KovMathPoint2D& anchor,
+                                    const KovMathPoint2D& position, KovBaseUnknown** object) {
+  HRESULT hr = NewDrafting(kind, object, position.GetX(), position.GetY());
+  if (FAILED(hr)) return hr;
+  if (auto* drafting = dynamic_cast<DraftingAnnotation*>(*object))
+    drafting->AddLeader(anchor.GetX(), anchor.GetY());
+  return hr;
 }
-HRESULT View::Host_CreateDatumTarget(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("datum-target", object, x, y);
+HRESULT View::Host_CreateDatumFeature(const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                                      KovBaseUnknown** object) {
+  return NewDraftingWithLeader("datum", anchor, position, object);
+}
+HRESULT View::Host_CreateDatumTarget(const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                                     KovBaseUnknown** object) {
+  return NewDraftingWithLeader("datum-target", anchor, position, object);
 }
 HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
   return NewDrafting("roughness", object, x, y);

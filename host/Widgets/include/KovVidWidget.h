@@ -5,6 +5,7 @@
 // (KovSYPMetaClassBuilder.h). The stand-in draws nothing: it records the style and dispatches.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "KovHostExport.h"
 #include "KovHostInterface.h"
 #include "KovSYPEvent.h"
+#include "KovSYPIntrospectableAdapter.h"
 
 // AddHandler adds a handler for an event of this widget (one reference held; added twice, it runs
 // twice); RemoveHandler takes it away. Dispatch raises the event of the arguments from this
@@ -46,12 +48,18 @@ class KOVHOST_API KovVidWidget : public KovCommand {
 
 // SetStyleSheet names the style sheet ("KovHoxImportAnnotSetVID.sypstyle") and SetStyle the style
 // of it the control takes ("Default"). TemplateDataUpdated is called once the widgets of the
-// control's style exist; the control's own does nothing.
+// control's style exist (KovSypStyleSheets.h); the control's own does nothing.
+// RetrieveSypNamedObject answers the widget of that name its style made (no reference for the
+// caller), null before the style is applied or when it made none. The control is its own
+// introspectable implementation (KovSYPIntrospectableAdapter): an announced property is shown
+// again by the widgets bound to it.
 #define KovVidCtl_METHODS(X, C)                        \
   X(C, PLAIN, void, SetStyleSheet, (const KovString&)) \
-  X(C, PLAIN, void, SetStyle, (const KovString&))
+  X(C, PLAIN, void, SetStyle, (const KovString&))      \
+  X(C, PLAIN, KovBaseUnknown*, RetrieveSypNamedObject, (const KovString&))
 
-class KOVHOST_API KovVidCtl : public KovVidWidget {
+class KOVHOST_API KovVidCtl : public KovVidWidget,
+                              public kovhost::Host<KovSYPIntrospectableAdapter> {
   KOV_DECLARE_CLASS(KovVidCtl)
  public:
   KOV_HOST_METHODS(KovVidCtl)
@@ -62,7 +70,16 @@ class KOVHOST_API KovVidCtl : public KovVidWidget {
   const KovString& GetStyle() const { return _style; }
   virtual void TemplateDataUpdated();
 
+  // ---- for the toolkit --------------------------------------------------------------------
+  HRESULT Host_DispatchModifyProperty(const char* property) override;
+  // The widgets its style made (held weakly), replaced when the style is applied again.
+  void HostSetStyleWidgets(std::vector<KovBaseUnknown*> widgets);
+  // The properties announced so far, in order (what tests read as the style sheet would).
+  const std::vector<std::string>& HostAnnounced() const { return _announced; }
+
  private:
   KovString _styleSheet;
   KovString _style;
+  std::vector<KovBaseUnknown_WR> _widgets;
+  std::vector<std::string> _announced;
 };

@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "KovHostInterface.h"
+#include "KovSypStyleSheets.h"
 
 KOV_IMPLEMENT_CLASS(KovVidWidget, KovCommand)
 KOV_IMPLEMENT_CLASS(KovVidCtl, KovVidWidget)
 KOV_HOST_METHODS_DEFINE(KovVidWidget)
 KOV_HOST_STATICS_DEFINE(KovVidWidget)
 KOV_HOST_METHODS_DEFINE(KovVidCtl)
+
+// The default introspectable implementation, a base of the toolkit's controls.
+#define KOV_BASE_HOST kovhost::Host<KovSYPIntrospectableAdapter>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovSYPIntrospectableAdapter)
+#undef KOV_BASE_HOST
 
 KovVidWidget::KovVidWidget() : KovCommand("", KovCommandModeUndefined) {}
 KovVidWidget::~KovVidWidget() = default;
@@ -75,3 +81,24 @@ void KovVidCtl::Host_SetStyle(const KovString& style) {
 }
 
 void KovVidCtl::TemplateDataUpdated() {}
+
+KovBaseUnknown* KovVidCtl::Host_RetrieveSypNamedObject(const KovString& name) {
+  for (auto& weak : _widgets)
+    if (auto* widget = dynamic_cast<KovDialog*>(weak.Get()))
+      if (widget->GetName() == name) return widget;
+  return nullptr;
+}
+
+void KovVidCtl::HostSetStyleWidgets(std::vector<KovBaseUnknown*> widgets) {
+  _widgets.clear();
+  for (KovBaseUnknown* widget : widgets) _widgets.emplace_back(widget);
+}
+
+HRESULT KovVidCtl::Host_DispatchModifyProperty(const char* property) {
+  if (!property) return E_INVALIDARG;
+  _announced.emplace_back(property);
+  for (auto& weak : _widgets)
+    if (auto* widget = dynamic_cast<kovhost::SypWidget*>(weak.Get()))
+      if (widget->GetProperty() == property) widget->Refresh();
+  return S_OK;
+}

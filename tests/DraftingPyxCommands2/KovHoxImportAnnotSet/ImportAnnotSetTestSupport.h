@@ -18,6 +18,13 @@
 
 namespace importtest {
 
+// The import fixture's paths the import tests pick: the source set's instance, and in the edited
+// bracket (through its instance) its body, its geometrical set and the plane that set holds.
+inline constexpr const char* kCover = "Import Assembly/Cover.1";
+inline constexpr const char* kBody = "Import Assembly/Bracket.1/PartBody";
+inline constexpr const char* kWireframe = "Import Assembly/Bracket.1/Geometrical Set.1";
+inline constexpr const char* kPlane = "Import Assembly/Bracket.1/Geometrical Set.1/Plane.1";
+
 class SetChoiceOwner : public KovStateCommand {
  public:
   SetChoiceOwner();

@@ -14,8 +14,10 @@
 #include "KovTPSCmdCreateView.h"
 #include "KovTPSCmdCreationBase.h"
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
+#include "KovTPSCmdDatumCreation.h"
 #include "KovTPSCmdInvertNormal.h"
 #include "KovTPSCmdSelectByView.h"
+#include "KovTPSCmdTargetCreation.h"
 #include "KovTPSCmdTextCreation.h"
 
 namespace {
@@ -85,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr)); },
                   {"KovTPSCmdTextCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
                    "host 1"}},
+        ChainCase{"DatumCreation",
+                  [] { return new KovTPSCmdDatumCreation(static_cast<const KovString*>(nullptr)); },
+                  {"KovTPSCmdDatumCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+                   "host 1"}},
+        ChainCase{
+            "TargetCreation",
+            [] { return new KovTPSCmdTargetCreation(static_cast<const KovString*>(nullptr)); },
+            {"KovTPSCmdTargetCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+             "host 1"}},
         ChainCase{"CreateView",
                   [] { return new KovTPSCmdCreateView(nullptr); },
                   {"KovTPSCmdCreateView", "KovTPSCmdCreationBase", "host 0", "host 1"}},

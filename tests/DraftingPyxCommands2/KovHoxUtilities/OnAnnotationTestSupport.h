@@ -44,8 +44,11 @@ class KindCreation : public KovTPSCmdCreationBase {
       if (KovIAnnBaseFactory_var base{factory})
         base->CreateText(&object, x, y, KovUnicodeString(""));
     }
-    if (kind == "datum") factory->CreateDatumFeature(&object, x, y);
-    if (kind == "datum-target") factory->CreateDatumTarget(&object, x, y);
+    if (kind == "datum") factory->CreateDatumFeature(anchor, position, &object);
+    if (kind == "datum-target") factory->CreateDatumTarget(anchor, position, &object);
+    // These kinds come with their leader; the cases here give one through the leader builder.
+    if (auto* made = dynamic_cast<kovhost::DraftingAnnotation*>(object))
+      for (kovhost::DraftingLeader* leader : made->Leaders()) made->RemoveChild(leader);
     if (kind == "gdt") factory->CreateGDT(&object, x, y);
     if (kind == "roughness") factory->CreateRoughness(&object, x, y);
     KovIDftAnnotation* drafting = nullptr;

@@ -108,6 +108,12 @@ TEST_F(PresentationHostTest, AnElementBuildsItsPathThroughTheInstanceThatPlacesI
   ASSERT_EQ(static_cast<KovIBuildPath*>(rge)->BuildPath(PathOf("Bracket Assembly"), built.Out()),
             S_OK);
   EXPECT_EQ(built->Describe(), "Bracket Assembly/Bracket.2/Face.Top");
+  // Pointed to other geometry, it leaves the selected path behind.
+  rge->Retarget(dynamic_cast<kovhost::ModelObject*>(Find("Bracket/Face.Left")));
+  ASSERT_EQ(static_cast<KovIBuildPath*>(rge)->BuildPath(PathOf("Bracket Assembly/Bracket.2"),
+                                                        built.Out()),
+            S_OK);
+  EXPECT_EQ(built->Describe(), "Bracket Assembly/Bracket.2/Face.Left");
 }
 
 TEST_F(PresentationHostTest, TheActorPastesACopyOnTheSelectedGeometryAndSelectsIt) {

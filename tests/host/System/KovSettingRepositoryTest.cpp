@@ -77,6 +77,23 @@ TEST_F(HostTest, SavedPreferencesOutliveARestartAndUnsavedOnesDoNot) {
   EXPECT_EQ(readIcon, 0);
 }
 
+// What a script saves reaches a session whether or not it read the repository before.
+TEST_F(HostTest, AScriptsSavedPreferenceIsTheOpenSessionsToo) {
+  kovhost::SetSavedPreference("KovPyxSession", "ViewType", 2);
+  auto* session = KovSysPreferenceRepository::GetPreferenceRepository("KovPyxSession");
+  ASSERT_NE(session, nullptr);
+  int read = 0;
+  EXPECT_EQ(session->ReadPreference("ViewType", &read, 1), 1);
+  EXPECT_EQ(read, 2);
+  kovhost::SetSavedPreference("KovPyxSession", "ViewType", 4);
+  EXPECT_EQ(session->ReadPreference("ViewType", &read, 1), 1);
+  EXPECT_EQ(read, 4);
+  // A repository the session never read stays untouched until it does.
+  kovhost::SetSavedPreference("KovTPSEditor", "Other", 7);
+  double other = 0;
+  EXPECT_FALSE(kovhost::SessionPreference("KovTPSEditor", "Other", &other));
+}
+
 TEST_F(HostTest, TheHostsAssertionRoutineRecordsFileAndLine) {
   KovHostAssert(1, "KovPyxHyperlinkUIServices.cpp", 10);
   KovHostAssert(0, "KovPyxHyperlinkUIServices.cpp", 42);

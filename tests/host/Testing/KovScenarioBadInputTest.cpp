@@ -81,7 +81,8 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
       {"pick Bracket/Face.Top at 1 2",
        "pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info MODE] [ctrl]"},
       {"part default extra",
-       "part: wrong argument count, expected default, annotated, assembly, bare or import"},
+       "part: wrong argument count, expected default, annotated, assembly, annotated-assembly, "
+       "bare, import or broken-links"},
       {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},
       {"document", "document: wrong argument count, expected ROOT"},
       {"document Bracket/Face.Top", "document: no root \"Bracket/Face.Top\""},

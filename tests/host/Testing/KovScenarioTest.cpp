@@ -98,6 +98,7 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     return Note("drop " + file + " [" + Chain(p) + "]");
   }
   ActionResult Hover(const ScenarioPath& p) override { return Note("hover [" + Chain(p) + "]"); }
+  ActionResult Toggle(const std::string& name) override { return Note("toggle " + name); }
   ActionResult Pick(const ScenarioPath& p, const std::optional<KovMathPoint>& at,
                     const kovhost::PickAssociativity& associativity, bool ctrl) override {
     std::string line = "pick [" + Chain(p) + "]";
@@ -123,6 +124,7 @@ class RecordingDriver : public kovhost::ScenarioDriver {
     return Note("click-empty " + kovhost::Num(o.GetX()) + " " + kovhost::Num(o.GetZ()) + " " +
                 kovhost::Num(d.GetZ()));
   }
+  ActionResult Delete(const ScenarioPath& p) override { return Note("delete [" + Chain(p) + "]"); }
   ActionResult Cancel() override { return Note("cancel"); }
   ActionResult Undo() override { return Note("undo"); }
   ActionResult Redo() override { return Note("redo"); }
@@ -194,6 +196,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "start KovTPSCmdCreateView \"@Bracket\"\n"
       "edit Bracket/Hole.1/Thread.1\n"
       "hover Bracket/Hole.2\n"
+      "toggle SectionCut\n"
       "pick Bracket/Face.Top\n"
       "pick Bracket/Face.Top at 10 20.5 -3\n"
       "pick Bracket/Face.Top ctrl\n"
@@ -209,6 +212,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "construct \"TestCommand(KovIThing*,int,text)\" null -1 null\n"
       "record on\nrecord off\nlog\n"
       "click-empty 1 2 3 0 0 -1\n"
+      "delete Bracket/Hole.2/Axis.2\n"
       "cancel\nundo\nredo\nclose-workbench\n";
   ASSERT_EQ(Run(script), 0) << err.str();
   EXPECT_EQ(err.str(), "");
@@ -223,6 +227,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "start KovTPSCmdCreateView text @Bracket",
       "edit [Bracket/Hole.1/Thread.1]",
       "hover [Bracket/Hole.2]",
+      "toggle SectionCut",
       "pick [Bracket/Face.Top]",
       "pick [Bracket/Face.Top] at 10.0000 20.5000 -3.0000",
       "pick [Bracket/Face.Top] ctrl",
@@ -237,6 +242,7 @@ TEST_F(ScenarioTest, EachVerbReachesTheDriverWithItsArguments) {
       "construct TestCommand(KovIThing*,int,text) path [Bracket/Face.Top] int 7 text a word",
       "construct TestCommand(KovIThing*,int,text) null int -1 text null",
       "click-empty 1.0000 3.0000 -1.0000",
+      "delete [Bracket/Hole.2/Axis.2]",
       "cancel",
       "undo",
       "redo",
@@ -264,12 +270,19 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
        "test.scn:2: click-empty: wrong argument count, expected X Y Z DX DY DZ\n"},
       {"click-empty 1 2 3 0 0 0", "test.scn:2: click-empty: the line of sight has no direction\n"},
       {"hover", "test.scn:2: hover: wrong argument count, expected PATH\n"},
+      {"delete", "test.scn:2: delete: wrong argument count, expected PATH\n"},
+      {"delete Bracket/Face.Top Bracket/Face.Left",
+       "test.scn:2: delete: wrong argument count, expected PATH\n"},
+      {"delete Bracket/Face.Gone",
+       "test.scn:2: unknown element \"Face.Gone\" under \"Bracket\" in path "
+       "\"Bracket/Face.Gone\"\n"},
+      {"toggle", "test.scn:2: toggle: wrong argument count, expected NAME\n"},
       {"part",
-       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, bare or "
-       "import\n"},
+       "test.scn:2: part: wrong argument count, expected default, annotated, assembly, "
+       "annotated-assembly, bare, import or broken-links\n"},
       {"part gearbox",
-       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, bare or "
-       "import\n"},
+       "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, "
+       "annotated-assembly, bare, import or broken-links\n"},
       {"pick Bracket/Face.Top near 1 2 3",
        "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
        "MODE] [ctrl]\n"},
@@ -402,18 +415,11 @@ TEST_F(HostTest, MissingScriptFileIsAScriptError) {
 }
 
 TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {
-  const char* verbs[] = {"select Bracket/Face.Top",
-                         "start X",
-                         "edit Bracket",
-                         "hover Bracket",
-                         "pick Bracket",
-                         "move 0 0",
-                         "drag H from 0 0 to 1 1",
-                         "click-empty 0 0 0 0 0 1",
-                         "cancel",
-                         "undo",
-                         "redo",
-                         "close-workbench"};
+  const char* verbs[] = {
+      "select Bracket/Face.Top", "start X",      "edit Bracket", "hover Bracket",
+      "toggle FrontView",        "pick Bracket", "move 0 0",     "drag H from 0 0 to 1 1",
+      "click-empty 0 0 0 0 0 1", "cancel",       "undo",         "redo",
+      "close-workbench"};
   kovhost::ScenarioDriver none;
   for (const char* line : verbs) {
     std::ostringstream out, err;

@@ -407,10 +407,14 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
        [&](KovBaseUnknown** o) { return texts->CreateText(o, 0, 0, KovUnicodeString()); },
        {&IID_KovIDftComplexText, &IID_KovIModelEvents}},
       {"Target 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateDatumTarget(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumTarget(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
        {&IID_KovIDftDatumTarget}},
       {"Datum 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateDatumFeature(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateDatumFeature(KovMathPoint2D(), KovMathPoint2D(), o);
+       },
        {&IID_KovIDftDatumFeature}},
       {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
       {"GDT 2D.2",
@@ -428,6 +432,30 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
       EXPECT_EQ(Answers(made.Get(), *iid), expected)
           << c.made << " " << kovhost::FindInterface(*iid)->name;
     }
+  }
+}
+
+// A datum feature and a datum target are made at their position with one leader ending at the
+// anchor.
+TEST_F(AnnotationModelTest, DatumsAndTargetsComeWithTheirLeaderToTheAnchor) {
+  KovIAnnFactory_var factory(
+      static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(view)));
+  ASSERT_TRUE(factory);
+  using Make =
+      HRESULT (KovIAnnFactory::*)(const KovMathPoint2D&, const KovMathPoint2D&, KovBaseUnknown**);
+  for (Make make : {&KovIAnnFactory::CreateDatumFeature, &KovIAnnFactory::CreateDatumTarget}) {
+    KovVar<KovBaseUnknown> made;
+    ASSERT_EQ((factory.Get()->*make)(KovMathPoint2D(1, 2), KovMathPoint2D(30, 40), made.Out()),
+              S_OK);
+    auto* drafting = dynamic_cast<kovhost::DraftingAnnotation*>(made.Get());
+    ASSERT_NE(drafting, nullptr);
+    double x = 0, y = 0;
+    static_cast<KovIDrwAnnotation*>(drafting)->GetPosition(x, y);
+    EXPECT_EQ(KovMathPoint2D(x, y).DistanceTo(KovMathPoint2D(30, 40)), 0.0);
+    ASSERT_EQ(drafting->Leaders().size(), 1u);
+    KovMathPoint2D anchor;
+    drafting->Leaders()[0]->GetAnchorPoint(anchor);
+    EXPECT_EQ(anchor.DistanceTo(KovMathPoint2D(1, 2)), 0.0);
   }
 }
 
