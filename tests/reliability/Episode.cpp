@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "KovCatalogStore.h"
 #include "KovCommand.h"
 #include "KovDesigner.h"
 #include "KovFillDictionary.h"
@@ -391,6 +392,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
 Episode::Episode() : _impl(std::make_unique<Impl>()) {
   kovhost::ResetPreferences();
+  kovhost::ResetCatalogStore();
   kovhost::ResetMathTolerances();
   kovhost::HostInstance::Open();
   _impl->runner = std::make_unique<kovhost::ScenarioRunner>(_impl->out, _impl->err, _impl.get());

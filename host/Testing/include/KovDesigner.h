@@ -102,6 +102,13 @@ class KOVHOST_API Designer {
   bool document(int document);
   // Turns to the window of the document that holds this root.
   bool document(const std::string& root);
+  // Uses an entry of the catalog store as the catalog framework does: the entry is materialised
+  // in its catalog document, its PLMICatalogUsage lists its usages and the one named is used (a
+  // running state command is cancelled first; the loop then starts what the usage constructed).
+  // Answers "" or a script error: a name the catalog does not list, a usage the entry does not
+  // offer. A corrupted catalog or an entry that will not materialise is a logged host error
+  // ("" answered); the library is not asked then.
+  std::string useCatalogEntry(const std::string& name, const std::string& usage);
   // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
   // false when the set holds none.
   bool toggle(const std::string& name);

@@ -7,6 +7,7 @@
 
 #include "Kov3DViewer.h"
 #include "Kov3DVisuHandle.h"
+#include "KovCatalogStore.h"
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
 #include "KovDlgDroppedFileNotification.h"
@@ -20,6 +21,8 @@
 #include "KovIEdit.h"
 #include "KovIndicationAgent.h"
 #include "KovJournal.h"
+#include "KovListValKovString.h"
+#include "KovListValKovUnicodeString.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
 #include "KovModel.h"
@@ -32,6 +35,7 @@
 #include "KovSktCheckAgent.h"
 #include "KovStateCommand.h"
 #include "KovTransactionLog.h"
+#include "PLMICatalogUsage.h"
 
 namespace kovhost {
 
@@ -349,6 +353,47 @@ bool Designer::document(const std::string& root) {
   Model* model = HostInstance::Current()->FindState<Model>();
   ModelObject* found = model ? model->FindRoot(root) : nullptr;
   return found && document(model->DocumentOf(found));
+}
+
+std::string Designer::useCatalogEntry(const std::string& name, const std::string& usage) {
+  Action action;
+  CancelRunningStateCommands();
+  KovBaseUnknown_var stored, catalogDocument;
+  {
+    KovBaseUnknown* object = nullptr;
+    KovBaseUnknown* document = nullptr;
+    const HRESULT made = MaterialiseCatalogEntry(name, &object, &document);
+    stored.Attach(object);
+    catalogDocument.Attach(document);
+    if (made == S_FALSE) return "the catalog lists no entry " + name.substr(0, 200);
+    if (FAILED(made)) return "";
+  }
+  KovVar<PLMICatalogUsage> use(stored.Get());
+  if (!use) {
+    HostInstance::Current()->Log("error", "catalog: the entry offers no usage");
+    return "";
+  }
+  KovListValKovString usages;
+  KovListValKovUnicodeString descriptions;
+  HRESULT listed = E_FAIL;
+  {
+    IntoLibrary into;
+    listed = use->GetUsages(usages, descriptions);
+  }
+  bool offered = false;
+  for (int i = 1; SUCCEEDED(listed) && i <= usages.Size(); ++i)
+    if (std::string(usages[i].CastToCharPtr()) == usage) offered = true;
+  if (!offered) return "the entry offers no usage " + usage;
+  int notHandled = 1;
+  {
+    IntoLibrary into;
+    use->Instantiate(KovString(usage.c_str()), nullptr, notHandled);
+  }
+  // What the usage constructed holds the catalog document as long as it needs it.
+  stored.Attach(nullptr);
+  catalogDocument.Attach(nullptr);
+  RunLoop();
+  return "";
 }
 
 bool Designer::cancel() {

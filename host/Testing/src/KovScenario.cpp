@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KovCatalogStore.h"
 #include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
@@ -504,8 +505,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
-                  ", expected default, annotated, assembly, annotated-assembly, bare, import or "
-                  "broken-links";
+                  ", expected default, annotated, assembly, annotated-assembly, bare, import, "
+                  "broken-links or noa";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -715,17 +716,43 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (!Model::Current().FindRoot(l.arg(0))) return "document: no root " + Quote(l.arg(0));
          return l.driver().Document(l.arg(0)).error;
        }},
+      {"catalog", "FILE", 1, 1,
+       [](L l) -> std::string {
+         // The catalog store starts from a copy of the script's file, which is never written.
+         std::filesystem::path file(l.arg(0));
+         if (file.is_relative() && !l.runner._folder.empty())
+           file = std::filesystem::path(l.runner._folder) / file;
+         std::string reason;
+         if (!StartCatalogFrom(file.string(), reason)) return "catalog: " + reason;
+         return "";
+       }},
+      {"catalog-add", "PATH NAME", 2, 2,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         const HRESULT added = AddToCatalog(path.chain.back(), l.arg(1));
+         if (added == E_NOINTERFACE)
+           return "catalog-add: " + Quote(l.arg(0)) + " cannot be stored in a catalog";
+         return "";
+       }},
+      {"catalog-use", "NAME USAGE", 2, 2,
+       [](L l) -> std::string {
+         std::string error = Designer().useCatalogEntry(l.arg(0), l.arg(1));
+         return error.empty() ? "" : "catalog-use: " + error;
+       }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
       {"close-workbench", "no argument", 0, 0,
        [](L l) { return l.driver().CloseWorkbench().error; }},
-      {"dump", "nothing, ui or PATH", 0, 1,
+      {"dump", "nothing, ui, catalog or PATH", 0, 1,
        [](L l) -> std::string {
          if (l.args() == 0) {
            l.runner._out << DumpModel();
          } else if (l.Keyword(0, "ui")) {
            l.runner._out << DumpUi();
+         } else if (l.Keyword(0, "catalog")) {
+           l.runner._out << DumpCatalog();
          } else {
            // Only the subtree of one object, so that a change elsewhere in a fixture leaves it be.
            ScenarioPath path;

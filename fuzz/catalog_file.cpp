@@ -1,0 +1,24 @@
+// Fuzzes the catalog store's reading of its file: whatever bytes the file holds, the read is all
+// or nothing (a refused file gives no entry and names a line of the file), and what it accepts
+// is written back to a text that reads again to the same entries.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "KovCatalogStore.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<kovhost::catalog::Entry> entries;
+  int line = 0;
+  std::string reason;
+  if (!kovhost::catalog::Parse(text, entries, line, reason)) {
+    if (!entries.empty() || reason.empty() || line < 1) std::abort();
+    return 0;
+  }
+  const std::string written = kovhost::catalog::Format(entries);
+  std::vector<kovhost::catalog::Entry> again;
+  if (!kovhost::catalog::Parse(written, again, line, reason)) std::abort();
+  if (kovhost::catalog::Format(again) != written) std::abort();
+  return 0;
+}
