@@ -500,8 +500,8 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, annotated, assembly, annotated-assembly, bare, import or broken-links", 1,
-       1,
+      {"part",
+       "default, annotated, assembly, annotated-assembly, bare, import, broken-links or noa", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
