@@ -379,12 +379,17 @@ HRESULT View::Host_Duplicate(KovBaseUnknown* source, KovBaseUnknown** copy, int)
   *copy = nullptr;
   auto* original = dynamic_cast<DraftingAnnotation*>(AsObject(source));
   if (!original) return E_INVALIDARG;
-  HRESULT made = NewDrafting("text", copy, 0.0, 0.0);
-  auto* duplicate = dynamic_cast<DraftingAnnotation*>(AsObject(*copy));
-  if (FAILED(made) || !duplicate) return FAILED(made) ? made : E_FAIL;
-  // The copy is in no model yet: making it is no change to record.
+  // The copy is in no model yet: making it is no change to record. Its start values (a position
+  // at the origin) recorded and its copied ones not, a redo would give the copy back at the
+  // origin.
   ChangeLog* log = GetChangeLog();
   SetChangeLog(nullptr);
+  HRESULT made = NewDrafting("text", copy, 0.0, 0.0);
+  auto* duplicate = dynamic_cast<DraftingAnnotation*>(AsObject(*copy));
+  if (FAILED(made) || !duplicate) {
+    SetChangeLog(log);
+    return FAILED(made) ? made : E_FAIL;
+  }
   for (const auto& [key, value] : original->Properties()) duplicate->SetProperty(key, value);
   for (DraftingLeader* leader : original->Leaders()) {
     KovMathPoint2D anchor;

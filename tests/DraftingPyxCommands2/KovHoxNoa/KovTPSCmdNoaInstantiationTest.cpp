@@ -112,10 +112,8 @@ TEST_F(NoaInstantiation, TheInstanceCopiesTheReferenceAndIsPlacedByItsAttachment
     ASSERT_TRUE(designer.undo());
     EXPECT_EQ(Dump(), before);
     ASSERT_TRUE(designer.redo());
-    // Made on an annotation, the redo of its placement does not give the same 2D position yet.
-    if (c.x >= 0) {
-      EXPECT_EQ(Dump(), after);
-    }
+    // Also made on an annotation, where the copy's own position is moved by the placement.
+    EXPECT_EQ(Dump(), after);
     ASSERT_TRUE(designer.undo());
     reference->RemoveProperty(kovhost::keys::NoaAssociative);
     if (!c.referenceLeader) reference->Drafting()->AddLeader(50.0, 30.0);
