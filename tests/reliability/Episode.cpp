@@ -18,6 +18,7 @@
 #include "KovModelDump.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
+#include "KovStateCommand.h"
 #include "KovTolerance.h"
 #include "KovTransactionLog.h"
 
@@ -95,7 +96,9 @@ Promise PromiseOf(const std::string& className) {
         "OK keeps the NOA as one step (a refused creation changes nothing)"}},
       {"KovTPSCmdNoaInstantiation",
        {true, true,
-        "started from the dictionary it has no reference: it builds nothing and ends at once"}},
+        "started from the dictionary it has no reference: it builds nothing and ends at once; "
+        "from a catalog entry, the window's Cancel or close undoes the instance and OK keeps it "
+        "as one step"}},
       {"KovTPSCmdCaptureCreation",
        {true, true,
         "the capture is made at the start: every end but an accepted name goes through the "
@@ -308,6 +311,21 @@ struct Episode::Impl : kovhost::DesignerDriver {
       escapes.push_back("start let a host error escape: " + std::string(error.what()));
     }
     return kovhost::ActionResult::Done();
+  }
+
+  // The catalog's use of an entry starts the episode's command as a `start` does: what the
+  // entry's usage constructs (the NOA instantiation) is the command the promise is about.
+  kovhost::ActionResult UseCatalogEntry(const std::string& name,
+                                        const std::string& usage) override {
+    if (started) return kovhost::ActionResult::Error("catalog-use: an episode starts one command");
+    className = "KovTPSCmdNoaInstantiation";
+    started = true;
+    dumpBefore = ModelText();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    kovhost::ActionResult result = DesignerDriver::UseCatalogEntry(name, usage);
+    KovCommand* c = kovhost::Designer().activeCommand();
+    command = c;
+    return result;
   }
 
   KovCommand* Command() const { return dynamic_cast<KovCommand*>(command.Get()); }

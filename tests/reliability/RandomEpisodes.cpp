@@ -396,8 +396,17 @@ class RandomDesigner {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }
-    run("start " + variant.className +
-        (variant.argument.empty() ? "" : " " + Word(variant.argument)));
+    // The NOA instantiation is mostly started as the catalog starts it: from an entry that holds
+    // the fixture's reference.
+    const std::string reference = "Bracket/Annotation Set.1/Front View.1/NOA.1";
+    if (variant.className == "KovTPSCmdNoaInstantiation" &&
+        kovhost::Model::Current().Lookup(reference).Leaf() && Chance(70)) {
+      run("catalog-add " + Word(reference) + " Finish");
+      run("catalog-use Finish KovPyxInstantiateNoaStr");
+    }
+    if (!episode.CommandStarted())
+      run("start " + variant.className +
+          (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
     if (episode.CommandRunning() && Chance(50)) {
@@ -425,7 +434,9 @@ std::vector<std::string> Shrink(std::vector<std::string> lines) {
   while (dropped) {
     dropped = false;
     for (std::size_t i = lines.size(); i-- > 0;) {
-      if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0) continue;
+      if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0 ||
+          lines[i].rfind("catalog-", 0) == 0)
+        continue;
       std::vector<std::string> shorter = lines;
       shorter.erase(shorter.begin() + static_cast<long>(i));
       if (!kovrel::Episode::RunLines(shorter).Clean()) {

@@ -94,6 +94,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Delete(const ScenarioPath& path);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
+  // The catalog framework's use of a catalog entry (Designer::useCatalogEntry).
+  virtual ActionResult UseCatalogEntry(const std::string& name, const std::string& usage);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
   virtual ActionResult Redo();
@@ -121,6 +123,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
   ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Document(const std::string& root) override;
+  ActionResult UseCatalogEntry(const std::string& name, const std::string& usage) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
   ActionResult Redo() override;

@@ -82,6 +82,9 @@ ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
 ActionResult ScenarioDriver::Document(const std::string&) {
   return NotAvailable("document");
 }
+ActionResult ScenarioDriver::UseCatalogEntry(const std::string&, const std::string&) {
+  return NotAvailable("catalog-use");
+}
 ActionResult ScenarioDriver::Cancel() {
   return NotAvailable("cancel");
 }
@@ -257,6 +260,13 @@ ActionResult DesignerDriver::Toggle(const std::string& name) {
 }
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
+}
+ActionResult DesignerDriver::UseCatalogEntry(const std::string& name, const std::string& usage) {
+  std::string error;
+  ActionResult guarded =
+      Guarded("catalog-use", [&] { error = Designer().useCatalogEntry(name, usage); });
+  if (!error.empty()) return ActionResult::Error("catalog-use: " + error);
+  return guarded;
 }
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
@@ -736,10 +746,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          return "";
        }},
       {"catalog-use", "NAME USAGE", 2, 2,
-       [](L l) -> std::string {
-         std::string error = Designer().useCatalogEntry(l.arg(0), l.arg(1));
-         return error.empty() ? "" : "catalog-use: " + error;
-       }},
+       [](L l) -> std::string { return l.driver().UseCatalogEntry(l.arg(0), l.arg(1)).error; }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
