@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIDftElementWithStandard.h"
 #include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
@@ -34,6 +35,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovITPSFactory>,
                                   public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
+                                  public Host<KovIDftElementWithStandard>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -70,6 +72,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
+  // Its drafting standard, named by keys::Standard ("ISO" by default).
+  HRESULT Host_GetStandard(KovIDftStandard** standard) override;
   HRESULT Host_CreateNoa(KovITPS** annotation, int mode) override;
   // Its "Dittos" sketch, made on first demand (a recorded change); answered through the set's
   // services.

@@ -1,4 +1,5 @@
-// The graphic side of an annotation: its 2D annotation, one reference (E_FAIL without one).
+// The graphic side of an annotation: its 2D representation (one reference for the caller), as
+// the panels and the copy between tolerances reach it.
 #pragma once
 
 #include "KovHostInterface.h"

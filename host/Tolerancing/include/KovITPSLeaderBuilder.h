@@ -32,6 +32,7 @@ class KovITPSNoaTemplate;
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
     (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
+  X(HRESULT, EndCreation, (KovITPS*))                                                        \
   X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
   X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -1,5 +1,6 @@
 // The set services of every annotation set (late type "KovTPSSet"): a data extension of the set,
-// found by QueryInterface, which a test can take away from one set as any other interface.
+// found by QueryInterface, which a test can take away from one set as any other interface. They
+// propose a new datum feature's label and what a new flag note of the set reads at first.
 #include <set>
 #include <string>
 
@@ -18,6 +19,7 @@ class AnnotationSetServices : public Host<KovITPSSetServices> {
  public:
   HRESULT Host_GetDefaultDatumLabel(KovUnicodeString& label) override;
   HRESULT Host_GetDittoSketch(KovBaseUnknown** sketch) override;
+  HRESULT Host_GetDefaultFlagNoteText(KovITPSFlagNote*, KovUnicodeString& text) override;
 };
 
 KOV_IMPLEMENT_CLASS_EX(AnnotationSetServices, KovBaseUnknown, KovMetaClass::DataExtensionKind,
@@ -55,6 +57,15 @@ HRESULT AnnotationSetServices::Host_GetDefaultDatumLabel(KovUnicodeString& label
 HRESULT AnnotationSetServices::Host_GetDittoSketch(KovBaseUnknown** sketch) {
   auto* set = dynamic_cast<AnnotationSet*>(ExtendedObject());
   return set ? set->DittoSketch(sketch) : E_FAIL;
+}
+
+HRESULT AnnotationSetServices::Host_GetDefaultFlagNoteText(KovITPSFlagNote*,
+                                                           KovUnicodeString& text) {
+  auto* set = dynamic_cast<ModelObject*>(ExtendedObject());
+  const std::string* given = set ? set->Find<std::string>(keys::DefaultFlagNoteText) : nullptr;
+  if (!given) return E_FAIL;
+  text = KovUnicodeString(*given);
+  return S_OK;
 }
 
 [[maybe_unused]] const bool setServicesRegistered = [] {

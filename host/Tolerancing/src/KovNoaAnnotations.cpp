@@ -7,7 +7,6 @@
 #include "KovDescribe.h"
 #include "KovIDftComplexText.h"
 #include "KovITPSAnnotationKinds.h"
-#include "KovITPSGraphicAccess.h"
 #include "KovITPSNoaData.h"
 #include "KovITPSNoaTemplate.h"
 #include "KovModelKeys.h"
@@ -143,20 +142,6 @@ class NoaTextFacet : public Host<KovIDftComplexText> {
 };
 KOV_IMPLEMENT_FACET(NoaTextFacet)
 
-class NoaGraphicFacet : public Host<KovITPSGraphicAccess> {
-  KOV_DECLARE_CLASS(NoaGraphicFacet)
- public:
-  HRESULT Host_GetDftAnnotation(KovBaseUnknown** annotation) override {
-    if (!annotation) return E_INVALIDARG;
-    auto* noa = dynamic_cast<Annotation*>(&FacetOwner(*this));
-    *annotation = noa ? static_cast<ModelObject*>(noa->Drafting()) : nullptr;
-    if (!*annotation) return E_FAIL;
-    (*annotation)->AddRef();
-    return S_OK;
-  }
-};
-KOV_IMPLEMENT_FACET(NoaGraphicFacet)
-
 class NoaDataFacet : public Host<KovITPSNoaData> {
   KOV_DECLARE_CLASS(NoaDataFacet)
 };
@@ -167,7 +152,6 @@ constinit const KindInterface kNoa[] = {
     {&IID_KovIPyxNoaRepresentation, &FacetAs<NoaRepresentationFacet, KovIPyxNoaRepresentation>},
     {&IID_KovITPSNoaTemplate, &FacetAs<NoaTemplateFacet, KovITPSNoaTemplate>},
     {&IID_KovITPSNoaCatalogData, &FacetAs<NoaCatalogDataFacet, KovITPSNoaCatalogData>},
-    {&IID_KovITPSGraphicAccess, &FacetAs<NoaGraphicFacet, KovITPSGraphicAccess>},
     {&IID_KovITPSNoaData, &FacetAs<NoaDataFacet, KovITPSNoaData>}};
 
 constinit const KindInterface kNoaText[] = {
