@@ -11,8 +11,14 @@ namespace {
 
 using Values = std::map<std::string, std::vector<double>>;
 
+// What an installation ships with a value: the NOA commands read it as a present setting, and
+// a missing one is, for them, a fault of the installation (a logged check).
+Values ShippedEditorSettings() {
+  return {{"DisableTemplateCreation", {0}}};
+}
+
 struct SettingsState : InstanceState {
-  std::map<std::string, Values> values;
+  std::map<std::string, Values> values{{"KovTPSEditor", ShippedEditorSettings()}};
   std::set<std::string> unavailable;
   std::set<std::pair<std::string, std::string>> failing;
   std::map<std::string, KovVar<KovSettingRepository>> repositories;
