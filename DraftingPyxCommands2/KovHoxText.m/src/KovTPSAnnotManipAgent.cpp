@@ -165,7 +165,7 @@ KovTPSAnnotManipAgent::KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknow
   if (!hotPointsDisabled) {
     Add2DBoxManipulator();
     AddScaleManipulators();
-    AddEditTextHandles();
+    AddNoaTextHandles();
     AddMovableDatumManipulator();
   }
   AddTranslationHandle(hotPointsDisabled);
@@ -179,6 +179,7 @@ KovTPSAnnotManipAgent::~KovTPSAnnotManipAgent() {
   if (KovTPSPurifyEnv()) KovTPSPurifyPop(this);
   for (auto& [handle, callback] : _cursorCallbacks) RemoveAnalyseNotificationCB(callback);
   _cursorCallbacks.clear();
+  DismantleNoaTextHandles();
   RemoveHandles();
   RemoveAnnotationCallback();
 
@@ -201,12 +202,13 @@ KovTPSAnnotManipAgent::~KovTPSAnnotManipAgent() {
     _baseSurfaceSymbol->Destroy();  // gives the owning reference back
     _baseSurfaceSymbol = nullptr;
   }
-  RemoveEditTextHandles();
 }
 
 void KovTPSAnnotManipAgent::RequestDelayedDestruction() {
   for (auto& [handle, callback] : _cursorCallbacks) RemoveAnalyseNotificationCB(callback);
   _cursorCallbacks.clear();
+  // The text handles' callbacks hold the agent: they go before its end can come.
+  if (!IsDestructionRequested()) DismantleNoaTextHandles();
   KovExtAnnotManipAgent::RequestDelayedDestruction();
 }
 
@@ -273,17 +275,6 @@ void KovTPSAnnotManipAgent::AddLeaderManipulators() {
   const char* key = _manipMode == ManipModification ? "ManipMoveLeaderMod" : "ManipMoveLeaderCre";
   if (IsManipulatorVisible(key)) AddLeaderManipulatorsOnElement(element);
 }
-
-// ---- the NOA text handles (their own module)
-// ----------------------------------------------------------
-
-HRESULT KovTPSAnnotManipAgent::AddEditTextHandles() {
-  return S_FALSE;
-}
-HRESULT KovTPSAnnotManipAgent::UpdateEditTextHandles() {
-  return S_OK;
-}
-void KovTPSAnnotManipAgent::RemoveEditTextHandles() {}
 
 // ---- the annotation's notifications
 // -----------------------------------------------------------------

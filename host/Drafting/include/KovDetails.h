@@ -5,11 +5,15 @@
 
 #include "KovI2DDetail.h"
 #include "KovI2DDitto.h"
+#include "KovI2DGeoVisu.h"
 #include "KovIADrawingComponent.h"
 #include "KovIBuild.h"
 #include "KovIDrwText.h"
 #include "KovILinkableObject.h"
 #include "KovModelObject.h"
+#include "KovVar.h"
+
+class KovDbuDittoRep;
 
 namespace kovhost {
 
@@ -46,12 +50,20 @@ class KOVHOST_API Detail : public ModelObject,
   HRESULT Host_GetIdentifier(KovUnicodeString& identifier) override;
 };
 
+// Its 2D representation (GiveRep, BuildRep) is made anew on each request from the detail's texts
+// as they read then: the text at position i in the rectangle (0, -6i) to (2.5 per character, at
+// least one, -6i + 5), turned by the ditto's angle and scaled by its scale; it is held by the
+// ditto until the next request or its end.
 class KOVHOST_API Ditto : public ModelObject,
                           public Host<KovI2DDitto>,
-                          public Host<KovIADrawingComponent> {
+                          public Host<KovIADrawingComponent>,
+                          public Host<KovI2DGeoVisu> {
   KOV_DECLARE_CLASS(Ditto)
  public:
   Ditto(const std::string& name, Detail* detail);
+  ~Ditto() override;
+  KovRep* Host_BuildRep() override;
+  KovRep* Host_GiveRep() override;
   // The detail it shows, found by its path (null once that path leads nowhere).
   Detail* ShownDetail() const;
   void Show(Detail* detail);
@@ -62,6 +74,10 @@ class KOVHOST_API Ditto : public ModelObject,
   HRESULT Host_SetAngle(double angle) override;
   HRESULT Host_GetTextCount(int& count) override;
   HRESULT Host_GetText(int position, KovBaseUnknown** text) override;
+
+ private:
+  KovRep* MakeRep();
+  ::KovDbuDittoRep* _rep = nullptr;
 };
 
 // The path of a model object from its root ("Details/Detail.2").

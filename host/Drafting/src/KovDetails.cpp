@@ -2,6 +2,9 @@
 // angle, texts) and the ditto services that make and re-aim dittos.
 #include "KovDetails.h"
 
+#include <algorithm>
+
+#include "KovDbuDittoRep.h"
 #include "KovDfsDittoServices.h"
 #include "KovHostDispatch.h"
 #include "KovModel.h"
@@ -127,7 +130,64 @@ HRESULT Ditto::Host_GetText(int position, KovBaseUnknown** text) {
   return TextAt(shown ? shown->Texts() : std::vector<DetailText*>{}, position, text);
 }
 
+Ditto::~Ditto() {
+  if (_rep) _rep->Destroy();  // gives its reference back
+}
+
+KovRep* Ditto::MakeRep() {
+  if (_rep) _rep->Destroy();
+  _rep = new KovDbuDittoRep();
+  double scale = 1.0, angle = 0.0;
+  Host_GetScale(scale);
+  Host_GetAngle(angle);
+  const Kov3x3Matrix placement = Kov3x3Matrix::Placement(scale, angle, 0.0, 0.0);
+  int position = 0;
+  if (Detail* shown = ShownDetail())
+    for (DetailText* text : shown->Texts()) {
+      ++position;
+      const double width =
+          2.5 * static_cast<double>(std::max<std::size_t>(1, text->Text(keys::Text).size()));
+      auto* rep = new KovDrwCpxText2DBagRep(KovMathBox2D(
+          KovMathPoint2D(0.0, -6.0 * position), KovMathPoint2D(width, -6.0 * position + 5.0)));
+      rep->SetMatrix(placement);
+      _rep->AddElementRep(static_cast<ModelObject*>(text), rep);  // the bag takes it
+    }
+  return _rep;
+}
+KovRep* Ditto::Host_BuildRep() {
+  return MakeRep();
+}
+KovRep* Ditto::Host_GiveRep() {
+  return MakeRep();
+}
+
 }  // namespace kovhost
+
+KOV_IMPLEMENT_CLASS(KovDrwCpxText2DBagRep, Kov2DBagRep)
+KOV_IMPLEMENT_CLASS(KovDbuDittoRep, Kov2DBagRep)
+
+KovDrwCpxText2DBagRep::KovDrwCpxText2DBagRep(const KovMathBox2D& rect) : _rect(rect) {}
+
+HRESULT KovDrwCpxText2DBagRep::GetBoundingRect(KovMathBox2D& rect, int) const {
+  rect = _rect;
+  return _rect.IsEmpty() ? E_FAIL : S_OK;
+}
+
+KovDbuDittoRep::KovDbuDittoRep() = default;
+
+Kov2DRep* KovDbuDittoRep::FindRepOfElement(KovBaseUnknown* element) const {
+  auto found = _byElement.find(element);
+  return found == _byElement.end() ? nullptr : found->second;
+}
+
+void KovDbuDittoRep::AddElementRep(KovBaseUnknown* element, Kov2DRep* rep) {
+  if (!rep) return;
+  if (!element || FAILED(Host_AddChild(rep))) {
+    rep->Destroy();
+    return;
+  }
+  _byElement[element] = rep;
+}
 
 KOV_HOST_STATICS_DEFINE(KovDfsDittoServices)
 

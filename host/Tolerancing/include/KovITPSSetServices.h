@@ -12,9 +12,9 @@
 class KovITPS;
 class KovITPSFlagNote;
 
-#define KovITPSSetServices_OPS(X)                                                    \
-  X(HRESULT, GetDefaultDatumLabel, (KovUnicodeString&))                              \
+#define KovITPSSetServices_OPS(X)                                                   \
+  X(HRESULT, GetDefaultDatumLabel, (KovUnicodeString&))                             \
   X(HRESULT, GetDefaultFlagNoteText, (KovITPSFlagNote*, KovUnicodeString&), E_FAIL) \
-  X(HRESULT, GetDittoSketch, (KovBaseUnknown**), E_FAIL)                             \
+  X(HRESULT, GetDittoSketch, (KovBaseUnknown**), E_FAIL)                            \
   X(HRESULT, RefreshAnnotation, (KovITPS*, int))
 KOV_HOST_INTERFACE(KovITPSSetServices, KovBaseUnknown)
