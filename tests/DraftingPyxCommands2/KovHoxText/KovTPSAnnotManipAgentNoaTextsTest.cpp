@@ -204,6 +204,13 @@ TEST_F(NoaTextHandles, CountsThatDifferDrawNothing) {
   EXPECT_EQ(agent->UpdateEditTextHandles(), E_FAIL);
   list->Add(2, third);
   EXPECT_EQ(agent->UpdateEditTextHandles(), 0);
+
+  // A handle that cannot be read is a failed check and its text is skipped; the redraw goes on.
+  Script().Answer("KovIUnknownList::GetItem").Returns(E_FAIL);
+  const std::size_t before = Host().FailedCheckCount();
+  EXPECT_EQ(agent->UpdateEditTextHandles(), 0);
+  EXPECT_EQ(Host().FailedCheckCount(), before + 3);
+  Script().ClearAnswers("KovIUnknownList::GetItem");
 }
 
 // The edit gesture and the "Edit" item of the contextual menu open the text edition on their
