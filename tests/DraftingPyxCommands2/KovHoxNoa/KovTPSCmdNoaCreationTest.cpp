@@ -189,7 +189,8 @@ TEST_F(NoaCommand, AnEditLeavesTheToolbarAlone) {
 
 // Types and texts of any characters and length go into the NOA as typed.
 TEST_F(NoaCommand, AnyTypedTypeOrTextIsKeptAsTyped) {
-  const std::string cases[] = {"\"quoted\" \\ back", "tab\there", "Ünïcödé ∅ 公差",
+  const std::string cases[] = {"\"quoted\" \\ back",   "tab\there",     "Ünïcödé ∅ 公差",
+                               "line\nbreak",          "%s %n {} $(x)", "/a/../b;",
                                std::string(10000, 'x')};
   for (const std::string& typed : cases) {
     SCOPED_TRACE(typed.substr(0, 20));
