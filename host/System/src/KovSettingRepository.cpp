@@ -11,8 +11,8 @@ namespace {
 
 using Values = std::map<std::string, std::vector<double>>;
 
-// What an installation ships with a value: the NOA commands read it as a present setting, and
-// a missing one is, for them, a fault of the installation (a logged check).
+// The editor settings an installation ships with a value: their readers treat a missing one as
+// a fault of the installation (a failed check), which a test may still provoke by removing it.
 Values ShippedEditorSettings() {
   return {{"DisableTemplateCreation", {0}}};
 }
