@@ -88,16 +88,52 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdCaptureCreation",
+       {true, true,
+        "the capture is made at the start: every end but an accepted name goes through the "
+        "cancel state and undoes it; an entered capture stays as one step"}},
+      {"KovTPSCmdSetOrUnsetCurrent",
+       {true, true, "a cancelled state command undoes its work; the states set are its one step"}},
+      {"KovTPSCmdSwitchCaptureCurrentState",
+       {true, true,
+        "it ends at once; the switched state of the UI-active capture is its one step"}},
+      {"KovTPSCmdSwitchCaptureActiveViewState",
+       {true, true,
+        "it ends at once; the switched state of the UI-active capture is its one step"}},
+      {"KovTPSCmdCaptureExit",
+       {true, true, "it ends at once and changes the editor's UI-active object only, no model"}},
+      {"KovTPSCaptureMgtCmd",
+       {true, true,
+        "nothing reaches a capture before OK applies the window's lists, which the command's end "
+        "keeps as one step; Cancel, the close box and the warnings change nothing"}},
       {"KovHoxImportAnnotSetVIDSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
       {"KovHoxImportAnnotSetCmd",
        {true, true,
         "nothing reaches the model before the one copy at OK or a click in empty space, which "
         "the command's end keeps as one step; Cancel and close copy nothing"}},
+      {"KovTPSCmdRoughnessCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the dialog's Cancel or close, undoes the "
+        "creation; OK keeps the symbol as one step"}},
+      {"KovTPSCmdNonSemanticGDTCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or close, undoes the "
+        "creation; OK keeps the tolerance as one step"}},
+      {"KovTPSCmdWeldCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or its window's close, "
+        "undoes the creation; OK keeps the weld as one step"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
         "hyperlinks and comment, which the command's end keeps as one step"}},
+      {"KovTPSCmdFlagNoteCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the flag note, its text and stored links; "
+        "the panel's OK keeps them as one step"}},
+      {"KovTPSCmdTextQryLink",
+       {true, true, "the query highlights the linked objects and changes nothing in the model"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;

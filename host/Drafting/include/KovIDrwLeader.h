@@ -25,7 +25,8 @@ KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so
 // that its point 1 and the leader's point 0 are both the anchor point.
-#define KovIDftLeader_OPS(X)                    \
-  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&)) \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)
+#define KovIDftLeader_OPS(X)                           \
+  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))        \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL) \
+  X(HRESULT, SetPoint, (int, const KovMathPoint2D&), E_FAIL)
 KOV_HOST_INTERFACE(KovIDftLeader, KovBaseUnknown)

@@ -9,6 +9,7 @@
 #include "KovBuildPathByOwner.h"
 #include "KovI3DGeoVisu.h"
 #include "KovIAnnAssociativityManager.h"
+#include "KovIAnnFactory.h"
 #include "KovIAnnLockAccess.h"
 #include "KovIBuildPath.h"
 #include "KovIDftAnnotation.h"
@@ -33,7 +34,9 @@
 #include "KovITPSAssociativeVisu.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDrawable.h"
+#include "KovITPSGraphicAccess.h"
 #include "KovITPSHotPointStatus.h"
+#include "KovITPSLinkedAnnotations.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
 #include "KovITPSVisuUpdate.h"
@@ -61,7 +64,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
                                    public Host<KovIDrwLeader>,
                                    public Host<KovIDftLeader>,
                                    public Host<KovIDrwLeaderExtremityInfo>,
-                                   public Host<KovIAnnAssociativityManager> {
+                                   public Host<KovIAnnAssociativityManager>,
+                                   public Host<KovIAnnGDTLeader> {
   KOV_DECLARE_CLASS(DraftingLeader)
  public:
   DraftingLeader(const std::string& name, double anchorX, double anchorY);
@@ -71,6 +75,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetMode(int& mode) override;
   HRESULT Host_GetPoint(int index, KovMathPoint2D& point) override;
   HRESULT Host_SetPoint(int index, double x, double y) override;
+  HRESULT Host_SetPoint(int index, const KovMathPoint2D& point) override;
+  HRESULT Host_SetDimensionMode(int mode) override;
   HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAnchorLocation(int& location) override;
   HRESULT Host_SetAnchorLocation(int location) override;
@@ -145,6 +151,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_SetLeaderFlag(int flag) override;
   HRESULT Host_GetDoubleValue(int code, double& value) override;
   HRESULT Host_ModifyLeaders(double dx, double dy) override;
+  HRESULT Host_RemoveLeader(int index) override;
+  HRESULT Host_AttachToDimension(KovBaseUnknown* dimension, int mode) override;
   HRESULT Host_SetTextMode(int mode) override;
   HRESULT Host_SetTextOption(int option) override;
   int Host_QueryTextOrientation() override;
@@ -210,11 +218,13 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSModificationAccess>,
                                public Host<KovIAnnLockAccess>,
                                public Host<KovITPSDrawable>,
+                               public Host<KovITPSGraphicAccess>,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,
                                public Host<KovISpecAttrAccess>,
                                public Host<KovI3DGeoVisu>,
+                               public Host<KovITPSLinkedAnnotations>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
@@ -229,6 +239,8 @@ class KOVHOST_API Annotation : public ModelObject,
   const AnnotationKind* KindRow() const { return _kindRow; }
 
   HRESULT Host_GetSet(KovITPSSet** set) override;
+  // The annotations of its set named in its "linked" property, in that order.
+  HRESULT Host_GetLinkedAnnotations(KovITPSList** list) override;
   HRESULT Host_GetTTRS(KovITTRSList** list) override;
   HRESULT Host_SetTTRS(KovITTRSList* list) override;
 

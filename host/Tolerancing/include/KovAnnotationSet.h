@@ -6,6 +6,8 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIDftElementWithStandard.h"
+#include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
@@ -30,7 +32,9 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
+                                  public Host<KovIDftElementWithStandard>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -42,6 +46,10 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // Its tolerancing geometries and captures, in order; the part it belongs to.
+  HRESULT Host_GetGeometries(KovIUnknownList** list) override;
+  HRESULT Host_GetCaptures(KovITPSCaptureList** list) override;
+  HRESULT Host_GetPart(KovIPrtPart** part) override;
   // The standard is the "standard" property (absent: an empty text); its name is the same
   // property, "ISO" when it is absent.
   HRESULT Host_SetStandard(const wchar_t* standard) override;
@@ -63,6 +71,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
+  // Its drafting standard, named by keys::Standard ("ISO" by default).
+  HRESULT Host_GetStandard(KovIDftStandard** standard) override;
   HRESULT Host_CreateNoa(KovITPS** annotation) override;
 
   std::vector<View*> GetViews() const;

@@ -30,5 +30,6 @@ class KovIRGE;
   X(HRESULT, GetViewName, (KovBaseUnknown*, KovIRGE*, KovUnicodeString&))                    \
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
-    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))
+    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
+  X(HRESULT, EndCreation, (KovITPS*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)
