@@ -1,0 +1,11 @@
+// A separator: a line between the widgets of a frame or window, nothing to click.
+#pragma once
+
+#include "KovDialog.h"
+
+class KOVHOST_API KovDlgSeparator : public KovDialog {
+  KOV_DECLARE_CLASS(KovDlgSeparator)
+ public:
+  KovDlgSeparator(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+  const char* HostKind() const override { return "separator"; }
+};
