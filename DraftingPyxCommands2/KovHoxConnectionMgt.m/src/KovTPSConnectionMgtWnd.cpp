@@ -515,7 +515,7 @@ void KovTPSConnectionMgtWnd::OnCheckValidityButton(KovCommand*, KovNotification*
 
 HRESULT KovTPSConnectionMgtWnd::PressCheckValidity() {
   if (!KOV_CHECK_PTR(_checkValidity)) return E_UNEXPECTED;
-  SendNotification(_checkValidity, _checkValidity->GetPushBActivateNotification());
+  _checkValidity->SendNotification(_checkValidity, _checkValidity->GetPushBActivateNotification());
   return S_OK;
 }
 

@@ -95,7 +95,8 @@ class KovTPSConnectionMgtWnd : public KovDlgDialog {
   void Build();
   void RefreshGraph();
   // Every change names an anchor node: the common sequence after it.
-  void AfterChange(KovTPSTTRSGraphNode* anchor, bool refreshWhenNewlyModified);
+  // `wasModified`: the anchor's state before the change.
+  void AfterChange(KovTPSTTRSGraphNode* anchor, bool wasModified, bool refreshWhenNewlyModified);
   void MarkChanged(KovTPSTTRSGraphNode* node, bool upwards, bool value);
   void UpdateReplacedMarks(KovTPSTTRSGraphNode* node, bool upwards);
   void InvalidateStatusesOfNode(KovTPSTTRSGraphNode* node);

@@ -100,8 +100,9 @@ void KovTPSConnectionMgtWnd::ConnectSelectedNode(KovIRGE* rge) {
   const bool same = SUCCEEDED(node->GetGeometry(geometry.Out())) && geometry &&
                     KovComCmp(dynamic_cast<KovBaseUnknown*>(geometry.Get()), rge) == 1;
   if (!same) {
+    const bool wasModified = node->IsModified();
     node->SetGeometry(rge);
-    AfterChange(node, true);
+    AfterChange(node, wasModified, true);
     if (_highlightMode == 0) HighlightGeometry();
   }
   EndConnection(false);
@@ -165,8 +166,8 @@ HRESULT KovTPSConnectionMgtWnd::SetAutoMode(bool on) {
 
 // ---- the common sequence after a change -------------------------------------------------------
 
-void KovTPSConnectionMgtWnd::AfterChange(KovTPSTTRSGraphNode* anchor, bool refreshWhenNewly) {
-  const bool wasModified = anchor->IsModified();
+void KovTPSConnectionMgtWnd::AfterChange(KovTPSTTRSGraphNode* anchor, bool wasModified,
+                                         bool refreshWhenNewly) {
   MarkChanged(anchor, true, true);
   if (!wasModified && anchor->IsModified()) {
     ComputeImpactedAnnotations(false);
