@@ -520,7 +520,7 @@ HRESULT KovTPSConnectionMgtWnd::PressCheckValidity() {
 }
 
 void KovTPSConnectionMgtWnd::ValidateDialog() {
-  SendNotification(this, GetDiaOKNotification());
+  KovDlgDialog::ValidateDialog();
 }
 
 void KovTPSConnectionMgtWnd::Send(KovNotification* notification) {

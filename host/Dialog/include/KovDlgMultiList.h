@@ -44,6 +44,8 @@ class KOVHOST_API KovDlgMultiList : public KovDialog {
     SetColumnItem(column, text, line, KovDlgDataModify);
   }
   HRESULT GetColumnItem(int column, KovUnicodeString& text, int line);
+  // The title SetColumnTitles gave the column (empty when none).
+  KovUnicodeString GetColumnTitle(int column) const;
   KovString GetColumnImage(int column, int line) const;
   int GetLineCount() const;
 
@@ -75,6 +77,7 @@ class KOVHOST_API KovDlgMultiList : public KovDialog {
   std::vector<Cell>& Column(int column);
   std::string HostContext(const std::vector<std::string>& args);
   std::vector<std::vector<Cell>> _columns;
+  std::vector<KovUnicodeString> _titles;
   std::vector<int> _selection;
   int _clickedColumn = -1;
   int _pointerLine = -1;

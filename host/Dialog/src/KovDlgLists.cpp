@@ -90,7 +90,14 @@ void KovDlgMultiList::Host_SetVisibleLineCount(int count) {
 }
 
 void KovDlgMultiList::Host_SetColumnTitles(int count, const KovUnicodeString* titles) {
-  if (count > 0 && titles) Column(count - 1);
+  if (count <= 0 || !titles) return;
+  Column(count - 1);
+  _titles.assign(titles, titles + count);
+}
+
+KovUnicodeString KovDlgMultiList::GetColumnTitle(int column) const {
+  if (column < 0 || column >= static_cast<int>(_titles.size())) return {};
+  return _titles[static_cast<std::size_t>(column)];
 }
 
 void KovDlgMultiList::Host_SetColumnItem(int column, const KovUnicodeString& text, int line,

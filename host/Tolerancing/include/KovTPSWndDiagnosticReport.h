@@ -1,5 +1,5 @@
 // The report window of the tolerancing product that shows why an annotation is valid or not: its
-// text comes with BuildWindow (recorded), and `dump ui` shows it. OK, Cancel and close are the
+// text comes with BuildWindow (recorded), which shows it, and `dump ui` shows the text. OK, Cancel and close are the
 // dialog's; its owner destroys it afterwards.
 #pragma once
 

@@ -346,11 +346,11 @@ KovIUnknownList* Annotation::Host_ListPointingObjects(const IID& iid, int, int) 
   auto* list = new UnknownList();
   if (!list) return nullptr;
   for (Annotation* owner : NamedAnnotations(this, Text(keys::DimVisuOf))) {
-    IUnknown* answer = nullptr;
-    if (SUCCEEDED(owner->QueryInterface(iid, reinterpret_cast<void**>(&answer))) && answer) {
-      list->Append(answer);
-      answer->Release();
-    }
+    // Filtered by the interface asked for; the list holds the owner itself.
+    void* answer = nullptr;
+    if (FAILED(owner->QueryInterface(iid, &answer)) || !answer) continue;
+    owner->Release();
+    list->Append(static_cast<KovITPS*>(owner));
   }
   return list;
 }

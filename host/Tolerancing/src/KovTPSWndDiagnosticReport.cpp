@@ -12,6 +12,8 @@ KovTPSWndDiagnosticReport::KovTPSWndDiagnosticReport(KovDialog* parent, int valu
 
 void KovTPSWndDiagnosticReport::Host_BuildWindow(const wchar_t* text) {
   _text = KovUnicodeString(text);
+  // Built, the report shows itself.
+  InitVisibility(KovDlgShow);
 }
 
 std::string KovTPSWndDiagnosticReport::HostState() {
