@@ -8,6 +8,7 @@
 
 #include "ConnectionTestSupport.h"
 #include "KovDialog.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDlgDialog.h"
 #include "KovDlgMultiList.h"
 #include "KovGraphViewer.h"
@@ -70,6 +71,13 @@ class ConnectionWndTest : public kovtest::ConnectionTest {
   std::string Viewer(const std::string& action, const std::vector<std::string>& args = {}) {
     return Ui("KovQelMeasureGraphViewer", action, args);
   }
+
+ public:
+  static std::vector<std::string> DumpLinesOf(const std::string& containing) {
+    return DumpLines(containing);
+  }
+
+ protected:
   // The lines of `dump ui` that contain a text.
   static std::vector<std::string> DumpLines(const std::string& containing = "") {
     std::vector<std::string> lines;
@@ -94,6 +102,14 @@ class ConnectionWndTest : public kovtest::ConnectionTest {
     Connect("10", "Face.Left");
     Connect("12", "Face.Right");
     Connect("14", "Face.Front");
+  }
+  // The items the node menu (or the viewer's own) offers.
+  std::vector<std::string> MenuItems() {
+    std::vector<std::string> items;
+    KovDlgContextualMenu* menu = window->GetViewer()->GetContextualMenu();
+    for (int i = 0; menu && i < menu->GetChildCount(); ++i)
+      items.push_back(menu->GetChild(i)->GetName().CastToCharPtr());
+    return items;
   }
   KovTPSConnectionMgtWnd* window = nullptr;
   Father* father = nullptr;
@@ -326,6 +342,247 @@ TEST_F(ConnectionWndTest, OKIsSensitiveOnceTheRootIsCompleteOrNamed) {
     window = nullptr;
     kovhost::RunLoop();
   }
+}
+
+// ---- graph editing ------------------------------------------------------------------------------
+
+TEST_F(ConnectionWndTest, DeletionFollowsTheNumberOfSiblingsAndTheMode) {
+  // "Pair": two TTRS components, one of one RGE; "Trio": three TTRS; "Twin": two RGEs.
+  auto* pair = kovhost::AddNew<kovhost::TTRS>(Set(), "Pair", 6);
+  pair->AddComponent(NewTTRS("Pair.A", {Geometry("Face.Left")}));
+  pair->AddComponent(NewTTRS("Pair.B", {Geometry("Face.Right"), Geometry("Face.Back")}));
+  NewAnnotation("gdt", "OnPair", pair);
+  struct Case {
+    const char* annotation;
+    bool autoMode;
+    const char* node;
+    bool deletes;
+    const char* deleted;  // the node the item deletes (empty: the one asked about)
+  };
+  const Case cases[] = {
+      {"OnPair", false, "1", false, ""},          // a TTRS of two
+      {"Position.1", false, "1", true, ""},       // a TTRS of seven
+      {"OnPair", false, "4", true, ""},           // an RGE beside another
+      {"Position.1", false, "2", false, ""},      // a lone RGE, by hand
+      {"Position.1", true, "10", true, "TTRS.7"}, // a lone RGE, automatic: its TTRS goes
+      {"OnPair", true, "2", false, ""},           // ... but not when its TTRS has one sibling
+      {"Position.1", false, "0", false, ""},      // the root
+  };
+  for (const Case& c : cases) {
+    OpenOn(c.annotation);
+    SCOPED_TRACE(std::string(c.annotation) + " node " + c.node + (c.autoMode ? " auto" : ""));
+    if (c.autoMode) {
+      window->SetAutoMode(true);
+      kovhost::RunLoop();
+      KovTPSTTRSGraphNode* node =
+          dynamic_cast<KovTPSTTRSGraphNode*>(window->GetViewer()->HostNode(std::stoi(c.node)));
+      KovVar<KovIRGE> rge;
+      ASSERT_EQ(node->GetRGE(rge.Out()), S_OK);
+      ASSERT_EQ(window->SelectRGEForConnection(rge), S_OK);
+    }
+    EXPECT_EQ(Viewer("context", {c.node}), "");
+    const std::vector<std::string> items = MenuItems();
+    const bool offered = std::find(items.begin(), items.end(), "Delete") != items.end();
+    EXPECT_EQ(offered, c.deletes);
+    if (offered) {
+      const std::string key = c.autoMode ? "Menu.DeleteConnection" : "Menu.Delete";
+      EXPECT_EQ(DumpLinesOf("item \"Delete\"").at(0).find(key) != std::string::npos, true);
+      const std::string gone =
+          *c.deleted ? c.deleted
+                     : Utf8(window->GetViewer()->HostNode(std::stoi(c.node))->getText());
+      EXPECT_EQ(Viewer("context", {c.node, "Delete"}), "");
+      EXPECT_TRUE(DumpLinesOf("\"" + gone + "\"").empty()) << gone << " is gone";
+      EXPECT_EQ(window->GetSelectedNode(), nullptr);
+      EXPECT_NE(DumpLinesOf("node 0").at(0).find("I_MaskTTRSNodeModified"), std::string::npos);
+      const bool notified = std::find(father->received.begin(), father->received.end(),
+                                      "KovTPSDeleteConnectionNotification") != father->received.end();
+      EXPECT_EQ(notified, c.autoMode);
+    }
+    father->received.clear();
+    window->RequestDelayedDestruction();
+    window = nullptr;
+    kovhost::RunLoop();
+  }
+  EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(ConnectionWndTest, AnAddedComponentAsksForTheGeometryOfEachOfItsRGEsInTurn) {
+  auto* pair = kovhost::AddNew<kovhost::TTRS>(Set(), "Pair", 6);
+  pair->AddComponent(NewTTRS("Pair.A", {Geometry("Face.Left"), Geometry("Face.Right")}));
+  pair->AddComponent(NewTTRS("Pair.B", {Geometry("Face.Top"), Geometry("Face.Bottom")}));
+  NewAnnotation("gdt", "OnPair", pair);
+  OpenOn("OnPair");
+  EXPECT_EQ(Viewer("context", {"0"}), "");
+  EXPECT_EQ(DumpLinesOf("item \"AddComponent\"").at(0).find("Menu.AddTTRS") != std::string::npos,
+            true);
+  EXPECT_EQ(Viewer("context", {"0", "AddComponent"}), "");
+  // The copy: a created TTRS of two created RGEs, the first asked for.
+  EXPECT_EQ(DumpLinesOf("node 7"), std::vector<std::string>{
+                                       "            node 7 \"KovTTRSModel:KovMmrTTRS.Support.n3\" "
+                                       "[I_TTRSNode] mask I_MaskTTRSNodeCreated"});
+  EXPECT_EQ(DumpLinesOf("node 8").at(0).find("[I_RGEConnect]") != std::string::npos, true);
+  EXPECT_EQ(window->QueuedNodeCount(), 1u);
+  EXPECT_EQ(father->received, std::vector<std::string>{"KovTPSStartConnectionNotification"});
+  EXPECT_EQ(Viewer("context", {"1"}), "");
+  EXPECT_TRUE(MenuItems().empty()) << "no menu while the queue runs";
+  window->ConnectSelectedNode(PickedRGE("Face.Front"));
+  kovhost::RunLoop();
+  EXPECT_EQ(DumpLinesOf("node 9").at(0).find("[I_RGEConnect]") != std::string::npos, true);
+  EXPECT_EQ(window->QueuedNodeCount(), 0u);
+  EXPECT_TRUE(window->IsQueueActive());
+  EXPECT_EQ(father->received,
+            (std::vector<std::string>{"KovTPSStartConnectionNotification",
+                                      "KovTPSEndConnectionNotification",
+                                      "KovTPSStartConnectionNotification"}));
+  // Selecting elsewhere stops the sequence.
+  EXPECT_EQ(Viewer("select", {"1"}), "");
+  EXPECT_FALSE(window->IsQueueActive());
+  EXPECT_FALSE(window->IsConnecting());
+  EXPECT_EQ(father->received.back(), "KovTPSEndConnectionNotification");
+  EXPECT_EQ(DumpLinesOf("[I_RGEConnect]"), std::vector<std::string>{});
+  EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(ConnectionWndTest, ConnectingToTheSameRGEChangesNothingButEndsTheConnection) {
+  OpenOn("Position.1");
+  KovIRGE* left = PickedRGE("Face.Left");
+  EXPECT_EQ(Viewer("context", {"10", "Connect"}), "");
+  window->ConnectSelectedNode(left);
+  kovhost::RunLoop();
+  const unsigned counter = window->GetModificationCounter();
+  const std::vector<std::string> before = DumpLinesOf("node ");
+  EXPECT_EQ(Viewer("context", {"10", "Connect"}), "");
+  EXPECT_TRUE(window->IsConnecting());
+  father->received.clear();
+  window->ConnectSelectedNode(left);
+  kovhost::RunLoop();
+  EXPECT_EQ(window->GetModificationCounter(), counter);
+  EXPECT_FALSE(window->IsConnecting());
+  EXPECT_EQ(father->received, std::vector<std::string>{"KovTPSEndConnectionNotification"});
+  EXPECT_EQ(DumpLinesOf("node "), before);
+}
+
+TEST_F(ConnectionWndTest, AfterResetTheNumberingGoesOn) {
+  OpenOn("Position.1");
+  Connect("10", "Face.Left");
+  const unsigned counter = window->GetModificationCounter();
+  EXPECT_EQ(counter, 3u) << "the RGE, its TTRS and the root";
+  EXPECT_EQ(Viewer("context", {"0"}), "");
+  const std::vector<std::string> items = MenuItems();
+  EXPECT_NE(std::find(items.begin(), items.end(), "Reset"), items.end());
+  EXPECT_EQ(Viewer("context", {"0", "Reset"}), "");
+  EXPECT_EQ(DumpLinesOf("node 10"),
+            std::vector<std::string>{"              node 10 \" ? \" [I_TTRSNode]"});
+  EXPECT_EQ(window->GetModificationCounter(), counter);
+  EXPECT_TRUE(window->ImpactedAnnotations().empty());
+  Connect("12", "Face.Right");
+  auto* node = dynamic_cast<KovTPSTTRSGraphNode*>(window->GetViewer()->HostNode(12));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->GetIndex(), static_cast<int>(counter) + 1);
+  EXPECT_EQ(window->GetModificationCounter(), counter + 3);
+}
+
+TEST_F(ConnectionWndTest, TheNameGoesToTheNodeTheRenameWindowWasOpenedFor) {
+  OpenOn("Position.1");
+  EXPECT_EQ(Viewer("context", {"1", "Rename"}), "");
+  EXPECT_EQ(DumpLinesOf("RenameEditor"),
+            std::vector<std::string>{"    editor \"RenameEditor\" text \"TTRS.3\""});
+  EXPECT_EQ(kovhost::PerformUi("KovTPSRenameWnd/RenameEditor", "clear"), "");
+  EXPECT_NE(DumpLinesOf("window \"KovTPSRenameWnd\"").at(0).find("ok off"), std::string::npos);
+  EXPECT_EQ(kovhost::PerformUi("KovTPSRenameWnd/RenameEditor", "type", {"First"}), "");
+  EXPECT_NE(DumpLinesOf("window \"KovTPSRenameWnd\"").at(0).find("ok on"), std::string::npos);
+  EXPECT_EQ(Viewer("select", {"3"}), "");
+  EXPECT_EQ(kovhost::PerformUi("KovTPSRenameWnd", "ok"), "");
+  EXPECT_EQ(DumpLinesOf("node 1 "),
+            std::vector<std::string>{"            node 1 \"First\" [I_TTRSNode]"});
+  EXPECT_EQ(DumpLinesOf("node 3 "),
+            std::vector<std::string>{"            node 3 \"TTRS.4\" [I_TTRSNode] highlighted"});
+  EXPECT_TRUE(DumpLinesOf("KovTPSRenameWnd").empty());
+  // A node gone meanwhile takes nothing.
+  EXPECT_EQ(Viewer("context", {"3", "Rename"}), "");
+  EXPECT_EQ(kovhost::PerformUi("KovTPSRenameWnd/RenameEditor", "type", {"Lost"}), "");
+  window->ResetGraph();
+  EXPECT_EQ(kovhost::PerformUi("KovTPSRenameWnd", "ok"), "");
+  EXPECT_TRUE(DumpLinesOf("Lost").empty());
+  EXPECT_EQ(FailedChecks(), 0u);
+}
+
+TEST_F(ConnectionWndTest, AnRGEOnAConstructedGeometryIsNotOfferedAConnection) {
+  auto* axis = kovhost::AddNew<kovhost::ConstructedGeometry>(Set(), "Axis Between Holes");
+  NewAnnotation("gdt", "OnAxis", NewTTRS("Axis TTRS", {axis, Geometry("Face.Top")}));
+  OpenOn("OnAxis");
+  EXPECT_EQ(Viewer("context", {"1"}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"Delete", "Rename"}));
+  EXPECT_EQ(Viewer("context", {"2"}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"Connect", "Delete", "Rename"}));
+  EXPECT_EQ(Viewer("context", {"0"}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"AddComponent", "Rename"}));
+  EXPECT_EQ(Viewer("context", {}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"CenterGraph", "ReframeGraph"}));
+  const std::size_t mark = Journal().Mark();
+  EXPECT_EQ(Viewer("context", {"CenterGraph"}), "");
+  EXPECT_EQ(Viewer("context", {"ReframeGraph"}), "");
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovGraphViewer"}),
+            (std::vector<std::string>{
+                "KovQelMeasureGraphViewer: KovGraphViewer::centre(KovTPSTTRSGraphNode#1)",
+                "KovQelMeasureGraphViewer: KovGraphViewer::doLayout()",
+                "KovQelMeasureGraphViewer: KovGraphViewer::update()",
+                "KovQelMeasureGraphViewer: KovGraphViewer::reframe()",
+                "KovQelMeasureGraphViewer: KovGraphViewer::doLayout()",
+                "KovQelMeasureGraphViewer: KovGraphViewer::update()"}));
+}
+
+TEST_F(ConnectionWndTest, TheCommandSelectsEachBrokenNodeForConnection) {
+  OpenOn("Position.1");
+  window->SetAutoMode(true);
+  kovhost::RunLoop();
+  EXPECT_EQ(window->GetScope(), 2) << "the automatic mode works globally";
+  EXPECT_NE(DumpLinesOf("window \"KovTPSConnectionMgtWnd\"").at(0).find("TitleAutoMode"),
+            std::string::npos);
+  father->received.clear();
+  const std::pair<const char*, int> broken[] = {{"RGE.7", 10}, {"RGE.8", 12}, {"RGE.9", 14}};
+  for (auto [rge, number] : broken) {
+    EXPECT_EQ(window->SelectRGEForConnection(static_cast<KovIRGE*>(RGE(rge))), S_OK) << rge;
+    EXPECT_EQ(window->GetSelectedNode(), window->GetViewer()->HostNode(number)) << rge;
+    EXPECT_TRUE(window->IsConnecting());
+    EXPECT_EQ(DumpLinesOf("[I_RGEConnect]").size(), static_cast<std::size_t>(number / 2 - 4));
+  }
+  EXPECT_TRUE(father->received.empty()) << "the command moves itself";
+  // Selections by the designer are ignored in the automatic mode.
+  EXPECT_EQ(Viewer("select", {"1"}), "");
+  EXPECT_EQ(window->GetSelectedNode(), window->GetViewer()->HostNode(14));
+  EXPECT_EQ(FailedChecks(), 0u);
+  EXPECT_EQ(window->SelectRGEForConnection(static_cast<KovIRGE*>(RGE("RGE.2"))), E_UNEXPECTED);
+  EXPECT_EQ(FailedChecks(), 1u);
+}
+
+TEST_F(ConnectionWndTest, TheFatherHearsOfEveryConnectionStepInOrder) {
+  OpenOn("Position.1");
+  Connect("10", "Face.Left");
+  EXPECT_EQ(Viewer("context", {"12", "Connect"}), "");
+  EXPECT_EQ(Viewer("select", {"1"}), "") << "ends the pending connection";
+  EXPECT_EQ(window->PressCheckValidity(), S_OK);
+  kovhost::RunLoop();
+  window->SetAutoMode(true);
+  kovhost::RunLoop();
+  ASSERT_EQ(window->SelectRGEForConnection(static_cast<KovIRGE*>(RGE("RGE.9"))), S_OK);
+  father->remaining = 2;
+  EXPECT_EQ(Viewer("context", {"14"}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"Delete", "SkipConnection", "StopAutoMode"}));
+  father->remaining = 1;
+  EXPECT_EQ(Viewer("context", {"14"}), "");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"Delete", "StopAutoMode"}));
+  father->remaining = 2;
+  EXPECT_EQ(Viewer("context", {"14", "SkipConnection"}), "");
+  EXPECT_EQ(Viewer("context", {"14", "StopAutoMode"}), "");
+  EXPECT_EQ(Viewer("context", {"14", "Delete"}), "");
+  EXPECT_EQ(father->received,
+            (std::vector<std::string>{
+                "KovTPSStartConnectionNotification", "KovTPSEndConnectionNotification",
+                "KovTPSStartConnectionNotification", "KovTPSEndConnectionNotification",
+                "KovTPSCheckValidityNotification", "KovTPSSkipConnectionNotification",
+                "KovTPSStopAutoModeNotification", "KovTPSDeleteConnectionNotification"}));
+  EXPECT_EQ(FailedChecks(), 0u);
 }
 
 }  // namespace
