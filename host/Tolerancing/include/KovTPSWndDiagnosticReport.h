@@ -1,6 +1,6 @@
 // The report window of the tolerancing product that shows why an annotation is valid or not: its
-// text comes with BuildWindow (recorded), which shows it, and `dump ui` shows the text. OK, Cancel and close are the
-// dialog's; its owner destroys it afterwards.
+// text comes with BuildWindow (recorded), which shows it, and `dump ui` shows the text. OK, Cancel
+// and close are the dialog's; its owner destroys it afterwards.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "KovAnnotationSender.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
+#include "KovError.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
@@ -458,6 +459,8 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
 }
 
 HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  // As every specification object: a script may make the refresh raise a host error.
+  if (Has(keys::RefreshError)) throw KovError("RefreshFailed", "KovSpecObject");
   return Host_SetUpToDate(1);
 }
 

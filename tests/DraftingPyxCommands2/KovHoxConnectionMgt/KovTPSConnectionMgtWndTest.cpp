@@ -11,33 +11,38 @@
 #include "KovDlgContextualMenu.h"
 #include "KovDlgDialog.h"
 #include "KovDlgMultiList.h"
+#include "KovDlgNotify.h"
 #include "KovGraphViewer.h"
 #include "KovHostLoop.h"
 #include "KovModelDump.h"
 #include "KovScript.h"
 #include "KovTPSConnectionMgtWnd.h"
 #include "KovTPSTTRSGraphNode.h"
+#include "KovUndo.h"
 
 namespace {
 
-// The command the window reports to: every notification it is sent, by class, in order.
+// The command the window reports to: every notification of the window's that it is sent, by
+// class, in order (what the window publishes to its listeners is not sent to it).
 class Father : public KovCommand {
  public:
   Father() : KovCommand("ConnectionTestFather") {}
-  void Listen(KovTPSConnectionMgtWnd* window) {
-    for (const char* name :
-         {"KovTPSStartConnectionNotification", "KovTPSEndConnectionNotification",
-          "KovTPSCheckValidityNotification", "KovTPSStopAutoModeNotification",
-          "KovTPSSkipConnectionNotification", "KovTPSDeleteConnectionNotification",
-          "KovDlgDiaOKNotification", "KovDlgDiaCANCELNotification", "KovDlgWindCloseNotification"})
-      AddAnalyseNotificationCB(window, name, &Father::Record);
+  bool HostOffer(KovCommand* sender, KovNotification* notification) override {
+    static const std::vector<std::string> kinds{
+        "KovTPSStartConnectionNotification", "KovTPSEndConnectionNotification",
+        "KovTPSCheckValidityNotification",   "KovTPSStopAutoModeNotification",
+        "KovTPSSkipConnectionNotification",  "KovTPSDeleteConnectionNotification",
+        "KovDlgDiaOKNotification",           "KovDlgDiaCANCELNotification",
+        "KovDlgWindCloseNotification"};
+    const std::string kind = notification ? notification->IsA() : "";
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+      return KovCommand::HostOffer(sender, notification);
+    received.push_back(kind);
+    return true;
   }
   void* SendCommandSpecificObject(const char* name, KovNotification* n) override {
     if (std::string(name) == "NumberOfRemainingBrokenLink") return &remaining;
     return KovCommand::SendCommandSpecificObject(name, n);
-  }
-  void Record(KovCommand*, KovNotification* notification, KovCommandClientData) {
-    received.push_back(notification->IsA());
   }
   std::vector<std::string> received;
   int remaining = 2;
@@ -58,11 +63,12 @@ class ConnectionWndTest : public kovtest::ConnectionTest {
     if (!father) father = new Father();
     window = new KovTPSConnectionMgtWnd(object);
     window->SetFather(father);
-    father->Listen(window);
     window->SetVisibility(KovDlgShow);
     kovhost::RunLoop();
   }
-  void OpenOn(const std::string& annotation) { Open(static_cast<KovITPS*>(Annotation(annotation))); }
+  void OpenOn(const std::string& annotation) {
+    Open(static_cast<KovITPS*>(Annotation(annotation)));
+  }
   void OpenOnTTRS(const std::string& ttrs) { Open(static_cast<KovITTRS*>(TTRS(ttrs))); }
   std::string Ui(const std::string& widget, const std::string& action,
                  const std::vector<std::string>& args = {}) {
@@ -134,24 +140,25 @@ TEST_F(ConnectionWndTest, OnAnAnnotationTheScopeIsUniqueAndTheUnmodifiedGraphLis
   const std::size_t mark = Journal().Mark();
   OpenOn("Datum.A");
   EXPECT_EQ(window->GetScope(), 0);
-  EXPECT_EQ(Journal().Count("*KovGraphViewer(GraphFrame, \"KovQelMeasureGraphViewer\", 262144, 375, "
-                            "160, 8)"),
-            1)
+  EXPECT_EQ(
+      Journal().Count("*KovGraphViewer(GraphFrame, \"KovQelMeasureGraphViewer\", 262144, 375, "
+                      "160, 8)"),
+      1)
       << Joined(Journal().LinesSince(mark, {"KovGraphViewer"}));
   EXPECT_EQ(Journal().Count("*KovGraph::setLayoutStyle(2)"), 1);
   EXPECT_EQ(DumpLines("window \"KovTPSConnectionMgtWnd\""),
             std::vector<std::string>{"  window \"KovTPSConnectionMgtWnd\" style 0x1000C00 ok off "
                                      "cancel on apply on title "
                                      "\"KovTPSConnectionMgtWnd:TitleNoAutoMode\""});
-  EXPECT_EQ(DumpLines("node "), (std::vector<std::string>{
-                                    "          node 0 \"TTRS.2\" [I_TTRSNode]",
-                                    "            node 1 \" ? \" [I_TTRSNode]"}));
-  EXPECT_EQ(DumpLines("Scope"), (std::vector<std::string>{
-                                    "      frame \"ScopeFrame\"", "        label \"ScopeLabel\"",
-                                    "        radio \"UniqueScopeButton\" on",
-                                    "        radio \"LocalScopeButton\" off",
-                                    "        radio \"GlobalScopeButton\" off",
-                                    "      separator \"SeparatorScopeAndListLabelFrame\""}));
+  EXPECT_EQ(DumpLines("node "),
+            (std::vector<std::string>{"          node 0 \"TTRS.2\" [I_TTRSNode]",
+                                      "            node 1 \" ? \" [I_TTRSNode]"}));
+  EXPECT_EQ(DumpLines("Scope"),
+            (std::vector<std::string>{"      frame \"ScopeFrame\"", "        label \"ScopeLabel\"",
+                                      "        radio \"UniqueScopeButton\" on",
+                                      "        radio \"LocalScopeButton\" off",
+                                      "        radio \"GlobalScopeButton\" off",
+                                      "      separator \"SeparatorScopeAndListLabelFrame\""}));
   EXPECT_EQ(DumpLines("CheckValidityButton"),
             std::vector<std::string>{"        button \"CheckValidityButton\" disabled"});
   EXPECT_EQ(DumpLines("multilist"),
@@ -163,7 +170,8 @@ TEST_F(ConnectionWndTest, OnAnAnnotationTheScopeIsUniqueAndTheUnmodifiedGraphLis
 TEST_F(ConnectionWndTest, TheColumnTitlesComeFromTheResourcesOrTheirDefaults) {
   Script().Answer("KovDlgDialog::GetResourceValueFromKey").Status(E_FAIL).Times(2);
   OpenOn("Datum.A");
-  auto* list = dynamic_cast<KovDlgMultiList*>(window->FindChild("RightFrame")->FindChild("ImpactAnnotList"));
+  auto* list =
+      dynamic_cast<KovDlgMultiList*>(window->FindChild("RightFrame")->FindChild("ImpactAnnotList"));
   ASSERT_NE(list, nullptr);
   std::vector<std::string> titles;
   for (int column = 0; column < 4; ++column) titles.push_back(Utf8(list->GetColumnTitle(column)));
@@ -186,10 +194,10 @@ TEST_F(ConnectionWndTest, OnATTRSTheScopeIsGlobalAndLocalNeedsUsersOfTheRoot) {
     EXPECT_EQ(DumpLines("node 0"), std::vector<std::string>{std::string("          node 0 \"") +
                                                             c.root + "\" [I_TTRSNode]"});
     EXPECT_EQ(DumpLines("ScopeButton"),
-              (std::vector<std::string>{
-                  "        radio \"UniqueScopeButton\" off disabled",
-                  std::string("        radio \"LocalScopeButton\" off") + (c.local ? "" : " disabled"),
-                  "        radio \"GlobalScopeButton\" on"}))
+              (std::vector<std::string>{"        radio \"UniqueScopeButton\" off disabled",
+                                        std::string("        radio \"LocalScopeButton\" off") +
+                                            (c.local ? "" : " disabled"),
+                                        "        radio \"GlobalScopeButton\" on"}))
         << c.ttrs;
     window->RequestDelayedDestruction();
     window = nullptr;
@@ -202,9 +210,9 @@ TEST_F(ConnectionWndTest, ATTRSThatLostItsComponentsIsModifiedWhileTheRootIsNot)
   OpenOn("Position.1");
   EXPECT_EQ(DumpLines("node 0"),
             std::vector<std::string>{"          node 0 \"Hole Pattern\" [I_TTRSNode]"});
-  EXPECT_EQ(DumpLines("node 13"), std::vector<std::string>{
-                                      "            node 13 \"TTRS.9\" [I_TTRSNode] mask "
-                                      "I_MaskTTRSNodeModified"});
+  EXPECT_EQ(DumpLines("node 13"),
+            std::vector<std::string>{"            node 13 \"TTRS.9\" [I_TTRSNode] mask "
+                                     "I_MaskTTRSNodeModified"});
   EXPECT_TRUE(window->ImpactedAnnotations().empty());
   EXPECT_EQ(DumpLines("CheckValidityButton"),
             std::vector<std::string>{"        button \"CheckValidityButton\" disabled"});
@@ -224,9 +232,9 @@ TEST_F(ConnectionWndTest, ADimensionVisualisationIsListedWithItsOwnerButOnlyTheO
     EXPECT_EQ(entries.size(), 2u) << openedOn;
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Visu.1:1"), entries.end()) << openedOn;
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Position.1:1"), entries.end()) << openedOn;
-    EXPECT_EQ(DumpLines("line "), std::vector<std::string>{"        line 0: \"Position.1\" | " +
-                                                           kByGeometry + " | " + kKO + " | " +
-                                                           kUnknown});
+    EXPECT_EQ(DumpLines("line "),
+              std::vector<std::string>{"        line 0: \"Position.1\" | " + kByGeometry + " | " +
+                                       kKO + " | " + kUnknown});
     const std::size_t mark = Journal().Mark();
     EXPECT_EQ(Ui("ImpactAnnotList", "select", {"0"}), "");
     EXPECT_EQ(Journal().LinesSince(mark, {"HighlightElement"}),
@@ -267,8 +275,8 @@ TEST_F(ConnectionWndTest, AnImpactTypeOutsideTheThreeShowsAQuestionMark) {
   window->FillImpactedAnnotationList();
   std::vector<std::string> types;
   for (const std::string& line : DumpLines("line "))
-    types.push_back(line.substr(line.find('|') + 2, line.find('|', line.find('|') + 1) -
-                                                        line.find('|') - 3));
+    types.push_back(
+        line.substr(line.find('|') + 2, line.find('|', line.find('|') + 1) - line.find('|') - 3));
   EXPECT_EQ(types, (std::vector<std::string>{kByGeometry, "\"KovTPSConnectionMgtWnd:ByReference\"",
                                              "\"KovTPSConnectionMgtWnd:ByMaterial\"", "\"?\""}));
 }
@@ -292,8 +300,10 @@ TEST_F(ConnectionWndTest, TheDiagnosticMenuOffersTheKindsOfTheOneSelectedLine) {
   };
   const Case cases[] = {
       {{"0,1"}, "-1", {}},
-      {{}, "0", {"          item \"InitialDiagnostic\" title "
-                 "\"KovTPSConnectionMgtWnd:Menu.InitialDiagnostic\""}},
+      {{},
+       "0",
+       {"          item \"InitialDiagnostic\" title "
+        "\"KovTPSConnectionMgtWnd:Menu.InitialDiagnostic\""}},
       {{}, "1", {}},
   };
   for (const Case& c : cases) {
@@ -304,10 +314,11 @@ TEST_F(ConnectionWndTest, TheDiagnosticMenuOffersTheKindsOfTheOneSelectedLine) {
     EXPECT_EQ(DumpLines("Diagnostic\" title"), c.items) << c.pointer;
   }
   EXPECT_EQ(Ui("ImpactAnnotList", "context", {"0", "InitialDiagnostic"}), "");
-  EXPECT_EQ(DumpLines("window \"KovTPSWndDiagnosticReport\""),
-            std::vector<std::string>{"  window \"KovTPSWndDiagnosticReport\" style 0x0 ok on cancel "
-                                     "on apply on text " +
-                                     kovhost::UiQuote(KovUnicodeString(initial))});
+  EXPECT_EQ(
+      DumpLines("window \"KovTPSWndDiagnosticReport\""),
+      std::vector<std::string>{"  window \"KovTPSWndDiagnosticReport\" style 0x0 ok on cancel "
+                               "on apply on text " +
+                               kovhost::UiQuote(KovUnicodeString(initial))});
   EXPECT_EQ(kovhost::PerformUi("KovTPSWndDiagnosticReport", "ok"), "");
   EXPECT_TRUE(DumpLines("KovTPSWndDiagnosticReport").empty());
 }
@@ -320,8 +331,10 @@ TEST_F(ConnectionWndTest, OKIsSensitiveOnceTheRootIsCompleteOrNamed) {
     const char* check;
   };
   const Case cases[] = {
-      {0, false, "ok off", "disabled"}, {1, false, "ok off", "disabled"},
-      {3, false, "ok on", ""},          {1, true, "ok on", "disabled"},
+      {0, false, "ok off", "disabled"},
+      {1, false, "ok off", "disabled"},
+      {3, false, "ok on", ""},
+      {1, true, "ok on", "disabled"},
   };
   const char* nodes[] = {"10", "12", "14"};
   const char* faces[] = {"Face.Left", "Face.Right", "Face.Front"};
@@ -335,8 +348,9 @@ TEST_F(ConnectionWndTest, OKIsSensitiveOnceTheRootIsCompleteOrNamed) {
     }
     EXPECT_NE(DumpLines("window \"KovTPSConnectionMgtWnd\"").at(0).find(c.ok), std::string::npos)
         << c.connected << c.named;
-    EXPECT_EQ(DumpLines("CheckValidityButton").at(0),
-              std::string("        button \"CheckValidityButton\"") + (*c.check ? " " : "") + c.check)
+    EXPECT_EQ(
+        DumpLines("CheckValidityButton").at(0),
+        std::string("        button \"CheckValidityButton\"") + (*c.check ? " " : "") + c.check)
         << c.connected << c.named;
     window->RequestDelayedDestruction();
     window = nullptr;
@@ -360,13 +374,13 @@ TEST_F(ConnectionWndTest, DeletionFollowsTheNumberOfSiblingsAndTheMode) {
     const char* deleted;  // the node the item deletes (empty: the one asked about)
   };
   const Case cases[] = {
-      {"OnPair", false, "1", false, ""},          // a TTRS of two
-      {"Position.1", false, "1", true, ""},       // a TTRS of seven
-      {"OnPair", false, "4", true, ""},           // an RGE beside another
-      {"Position.1", false, "2", false, ""},      // a lone RGE, by hand
-      {"Position.1", true, "10", true, "TTRS.7"}, // a lone RGE, automatic: its TTRS goes
-      {"OnPair", true, "2", false, ""},           // ... but not when its TTRS has one sibling
-      {"Position.1", false, "0", false, ""},      // the root
+      {"OnPair", false, "1", false, ""},           // a TTRS of two
+      {"Position.1", false, "1", true, ""},        // a TTRS of seven
+      {"OnPair", false, "4", true, ""},            // an RGE beside another
+      {"Position.1", false, "2", false, ""},       // a lone RGE, by hand
+      {"Position.1", true, "10", true, "TTRS.7"},  // a lone RGE, automatic: its TTRS goes
+      {"OnPair", true, "2", false, ""},            // ... but not when its TTRS has one sibling
+      {"Position.1", false, "0", false, ""},       // the root
   };
   for (const Case& c : cases) {
     OpenOn(c.annotation);
@@ -394,8 +408,9 @@ TEST_F(ConnectionWndTest, DeletionFollowsTheNumberOfSiblingsAndTheMode) {
       EXPECT_TRUE(DumpLinesOf("\"" + gone + "\"").empty()) << gone << " is gone";
       EXPECT_EQ(window->GetSelectedNode(), nullptr);
       EXPECT_NE(DumpLinesOf("node 0").at(0).find("I_MaskTTRSNodeModified"), std::string::npos);
-      const bool notified = std::find(father->received.begin(), father->received.end(),
-                                      "KovTPSDeleteConnectionNotification") != father->received.end();
+      const bool notified =
+          std::find(father->received.begin(), father->received.end(),
+                    "KovTPSDeleteConnectionNotification") != father->received.end();
       EXPECT_EQ(notified, c.autoMode);
     }
     father->received.clear();
@@ -417,9 +432,9 @@ TEST_F(ConnectionWndTest, AnAddedComponentAsksForTheGeometryOfEachOfItsRGEsInTur
             true);
   EXPECT_EQ(Viewer("context", {"0", "AddComponent"}), "");
   // The copy: a created TTRS of two created RGEs, the first asked for.
-  EXPECT_EQ(DumpLinesOf("node 7"), std::vector<std::string>{
-                                       "            node 7 \"KovTTRSModel:KovMmrTTRS.Support.n3\" "
-                                       "[I_TTRSNode] mask I_MaskTTRSNodeCreated"});
+  EXPECT_EQ(DumpLinesOf("node 7"),
+            std::vector<std::string>{"            node 7 \"KovTTRSModel:KovMmrTTRS.Support.n3\" "
+                                     "[I_TTRSNode] mask I_MaskTTRSNodeCreated"});
   EXPECT_EQ(DumpLinesOf("node 8").at(0).find("[I_RGEConnect]") != std::string::npos, true);
   EXPECT_EQ(window->QueuedNodeCount(), 1u);
   EXPECT_EQ(father->received, std::vector<std::string>{"KovTPSStartConnectionNotification"});
@@ -430,10 +445,9 @@ TEST_F(ConnectionWndTest, AnAddedComponentAsksForTheGeometryOfEachOfItsRGEsInTur
   EXPECT_EQ(DumpLinesOf("node 9").at(0).find("[I_RGEConnect]") != std::string::npos, true);
   EXPECT_EQ(window->QueuedNodeCount(), 0u);
   EXPECT_TRUE(window->IsQueueActive());
-  EXPECT_EQ(father->received,
-            (std::vector<std::string>{"KovTPSStartConnectionNotification",
-                                      "KovTPSEndConnectionNotification",
-                                      "KovTPSStartConnectionNotification"}));
+  EXPECT_EQ(father->received, (std::vector<std::string>{"KovTPSStartConnectionNotification",
+                                                        "KovTPSEndConnectionNotification",
+                                                        "KovTPSStartConnectionNotification"}));
   // Selecting elsewhere stops the sequence.
   EXPECT_EQ(Viewer("select", {"1"}), "");
   EXPECT_FALSE(window->IsQueueActive());
@@ -583,6 +597,187 @@ TEST_F(ConnectionWndTest, TheFatherHearsOfEveryConnectionStepInOrder) {
                 "KovTPSCheckValidityNotification", "KovTPSSkipConnectionNotification",
                 "KovTPSStopAutoModeNotification", "KovTPSDeleteConnectionNotification"}));
   EXPECT_EQ(FailedChecks(), 0u);
+}
+
+// ---- the check and the application -------------------------------------------------------------
+
+TEST_F(ConnectionWndTest, ACheckShowsTheActualStatusesAndLeavesNoTraceOnceUndone) {
+  OpenOn("Position.1");
+  ConnectAll();
+  const std::string model = kovhost::DumpModel();
+  const std::vector<std::string> windowBefore = DumpLines("node ");
+  EXPECT_EQ(DumpLines("line "),
+            std::vector<std::string>{"        line 0: \"Position.1\" | " + kByGeometry + " | " +
+                                     kKO + " | " + kUnknown});
+  const unsigned transaction = KovAfrNewTransaction("ConnectionWndTest");
+  window->CheckValidity();
+  KovAfrCommitTransaction(transaction);
+  KovAfrExecuteUndo(1);
+  kovhost::RunLoop();
+  EXPECT_EQ(DumpLines("line "), std::vector<std::string>{"        line 0: \"Position.1\" | " +
+                                                         kByGeometry + " | " + kKO + " | " + kOK});
+  EXPECT_EQ(kovhost::DumpModel(), model);
+  EXPECT_EQ(DumpLines("node "), windowBefore);
+  ASSERT_EQ(window->Snapshot().size(), 1u);
+  EXPECT_EQ(window->Snapshot()[0]->GetActualStatus(), 1);
+  EXPECT_TRUE(kovhost::ShownNotices().empty());
+  // A later change reaching the annotation makes its status unknown again.
+  Connect("10", "Face.Back");
+  EXPECT_EQ(DumpLines("line ").at(0).find(kUnknown) != std::string::npos, true);
+  EXPECT_TRUE(window->Snapshot().empty());
+}
+
+TEST_F(ConnectionWndTest, TwoAnnotationsNeedingGeometryGiveOneNotice) {
+  OpenOn("Position.1");
+  ConnectAll();
+  auto& impacted = const_cast<KovTPSImpactedAnnotationList&>(window->ImpactedAnnotations());
+  impacted.emplace_back().Attach(
+      new KovTPSImpactedAnnotation(Annotation("Datum.A"), KovTPSImpactByReference));
+  window->FillImpactedAnnotationList();
+  Script().Answer("KovTPSImpactedAnnotation::UpdateActualStatus").Returns(100).Times(2);
+  window->CheckValidity();
+  const std::vector<kovhost::ShownNotice> notices = kovhost::ShownNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].name, "ConnectionDataInvalid");
+  EXPECT_EQ(notices[0].title, "KovTPSConnectionMgtWnd:InvalidDataPanel.AddGeometryTitle");
+  EXPECT_EQ(notices[0].text, "KovTPSConnectionMgtWnd:InvalidDataPanel.AddGeometryMessage");
+  EXPECT_EQ(notices[0].style, 0x8100000u);
+  EXPECT_EQ(window->Snapshot().size(), 2u);
+}
+
+TEST_F(ConnectionWndTest, AFailedCheckShowsItsNoticeAndKeepsTheStatuses) {
+  OpenOn("Position.1");
+  ConnectAll();
+  window->CheckValidity();
+  ASSERT_EQ(window->Snapshot().size(), 1u);
+  const std::vector<std::string> lines = DumpLines("line ");
+  Script().Answer("KovITPSContextServices::GetTTRSFactory").Status(E_FAIL);
+  window->CheckValidity();
+  const std::vector<kovhost::ShownNotice> notices = kovhost::ShownNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].title, "KovTPSConnectionMgtWnd:InvalidDataPanel.CheckValidityTitle");
+  EXPECT_EQ(notices[0].text, "KovTPSConnectionMgtWnd:InvalidDataPanel.CheckValidityMessage");
+  EXPECT_EQ(DumpLines("line "), lines);
+  EXPECT_TRUE(window->Snapshot().empty());
+}
+
+TEST_F(ConnectionWndTest, OKWritesTheGraphAndUpdatesTheParentsOfTheRoot) {
+  // An annotation on a component of the pattern: its root's parent is brought up to date.
+  NewAnnotation("gdt", "OnHole", TTRS("TTRS.7"));
+  OpenOn("OnHole");
+  Connect("1", "Face.Left");
+  const std::size_t mark = Journal().Mark();
+  window->ValidateDialog();
+  kovhost::RunLoop();
+  EXPECT_TRUE(window->IsApplied());
+  EXPECT_EQ(father->received, (std::vector<std::string>{"KovTPSStartConnectionNotification",
+                                                        "KovTPSEndConnectionNotification",
+                                                        "KovDlgDiaOKNotification"}));
+  // TTRS.7 also serves Position.1 (through the pattern): at the unique scope the annotation gets
+  // a surface of its own, on the picked geometry, and TTRS.7 stays as it was.
+  const std::string model = kovhost::DumpModel();
+  EXPECT_NE(model.find("gdt \"OnHole\" ttrs=[KovTTRSModel:KovMmrTTRS.Support.n2]"),
+            std::string::npos);
+  EXPECT_NE(model.find("ttrs \"KovTTRSModel:KovMmrTTRS.Support.n2\" type=6 "
+                       "components=[KovTTRSModel:KovMmrRGE.n1]"),
+            std::string::npos);
+  EXPECT_NE(model.find("rge \"KovTTRSModel:KovMmrRGE.n1\" geometry=\"Face.Left\""),
+            std::string::npos);
+  EXPECT_NE(model.find("rge \"RGE.7\" geometry=none"), std::string::npos);
+  EXPECT_TRUE(DumpLines("window \"KovTPSConnectionMgtWnd\"").empty()) << "hidden";
+  const std::vector<std::string> calls =
+      Journal().LinesSince(mark, {"UpdateImpactModel", "Refresh", "SetUpToDate", "RefreshSpec",
+                                  "UpdateTTRS", "RetrieveParentTTRS", "Transaction"});
+  const std::vector<std::string> tail(calls.end() - std::min<std::size_t>(calls.size(), 5),
+                                      calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      "OnHole: KovITPSLinkedAnnotations::Refresh()",
+                      "OnHole: KovISpecObject::SetUpToDate(0)",
+                      "OnHole: KovISpecObject::RefreshSpec(null)",
+                      "KovTPSConnectionUtility::RetrieveParentTTRS(TTRS.7, 1, KovBaseUnknown#17)",
+                      "KovITPSTTRSUpdateServices::UpdateTTRS(Hole Pattern)"}))
+      << Joined(calls);
+  KovVar<KovITTRS> result;
+  EXPECT_EQ(window->GetResultTTRS(result.Out()), S_OK);
+  EXPECT_EQ(result.Get(), static_cast<KovITTRS*>(TTRS("KovTTRSModel:KovMmrTTRS.Support.n2")));
+}
+
+TEST_F(ConnectionWndTest, AFailedOKLeavesTheModelAsItWasAndAsksTheDesigner) {
+  struct Case {
+    int reply;
+    bool staysOpen;
+  };
+  for (const Case c : {Case{4, true}, Case{1, false}}) {
+    OpenOn("Position.1");
+    ConnectAll();
+    const std::string model = kovhost::DumpModel();
+    // The second element written fails: the first one is taken back.
+    Script()
+        .Answer("KovTPSImpactedTTRSAndRGE::UpdateModel")
+        .On(static_cast<kovhost::ModelObject*>(RGE("RGE.8")))
+        .Status(E_FAIL);
+    Script().Answer("KovDlgNotify::DisplayBlocked").Returns(c.reply);
+    father->received.clear();
+    window->ValidateDialog();
+    kovhost::RunLoop();
+    EXPECT_EQ(kovhost::DumpModel(), model) << c.reply;
+    EXPECT_FALSE(window->IsApplied());
+    const std::vector<kovhost::ShownNotice> notices = kovhost::ShownNotices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().title, "KovTPSConnectionMgtWnd:InvalidDataPanel.TTRSUpdateTitle");
+    EXPECT_EQ(notices.back().style, 0x2800000u);
+    EXPECT_EQ(DumpLines("window \"KovTPSConnectionMgtWnd\"").size(), c.staysOpen ? 1u : 0u);
+    EXPECT_EQ(father->received, c.staysOpen ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"KovDlgDiaOKNotification"});
+    window->RequestDelayedDestruction();
+    window = nullptr;
+    kovhost::RunLoop();
+  }
+}
+
+TEST_F(ConnectionWndTest, OnlyAnnotationsReachedOtherwiseThanByGeometryAreReadAsReferenceFrames) {
+  Annotation("Position.1")->SetProperty(kovhost::keys::DatumLabels, std::string("A,B,C"));
+  Annotation("Datum.A")->SetProperty(kovhost::keys::DatumLabels, std::string("A,,"));
+  OpenOn("Position.1");
+  ConnectAll();
+  auto& impacted = const_cast<KovTPSImpactedAnnotationList&>(window->ImpactedAnnotations());
+  impacted.emplace_back().Attach(
+      new KovTPSImpactedAnnotation(Annotation("Datum.A"), KovTPSImpactByReference));
+  const std::size_t mark = Journal().Mark();
+  EXPECT_EQ(window->ApplyModifications(false), S_OK);
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSReferenceFrame"}),
+            (std::vector<std::string>{
+                "Datum.A: KovITPSReferenceFrame::GetDatumLabels((\"A\", \"\", \"\"))",
+                "Datum.A: KovITPSReferenceFrame::SetDatumLabels((\"A\", \"\", \"\"))"}));
+  EXPECT_EQ(Annotation("Datum.A")->Text(kovhost::keys::DatumLabels), "A,,") << "written back";
+}
+
+TEST_F(ConnectionWndTest, AHostErrorOnOneAnnotationLeavesTheOthersUpdated) {
+  OpenOn("Position.1");
+  ConnectAll();
+  auto& impacted = const_cast<KovTPSImpactedAnnotationList&>(window->ImpactedAnnotations());
+  impacted.emplace_back().Attach(
+      new KovTPSImpactedAnnotation(Annotation("Datum.A"), KovTPSImpactByReference));
+  Annotation("Position.1")->SetProperty(kovhost::keys::RefreshError, true);
+  EXPECT_EQ(window->ApplyModifications(false), S_OK);
+  EXPECT_TRUE(Annotation("Position.1")->Has(kovhost::keys::NotUpToDate))
+      << "stays as the update left it";
+  EXPECT_FALSE(Annotation("Datum.A")->Has(kovhost::keys::NotUpToDate));
+  EXPECT_EQ(Journal().Count("Datum.A: KovISpecObject::RefreshSpec(null)"), 2) << "both passes";
+}
+
+TEST_F(ConnectionWndTest, WithoutViewerOrRootTheApplicationFails) {
+  KovITPS* none = nullptr;
+  Open(none);
+  EXPECT_EQ(window->GetViewer(), nullptr);
+  const std::size_t checks = FailedChecks();
+  EXPECT_EQ(window->ApplyModifications(true), E_UNEXPECTED);
+  EXPECT_EQ(window->UpdateParentTTRS(), E_UNEXPECTED);
+  EXPECT_EQ(window->PressCheckValidity(), E_UNEXPECTED);
+  EXPECT_EQ(window->SetAutoMode(true), E_UNEXPECTED);
+  KovVar<KovITTRS> result;
+  EXPECT_EQ(window->GetResultTTRS(result.Out()), E_UNEXPECTED);
+  EXPECT_EQ(FailedChecks(), checks + 5);
 }
 
 }  // namespace
