@@ -457,6 +457,31 @@ TEST_F(ConnectionWndTest, AnAddedComponentAsksForTheGeometryOfEachOfItsRGEsInTur
   EXPECT_EQ(FailedChecks(), 0u);
 }
 
+TEST_F(ConnectionWndTest, TheSelectionAndTheQueueGoWithTheirNodes) {
+  auto* pair = kovhost::AddNew<kovhost::TTRS>(Set(), "Pair", 6);
+  pair->AddComponent(NewTTRS("Pair.A", {Geometry("Face.Left"), Geometry("Face.Right")}));
+  pair->AddComponent(NewTTRS("Pair.B", {Geometry("Face.Top"), Geometry("Face.Bottom")}));
+  NewAnnotation("gdt", "OnPair", pair);
+  OpenOn("OnPair");
+  EXPECT_EQ(Viewer("context", {"0", "AddComponent"}), "");
+  ASSERT_EQ(window->QueuedNodeCount(), 1u);
+  ASSERT_NE(window->GetSelectedNode(), nullptr);
+  EXPECT_EQ(Viewer("context", {"7"}), "");
+  EXPECT_TRUE(MenuItems().empty()) << "no menu while the queue runs";
+  // Deleting the added component takes its queued and selected nodes with it.
+  window->DeleteConnection(dynamic_cast<KovTPSTTRSGraphNode*>(window->GetViewer()->HostNode(7)));
+  EXPECT_EQ(window->QueuedNodeCount(), 0u);
+  EXPECT_EQ(window->GetSelectedNode(), nullptr);
+  EXPECT_EQ(Viewer("context", {"0", "AddComponent"}), "");
+  ASSERT_EQ(window->QueuedNodeCount(), 1u);
+  window->ResetGraph();
+  EXPECT_EQ(window->QueuedNodeCount(), 0u);
+  EXPECT_FALSE(window->IsQueueActive());
+  EXPECT_EQ(window->GetSelectedNode(), nullptr);
+  EXPECT_EQ(DumpLines("node ").size(), 7u);
+  EXPECT_EQ(FailedChecks(), 0u);
+}
+
 TEST_F(ConnectionWndTest, ConnectingToTheSameRGEChangesNothingButEndsTheConnection) {
   OpenOn("Position.1");
   KovIRGE* left = PickedRGE("Face.Left");
