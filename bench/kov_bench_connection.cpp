@@ -17,12 +17,12 @@
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
 #include "KovHostInstance.h"
+#include "KovHostLoop.h"
 #include "KovITPSContextServices.h"
 #include "KovInstantiateComponent.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
-#include "KovHostLoop.h"
 #include "KovTPSConnectionMgtServices.h"
 #include "KovTPSConnectionMgtWnd.h"
 #include "KovTPSTTRSGraphNode.h"
@@ -116,9 +116,7 @@ class LinkSession {
   static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
   kovhost::Annotation* Position() const { return _position.Get(); }
   std::vector<kovhost::RGE*> BrokenRGEs() const { return _pattern->AllRGEs(); }
-  KovIRGE* Pick(std::size_t i) const {
-    return static_cast<KovIRGE*>(_picks[i]->GetRGEs().front());
-  }
+  KovIRGE* Pick(std::size_t i) const { return static_cast<KovIRGE*>(_picks[i]->GetRGEs().front()); }
 
   KovVar<KovITTRSFactory> ttrsFactory;
   KovVar<KovIRGEFactory> rgeFactory;

@@ -174,7 +174,6 @@ KovGraphViewer::KovGraphViewer(KovDialog* parent, const KovString& name, KovDlgS
       _width(width),
       _height(height),
       _value(value) {
-
   kovhost::JournalConstruction(this, "KovGraphViewer", static_cast<KovBaseUnknown*>(parent), name,
                                style, width, height, value);
   // The host gives every viewer its menu; a script may make it fail.
