@@ -14,6 +14,7 @@
 #include "KovDlgNotify.h"
 #include "KovGraphViewer.h"
 #include "KovHostLoop.h"
+#include "KovInstantiateComponent.h"
 #include "KovModelDump.h"
 #include "KovScript.h"
 #include "KovTPSConnectionMgtWnd.h"
@@ -803,6 +804,20 @@ TEST_F(ConnectionWndTest, WithoutViewerOrRootTheApplicationFails) {
   KovVar<KovITTRS> result;
   EXPECT_EQ(window->GetResultTTRS(result.Out()), E_UNEXPECTED);
   EXPECT_EQ(FailedChecks(), checks + 5);
+}
+
+TEST_F(ConnectionWndTest, WithoutContextServicesNothingIsHighlightedNorApplied) {
+  Script().MakeComponentMissing(kovhost::ComponentFamily::TPS, KovTPSComponent_ContextServices);
+  OpenOn("Position.1");
+  const std::size_t checks = FailedChecks();
+  window->HighlightGeometry();
+  EXPECT_EQ(FailedChecks(), checks + 1);
+  ConnectAll();
+  EXPECT_EQ(window->ApplyModifications(false), E_FAIL);
+  window->CheckValidity();
+  ASSERT_EQ(kovhost::ShownNotices().size(), 1u);
+  EXPECT_EQ(kovhost::ShownNotices()[0].title,
+            "KovTPSConnectionMgtWnd:InvalidDataPanel.CheckValidityTitle");
 }
 
 }  // namespace
