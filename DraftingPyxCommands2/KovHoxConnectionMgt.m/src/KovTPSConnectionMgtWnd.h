@@ -123,6 +123,7 @@ class KovTPSConnectionMgtWnd : public KovDlgDialog {
   void OnRenameWindowClosed(KovCommand*, KovNotification*, KovCommandClientData);
   void OnReportClosed(KovCommand*, KovNotification*, KovCommandClientData);
   // The menu items' actions, on the node the menu was built for (gone: nothing).
+  KovTPSTTRSGraphNode* MenuNode();
   void OnMenuConnect(KovCommand*, KovNotification*, KovCommandClientData);
   void OnMenuAdd(KovCommand*, KovNotification*, KovCommandClientData);
   void OnMenuDelete(KovCommand*, KovNotification*, KovCommandClientData);

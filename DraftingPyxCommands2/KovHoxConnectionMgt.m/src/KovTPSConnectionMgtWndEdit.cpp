@@ -242,21 +242,6 @@ void KovTPSConnectionMgtWnd::AddItem(const char* name, const char* key, KovComma
   AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification()->IsA(), action);
 }
 
-#define KOV_CONNECTION_ACTION(Name, Body)                                  \
-  static void Name(KovTPSConnectionMgtWnd* w, KovTPSTTRSGraphNode* node) { \
-    Body;                                                                  \
-  }
-KOV_CONNECTION_ACTION(DoConnect, (void)node; w->StartConnection())
-KOV_CONNECTION_ACTION(DoAdd, if (node) w->AddComponent(node))
-KOV_CONNECTION_ACTION(DoDelete, if (node) w->DeleteConnection(node))
-KOV_CONNECTION_ACTION(DoReset, (void)node; w->ResetGraph())
-KOV_CONNECTION_ACTION(DoRename, (void)node; w->RenameSelectedNode())
-KOV_CONNECTION_ACTION(DoSkip, (void)node; w->SkipConnection())
-KOV_CONNECTION_ACTION(DoStop, (void)node; w->StopAutoMode())
-KOV_CONNECTION_ACTION(DoCenter, (void)node; w->CenterGraph())
-KOV_CONNECTION_ACTION(DoReframe, (void)node; w->ReframeGraph())
-#undef KOV_CONNECTION_ACTION
-
 void KovTPSConnectionMgtWnd::BuildNodeContextMenu(KovTPSTTRSGraphNode* node) {
   if (_autoMode) {
     AddAutoModeMenuItems();
@@ -335,20 +320,38 @@ void KovTPSConnectionMgtWnd::OnGraphContext(KovCommand*, KovNotification*, KovCo
   HighlightGeometry();
 }
 
-#define KOV_MENU_HANDLER(Handler, Action)                                                     \
-  void KovTPSConnectionMgtWnd::Handler(KovCommand*, KovNotification*, KovCommandClientData) { \
-    Action(this, dynamic_cast<KovTPSTTRSGraphNode*>(_menuNode.Get()));                        \
-  }
-KOV_MENU_HANDLER(OnMenuConnect, DoConnect)
-KOV_MENU_HANDLER(OnMenuAdd, DoAdd)
-KOV_MENU_HANDLER(OnMenuDelete, DoDelete)
-KOV_MENU_HANDLER(OnMenuReset, DoReset)
-KOV_MENU_HANDLER(OnMenuRename, DoRename)
-KOV_MENU_HANDLER(OnMenuSkip, DoSkip)
-KOV_MENU_HANDLER(OnMenuStop, DoStop)
-KOV_MENU_HANDLER(OnMenuCenter, DoCenter)
-KOV_MENU_HANDLER(OnMenuReframe, DoReframe)
-#undef KOV_MENU_HANDLER
+// The menu items: each acts on the node its menu was built for, or does nothing when that node
+// is gone.
+KovTPSTTRSGraphNode* KovTPSConnectionMgtWnd::MenuNode() {
+  return dynamic_cast<KovTPSTTRSGraphNode*>(_menuNode.Get());
+}
+void KovTPSConnectionMgtWnd::OnMenuConnect(KovCommand*, KovNotification*, KovCommandClientData) {
+  StartConnection();
+}
+void KovTPSConnectionMgtWnd::OnMenuAdd(KovCommand*, KovNotification*, KovCommandClientData) {
+  if (KovTPSTTRSGraphNode* node = MenuNode()) AddComponent(node);
+}
+void KovTPSConnectionMgtWnd::OnMenuDelete(KovCommand*, KovNotification*, KovCommandClientData) {
+  if (KovTPSTTRSGraphNode* node = MenuNode()) DeleteConnection(node);
+}
+void KovTPSConnectionMgtWnd::OnMenuReset(KovCommand*, KovNotification*, KovCommandClientData) {
+  ResetGraph();
+}
+void KovTPSConnectionMgtWnd::OnMenuRename(KovCommand*, KovNotification*, KovCommandClientData) {
+  RenameSelectedNode();
+}
+void KovTPSConnectionMgtWnd::OnMenuSkip(KovCommand*, KovNotification*, KovCommandClientData) {
+  SkipConnection();
+}
+void KovTPSConnectionMgtWnd::OnMenuStop(KovCommand*, KovNotification*, KovCommandClientData) {
+  StopAutoMode();
+}
+void KovTPSConnectionMgtWnd::OnMenuCenter(KovCommand*, KovNotification*, KovCommandClientData) {
+  CenterGraph();
+}
+void KovTPSConnectionMgtWnd::OnMenuReframe(KovCommand*, KovNotification*, KovCommandClientData) {
+  ReframeGraph();
+}
 
 void KovTPSConnectionMgtWnd::CenterGraph() {
   if (!KOV_CHECK_PTR(_viewer)) return;
