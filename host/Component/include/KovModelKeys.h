@@ -124,6 +124,11 @@ inline constexpr char Viewpoint[] = "viewpoint";                // its stored vi
 inline constexpr char ViewOption[] = "view-option";             // present: its view option on
 // An annotation's linked annotations, joined by ",".
 inline constexpr char Linked[] = "linked";
+// An annotation's dimension visualisations (names joined by ","); present on an annotation that is
+// a dimension visualisation (its owner's name); a reference frame's datum texts (joined by ",").
+inline constexpr char AttachedVisus[] = "attached-visus";
+inline constexpr char DimVisuOf[] = "dim-visu-of";
+inline constexpr char DatumLabels[] = "datum-labels";
 // A view's reference flag, once set apart from its reference (absent: it follows the reference it
 // was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
 // its name (absent: its name). A view's lock is Locked, as an annotation's.

@@ -1,4 +1,4 @@
-// A separator: a line between two groups of widgets. It only takes its place.
+// A separator: a line between the widgets of a frame or window, nothing to click.
 #pragma once
 
 #include "KovDialog.h"

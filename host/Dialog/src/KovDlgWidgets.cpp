@@ -1,4 +1,4 @@
-// The simple widgets: frames, labels, push buttons and editors.
+// The simple widgets: frames, labels, separators, push buttons and editors.
 #include <algorithm>
 
 #include "KovDlgContextOffer.h"
@@ -7,10 +7,12 @@
 #include "KovDlgIconBox.h"
 #include "KovDlgLabel.h"
 #include "KovDlgPushButton.h"
+#include "KovDlgSeparator.h"
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgFrame, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgLabel, KovDialog)
+KOV_IMPLEMENT_CLASS(KovDlgSeparator, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgButtonActivateNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgPushButton, KovDialog)
 KOV_IMPLEMENT_CLASS(KovDlgEditorModifyNotification, KovNotification)
@@ -26,6 +28,12 @@ KovDlgFrame::KovDlgFrame(KovDialog* parent, const KovString& name, KovDlgStyle s
 KovDlgLabel::KovDlgLabel(KovDialog* parent, const KovString& name, KovDlgStyle style)
     : KovDialog(parent, name, style) {
   kovhost::JournalConstruction(this, "KovDlgLabel", static_cast<KovBaseUnknown*>(parent), name,
+                               style);
+}
+
+KovDlgSeparator::KovDlgSeparator(KovDialog* parent, const KovString& name, KovDlgStyle style)
+    : KovDialog(parent, name, style) {
+  kovhost::JournalConstruction(this, "KovDlgSeparator", static_cast<KovBaseUnknown*>(parent), name,
                                style);
 }
 

@@ -280,6 +280,10 @@ class KOVHOST_API Annotation : public ModelObject,
   int Host_IsValued(KovSpecAttrKey* key) override;
   bool Host_GetBooleanValue(KovSpecAttrKey* key, int index) override;
   HRESULT Host_UnsetValue(KovSpecAttrKey* key) override;
+  // A dimension visualisation is pointed to by its owner (named in its "dim-visu-of"); the owner
+  // lists it among its attached visualisations ("attached-visus").
+  KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
+  KovIUnknownList* Host_ListAttachedVisualizations() override;
   // The publisher of the annotation's change notifications (made on first request).
   HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the

@@ -6,6 +6,7 @@
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovDimensionMeasure.h"
+#include "KovError.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
@@ -320,6 +321,50 @@ HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
   return GetWholeNumber(*this, name, value);
 }
 
+namespace {
+// The annotations of the set of `from` named in a property (names joined by ","), in order.
+std::vector<Annotation*> NamedAnnotations(const ModelObject* from, const std::string& names) {
+  std::vector<Annotation*> found;
+  AnnotationSet* set = nullptr;
+  for (ModelObject* o = from->Owner(); o && !set; o = o->Owner())
+    set = dynamic_cast<AnnotationSet*>(o);
+  if (!set || names.empty()) return found;
+  for (std::size_t start = 0; start <= names.size();) {
+    std::size_t end = names.find(',', start);
+    if (end == std::string::npos) end = names.size();
+    const std::string name = names.substr(start, end - start);
+    for (ModelObject* view : set->Children())
+      if (auto* annotation = dynamic_cast<Annotation*>(view->FindChild(name))) {
+        found.push_back(annotation);
+        break;
+      }
+    start = end + 1;
+  }
+  return found;
+}
+}  // namespace
+
+KovIUnknownList* Annotation::Host_ListPointingObjects(const IID& iid, int, int) {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  for (Annotation* owner : NamedAnnotations(this, Text(keys::DimVisuOf))) {
+    // Filtered by the interface asked for; the list holds the owner itself.
+    void* answer = nullptr;
+    if (FAILED(owner->QueryInterface(iid, &answer)) || !answer) continue;
+    owner->Release();
+    list->Append(static_cast<KovITPS*>(owner));
+  }
+  return list;
+}
+
+KovIUnknownList* Annotation::Host_ListAttachedVisualizations() {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  for (Annotation* visu : NamedAnnotations(this, Text(keys::AttachedVisus)))
+    list->Append(static_cast<KovITPS*>(visu));
+  return list;
+}
+
 KovSpecAttrKey* Annotation::Host_GetKey(const char* name) {
   if (!name || !Has(name)) return nullptr;
   return new KovSpecAttrKey(name);
@@ -421,6 +466,8 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
 }
 
 HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  // As every specification object: a script may make the refresh raise a host error.
+  if (Has(keys::RefreshError)) throw KovError("RefreshFailed", "KovSpecObject");
   return SpecObject::Host_SetUpToDate(1);
 }
 

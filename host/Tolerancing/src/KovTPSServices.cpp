@@ -24,6 +24,7 @@
 #include "KovITPSNoaTemplate.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
+#include "KovITPSTTRSUpdateServices.h"
 #include "KovITPSUpdateServices.h"
 #include "KovITPSViewModelServices.h"
 #include "KovITPSVisuUpdate.h"
@@ -535,7 +536,11 @@ class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJourna
   }
 };
 
+// "UpdateTTRS" is recorded only: the stand-in's TTRS follow their components at once.
+class TTRSUpdateServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSUpdateServices> {};
+
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSUpdate, TTRSUpdateServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Held15, CreationServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_UpdateServices, UpdateServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)
