@@ -62,6 +62,8 @@ inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
 inline constexpr char AnchorY[] = "anchor-y";
+// A leader's gaps, "(x1, y1)-(x2, y2)" each, joined by "; ".
+inline constexpr char Interruptions[] = "interruptions";
 inline constexpr char AnchorLocation[] = "anchor-location";
 inline constexpr char ExtremityMode[] = "extremity-mode";
 inline constexpr char Symbol[] = "symbol";

@@ -13,14 +13,18 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
 
 // GetExtremityInfo answers null (and S_FALSE) for a leader whose end carries no information.
 // GetSecondLink answers the link of the leader's other end (null and S_FALSE without one).
-#define KovIDrwLeader_OPS(X)                                   \
-  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))    \
-  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**)) \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)         \
-  X(HRESULT, SetPoint, (int, double, double))                  \
-  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)        \
-  X(HRESULT, GetAnchorLocation, (int&))                        \
-  X(HRESULT, SetAnchorLocation, (int))
+// AddInterruption cuts a gap between two points of its plane (kept in the order given);
+// RemoveInterruptions closes them all.
+#define KovIDrwLeader_OPS(X)                                                  \
+  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))                   \
+  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**))                \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)                        \
+  X(HRESULT, SetPoint, (int, double, double))                                 \
+  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)                       \
+  X(HRESULT, GetAnchorLocation, (int&))                                       \
+  X(HRESULT, SetAnchorLocation, (int))                                        \
+  X(HRESULT, AddInterruption, (const KovMathPoint2D&, const KovMathPoint2D&)) \
+  X(HRESULT, RemoveInterruptions, ())
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so

@@ -33,6 +33,7 @@
 #include "KovITPSAssociativeVisu.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDrawable.h"
+#include "KovITPSGraphicAccess.h"
 #include "KovITPSHotPointStatus.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
@@ -74,6 +75,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAnchorLocation(int& location) override;
   HRESULT Host_SetAnchorLocation(int location) override;
+  HRESULT Host_AddInterruption(const KovMathPoint2D& first, const KovMathPoint2D& second) override;
+  HRESULT Host_RemoveInterruptions() override;
   HRESULT Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
                                             KovBaseUnknown* reference, const IID& type,
                                             KovBaseUnknown** link, int) override;
@@ -210,6 +213,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovITPSModificationAccess>,
                                public Host<KovIAnnLockAccess>,
                                public Host<KovITPSDrawable>,
+                               public Host<KovITPSGraphicAccess>,
                                public Host<KovITPSComponent>,
                                public Host<KovITPSAssociativeVisu>,
                                public Host<KovIProperty>,

@@ -68,6 +68,21 @@ HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
   return S_OK;
 }
 
+HRESULT DraftingLeader::Host_AddInterruption(const KovMathPoint2D& first,
+                                             const KovMathPoint2D& second) {
+  std::string gaps = Text(keys::Interruptions);
+  if (!gaps.empty()) gaps += "; ";
+  gaps += "(" + Num(first.GetX()) + ", " + Num(first.GetY()) + ")-(" + Num(second.GetX()) + ", " +
+          Num(second.GetY()) + ")";
+  SetProperty(keys::Interruptions, gaps);
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_RemoveInterruptions() {
+  if (Has(keys::Interruptions)) RemoveProperty(keys::Interruptions);
+  return S_OK;
+}
+
 HRESULT DraftingLeader::Host_GetSecondLink(KovBaseUnknown** link) {
   return HandOut(_second.Get(), link, S_FALSE);
 }

@@ -8,6 +8,7 @@
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
 #include "KovFrmEditor.h"
+#include "KovGeometry.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
@@ -33,6 +34,7 @@
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
+#include "KovPathElement.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTPSLists.h"
@@ -163,8 +165,29 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     name = KovUnicodeString(geometry->Name());
     return S_OK;
   }
+  // A face, an edge, an axis, a thread (or the TTRS of one) can carry a dimension visualisation:
+  // the TTRS standing for it is the leader end's reference.
+  HRESULT Host_CanCreateDimensionVisu(KovPathElement* path, KovITPS* annotation, int,
+                                      KovBaseUnknown** object) override {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    if (!path || !annotation || path->GetSize() == 0) return E_FAIL;
+    auto* leaf = dynamic_cast<ModelObject*>(path->GetLeaf());
+    if (auto* ttrs = dynamic_cast<TTRS*>(leaf)) {
+      *object = static_cast<KovITTRS*>(ttrs);
+      (*object)->AddRef();
+      return S_OK;
+    }
+    if (!dynamic_cast<Face*>(leaf) && !dynamic_cast<Edge*>(leaf) && !dynamic_cast<Axis*>(leaf) &&
+        !dynamic_cast<Thread*>(leaf))
+      return E_FAIL;
+    TTRS* made = MakeTTRS("TTRS:" + leaf->Name(), {leaf});
+    if (!made) return E_OUTOFMEMORY;
+    *object = static_cast<KovITTRS*>(made);
+    return S_OK;
+  }
   HRESULT Host_CreateDimensionVisu(KovITPS* annotation, KovBaseUnknown*, KovIUnknownList*,
-                                   KovBaseUnknown** visu, int) override {
+                                   KovBaseUnknown** visu, KovIDftLeader*) override {
     if (!visu) return E_INVALIDARG;
     *visu = nullptr;
     if (!annotation) return E_INVALIDARG;
