@@ -81,6 +81,10 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
         "transfer is one step"}},
+      {"KovTPSCmdAddDimVisu",
+       {true, true,
+        "creation base: a cancel undoes the command's work; a visualisation made or refused ends "
+        "it as one step"}},
       {"KovPyxViewEditFilterCmd",
        {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
