@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kText = "Bracket/Annotation Set.1/Front View.1/Text.1";
+// A pick of an annotation reaches its drafting element, under the annotation.
+constexpr const char* kText = "Bracket/Annotation Set.1/Front View.1/Text.1/Text.1 2D";
 
 class DimVisuTest : public leadertest::LeaderTest {
  protected:
@@ -27,11 +28,11 @@ TEST_F(DimVisuTest, FromTheDictionaryTheVisualisationIsMadeWithoutLeader) {
   EXPECT_TRUE(designer.pick("Bracket/Face.Top"));
   EXPECT_EQ(designer.activeCommand(), nullptr);
   std::string why;
-  EXPECT_TRUE(
-      Journal().HasSubsequence({"KovITPSLeaderBuilder::CanCreateDimensionVisu(*, Text.1, 0, *)",
-                                "KovITPSContextServices::GetDimensionElements(TTRS:Face.Top, *)",
-                                "KovITPSLeaderBuilder::CreateDimensionVisu(Text.1, *, null)"},
-                               {"DimensionVisu", "GetDimensionElements"}, &why))
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovITPSLeaderBuilder::CanCreateDimensionVisu(*, Text.1, 0, *)",
+       "KovITPSContextServices::GetDimensionElements(TTRS:Face.Top, *)",
+       "KovITPSLeaderBuilder::CreateDimensionVisu(Text.1, *, null)"},
+      {"CanCreateDimensionVisu", "GetDimensionElements", "CreateDimensionVisu"}, &why))
       << why;
   EXPECT_EQ(Refusals(), 0);
 }

@@ -51,7 +51,7 @@ TEST_P(InterruptionOwnerTest, OnlyTheLeadersOfSomeOwnersAreCut) {
   KovCommand* command = Start(owner);
   EXPECT_EQ(command != nullptr, row.accepted);
   if (!row.accepted) {
-    EXPECT_FALSE(Logged("assert").empty());
+    EXPECT_GT(Host().FailedCheckCount(), 0u);
     return;
   }
   EXPECT_TRUE(Click(1.0, 2.0));
@@ -111,7 +111,7 @@ TEST_F(InterruptionTest, ThePlaneIsTheAnnotationsAndAMissingOneEndsTheCommand) {
   ASSERT_TRUE(Load("annotated"));
   kovhost::Annotation* text = InView("Text.1");
   EXPECT_EQ(Start(text, false), nullptr);
-  EXPECT_FALSE(Logged("assert").empty());
+  EXPECT_GT(Host().FailedCheckCount(), 0u);
   EXPECT_FALSE(leader->Has(kovhost::keys::Interruptions));
 
   Script().Answer("KovITPSGraphicAccess::GetPlane").Status(E_FAIL);
