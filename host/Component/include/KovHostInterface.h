@@ -218,15 +218,17 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 #define KOV_OP_HOST_DECL(R, Op, Params, ...) \
   R Op(KOV_PARAMS Params) override;          \
   virtual R Host_##Op(KOV_TYPES Params);
-#define KOV_HOST_INTERFACE_BASE(Name, Base)                    \
-  KOV_INTERFACE_CLASS(Name, Base, kovhost::IIDFromName(#Name)) \
-  namespace kovhost {                                          \
-  template <>                                                  \
-  class KOVHOST_API Host<Name> : public virtual Name {         \
-   public:                                                     \
-    using Name::kovInterfaceName;                              \
-    Name##_OPS(KOV_OP_HOST_DECL)                               \
-  };                                                           \
+#define KOV_HOST_INTERFACE_BASE(Name, Base) \
+  KOV_HOST_INTERFACE_BASE_IID(Name, Base, kovhost::IIDFromName(#Name))
+#define KOV_HOST_INTERFACE_BASE_IID(Name, Base, ...)   \
+  KOV_INTERFACE_CLASS(Name, Base, __VA_ARGS__)         \
+  namespace kovhost {                                  \
+  template <>                                          \
+  class KOVHOST_API Host<Name> : public virtual Name { \
+   public:                                             \
+    using Name::kovInterfaceName;                      \
+    Name##_OPS(KOV_OP_HOST_DECL)                       \
+  };                                                   \
   }
 
 // Creators of interface objects, named as the dictionary's interface entries name them.

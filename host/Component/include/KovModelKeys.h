@@ -84,6 +84,14 @@ inline constexpr char At[] = "at";                  // where a view text is plac
 inline constexpr char Views[] = "views";            // a capture's views, joined by ","
 inline constexpr char Components[] = "components";  // a capture's annotations
 inline constexpr char Current[] = "current";        // the current capture
+inline constexpr char Geometries[] = "geometries";  // a capture's tolerancing geometries
+inline constexpr char Captures[] = "captures";      // the other captures a capture shows
+inline constexpr char ActiveViewState[] = "active-view-state";  // present: it has one
+inline constexpr char Visu3D[] = "visu-3d";                     // present: its 3D display on
+inline constexpr char Viewpoint[] = "viewpoint";                // its stored viewpoint plane
+inline constexpr char ViewOption[] = "view-option";             // present: its view option on
+// An annotation's linked annotations, joined by ",".
+inline constexpr char Linked[] = "linked";
 // A view's reference flag, once set apart from its reference (absent: it follows the reference it
 // was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
 // its name (absent: its name). A view's lock is Locked, as an annotation's.

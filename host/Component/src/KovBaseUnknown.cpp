@@ -17,6 +17,7 @@
 #include "KovHostInstance.h"
 #include "KovHostInterface.h"
 #include "KovScript.h"
+#include "KovToCreateBOA.h"
 #include "KovVar.h"
 
 namespace {
@@ -312,4 +313,18 @@ KovBaseUnknown_WR& KovBaseUnknown_WR::operator=(KovBaseUnknown* object) {
 
 KovBaseUnknown* KovBaseUnknown_WR::Get() const {
   return _block ? _block->object : nullptr;
+}
+
+KovBaseUnknown* ToCreateBOA(KovBaseUnknown* object, KovMetaClass* meta, const IID&,
+                            KovBOAInstanceCreator create) {
+  if (!object || !meta || !create) return nullptr;
+  KovBaseUnknown* owner = object->ExtendedObject() ? object->ExtendedObject() : object;
+  KovBaseUnknown* extension = kovhost::FindExtension(owner, meta);
+  if (!extension) {
+    extension = create();
+    if (!extension) return nullptr;
+    kovhost::AddExtension(owner, meta, extension);
+  }
+  extension->AddRef();
+  return extension;
 }

@@ -228,7 +228,7 @@ std::string KovDialog::HostPerform(const std::string& action, const std::vector<
 }
 
 void KovDialog::HostNotify(KovNotification* notification) {
-  if (notification) kovhost::PostSend(this, GetFather(), notification);
+  if (notification) kovhost::PostDesignerSend(this, GetFather(), notification);
 }
 
 void KovDialog::HostDump(std::string& out, int level) {

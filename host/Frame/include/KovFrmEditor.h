@@ -7,6 +7,7 @@
 #include "KovBaseUnknown.h"
 #include "KovHostExport.h"
 #include "KovIDrwPropTBManager.h"
+#include "KovIPyxWorkshopContext.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
 #include "KovVar.h"
@@ -21,9 +22,12 @@ class KovFrmEditor;
   X(C, PLAIN, void, SetUIActivePath, (const KovPathElement&, int)) \
   X(C, PLAIN, void, SetActiveObject, (const KovPathElement&))
 
-// The editor also manages the drafting properties toolbar (KovIDrwPropTBManager).
+// The editor also manages the drafting properties toolbar (KovIDrwPropTBManager) and is its own
+// workshop context (KovIPyxWorkshopContext): the remembered object is editor state, not the
+// model's.
 class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown,
-                                 public kovhost::Host<KovIDrwPropTBManager> {
+                                 public kovhost::Host<KovIDrwPropTBManager>,
+                                 public kovhost::Host<KovIPyxWorkshopContext> {
   KOV_DECLARE_CLASS(KovFrmEditor)
  public:
   KOV_HOST_STATICS(KovFrmEditor)
@@ -40,6 +44,8 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown,
 
   KovFrmEditor();
   ~KovFrmEditor() override;
+  HRESULT Host_RememberObject(KovBaseUnknown* object) override;
+  HRESULT Host_GetRememberedObject(KovBaseUnknown** object) override;
   // Empties the sets and paths (at the end of the instance).
   void Clear();
 
@@ -51,6 +57,7 @@ class KOVHOST_API KovFrmEditor : public virtual KovBaseUnknown,
   KovVar<KovPSO> _pso;
   KovPathElement_var _uiActive;
   KovPathElement_var _active;
+  KovBaseUnknown_var _remembered;
 };
 
 namespace kovhost {

@@ -25,6 +25,12 @@ KOVHOST_API void RunLoop();
 KOVHOST_API void Post(std::function<void()> work);
 // Queues the delivery of a sent notification (KovCommand::SendNotification).
 KOVHOST_API void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notification);
+// The same for what the designer did on a widget: a widget that analyses its own notification of
+// that class (AddAnalyseNotificationCB with itself as publisher) keeps it, and the notification
+// goes no further unless the callback sends it on. The library's own sends never come back to the
+// sender's callbacks.
+KOVHOST_API void PostDesignerSend(KovCommand* sender, KovCommand* target,
+                                  KovNotification* notification);
 // Queues the delivery of a published notification or event (KovCallbackManager::DispatchCallbacks).
 KOVHOST_API void PostPublish(KovCallbackManager* publisher, KovNotification* notification,
                              const char* eventName);

@@ -66,12 +66,14 @@ KovCallback Register(KovCallbackManager* manager, KovEventSubscriber* subscriber
 
 // Runs the callbacks registered on `manager` for the notification or event, as registered now.
 void DeliverPublish(KovCallbackManager* manager, KovCommand* fromCommand,
-                    KovNotification* notification, const char* eventName) {
+                    KovNotification* notification, const char* eventName,
+                    const KovEventSubscriber* skipped = nullptr) {
   FrameState* f = FindFrame();
   if (!f || !manager) return;
   std::vector<KovCallback> ids;
   for (auto& entry : f->callbacks)
-    if (entry.alive && entry.manager == manager && Matches(entry, notification, eventName))
+    if (entry.alive && entry.manager == manager && entry.subscriber != skipped &&
+        Matches(entry, notification, eventName))
       ids.push_back(entry.id);
   for (KovCallback id : ids) {
     CallbackEntry* entry = FindEntry(*f, id);
@@ -110,14 +112,31 @@ void PostPublish(KovCallbackManager* publisher, KovNotification* notification,
   });
 }
 
-void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notification) {
+namespace {
+// Whether the sender analyses its own notifications of this class.
+bool AnalysesItself(KovCommand* sender, KovNotification* notification) {
+  FrameState* f = FindFrame();
+  if (!f || !sender || !sender->GetCallbackManager()) return false;
+  for (const auto& entry : f->callbacks)
+    if (entry.alive && entry.manager == sender->GetCallbackManager() &&
+        entry.subscriber == sender && Matches(entry, notification, nullptr))
+      return true;
+  return false;
+}
+
+void DeliverSend(KovCommand* sender, KovCommand* target, KovNotification* notification,
+                 bool designer) {
   KovBaseUnknown_WR from(sender), to(target);
   KovVar<KovNotification> note(notification);
-  Post([from, to, note] {
+  Post([from, to, note, designer] {
     auto* s = dynamic_cast<KovCommand*>(from.Get());
     auto* t = dynamic_cast<KovCommand*>(to.Get());
+    // A widget that analyses its own notification keeps what the designer did with it; what it
+    // then sends on goes to its target without coming back to it.
+    const bool kept = designer && AnalysesItself(s, note.Get());
     if (s && s->GetCallbackManager())
-      DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr);
+      DeliverPublish(s->GetCallbackManager(), s, note.Get(), nullptr, designer ? nullptr : s);
+    if (kept) return;
     for (KovCommand* c = t; c; c = c->GetFather())
       if (c->HostOffer(s, note.Get())) return;
     // An agent that named this sender listens to it directly: a window under the main window
@@ -127,6 +146,15 @@ void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notificat
     for (auto it = running.rbegin(); it != running.rend(); ++it)
       if ((*it)->HostOfferFromNamedSender(s, note.Get())) return;
   });
+}
+}  // namespace
+
+void PostSend(KovCommand* sender, KovCommand* target, KovNotification* notification) {
+  DeliverSend(sender, target, notification, false);
+}
+
+void PostDesignerSend(KovCommand* sender, KovCommand* target, KovNotification* notification) {
+  DeliverSend(sender, target, notification, true);
 }
 
 void ForgetManager(KovCallbackManager* manager) {

@@ -8,6 +8,9 @@
 #define KOV_BASE_HOST kovhost::Host<KovIDrwPropTBManager>
 KOV_HOST_INTERFACE_BASE_DEFINE(KovIDrwPropTBManager)
 #undef KOV_BASE_HOST
+#define KOV_BASE_HOST kovhost::Host<KovIPyxWorkshopContext>
+KOV_HOST_INTERFACE_BASE_DEFINE(KovIPyxWorkshopContext)
+#undef KOV_BASE_HOST
 
 KOV_IMPLEMENT_CLASS(KovFrmEditor, KovBaseUnknown)
 
@@ -100,6 +103,18 @@ void KovFrmEditor::Host_SetActiveObject(const KovPathElement& path) {
   *Make(_active) = path;
 }
 
+HRESULT KovFrmEditor::Host_RememberObject(KovBaseUnknown* object) {
+  _remembered = object;
+  return S_OK;
+}
+HRESULT KovFrmEditor::Host_GetRememberedObject(KovBaseUnknown** object) {
+  if (!object) return E_INVALIDARG;
+  *object = _remembered.Get();
+  if (!*object) return E_FAIL;
+  (*object)->AddRef();
+  return S_OK;
+}
+
 void KovFrmEditor::Clear() {
   _cso = nullptr;
   _hso = nullptr;
@@ -108,4 +123,5 @@ void KovFrmEditor::Clear() {
   _pso = nullptr;
   _uiActive = nullptr;
   _active = nullptr;
+  _remembered = nullptr;
 }

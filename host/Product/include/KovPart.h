@@ -46,6 +46,8 @@ class KOVHOST_API Part : public Representation,
   explicit Part(const std::string& name) : Representation("part", name, "KovPart") {}
   // Its annotation sets (what answers KovIPyxSet among its children), in order.
   HRESULT Host_GetSets(KovIUnknownList** list, int, int, int, int) override;
+  // The captures of its sets, set after set.
+  HRESULT Host_GetPartCaptures(KovIPyxCaptureList** list) override;
   std::string DumpDetails() const override { return ModelObject::DumpDetails(); }
 
  protected:

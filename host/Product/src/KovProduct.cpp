@@ -3,6 +3,7 @@
 
 #include "KovDescribe.h"
 #include "KovIPyxSet.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
@@ -52,6 +53,20 @@ HRESULT Part::Host_GetSets(KovIUnknownList** list, int, int, int, int) {
   for (ModelObject* child : Children())
     if (AnswersInterface(child, IID_KovIPyxSet)) sets->Append(child);
   *list = sets;
+  return S_OK;
+}
+
+HRESULT Part::Host_GetPartCaptures(KovIPyxCaptureList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* captures = new PyxCaptureList();
+  if (!captures) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children()) {
+    if (!AnswersInterface(child, IID_KovIPyxSet)) continue;
+    for (ModelObject* item : child->Children())
+      if (item->Kind() == "capture")
+        if (auto* capture = ObjectAs<KovIPyxCapture>(item)) captures->Append(capture);
+  }
+  *list = captures;
   return S_OK;
 }
 

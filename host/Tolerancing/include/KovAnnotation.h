@@ -35,6 +35,7 @@
 #include "KovITPSDrawable.h"
 #include "KovITPSGraphicAccess.h"
 #include "KovITPSHotPointStatus.h"
+#include "KovITPSLinkedAnnotations.h"
 #include "KovITPSModificationAccess.h"
 #include "KovITPSSemanticStatus.h"
 #include "KovITPSVisuUpdate.h"
@@ -219,6 +220,7 @@ class KOVHOST_API Annotation : public ModelObject,
                                public Host<KovIProperty>,
                                public Host<KovISpecAttrAccess>,
                                public Host<KovI3DGeoVisu>,
+                               public Host<KovITPSLinkedAnnotations>,
                                public BuildPathByOwner {
   KOV_DECLARE_CLASS(Annotation)
  public:
@@ -233,6 +235,8 @@ class KOVHOST_API Annotation : public ModelObject,
   const AnnotationKind* KindRow() const { return _kindRow; }
 
   HRESULT Host_GetSet(KovITPSSet** set) override;
+  // The annotations of its set named in its "linked" property, in that order.
+  HRESULT Host_GetLinkedAnnotations(KovITPSList** list) override;
   HRESULT Host_GetTTRS(KovITTRSList** list) override;
   HRESULT Host_SetTTRS(KovITTRSList* list) override;
 

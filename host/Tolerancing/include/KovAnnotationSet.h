@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
@@ -30,6 +31,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxSetVisuForDisplay>,
                                   public Host<KovITPSVisuUpdate>,
                                   public Host<KovITPSFactory>,
+                                  public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
@@ -42,6 +44,10 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_GetDisplayObject(KovBaseUnknown** display) override;
   HRESULT Host_GetComponents(KovITPSList** list) override;
   HRESULT Host_GetViews(KovITPSViewList** list) override;
+  // Its tolerancing geometries and captures, in order; the part it belongs to.
+  HRESULT Host_GetGeometries(KovIUnknownList** list) override;
+  HRESULT Host_GetCaptures(KovITPSCaptureList** list) override;
+  HRESULT Host_GetPart(KovIPrtPart** part) override;
   // The standard is the "standard" property (absent: an empty text); its name is the same
   // property, "ISO" when it is absent.
   HRESULT Host_SetStandard(const wchar_t* standard) override;

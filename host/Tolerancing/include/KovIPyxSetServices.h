@@ -3,14 +3,18 @@
 // flag of 1 a missing set is created (with its front view, active), with 0 it is not and the call
 // fails. GetWorkingSet gives the set new annotations of that context go to: its annotation set,
 // created on demand (without a view) when it has none, the flag then set to 1, else 0.
+// GetPartToUpdate answers the part of that context (one reference; a placed part stands for the
+// part it places), E_FAIL when the context is no part.
 #pragma once
 
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 class KovIPyxSet;
+class KovIPrtPart;
 
 #define KovIPyxSetServices_OPS(X)                                       \
   X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))          \
   X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*)) \
+  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                          \
   X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

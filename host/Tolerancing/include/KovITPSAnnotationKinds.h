@@ -1,12 +1,33 @@
 // Kinds of annotations that manipulations treat apart: notes with attributes (NOA) and their
 // representation, and captures (a capture's first leader belongs to the capture, not the designer).
+// A capture object of a set answers KovIPyxCapture too: what it shows (annotations, views,
+// geometries and other captures, each read as a new list and written as a whole), its container
+// (the set, which knows its part), and its 3D viewpoint with its display switch.
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovMathPlane.h"
+#include "KovTPSLists.h"
+
+class KovIPyxCaptureContainer;
 
 #define KovITPSNoa_OPS(X)
 KOV_HOST_INTERFACE(KovITPSNoa, KovBaseUnknown)
 #define KovIPyxNoaRepresentation_OPS(X) X(HRESULT, GetDitto, (KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovIPyxNoaRepresentation, KovBaseUnknown)
-#define KovIPyxCapture_OPS(X) X(HRESULT, GetReferenceObject, (KovBaseUnknown**), E_FAIL)
+#define KovIPyxCapture_OPS(X)                                   \
+  X(HRESULT, GetReferenceObject, (KovBaseUnknown**), E_FAIL)    \
+  X(HRESULT, GetAnnotations, (KovITPSList**), E_FAIL)           \
+  X(HRESULT, SetAnnotations, (KovITPSList*), E_FAIL)            \
+  X(HRESULT, GetViews, (KovITPSViewList**), E_FAIL)             \
+  X(HRESULT, SetViews, (KovITPSViewList*), E_FAIL)              \
+  X(HRESULT, GetGeometries, (KovIUnknownList**), E_FAIL)        \
+  X(HRESULT, SetGeometries, (KovIUnknownList*), E_FAIL)         \
+  X(HRESULT, GetCaptures, (KovITPSCaptureList**), E_FAIL)       \
+  X(HRESULT, SetCaptures, (KovITPSCaptureList*), E_FAIL)        \
+  X(HRESULT, GetContainer, (KovIPyxCaptureContainer**), E_FAIL) \
+  X(HRESULT, Get3DVisu, (unsigned char&), E_FAIL)               \
+  X(HRESULT, Set3DVisu, (unsigned char), E_FAIL)                \
+  X(HRESULT, SetViewpointPlane, (const KovMathPlane&), E_FAIL)  \
+  X(HRESULT, SetViewOption, (unsigned char), E_FAIL)
 KOV_HOST_INTERFACE(KovIPyxCapture, KovBaseUnknown)

@@ -1,10 +1,12 @@
 // The editor's settings (component "KovTPSEditorUIPyxSettingCtrl"): named boolean and double
-// attributes, booleans read as one byte.
+// attributes, booleans read as one byte. GetCaptureListNormalized: whether capture lists are kept
+// sorted by name (the setting "CaptureListNormalized"; E_FAIL and the preset when it is not set).
 #pragma once
 
 #include "KovHostInterface.h"
 
 #define KovITPSEditorUIPyxSettingAtt_OPS(X)                   \
   X(HRESULT, GetBoolAttribute, (const char*, unsigned char&)) \
-  X(HRESULT, GetDoubleAttribute, (const char*, double&))
+  X(HRESULT, GetDoubleAttribute, (const char*, double&))      \
+  X(HRESULT, GetCaptureListNormalized, (unsigned char&))
 KOV_HOST_INTERFACE(KovITPSEditorUIPyxSettingAtt, KovBaseUnknown)

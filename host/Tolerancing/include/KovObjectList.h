@@ -50,6 +50,7 @@ using TPSList = ObjectList<KovITPSList, KovITPS>;
 using TTRSList = ObjectList<KovITTRSList, KovITTRS>;
 using ViewList = ObjectList<KovITPSViewList, KovITPSView>;
 using CaptureList = ObjectList<KovITPSCaptureList, KovITPSCapture>;
+using PyxCaptureList = ObjectList<KovIPyxCaptureList, KovIPyxCapture>;
 using UnknownList = ObjectList<KovIUnknownList, IUnknown>;
 
 }  // namespace kovhost

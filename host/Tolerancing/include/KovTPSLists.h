@@ -9,6 +9,7 @@ class KovITPS;
 class KovITTRS;
 class KovITPSView;
 class KovITPSCapture;
+class KovIPyxCapture;
 
 #define KovITPSList_OPS(X)              \
   X(HRESULT, GetCount, (int*))          \
@@ -38,6 +39,13 @@ KOV_HOST_INTERFACE(KovITPSViewList, KovBaseUnknown)
   X(HRESULT, Remove, (KovITPSCapture*))
 KOV_HOST_INTERFACE(KovITPSCaptureList, KovBaseUnknown)
 
+#define KovIPyxCaptureList_OPS(X)              \
+  X(HRESULT, GetCount, (int*))                 \
+  X(HRESULT, GetItem, (int, KovIPyxCapture**)) \
+  X(HRESULT, Add, (int, KovIPyxCapture*))      \
+  X(HRESULT, Remove, (KovIPyxCapture*))
+KOV_HOST_INTERFACE(KovIPyxCaptureList, KovBaseUnknown)
+
 #define KovIUnknownList_OPS(X)           \
   X(HRESULT, GetCount, (int*))           \
   X(HRESULT, GetItem, (int, IUnknown**)) \
@@ -53,4 +61,6 @@ KOVHOST_API HRESULT KovCreateKovITTRSList(KovITTRSList* from, KovITTRSList** lis
 KOVHOST_API HRESULT KovCreateKovITPSViewList(KovITPSViewList* from, KovITPSViewList** list);
 KOVHOST_API HRESULT KovCreateKovITPSCaptureList(KovITPSCaptureList* from,
                                                 KovITPSCaptureList** list);
+KOVHOST_API HRESULT KovCreateKovIPyxCaptureList(KovIPyxCaptureList* from,
+                                                KovIPyxCaptureList** list);
 KOVHOST_API HRESULT KovCreateKovIUnknownList(KovIUnknownList* from, KovIUnknownList** list);

@@ -8,6 +8,7 @@
 
 #include "KovHostExport.h"
 #include "KovHostInterface.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovITPSView.h"
 #include "KovMathPlane.h"
 #include "KovTypes.h"
@@ -35,9 +36,14 @@ class KOVHOST_API KovZuhViewCreationToolbox {
 };
 
 // GetCapturesFromView: the captures of the view's set that show it, in the set's order (a new
-// list for the caller).
-#define KovZuhCaptureCreationToolbox_STATICS(X, C) \
-  X(C, HRESULT, GetCapturesFromView, (KovITPSView*, KovITPSCaptureList**))
+// list for the caller). CreateCaptureInCurrentShape adds to the editor's annotation set a capture
+// "Capture.<n>" (n the first number no capture of the set has) showing the set's active view and
+// the annotations in it; E_FAIL without a set. UpdateCapture brings a capture up to date (nothing
+// to compute here); E_INVALIDARG for none.
+#define KovZuhCaptureCreationToolbox_STATICS(X, C)                                 \
+  X(C, HRESULT, GetCapturesFromView, (KovITPSView*, KovITPSCaptureList**))         \
+  X(C, HRESULT, CreateCaptureInCurrentShape, (KovFrmEditor*, KovIPyxCapture_var&)) \
+  X(C, HRESULT, UpdateCapture, (KovIPyxCapture*))
 
 class KOVHOST_API KovZuhCaptureCreationToolbox {
  public:

@@ -182,6 +182,34 @@ HRESULT Annotation::Host_GetSet(KovITPSSet** set) {
   return E_FAIL;
 }
 
+HRESULT Annotation::Host_GetLinkedAnnotations(KovITPSList** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  auto* linked = new TPSList();
+  if (!linked) return E_OUTOFMEMORY;
+  const std::string names = Text(keys::Linked);
+  AnnotationSet* set = nullptr;
+  for (ModelObject* o = Owner(); o && !set; o = o->Owner()) set = dynamic_cast<AnnotationSet*>(o);
+  if (!names.empty() && set) {
+    std::vector<std::string> wanted;
+    for (std::size_t start = 0; start <= names.size();) {
+      std::size_t end = names.find(',', start);
+      if (end == std::string::npos) end = names.size();
+      wanted.push_back(names.substr(start, end - start));
+      start = end + 1;
+    }
+    // Linked annotations lie in the views of the set.
+    for (const std::string& name : wanted)
+      for (ModelObject* view : set->Children())
+        if (auto* annotation = dynamic_cast<Annotation*>(view->FindChild(name))) {
+          linked->Append(annotation);
+          break;
+        }
+  }
+  *list = linked;
+  return S_OK;
+}
+
 HRESULT Annotation::Host_GetTTRS(KovITTRSList** list) {
   if (!list) return E_INVALIDARG;
   auto* copy = new TTRSList();

@@ -4,10 +4,13 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovCapture.h"
 #include "KovDescribe.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovPart.h"
+#include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -87,6 +90,36 @@ HRESULT AnnotationSet::Host_GetViews(KovITPSViewList** list) {
   if (!views) return E_OUTOFMEMORY;
   for (View* view : GetViews()) views->Append(view);
   *list = views;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetGeometries(KovIUnknownList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* geometries = new UnknownList();
+  if (!geometries) return E_OUTOFMEMORY;
+  for (ModelObject* child : Children())
+    if (auto* geometry = dynamic_cast<TolerancingGeometry*>(child))
+      geometries->Append(static_cast<KovITPSGeometry*>(geometry));
+  *list = geometries;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetCaptures(KovITPSCaptureList** list) {
+  if (!list) return E_INVALIDARG;
+  auto* captures = new CaptureList();
+  if (!captures) return E_OUTOFMEMORY;
+  for (Capture* capture : CapturesOf(this)) captures->Append(capture);
+  *list = captures;
+  return S_OK;
+}
+
+HRESULT AnnotationSet::Host_GetPart(KovIPrtPart** part) {
+  if (!part) return E_INVALIDARG;
+  *part = nullptr;
+  auto* owner = dynamic_cast<Part*>(Owner());
+  if (!owner) return E_FAIL;
+  *part = owner;
+  owner->AddRef();
   return S_OK;
 }
 

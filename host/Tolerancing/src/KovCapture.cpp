@@ -1,18 +1,27 @@
-// Captures: the views they show, the current flag and the annotations they hold, kept as
-// properties (names joined with ",") so that changes are recorded and dumped.
+// Captures: what they show (views, annotations, geometries, other captures: names joined with ","),
+// the current flag, the active-view state and the viewpoint, kept as properties so that changes
+// are recorded and dumped. Lists are resolved by name against one index of the set, made per
+// call, so that a capture's lists cost the set's size once, not once per shown object.
 #include "KovCapture.h"
 
 #include <sstream>
+#include <unordered_map>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovDescribe.h"
+#include "KovIPyxCaptureContainer.h"
+#include "KovITPS.h"
+#include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
+#include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
 namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(Capture, ModelObject)
+KOV_IMPLEMENT_CLASS(TolerancingGeometry, ModelObject)
 
 namespace {
 std::vector<std::string> SplitCommaList(const std::string& text) {
@@ -27,14 +36,57 @@ std::string Join(const std::vector<std::string>& items) {
   for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
   return out;
 }
-Annotation* FindAnnotation(const ModelObject* scope, const std::string& name) {
+
+// The objects of a set of one kind named in `names` (annotations anywhere below it, the others its
+// own), found in one walk of the set: the index holds the wanted names only.
+struct SetIndex {
+  std::unordered_map<std::string, ModelObject*> objects;
+};
+void IndexAnnotations(const ModelObject* scope, SetIndex& index) {
   for (ModelObject* child : scope->Children()) {
-    if (auto* annotation = dynamic_cast<Annotation*>(child);
-        annotation && annotation->Name() == name)
-      return annotation;
-    if (Annotation* found = FindAnnotation(child, name)) return found;
+    // 2D representations and leaders are never annotations: the kind says so without a cast.
+    if (child->Kind() == "drafting" || child->Kind() == "leader") continue;
+    auto it = index.objects.find(child->Name());
+    if (it != index.objects.end() && !it->second && dynamic_cast<Annotation*>(child)) {
+      it->second = child;
+      continue;
+    }
+    // Annotations hold their 2D representations, never other annotations: only what holds
+    // annotations (views, and whatever else is no annotation) is walked further.
+    if (child->Kind() != "view" && dynamic_cast<Annotation*>(child)) continue;
+    IndexAnnotations(child, index);
   }
-  return nullptr;
+}
+SetIndex IndexOf(const AnnotationSet* set, const char* key, const std::vector<std::string>& names) {
+  SetIndex index;
+  if (!set || names.empty()) return index;
+  for (const std::string& name : names) index.objects.emplace(name, nullptr);
+  if (std::string_view(key) == keys::Components) {
+    IndexAnnotations(set, index);
+    return index;
+  }
+  for (ModelObject* child : set->Children()) {
+    auto it = index.objects.find(child->Name());
+    if (it == index.objects.end() || it->second) continue;
+    const bool wanted = std::string_view(key) == keys::Views ? dynamic_cast<View*>(child) != nullptr
+                        : std::string_view(key) == keys::Captures
+                            ? dynamic_cast<Capture*>(child) != nullptr
+                            : dynamic_cast<TolerancingGeometry*>(child) != nullptr;
+    if (wanted) it->second = child;
+  }
+  return index;
+}
+
+bool InSet(const ModelObject* object, const ModelObject* set) {
+  for (const ModelObject* o = object ? object->Owner() : nullptr; o; o = o->Owner())
+    if (o == set) return true;
+  return false;
+}
+
+// An item of a list as the model object it is (null for another kind of object).
+template <class Item>
+ModelObject* ModelOf(Item* item) {
+  return dynamic_cast<ModelObject*>(AsObject(item));
 }
 }  // namespace
 
@@ -76,12 +128,24 @@ bool Capture::IsCurrentCapture() const {
   return Bool(keys::Current);
 }
 
+void Capture::SetShown(const std::string& key, const std::vector<std::string>& names) {
+  if (names.empty())
+    RemoveProperty(key);
+  else
+    SetProperty(key, Join(names));
+}
+
 AnnotationSet* Capture::OwningSet() const {
   return dynamic_cast<AnnotationSet*>(Owner());
 }
 
 unsigned char Capture::Host_IsCurrent() {
   return IsCurrentCapture() ? 1 : 0;
+}
+
+HRESULT Capture::Host_IsCurrent(unsigned char& current) {
+  current = IsCurrentCapture() ? 1 : 0;
+  return S_OK;
 }
 
 HRESULT Capture::Host_SetCurrent(unsigned char current) {
@@ -96,31 +160,150 @@ HRESULT Capture::Host_SetCurrent(unsigned char current) {
   return S_OK;
 }
 
+HRESULT Capture::Host_GetActiveViewState(unsigned char& state) {
+  state = Bool(keys::ActiveViewState) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT Capture::Host_SetActiveViewState(unsigned char state) {
+  if (state)
+    SetProperty(keys::ActiveViewState, true);
+  else
+    RemoveProperty(keys::ActiveViewState);
+  return S_OK;
+}
+
+HRESULT Capture::Host_SetActiveView(KovITPSView* view) {
+  ModelObject* object = ModelOf(view);
+  if (!object) {
+    RemoveProperty(keys::ActiveView);
+    return S_OK;
+  }
+  if (object->Owner() != Owner()) return E_INVALIDARG;
+  SetProperty(keys::ActiveView, object->Name());
+  return S_OK;
+}
+
 HRESULT Capture::Host_GetComponents(KovIUnknownList** list) {
   if (!list) return E_INVALIDARG;
   auto* components = new UnknownList();
   if (!components) return E_OUTOFMEMORY;
-  if (AnnotationSet* set = OwningSet())
-    for (const auto& name : ComponentNames())
-      if (Annotation* annotation = FindAnnotation(set, name))
-        components->Append(static_cast<KovITPSComponent*>(annotation));
+  const std::vector<std::string> names = ComponentNames();
+  SetIndex index = IndexOf(OwningSet(), keys::Components, names);
+  for (const auto& name : names)
+    if (auto it = index.objects.find(name); it != index.objects.end() && it->second)
+      components->Append(static_cast<KovITPSComponent*>(dynamic_cast<Annotation*>(it->second)));
   *list = components;
   return S_OK;
 }
 
 HRESULT Capture::Host_SetComponents(KovIUnknownList* list) {
+  return Store<IUnknown>(keys::Components, list);
+}
+
+template <class List, class ListI>
+HRESULT Capture::Collect(const char* key, ListI** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  auto* made = new List();
+  if (!made) return E_OUTOFMEMORY;
+  const std::vector<std::string> names = SplitCommaList(Text(key));
+  SetIndex index = IndexOf(OwningSet(), key, names);
+  for (const auto& name : names) {
+    auto it = index.objects.find(name);
+    if (it == index.objects.end() || !it->second) continue;
+    using Item = std::remove_pointer_t<decltype(made->Items().front().Get())>;
+    if (auto* item = ObjectAs<Item>(it->second)) made->Append(item);
+  }
+  *list = made;
+  return S_OK;
+}
+
+template <class Item, class ListI>
+HRESULT Capture::Store(const char* key, ListI* list) {
+  if (!list) return E_INVALIDARG;
   std::vector<std::string> names;
   int count = 0;
-  if (list) list->GetCount(&count);
+  list->GetCount(&count);
   for (int i = 0; i < count; ++i) {
-    IUnknown* item = nullptr;
+    Item* item = nullptr;
     if (FAILED(list->GetItem(i, &item)) || !item) continue;
-    auto* object = dynamic_cast<ModelObject*>(AsObject(item));
-    if (object) names.push_back(object->Name());
+    ModelObject* object = ModelOf(item);
+    // Only what lies in the capture's own set can be shown by it.
+    if (object && InSet(object, Owner())) names.push_back(object->Name());
     item->Release();
   }
-  SetProperty(keys::Components, Join(names));
+  SetShown(key, names);
   return S_OK;
+}
+
+HRESULT Capture::Host_GetAnnotations(KovITPSList** list) {
+  return Collect<TPSList>(keys::Components, list);
+}
+HRESULT Capture::Host_SetAnnotations(KovITPSList* list) {
+  return Store<KovITPS>(keys::Components, list);
+}
+HRESULT Capture::Host_GetViews(KovITPSViewList** list) {
+  return Collect<ViewList>(keys::Views, list);
+}
+HRESULT Capture::Host_SetViews(KovITPSViewList* list) {
+  return Store<KovITPSView>(keys::Views, list);
+}
+HRESULT Capture::Host_GetGeometries(KovIUnknownList** list) {
+  return Collect<UnknownList>(keys::Geometries, list);
+}
+HRESULT Capture::Host_SetGeometries(KovIUnknownList* list) {
+  return Store<IUnknown>(keys::Geometries, list);
+}
+HRESULT Capture::Host_GetCaptures(KovITPSCaptureList** list) {
+  return Collect<CaptureList>(keys::Captures, list);
+}
+HRESULT Capture::Host_SetCaptures(KovITPSCaptureList* list) {
+  return Store<KovITPSCapture>(keys::Captures, list);
+}
+
+HRESULT Capture::Host_GetContainer(KovIPyxCaptureContainer** container) {
+  if (!container) return E_INVALIDARG;
+  *container = nullptr;
+  AnnotationSet* set = OwningSet();
+  if (!set) return E_FAIL;
+  *container = set;
+  set->AddRef();
+  return S_OK;
+}
+
+HRESULT Capture::Host_Get3DVisu(unsigned char& on) {
+  on = Bool(keys::Visu3D) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT Capture::Host_Set3DVisu(unsigned char on) {
+  if (on)
+    SetProperty(keys::Visu3D, true);
+  else
+    RemoveProperty(keys::Visu3D);
+  return S_OK;
+}
+
+HRESULT Capture::Host_SetViewpointPlane(const KovMathPlane& plane) {
+  SetProperty(keys::Viewpoint, KovDescribeValue(plane));
+  return S_OK;
+}
+
+HRESULT Capture::Host_SetViewOption(unsigned char option) {
+  if (option)
+    SetProperty(keys::ViewOption, true);
+  else
+    RemoveProperty(keys::ViewOption);
+  return S_OK;
+}
+
+HRESULT Capture::Host_GetPath(KovPathElement** path) {
+  if (!path) return E_INVALIDARG;
+  std::vector<ModelObject*> chain;
+  for (ModelObject* o = this; o; o = o->Owner()) chain.insert(chain.begin(), o);
+  *path = Model::NewPath(chain);
+  return *path ? S_OK : E_FAIL;
 }
 
 Capture* AddCapture(AnnotationSet* set, const std::string& name,
@@ -141,6 +324,15 @@ std::vector<Capture*> CapturesOf(AnnotationSet* set) {
   for (ModelObject* child : set->Children())
     if (auto* capture = dynamic_cast<Capture*>(child)) captures.push_back(capture);
   return captures;
+}
+
+TolerancingGeometry* AddTolerancingGeometry(AnnotationSet* set, const std::string& name) {
+  if (!set) return nullptr;
+  auto* geometry = new TolerancingGeometry(name);
+  if (!geometry) return nullptr;
+  set->AddChild(geometry);
+  geometry->Release();
+  return geometry;
 }
 
 }  // namespace kovhost

@@ -1,5 +1,6 @@
 // The list constructors of the annotation model: an empty list, or a copy sharing the items.
 #include "KovITPS.h"
+#include "KovITPSAnnotationKinds.h"
 #include "KovITPSCapture.h"
 #include "KovITPSView.h"
 #include "KovITTRS.h"
@@ -39,6 +40,9 @@ HRESULT KovCreateKovITPSViewList(KovITPSViewList* from, KovITPSViewList** list) 
 }
 HRESULT KovCreateKovITPSCaptureList(KovITPSCaptureList* from, KovITPSCaptureList** list) {
   return Create<kovhost::CaptureList>(from, list);
+}
+HRESULT KovCreateKovIPyxCaptureList(KovIPyxCaptureList* from, KovIPyxCaptureList** list) {
+  return Create<kovhost::PyxCaptureList>(from, list);
 }
 HRESULT KovCreateKovIUnknownList(KovIUnknownList* from, KovIUnknownList** list) {
   return Create<kovhost::UnknownList>(from, list);

@@ -13,6 +13,7 @@
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
 #include "KovIPyxAnnotationServices.h"
+#include "KovIPyxGeometryServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -400,6 +401,17 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     return HandOut(FindOrCreateAnnotationSet(dynamic_cast<ModelObject*>(context), create != 0),
                    set);
   }
+  HRESULT Host_GetPartToUpdate(KovIPrtPart** part) override {
+    if (!part) return E_INVALIDARG;
+    *part = nullptr;
+    KovBaseUnknown_var context;
+    if (FAILED(Host_GetCurrentSet(context.Out(), nullptr))) return E_FAIL;
+    auto* found = dynamic_cast<Part*>(context.Get());
+    if (!found) return E_FAIL;
+    *part = found;
+    found->AddRef();
+    return S_OK;
+  }
   HRESULT Host_GetWorkingSet(KovBaseUnknown* context, int, KovIPyxSet** set,
                              unsigned char& created) override {
     created = 0;
@@ -445,6 +457,9 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   }
   HRESULT Host_GetDoubleAttribute(const char* name, double& value) override {
     return ReadNamed(kName, name ? name : "", value);
+  }
+  HRESULT Host_GetCaptureListNormalized(unsigned char& value) override {
+    return ReadNamed(kName, "CaptureListNormalized", value);
   }
 };
 
@@ -514,6 +529,9 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_LeaderBuilder, LeaderBuilder)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
+
+class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeometryServices> {};
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_GeometryServices, GeometryServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
 KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)

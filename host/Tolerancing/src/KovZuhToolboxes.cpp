@@ -1,12 +1,14 @@
 // The view and capture creation toolboxes: views added to a set, a capture for a new view when the
 // set works with captures, activation of a view from its path, the captures showing a view, and
 // the editor's annotation set.
+#include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
 #include "KovCapture.h"
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 #include "KovITPSViewTextCreation.h"
 #include "KovModel.h"
+#include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPathElement.h"
 #include "KovProduct.h"
@@ -110,6 +112,31 @@ HRESULT KovZuhCaptureCreationToolbox::Host_GetCapturesFromView(KovITPSView* view
     if (capture->Shows(v->Name())) list->Append(capture);
   *captures = list;
   return S_OK;
+}
+
+HRESULT KovZuhCaptureCreationToolbox::Host_CreateCaptureInCurrentShape(
+    KovFrmEditor* editor, KovIPyxCapture_var& capture) {
+  capture = nullptr;
+  kovhost::AnnotationSet* set = EditorSet(editor);
+  if (!set) return E_FAIL;
+  int n = 1;
+  while (set->FindChild("Capture." + std::to_string(n))) ++n;
+  kovhost::View* active = set->GetActiveView();
+  std::vector<std::string> views, annotations;
+  if (active) {
+    views.push_back(active->Name());
+    for (kovhost::ModelObject* child : active->Children())
+      if (dynamic_cast<kovhost::Annotation*>(child)) annotations.push_back(child->Name());
+  }
+  kovhost::Capture* made = kovhost::AddCapture(set, "Capture." + std::to_string(n), views, false);
+  if (!made) return E_OUTOFMEMORY;
+  made->SetShown(kovhost::keys::Components, annotations);
+  capture = static_cast<KovIPyxCapture*>(made);
+  return S_OK;
+}
+
+HRESULT KovZuhCaptureCreationToolbox::Host_UpdateCapture(KovIPyxCapture* capture) {
+  return capture ? S_OK : E_INVALIDARG;
 }
 
 HRESULT KovZuhViewCreationToolbox::Host_CreateView(KovFrmEditor* editor, const KovMathPlane& plane,

@@ -20,9 +20,13 @@ class KOVHOST_API Kov3DViewpoint {
   // Single precision, as the viewer keeps it.
   KovMathDirectionf GetSightDirection() const { return _sight; }
   void SetSightDirection(const KovMathDirectionf& sight) { _sight = sight; }
+  // The viewer's up direction, the member after the sight: (0, 1, 0) at first.
+  KovMathDirectionf GetUpDirection() const { return _up; }
+  void SetUpDirection(const KovMathDirectionf& up) { _up = up; }
 
  private:
   KovMathDirectionf _sight;
+  KovMathDirectionf _up;
 };
 
 // What sits in a viewer's indicator slot.

@@ -17,7 +17,7 @@ KOV_HOST_METHODS_DEFINE(KovViewer)
 KOV_HOST_METHODS_DEFINE(Kov3DViewer)
 KOV_HOST_METHODS_DEFINE(KovRepShortHelp)
 
-Kov3DViewpoint::Kov3DViewpoint() : _sight(0.0f, 0.0f, -1.0f) {}
+Kov3DViewpoint::Kov3DViewpoint() : _sight(0.0f, 0.0f, -1.0f), _up(0.0f, 1.0f, 0.0f) {}
 
 KovIndicator::KovIndicator(const KovString& name, KovCommand* father) : KovCommand(name) {
   if (father) SetFather(father);

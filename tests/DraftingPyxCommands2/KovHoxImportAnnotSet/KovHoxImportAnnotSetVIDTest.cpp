@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportAnnotSetTestSupport.h"
+#include "KovHostLoop.h"
 #include "KovHoxImportAnnotSetVID.h"
 #include "KovHoxLogObjItem.h"
 #include "KovSO.h"

@@ -5,6 +5,7 @@
 
 #include "EngineTestSupport.h"
 #include "KovDbcIndicationAgent.h"
+#include "KovDlgDialog.h"
 #include "KovDuiAssocInfosHotPoint.h"
 #include "KovFrmEditor.h"
 #include "KovGraphicElementIntersection.h"
@@ -501,6 +502,57 @@ TEST_F(EngineTest, TheJournalHoldsTheCommandsCallsButNotTheEnginesOwn) {
           "Pick: KovPathElementAgent::GetValue()", "Pick: KovPathElementAgent::GetValue()",
           "Pick: KovPathElementAgent::GetValue()", "Pick: KovCommand::RequestDelayedDestruction()"))
       << ::testing::PrintToString(Journal().Lines());
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A window that analyses its own OK keeps the designer's press: its callback runs and the press
+// goes no further; what the callback sends on reaches the father's agent, without coming back to
+// the callback. A window that does not analyse it lets the press through.
+class OwnOKWindow : public KovDlgDialog {
+ public:
+  explicit OwnOKWindow(bool keeps) : KovDlgDialog(nullptr, "OwnOK", 0x1440c00) {
+    if (keeps) AddAnalyseNotificationCB(this, GetDiaOKNotification()->IsA(), &OwnOKWindow::OnOK);
+  }
+  void OnOK(KovCommand*, KovNotification* notification, KovCommandClientData) {
+    Note("window's OK");
+    if (forward) SendNotification(GetFather(), notification);
+  }
+  bool forward = false;
+};
+
+TEST_F(EngineTest, AWindowAnalysingItsOwnOKKeepsThePressUntilItSendsItOn) {
+  for (int forward = -1; forward <= 1; ++forward) {
+    SCOPED_TRACE(forward);
+    KovDialogAgent* ok = nullptr;
+    auto* window = new OwnOKWindow(forward >= 0);
+    window->forward = forward == 1;
+    TraceCommand* command = Start([&](TraceCommand& c) {
+      ok = c.Own<KovDialogAgent>("OK");
+      ok->AcceptOnNotify(window, window->GetDiaOKNotification()->IsA());
+      KovDialogState* s = c.GetInitialState("S");
+      s->AddDialogAgent(ok);
+      c.AddTransition(s, nullptr, c.IsOutputSetCondition(ok), c.Do("ok", [] {}));
+    });
+    window->SetFather(command);
+    window->SetVisibility(KovDlgShow);
+    Trace().clear();
+    ASSERT_TRUE(window->HostPushOK());
+    designer.run();
+    if (forward < 0)
+      EXPECT_THAT(Trace(), ElementsAre("action ok", "Cancel 0"));
+    else if (forward == 0)
+      EXPECT_THAT(Trace(), ElementsAre("window's OK"));
+    else
+      EXPECT_THAT(Trace(), ElementsAre("window's OK", "action ok", "Cancel 0"));
+    if (designer.activeCommand()) designer.cancel();
+    window->RequestDelayedDestruction();
+    designer.run();
+  }
 }
 
 }  // namespace

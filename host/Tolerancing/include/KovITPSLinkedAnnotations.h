@@ -1,0 +1,11 @@
+// The annotations linked to an annotation (those that go with it wherever it is shown), as a new
+// list, in the order they were linked. Every annotation answers it (an empty list by default).
+#pragma once
+
+#include "KovHostInterface.h"
+#include "KovTPSLists.h"
+
+#define KovITPSLinkedAnnotations_OPS(X) X(HRESULT, GetLinkedAnnotations, (KovITPSList**), E_FAIL)
+KOV_HOST_INTERFACE_IID(KovITPSLinkedAnnotations, KovBaseUnknown,
+                       KOV_IID(0x30DAB1F6, 0x6137, 0x4F5F, 0xB4, 0x4C, 0x6B, 0x29, 0xF8, 0x4F, 0xB0,
+                               0x5B))
