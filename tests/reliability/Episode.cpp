@@ -85,6 +85,10 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a cancel undoes the command's work; a visualisation made or refused ends "
         "it as one step"}},
+      {"KovHoxAddLeaderCmd",
+       {true, true,
+        "drafting add-leader base: anything but the end of its graph undoes the new leader; the "
+        "leader and its link are one step"}},
       {"KovPyxViewEditFilterCmd",
        {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",

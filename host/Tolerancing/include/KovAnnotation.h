@@ -16,6 +16,7 @@
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
 #include "KovIDrwAnnotationComponent.h"
+#include "KovIDrwAnnotationEditor.h"
 #include "KovIDrwEltWithLeader.h"
 #include "KovIDrwLeader.h"
 #include "KovIDrwLinkInfo.h"
@@ -78,6 +79,7 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_SetAnchorLocation(int location) override;
   HRESULT Host_AddInterruption(const KovMathPoint2D& first, const KovMathPoint2D& second) override;
   HRESULT Host_RemoveInterruptions() override;
+  HRESULT Host_SetSymbol(int symbol) override;
   HRESULT Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
                                             KovBaseUnknown* reference, const IID& type,
                                             KovBaseUnknown** link, int) override;
@@ -121,7 +123,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwSubString>,
                                        public Host<KovIDrwTextProperties>,
                                        public Host<KovIDrwProperties>,
-                                       public Host<KovIDrwAnnotationComponent> {
+                                       public Host<KovIDrwAnnotationComponent>,
+                                       public Host<KovIDrwAnnotationEditor> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   // The model's properties and the sub-strings' numbered ones share a name.
@@ -137,6 +140,7 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;
+  HRESULT Host_GetAnchorPoint(int, KovMathPoint2D& anchor) override;
   HRESULT Host_SetPosition(double x, double y) override;
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;

@@ -78,6 +78,18 @@ HRESULT DraftingLeader::Host_AddInterruption(const KovMathPoint2D& first,
   return S_OK;
 }
 
+HRESULT DraftingLeader::Host_SetSymbol(int symbol) {
+  SetProperty(keys::Symbol, static_cast<long long>(symbol));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetAnchorPoint(int, KovMathPoint2D& anchor) {
+  double x = 0.0, y = 0.0;
+  Host_GetPosition(x, y);
+  anchor = KovMathPoint2D(x, y);
+  return S_OK;
+}
+
 HRESULT DraftingLeader::Host_RemoveInterruptions() {
   if (Has(keys::Interruptions)) RemoveProperty(keys::Interruptions);
   return S_OK;

@@ -9,6 +9,7 @@
 #include "KovAnnotationSet.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
+#include "KovGraphicElementIntersection.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
@@ -173,7 +174,10 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     if (!object) return E_INVALIDARG;
     *object = nullptr;
     if (!path || !annotation || path->GetSize() == 0) return E_FAIL;
-    auto* leaf = dynamic_cast<ModelObject*>(path->GetLeaf());
+    // A pick at a point ends with its intersection: the element picked is just above it.
+    int at = path->GetSize() - 1;
+    if (at > 0 && dynamic_cast<KovGraphicElementIntersection*>((*path)[at])) --at;
+    auto* leaf = dynamic_cast<ModelObject*>((*path)[at]);
     if (auto* ttrs = dynamic_cast<TTRS*>(leaf)) {
       *object = static_cast<KovITTRS*>(ttrs);
       (*object)->AddRef();
