@@ -1,7 +1,8 @@
 // The library's hot paths measured in one process: one mouse-tracking step while a text follows
 // the pointer (with and without its leader), one whole text creation in a set that already
 // holds many annotations, one text created on a picked annotation of the annotated bracket in such
-// a set, and one turn of a crowded view about its normal. `kov_bench --one-creation N`,
+// a set, one turn of a crowded view about its normal, and the tolerance panel's walk of a crowded
+// set. `kov_bench --one-creation N`,
 // `--one-step N` and `--one-turn N` run a single creation, tracking step or turn at N
 // annotations, outside the benchmark loop, for an instruction count under callgrind
 // (bench/callgrind).
@@ -32,6 +33,7 @@
 #include "KovPart.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
+#include "KovTPSCmdNonSemanticGDTCreation.h"
 #include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovView.h"
@@ -344,6 +346,31 @@ void BM_TransferToView(benchmark::State& state) {
   state.counters["annotations"] = annotations;
 }
 BENCHMARK(BM_TransferToView)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The tolerance panel of a tolerance on the top face, made again while the set holds N more
+// texts: each time the command walks the whole set for the datum labels and frames it offers.
+void BM_TolerancePanelWalk(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  Session session(annotations);
+  if (!session.Ready() || !session.designer.start("KovTPSCmdNonSemanticGDTCreation") ||
+      !session.designer.pick("Bracket/Face.Top"))
+    return Fail(state, "the set could not be filled or its tolerance made");
+  auto* command = dynamic_cast<KovTPSCmdNonSemanticGDTCreation*>(session.designer.activeCommand());
+  if (!command) return Fail(state, "the tolerance command is not running");
+  int made = 0;
+  for (auto _ : state) {
+    if (FAILED(command->CreatePanel())) return Fail(state, "the panel was not made");
+    // The panel made before is destroyed when control returns to the loop.
+    if (++made % 64 == 0) {
+      state.PauseTiming();
+      session.designer.run();
+      Session::DropJournal();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TolerancePanelWalk)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One creation at N annotations after `prior` unmeasured creations, each undone (at least one,
 // so that what is made once per process is not counted); exit status 1 when a step failed or

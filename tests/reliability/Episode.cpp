@@ -120,10 +120,28 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "nothing reaches the model before the one copy at OK or a click in empty space, which "
         "the command's end keeps as one step; Cancel and close copy nothing"}},
+      {"KovTPSCmdRoughnessCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the dialog's Cancel or close, undoes the "
+        "creation; OK keeps the symbol as one step"}},
+      {"KovTPSCmdNonSemanticGDTCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or close, undoes the "
+        "creation; OK keeps the tolerance as one step"}},
+      {"KovTPSCmdWeldCreation",
+       {true, true,
+        "creation base: a state cancel of type 1, or the panel's Cancel or its window's close, "
+        "undoes the creation; OK keeps the weld as one step"}},
       {"KovTPSCmdManageHiddenText",
        {true, true,
         "nothing reaches the annotation before OK or a click in empty space stores the dialog's "
         "hyperlinks and comment, which the command's end keeps as one step"}},
+      {"KovTPSCmdFlagNoteCreation",
+       {true, true,
+        "creation base: a state cancel of type 1 undoes the flag note, its text and stored links; "
+        "the panel's OK keeps them as one step"}},
+      {"KovTPSCmdTextQryLink",
+       {true, true, "the query highlights the linked objects and changes nothing in the model"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;

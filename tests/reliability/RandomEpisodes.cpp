@@ -5,6 +5,7 @@
 //   KOV_SEED=S        replays the one episode of seed S, printing its lines
 //   KOV_SEED_BASE=B   the first seed of a run (default 1)
 //   KOV_EPISODE_FILE=F   runs the episode written in F (scenario lines, as a shrunk one prints)
+//   KOV_TRACE_LOG=TEXT   prints the seed of every episode whose logged lines contain TEXT
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -466,6 +467,7 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   long count = single >= 0 ? 1 : episodes * static_cast<long>(variants.size());
 
   std::map<std::string, int> logs, outcomes;
+  const char* trace = std::getenv("KOV_TRACE_LOG");
   int failures = 0;
   for (long seed = first; seed < first + count; ++seed) {
     const Variant& variant = variants[static_cast<std::size_t>(seed) % variants.size()];
@@ -476,7 +478,11 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
     if (single >= 0) std::cout << "episode of seed " << seed << " (" << variant.Text() << "):\n";
     kovrel::EpisodeResult result =
         RandomDesigner(static_cast<unsigned long>(seed)).Run(variant, single >= 0);
-    for (auto& [text, n] : result.logs) logs[text] += n;
+    for (auto& [text, n] : result.logs) {
+      logs[text] += n;
+      if (trace && *trace && text.find(trace) != std::string::npos)
+        std::cout << "seed " << seed << " (" << variant.Text() << ") logged: " << text << "\n";
+    }
     ++outcomes[variant.Text() + ": " + result.outcome];
     if (result.Clean()) continue;
     if (++failures > 5) continue;  // the first few say enough

@@ -5,8 +5,10 @@
 
 #include "KovITPS.h"
 #include "KovITPSComponent.h"
+#include "KovITPSFlagNote.h"
 #include "KovITTRS.h"
 #include "KovScenario.h"
+#include "KovTPSCmdFlagNoteCreation.h"
 #include "KovTPSCmdTextCreation.h"
 
 namespace {
@@ -38,6 +40,18 @@ struct Table {
           return new KovTPSCmdTextCreation(Given<KovITTRS>(a[0], s).Get(),
                                            Given<KovITPS>(a[1], s).Get(),
                                            static_cast<KovCommandMode>(a[2].number));
+        });
+    Add("KovTPSCmdFlagNoteCreation(KovITPSFlagNote*)", {StartArgument::Kind::Path},
+        [](const Args& a, const char* s) {
+          return new KovTPSCmdFlagNoteCreation(Given<KovITPSFlagNote>(a[0], s).Get());
+        });
+    Add("KovTPSCmdFlagNoteCreation(KovITTRS*,KovITPS*,unsigned char,KovCommandMode)",
+        {StartArgument::Kind::Path, StartArgument::Kind::Path, StartArgument::Kind::Int,
+         StartArgument::Kind::Int},
+        [](const Args& a, const char* s) {
+          return new KovTPSCmdFlagNoteCreation(
+              Given<KovITTRS>(a[0], s).Get(), Given<KovITPS>(a[1], s).Get(),
+              static_cast<unsigned char>(a[2].number), static_cast<KovCommandMode>(a[3].number));
         });
   }
 

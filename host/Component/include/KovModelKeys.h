@@ -42,6 +42,23 @@ inline constexpr char TextFlag[] = "text-flag";
 inline constexpr char OrientationMode[] = "orientation-mode";
 inline constexpr char SubStringPrefix[] = "sub-string-";  // "sub-string-13": a sub-string property
 inline constexpr char Label[] = "label";                  // a datum feature's label
+inline constexpr char AttachedTo[] = "attached-to";       // the dimension a symbol is attached to
+inline constexpr char RoughnessValuePrefix[] = "roughness-value-";  // "roughness-value-1" ...
+inline constexpr char WeldedOn[] = "welded-on";        // the element a weld symbol is on
+inline constexpr char WeldVariant[] = "weld-variant";  // a weld made other than the default
+inline constexpr char WeldType[] = "weld-type";        // a weld symbol's type and size
+inline constexpr char WeldSize[] = "weld-size";
+inline constexpr char DimensionMode[] = "dimension-mode";  // a tolerance leader along a dimension
+// A geometrical tolerance's frame: its row count, then per row R "row-R-type", "row-R-cell-C"
+// (C 0 the value, 1 and above the references), "row-R-references", "row-R-value-int-1" and
+// "-2", "row-R-reference-J-int"; its indicators are children of kind "indicator" (row, kind,
+// texts) and "inline-indication" (row, text).
+inline constexpr char GDTRows[] = "rows";
+inline constexpr char GDTRowPrefix[] = "row-";
+inline constexpr char IndicatorRow[] = "row";
+inline constexpr char IndicatorKind[] = "indicator-kind";
+inline constexpr char FirstText[] = "first-text";
+inline constexpr char SecondText[] = "second-text";
 // A dimension's lines: the ends and the value's place of its dimension line, the origins of its
 // extension lines; its type and whether its dimension line is not linear.
 inline constexpr char Line1X[] = "line-1-x";
@@ -113,6 +130,11 @@ inline constexpr char Multiple[] = "multiple";           // a TTRS made of sever
 inline constexpr char DatumReferences[] = "datum-references";
 inline constexpr char MaterialCondition[] = "material-condition";
 inline constexpr char DimType[] = "dim-type";  // a dimension's type
+// A set's first text of its new flag notes; a pattern text's TTRS and how many annotations it
+// came with.
+inline constexpr char DefaultFlagNoteText[] = "default-flag-note-text";
+inline constexpr char PatternTTRS[] = "pattern-ttrs";
+inline constexpr char PatternAnnotations[] = "pattern-annotations";
 
 // A hyperlink.
 inline constexpr char Title[] = "title";

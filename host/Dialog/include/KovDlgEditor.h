@@ -1,7 +1,8 @@
 // A text editor. Its text set by the program does not notify; what the designer types is
 // inserted at the caret (over the selected text) and sends the modify notification. An editor
 // of style KovDlgEdtReadOnly takes no typing. `dump ui` shows a selection of characters as
-// "selected START-END".
+// "selected START-END". Its contextual menu (`context ITEM`) is asked of the running commands, as
+// the drafting text editor's is.
 #pragma once
 
 #include "KovDialog.h"
@@ -50,4 +51,5 @@ class KOVHOST_API KovDlgEditor : public KovDialog {
   int _width = 0;
   int _height = 0;
   KovVar<KovNotification> _modify;
+  KovDialog* _menu = nullptr;  // the last contextual menu, a child of the editor
 };

@@ -1,6 +1,7 @@
 // The simple widgets: frames, labels, push buttons and editors.
 #include <algorithm>
 
+#include "KovDlgContextOffer.h"
 #include "KovDlgEditor.h"
 #include "KovDlgFrame.h"
 #include "KovDlgIconBox.h"
@@ -127,6 +128,11 @@ std::string KovDlgEditor::HostState() {
 
 std::string KovDlgEditor::HostPerform(const std::string& action,
                                       const std::vector<std::string>& args) {
+  if (action == "context") {
+    if (args.size() != 1) return "context: one item expected";
+    if (!HostReachable()) return "context: the editor cannot be reached";
+    return kovhost::ChooseContextItem(this, _menu, args[0]);
+  }
   if (action == "clear") {
     if (!args.empty()) return "clear: no arguments expected";
     HostClear();

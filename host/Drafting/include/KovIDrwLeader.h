@@ -30,8 +30,9 @@ KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so
 // that its point 1 and the leader's point 0 are both the anchor point.
 // SetSymbol gives the leader's end another symbol (20: a datum target's).
-#define KovIDftLeader_OPS(X)                           \
-  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))        \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL) \
+#define KovIDftLeader_OPS(X)                                 \
+  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))              \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)       \
+  X(HRESULT, SetPoint, (int, const KovMathPoint2D&), E_FAIL) \
   X(HRESULT, SetSymbol, (int))
 KOV_HOST_INTERFACE(KovIDftLeader, KovBaseUnknown)

@@ -8,9 +8,11 @@
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
+// SetTextSubMode is recorded (the flag note command sets 7).
 #define KovIDrwTextProperties_OPS(X) \
   X(HRESULT, SetTextMode, (int))     \
   X(HRESULT, GetTextMode, (int&))    \
+  X(HRESULT, SetTextSubMode, (int))  \
   X(HRESULT, SetTextOption, (int))   \
   X(int, QueryTextOrientation, ())
 KOV_HOST_INTERFACE(KovIDrwTextProperties, KovBaseUnknown)
@@ -22,5 +24,8 @@ KOV_HOST_INTERFACE(KovIDrwProperties, KovBaseUnknown)
   X(HRESULT, SetLabel, (const KovUnicodeString&)) \
   X(HRESULT, GetLabel, (KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftDatumFeature, KovBaseUnknown)
-#define KovIDftRough_OPS(X)
+// A roughness symbol's values, numbered from 1 (KovDftRoughDialog's editors write them).
+#define KovIDftRough_OPS(X)                                 \
+  X(HRESULT, SetRoughValue, (int, const KovUnicodeString&)) \
+  X(HRESULT, GetRoughValue, (int, KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftRough, KovBaseUnknown)

@@ -2,6 +2,7 @@
 // runs, shared, beside whatever command started it, until it is destroyed.
 #include "KovDbcTextAttrLinkCmd.h"
 
+#include "KovError.h"
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
 
@@ -11,6 +12,15 @@ KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(KovIDrwText* text)
     : KovCommand("KovDbcTextAttrLinkCmd", KovCommandModeShared), _text(text) {
   kovhost::JournalConstruction(this, "KovDbcTextAttrLinkCmd", text);
   kovhost::NoteHostOwned(this);
+}
+
+KovDbcTextAttrLinkCmd::KovDbcTextAttrLinkCmd(const KovBaseUnknown_var& object)
+    : KovCommand("KovDbcTextAttrLinkCmd", KovCommandModeShared), _text(object.Get()) {
+  kovhost::JournalConstruction(this, "KovDbcTextAttrLinkCmd", object.Get());
+  kovhost::NoteHostOwned(this);
+  if (_text) return;
+  KovReportError(KovError("NoTextToLink", "KovDbcTextAttrLinkCmd"));
+  RequestDelayedDestruction();
 }
 
 KovDbcTextAttrLinkCmd::~KovDbcTextAttrLinkCmd() = default;

@@ -3,6 +3,7 @@
 #include "KovDrwTextEditDlg.h"
 
 #include "KovBoundTextWindow.h"
+#include "KovDlgContextOffer.h"
 #include "KovDlgContextualMenu.h"
 #include "KovEventSubscriber.h"
 #include "KovHostInterface.h"
@@ -59,23 +60,7 @@ std::string KovDrwTextEditDlg::HostState() {
 
 std::string KovDrwTextEditDlg::HostContext(const std::string& item) {
   if (!IsShown()) return "context: the text editor is not open";
-  if (_menu) _menu->RequestDelayedDestruction();
-  auto* menu = new KovDlgContextualMenu(this, "ContextMenu");
-  _menu = menu;
-  // The running commands are asked, newest first, until one offers the menu.
-  void* answer = nullptr;
-  KovVar<KovNotification> context;
-  context.Attach(new KovContext(menu));
-  std::vector<KovCommand*> running = kovhost::RunningCommands();
-  for (auto it = running.rbegin(); it != running.rend() && !answer; ++it) {
-    kovhost::IntoLibrary into;
-    answer = (*it)->SendCommandSpecificObject("KovDlgContextualMenu", context.Get());
-  }
-  if (answer != static_cast<void*>(menu)) return "context: no command offers a contextual menu";
-  auto* chosen = dynamic_cast<KovDlgPushItem*>(menu->FindChild(KovString(item.c_str())));
-  if (!chosen) return "context: no item \"" + item + "\"";
-  chosen->HostActivate();
-  return "";
+  return kovhost::ChooseContextItem(this, _menu, item);
 }
 
 std::string KovDrwTextEditDlg::HostPerform(const std::string& action,

@@ -174,6 +174,8 @@ bool AnswersInterface(KovBaseUnknown* object, const IID& iid) {
     if (FindInterfaceCreator(meta, iid)) return true;
   for (const KovMetaClass* extension : ExtensionsOf(identity->GetLateType()))
     if (FindInterfaceCreator(extension, iid)) return true;
+  // What a model object adds by its kind (an annotation's facets) is its type as well, while no
+  // script took it away.
   if (auto* model = dynamic_cast<ModelObject*>(identity)) return model->AnswersKindInterface(iid);
   return false;
 }

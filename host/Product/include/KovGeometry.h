@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KovIBRepAccess.h"
+#include "KovIDftWelding.h"
 #include "KovLine.h"
 #include "KovMathLine.h"
 #include "KovMathPlane.h"
@@ -26,7 +27,10 @@ struct KOVHOST_API Surface {
 };
 
 // A face is a modeler surface; a planar one also answers KovPlane.
-class KOVHOST_API Face : public ModelObject, public Host<KovSurface>, public Host<KovPlane> {
+class KOVHOST_API Face : public ModelObject,
+                         public Host<KovSurface>,
+                         public Host<KovPlane>,
+                         public Host<KovIAnnWeldAnnotable> {
   KOV_DECLARE_CLASS(Face)
  public:
   Face(const std::string& name, const Surface& surface)
@@ -66,7 +70,7 @@ class KOVHOST_API LineSegment : public ModelObject,
   KovMathPoint _end;
 };
 
-class KOVHOST_API Edge : public LineSegment {
+class KOVHOST_API Edge : public LineSegment, public Host<KovIAnnWeldAnnotable> {
   KOV_DECLARE_CLASS(Edge)
  public:
   Edge(const std::string& name, const KovMathPoint& start, const KovMathPoint& end)

@@ -14,6 +14,10 @@ void KovFeatureAgent::Host_SetListOfValuesToSelect(KovSO* values) {
     if (auto* path = dynamic_cast<KovPathElement*>((*values)[i])) _toSelect.emplace_back(path);
 }
 
+void KovFeatureAgent::Host_SetActiveObjectPath(KovPathElement* path) {
+  _activePath = path;
+}
+
 void KovFeatureAgent::SetValuation() {
   if (!_toSelect.empty()) {
     std::vector<KovPathElement_var> all;

@@ -66,7 +66,7 @@ std::string DescribeArg(const T& v) {
     // A writable char* is an out-parameter of one char (a setting read as a byte), never a text.
     return v ? Quote(v) : std::string("null");
   } else if constexpr (std::is_same_v<U, const wchar_t*>) {
-    // A wide text given to read (a drafting standard).
+    // A wide text given to read (a drafting standard, say) prints as its text.
     return v ? Quote(Utf8Of(KovUnicodeString(v))) : std::string("null");
   } else if constexpr (std::is_same_v<U, std::string>) {
     return Quote(v);

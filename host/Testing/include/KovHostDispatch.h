@@ -129,7 +129,7 @@ std::string DescribeOnReturn(A& arg, const void* onEntry) {
     using V = std::remove_cv_t<std::remove_pointer_t<std::remove_pointer_t<P>>>;
     if (!*arg) return "&null";
     if constexpr (std::is_same_v<V, wchar_t>) {
-      // A wide text handed out (the caller frees it).
+      // A wide text handed out (the caller frees it) prints as its text.
       return "&" + Quote(Utf8Of(KovUnicodeString(*arg)));
     } else if constexpr (std::is_class_v<V> && HasValueDescription<V>) {
       return "&" + KovDescribeValue(**arg);

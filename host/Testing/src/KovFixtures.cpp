@@ -16,6 +16,7 @@
 #include "KovPathElement.h"
 #include "KovSketch.h"
 #include "KovTTRS.h"
+#include "KovTextAttributeLinks.h"
 #include "KovView.h"
 
 namespace kovhost {
@@ -177,7 +178,24 @@ void AddAnnotations(Part* part) {
     target->Drafting()->SetProperty(keys::Text, std::string("A1"));
   Annotation* text = Annotate(view, "text", "Text.1", "KovTPSText", IIDFromName("KovTPSText"),
                               "Face.Back", TextPosition, TextZ);
-  if (text && text->Drafting()) text->Drafting()->SetProperty(keys::Text, std::string("Note"));
+  if (text && text->Drafting()) {
+    text->Drafting()->SetProperty(keys::Text, std::string("Note"));
+    // Its attribute links: a hole's diameter, and an attribute of the face of its own TTRS, whose
+    // path ends at that TTRS.
+    auto linkTo = [&](std::vector<KovBaseUnknown*> chain, const char* attribute) {
+      KovPathElement_var path;
+      path.Attach(new KovPathElement());
+      if (!path) return;
+      for (KovBaseUnknown* element : chain)
+        if (element) path->AddChildElement(element);
+      AddAttributeLink(text->Drafting(), path.Get(), attribute);
+    };
+    linkTo({part, part->FindChild("Hole.1")}, "Diameter");
+    if (!text->TTRSItems().empty())
+      linkTo(
+          {part, part->FindChild("Face.Back"), static_cast<KovITTRS*>(text->TTRSItems()[0].Get())},
+          "Area");
+  }
   if (text && dimension) {
     text->SetProperty(keys::PositionedOn, dimension->Name());
     MakeGroup({dimension, text});

@@ -9,6 +9,7 @@
 #include "KovBuildPathByOwner.h"
 #include "KovI3DGeoVisu.h"
 #include "KovIAnnAssociativityManager.h"
+#include "KovIAnnFactory.h"
 #include "KovIAnnLockAccess.h"
 #include "KovIBuildPath.h"
 #include "KovIDftAnnotation.h"
@@ -64,7 +65,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
                                    public Host<KovIDrwLeader>,
                                    public Host<KovIDftLeader>,
                                    public Host<KovIDrwLeaderExtremityInfo>,
-                                   public Host<KovIAnnAssociativityManager> {
+                                   public Host<KovIAnnAssociativityManager>,
+                                   public Host<KovIAnnGDTLeader> {
   KOV_DECLARE_CLASS(DraftingLeader)
  public:
   DraftingLeader(const std::string& name, double anchorX, double anchorY);
@@ -74,6 +76,8 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetMode(int& mode) override;
   HRESULT Host_GetPoint(int index, KovMathPoint2D& point) override;
   HRESULT Host_SetPoint(int index, double x, double y) override;
+  HRESULT Host_SetPoint(int index, const KovMathPoint2D& point) override;
+  HRESULT Host_SetDimensionMode(int mode) override;
   HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAnchorLocation(int& location) override;
   HRESULT Host_SetAnchorLocation(int location) override;
@@ -153,6 +157,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_SetLeaderFlag(int flag) override;
   HRESULT Host_GetDoubleValue(int code, double& value) override;
   HRESULT Host_ModifyLeaders(double dx, double dy) override;
+  HRESULT Host_RemoveLeader(int index) override;
+  HRESULT Host_AttachToDimension(KovBaseUnknown* dimension, int mode) override;
   HRESULT Host_SetTextMode(int mode) override;
   HRESULT Host_SetTextOption(int option) override;
   int Host_QueryTextOrientation() override;

@@ -6,6 +6,7 @@
 
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
+#include "KovIDftElementWithStandard.h"
 #include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
@@ -33,6 +34,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovITPSFactory>,
                                   public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
+                                  public Host<KovIDftElementWithStandard>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -69,6 +71,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateNonSemanticTarget(KovITPS** annotation) override;
   HRESULT Host_CreateNonSemanticGDT(KovITPS** annotation) override;
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
+  // Its drafting standard, named by keys::Standard ("ISO" by default).
+  HRESULT Host_GetStandard(KovIDftStandard** standard) override;
   HRESULT Host_CreateNoa(KovITPS** annotation) override;
 
   std::vector<View*> GetViews() const;

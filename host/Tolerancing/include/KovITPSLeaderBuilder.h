@@ -10,7 +10,8 @@
 // that follows what it is given to follow. CanCreateDimensionVisu (path, annotation, flag, object
 // out) answers whether the geometry a path ends on can carry such a visualisation: S_OK with the
 // toleranced surface standing for it (one reference), E_FAIL without an annotation or for
-// anything else. AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded.
+// anything else. AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded;
+// EndCreation closes an annotation's creation.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -40,5 +41,6 @@ class KovIRGE;
   X(HRESULT, AddLeaderAtLeaderPoint,                                                         \
     (KovIDftAnnotation*, KovBaseUnknown*, int, const KovMathPoint2D&, KovBaseUnknown**))     \
   X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
-  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))
+  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
+  X(HRESULT, EndCreation, (KovITPS*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

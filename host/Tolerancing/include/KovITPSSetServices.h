@@ -1,10 +1,16 @@
-// Services an annotation set offers the commands that create in it: the label a new datum feature
-// is proposed (the first capital letter that no datum feature of the set carries, then pairs of
-// capitals "AA", "AB" ... once all twenty-six are taken).
+// Services an annotation set (a data extension of "KovTPSSet") offers the commands that create in
+// it: the label a new datum feature is proposed (the first capital letter that no datum feature of
+// the set carries, then pairs of capitals "AA", "AB" ... once all twenty-six are taken), and the
+// text a new flag note of the set starts with, the set's property "default-flag-note-text"
+// (E_FAIL, the text untouched, when the set gives none).
 #pragma once
 
 #include "KovHostInterface.h"
 #include "KovUnicodeString.h"
 
-#define KovITPSSetServices_OPS(X) X(HRESULT, GetDefaultDatumLabel, (KovUnicodeString&))
+class KovITPSFlagNote;
+
+#define KovITPSSetServices_OPS(X)                       \
+  X(HRESULT, GetDefaultDatumLabel, (KovUnicodeString&)) \
+  X(HRESULT, GetDefaultFlagNoteText, (KovITPSFlagNote*, KovUnicodeString&), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSSetServices, KovBaseUnknown)

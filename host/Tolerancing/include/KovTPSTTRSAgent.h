@@ -17,10 +17,14 @@ class KovTPSTTRSAgent;
   X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*)) \
   X(C, HRESULT, ObtainOrderedTypeList, (KovListValKovString&))
 // AddElementTypeList: the agent then sees the elements of these types instead of the part's
-// geometry at large.
-#define KovTPSTTRSAgent_METHODS(X, C)       \
-  X(C, PLAIN, void, SetCreationMode, (int)) \
-  X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))
+// geometry at large. GetElementFromPath(path, mode, father) answers, with a reference, the
+// geometry element a path stands for: its leaf when the agent sees it, else the given father of
+// the leaf when the agent sees that; null otherwise (the mode is recorded, never read).
+#define KovTPSTTRSAgent_METHODS(X, C)                                                       \
+  X(C, PLAIN, void, SetCreationMode, (int))                                                 \
+  X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))                    \
+  X(C, PLAIN, KovBaseUnknown*, GetElementFromPath, (KovPathElement*, int, KovBaseUnknown*)) \
+  X(C, PLAIN, KovPathElement*, GetOriginalPath, ())
 
 class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   KOV_DECLARE_CLASS(KovTPSTTRSAgent)

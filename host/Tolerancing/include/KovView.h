@@ -104,9 +104,11 @@ class KOVHOST_API View : public ModelObject,
                                   KovBaseUnknown** object) override;
   HRESULT Host_CreateDatumTarget(const KovMathPoint2D& anchor, const KovMathPoint2D& position,
                                  KovBaseUnknown** object) override;
-  HRESULT Host_CreateRoughness(KovBaseUnknown** object, double x, double y) override;
-  HRESULT Host_CreateGDT(KovBaseUnknown** object, double x, double y) override;
-  HRESULT Host_CreateWeld(KovBaseUnknown** object, double x, double y) override;
+  HRESULT Host_CreateRoughness(const KovMathPoint2D& point, KovBaseUnknown** object) override;
+  HRESULT Host_CreateGDT(int mode, const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                         KovBaseUnknown** first, KovBaseUnknown** object) override;
+  HRESULT Host_CreateWeld(const KovMathPoint2D& position, KovBaseUnknown** object,
+                          KovBaseUnknown* linkable, int variant) override;
 
  protected:
   // For views of other kinds and late types (extraction views).

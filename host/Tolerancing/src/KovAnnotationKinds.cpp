@@ -20,13 +20,14 @@ extern const KindFamily SemanticFamily;      // semantic datum, semantic datum t
 extern const KindFamily DefaultFamily;       // every kind, as a default annotation
 extern const KindFamily PresentationFamily;  // every kind, as a presentation of another
 extern const KindFamily AssociationFamily;   // every kind: its group, its dimension visualisation
+extern const KindFamily StandardFamily;      // every kind: the drafting standard of its set
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily,      &DatumFamily,        &ToleranceFamily,  &RoughnessFamily,
-    &DimensionFamily, &NoaFamily,          &CaptureFamily,    &SemanticFamily,
-    &DefaultFamily,   &PresentationFamily, &AssociationFamily};
+    &TextFamily,      &DatumFamily,        &ToleranceFamily,   &RoughnessFamily,
+    &DimensionFamily, &NoaFamily,          &CaptureFamily,     &SemanticFamily,
+    &DefaultFamily,   &PresentationFamily, &AssociationFamily, &StandardFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

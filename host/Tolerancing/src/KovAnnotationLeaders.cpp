@@ -95,6 +95,15 @@ HRESULT DraftingLeader::Host_RemoveInterruptions() {
   return S_OK;
 }
 
+HRESULT DraftingLeader::Host_SetPoint(int index, const KovMathPoint2D& point) {
+  return Host_SetPoint(index, point.GetX(), point.GetY());
+}
+
+HRESULT DraftingLeader::Host_SetDimensionMode(int mode) {
+  SetProperty(keys::DimensionMode, static_cast<long long>(mode));
+  return S_OK;
+}
+
 HRESULT DraftingLeader::Host_GetSecondLink(KovBaseUnknown** link) {
   return HandOut(_second.Get(), link, S_FALSE);
 }
@@ -216,6 +225,21 @@ HRESULT DraftingAnnotation::Host_ModifyLeaders(double dx, double dy) {
     leader->SetProperty(keys::AnchorX, leader->Double(keys::AnchorX) + dx);
     leader->SetProperty(keys::AnchorY, leader->Double(keys::AnchorY) + dy);
   }
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_RemoveLeader(int index) {
+  std::vector<DraftingLeader*> leaders = Leaders();
+  if (index < 1 || index > static_cast<int>(leaders.size())) return E_INVALIDARG;
+  RemoveChild(leaders[index - 1]);
+  return S_OK;
+}
+
+// The symbol follows the dimension it is attached to; the dump names it.
+HRESULT DraftingAnnotation::Host_AttachToDimension(KovBaseUnknown* dimension, int) {
+  auto* object = dynamic_cast<ModelObject*>(AsObject(dimension));
+  if (!object) return E_INVALIDARG;
+  SetProperty(keys::AttachedTo, object->Name());
   return S_OK;
 }
 

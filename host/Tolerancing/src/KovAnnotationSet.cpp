@@ -6,6 +6,7 @@
 #include "KovAnnotationKinds.h"
 #include "KovCapture.h"
 #include "KovDescribe.h"
+#include "KovDftStandard.h"
 #include "KovIID.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
@@ -154,6 +155,12 @@ HRESULT AnnotationSet::Host_GetStandardName(wchar_t** name) {
   if (!name) return E_INVALIDARG;
   *name = KovUnicodeString(Text(keys::Standard, "ISO")).ConvertToWCharCopy();
   return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT AnnotationSet::Host_GetStandard(KovIDftStandard** standard) {
+  if (!standard) return E_INVALIDARG;
+  *standard = NewDraftingStandard(Text(keys::Standard, "ISO"));
+  return *standard ? S_OK : E_OUTOFMEMORY;
 }
 
 // ---- its view factory -----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The set services of every annotation set (late type "KovTPSSet"): a data extension of the set,
-// found by QueryInterface, which a test can take away from one set as any other interface.
+// found by QueryInterface, which a test can take away from one set as any other interface. They
+// propose a new datum feature's label and what a new flag note of the set reads at first.
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@ class AnnotationSetServices : public Host<KovITPSSetServices> {
   KOV_DECLARE_CLASS(AnnotationSetServices)
  public:
   HRESULT Host_GetDefaultDatumLabel(KovUnicodeString& label) override;
+  HRESULT Host_GetDefaultFlagNoteText(KovITPSFlagNote*, KovUnicodeString& text) override;
 };
 
 KOV_IMPLEMENT_CLASS_EX(AnnotationSetServices, KovBaseUnknown, KovMetaClass::DataExtensionKind,
@@ -48,6 +50,15 @@ HRESULT AnnotationSetServices::Host_GetDefaultDatumLabel(KovUnicodeString& label
   std::set<std::string> taken;
   CollectSetDatumLabels(*set, taken);
   label = KovUnicodeString(FirstFreeDatumLabel(taken).c_str());
+  return S_OK;
+}
+
+HRESULT AnnotationSetServices::Host_GetDefaultFlagNoteText(KovITPSFlagNote*,
+                                                           KovUnicodeString& text) {
+  auto* set = dynamic_cast<ModelObject*>(ExtendedObject());
+  const std::string* given = set ? set->Find<std::string>(keys::DefaultFlagNoteText) : nullptr;
+  if (!given) return E_FAIL;
+  text = KovUnicodeString(*given);
   return S_OK;
 }
 

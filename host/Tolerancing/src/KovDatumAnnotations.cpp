@@ -5,9 +5,9 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
+#include "KovDftStandard.h"
 #include "KovIDftDatumTarget.h"
 #include "KovIDftElementWithStandard.h"
-#include "KovIDftStandard.h"
 #include "KovIDrwProperties.h"
 #include "KovITPSComponent.h"
 #include "KovModelKeys.h"
@@ -54,21 +54,6 @@ class DatumTargetFacet : public Host<KovIDftDatumTarget> {
 };
 KOV_IMPLEMENT_FACET(DatumTargetFacet)
 
-// A drafting standard as the element hands it out: a new object of that name for each caller.
-class DraftingStandard : public Host<KovIDftStandard> {
-  KOV_DECLARE_CLASS(DraftingStandard)
- public:
-  explicit DraftingStandard(std::string name) : _name(std::move(name)) {}
-  HRESULT Host_GetName(KovUnicodeString& name) override {
-    name = KovUnicodeString(_name.c_str());
-    return S_OK;
-  }
-
- private:
-  std::string _name;
-};
-KOV_IMPLEMENT_CLASS(DraftingStandard, KovBaseUnknown)
-
 class DatumTargetStandardFacet : public Host<KovIDftElementWithStandard> {
   KOV_DECLARE_CLASS(DatumTargetStandardFacet)
  public:
@@ -83,7 +68,7 @@ class DatumTargetStandardFacet : public Host<KovIDftElementWithStandard> {
         break;
       }
     }
-    *standard = new DraftingStandard(name);
+    *standard = NewDraftingStandard(name);
     return *standard ? S_OK : E_OUTOFMEMORY;
   }
 };

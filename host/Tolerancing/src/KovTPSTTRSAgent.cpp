@@ -41,6 +41,21 @@ HRESULT KovTPSTTRSAgent::Host_AddElementTypeList(const KovListValKovString& type
   return S_OK;
 }
 
+KovBaseUnknown* KovTPSTTRSAgent::Host_GetElementFromPath(KovPathElement* path, int,
+                                                         KovBaseUnknown* father) {
+  if (!path || path->GetSize() == 0) return nullptr;
+  auto seen = [this](KovBaseUnknown* element) {
+    if (!element) return false;
+    for (const std::string& type : GetElementTypes())
+      if (kovhost::ElementIsOfType(element, type.c_str())) return true;
+    return false;
+  };
+  KovBaseUnknown* element = seen(path->GetLeaf()) ? path->GetLeaf() : nullptr;
+  if (!element && seen(father)) element = father;
+  if (element) element->AddRef();
+  return element;
+}
+
 KovPathElement_var KovTPSTTRSAgent::WithTTRS(KovPathElement* path, bool first) {
   if (!path || path->GetSize() == 0) return KovPathElement_var(path);
   auto* leaf = dynamic_cast<kovhost::ModelObject*>(path->GetLeaf());
@@ -65,4 +80,8 @@ void KovTPSTTRSAgent::SetCandidates(const std::vector<KovPathElement_var>& paths
   std::vector<KovPathElement_var> extended;
   for (auto& p : paths) extended.push_back(WithTTRS(p, extended.empty()));
   KovPathElementAgent::SetCandidates(extended);
+}
+
+KovPathElement* KovTPSTTRSAgent::Host_GetOriginalPath() {
+  return _oldPath.Get();
 }

@@ -1,9 +1,18 @@
 // The TTRS and RGE factories: new surfaces and elements go to the product's annotation set, and
 // what they change is recorded, so that an application of the connection graph is undone as one.
+// The tolerancing product's TTRS factory (Pyx component 76) makes its surface over a selection
+// through them, in the part the geometry belongs to; its factory services sit beside it.
 #include "KovTTRSFactories.h"
 
 #include "KovAnnotationSet.h"
+#include "KovAxisSystem.h"
 #include "KovDescribe.h"
+#include "KovGeometry.h"
+#include "KovIPyxFactoryTTRS.h"
+#include "KovITTRSFactoryServices.h"
+#include "KovInstantiateComponent.h"
+#include "KovPathElement.h"
+#include "KovSO.h"
 #include "KovTPSServices.h"
 #include "KovTTRS.h"
 
@@ -98,6 +107,82 @@ class RGEFactory : public FactoryBase, public Host<KovIRGEFactory> {
 KOV_IMPLEMENT_CLASS(TTRSFactory, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(RGEFactory, KovBaseUnknown)
 
+// The element a selection entry stands for: a path's leaf, or the object itself.
+ModelObject* ElementOf(KovBaseUnknown* entry) {
+  if (auto* path = dynamic_cast<KovPathElement*>(entry))
+    return path->GetSize() > 0 ? dynamic_cast<ModelObject*>(path->GetLeaf()) : nullptr;
+  return dynamic_cast<ModelObject*>(entry);
+}
+
+// Faces, edges and sketch lines, axes, threads, axis systems and what an axis system holds.
+bool CarriesTTRS(ModelObject* element) {
+  if (!element) return false;
+  if (dynamic_cast<Face*>(element) || dynamic_cast<LineSegment*>(element) ||
+      dynamic_cast<Axis*>(element) || dynamic_cast<Thread*>(element) ||
+      dynamic_cast<AxisSystem*>(element))
+    return true;
+  return dynamic_cast<AxisSystem*>(element->Owner()) != nullptr;
+}
+
+// One TTRS over the selection's geometry, named after it ("TTRS:Face.Top+Face.Front"), with an
+// RGE per element: made by the TTRS and RGE factories bound to no product, so that the surface is
+// the caller's alone, as this factory promises, and a large selection is not slowed by the search
+// for free names in a set.
+class SelectionTTRSFactory : public virtual KovBaseUnknown, public Host<KovIPyxFactoryTTRS> {
+ public:
+  HRESULT Host_CreateTTRS(KovSO* selection, KovITTRS** ttrs, int, void*, int, unsigned char, int,
+                          int) override {
+    if (!selection || !ttrs) return E_INVALIDARG;
+    std::vector<ModelObject*> geometry;
+    std::string name = "TTRS:";
+    for (int i = 0; i < selection->GetSize(); ++i) {
+      ModelObject* element = ElementOf((*selection)[i]);
+      if (!CarriesTTRS(element)) return E_FAIL;
+      name += (geometry.empty() ? "" : "+") + element->Name();
+      geometry.push_back(element);
+    }
+    if (geometry.empty()) return E_FAIL;
+    int type = 6;
+    if (geometry.size() == 1) {
+      if (auto* face = dynamic_cast<Face*>(geometry[0]); face && face->IsPlanar()) type = 2;
+      if (dynamic_cast<LineSegment*>(geometry[0]) || dynamic_cast<Axis*>(geometry[0])) type = 1;
+    }
+    KovVar<KovITTRSFactory> ttrsFactory;
+    KovVar<KovIRGEFactory> rgeFactory;
+    {
+      KovITTRSFactory* t = nullptr;
+      KovIRGEFactory* r = nullptr;
+      if (!MakeTTRSFactories(nullptr, &t, &r)) return E_OUTOFMEMORY;
+      ttrsFactory.Attach(t);
+      rgeFactory.Attach(r);
+    }
+    KovListValKovBaseUnknown_var components;
+    for (ModelObject* element : geometry) {
+      KovIRGE* rge = nullptr;
+      if (FAILED(rgeFactory->CreateRGE(element, &rge)) || !rge) return E_FAIL;
+      components.Append(KovBaseUnknown_var(rge));
+      rge->Release();
+    }
+    KovITTRS* made = nullptr;
+    if (FAILED(ttrsFactory->CreateTTRS(KovUnicodeString(name), type, &made)) || !made)
+      return E_OUTOFMEMORY;
+    if (FAILED(ttrsFactory->SetComponents(made, components))) {
+      made->Release();
+      return E_FAIL;
+    }
+    *ttrs = made;
+    return S_OK;
+  }
+};
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_TTRSFactory, SelectionTTRSFactory)
+
+class TTRSFactoryServices : public virtual KovBaseUnknown, public Host<KovITTRSFactoryServices> {
+ public:
+  static constexpr const char* kName = "KovTTRSFactoryServices";
+  HRESULT Host_SetFactoryArgument(void*) override { return S_OK; }
+};
+KOV_NAMED_COMPONENT(TTRSFactoryServices::kName, TTRSFactoryServices)
+
 }  // namespace
 
 bool MakeTTRSFactories(ModelObject* product, KovITTRSFactory** ttrsFactory,
@@ -118,3 +203,10 @@ bool MakeTTRSFactories(ModelObject* product, KovITTRSFactory** ttrsFactory,
 }
 
 }  // namespace kovhost
+
+HRESULT CreateKovITTRSFactoryServices(KovITTRSFactoryServices** services) {
+  if (!services) return E_INVALIDARG;
+  *services = nullptr;
+  return KovInstantiateComponent(kovhost::TTRSFactoryServices::kName, IID_KovITTRSFactoryServices,
+                                 reinterpret_cast<void**>(services));
+}

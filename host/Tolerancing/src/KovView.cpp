@@ -364,14 +364,34 @@ HRESULT View::Host_CreateDatumTarget(const KovMathPoint2D& anchor, const KovMath
                                      KovBaseUnknown** object) {
   return NewDraftingWithLeader("datum-target", anchor, position, object);
 }
-HRESULT View::Host_CreateRoughness(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("roughness", object, x, y);
+HRESULT View::Host_CreateRoughness(const KovMathPoint2D& point, KovBaseUnknown** object) {
+  return NewDrafting("roughness", object, point.GetX(), point.GetY());
 }
-HRESULT View::Host_CreateGDT(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("gdt", object, x, y);
+HRESULT View::Host_CreateGDT(int mode, const KovMathPoint2D& anchor, const KovMathPoint2D& position,
+                             KovBaseUnknown** first, KovBaseUnknown** object) {
+  if (first) *first = nullptr;
+  if (mode != -1 && mode != -2) return E_INVALIDARG;
+  HRESULT hr = NewDrafting("gdt", object, position.GetX(), position.GetY());
+  if (FAILED(hr) || mode != -1) return hr;
+  auto* drafting = dynamic_cast<DraftingAnnotation*>(*object);
+  DraftingLeader* leader = drafting ? drafting->AddLeader(anchor.GetX(), anchor.GetY()) : nullptr;
+  if (leader && first) {
+    *first = static_cast<ModelObject*>(leader);
+    leader->AddRef();
+  }
+  return hr;
 }
-HRESULT View::Host_CreateWeld(KovBaseUnknown** object, double x, double y) {
-  return NewDrafting("weld", object, x, y);
+HRESULT View::Host_CreateWeld(const KovMathPoint2D& position, KovBaseUnknown** object,
+                              KovBaseUnknown* linkable, int variant) {
+  HRESULT hr = NewDrafting("weld", object, position.GetX(), position.GetY());
+  auto* drafting = SUCCEEDED(hr) ? dynamic_cast<DraftingAnnotation*>(*object) : nullptr;
+  if (!drafting) return hr;
+  // Its one leader starts where the symbol is; the element it is on is its place.
+  drafting->AddLeader(position.GetX(), position.GetY());
+  if (auto* element = dynamic_cast<ModelObject*>(linkable))
+    drafting->SetProperty(keys::WeldedOn, element->Name());
+  if (variant != 0) drafting->SetProperty(keys::WeldVariant, static_cast<long long>(variant));
+  return hr;
 }
 
 }  // namespace kovhost

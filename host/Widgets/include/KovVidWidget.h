@@ -69,6 +69,11 @@ class KOVHOST_API KovVidCtl : public KovVidWidget,
   const KovString& GetStyleSheet() const { return _styleSheet; }
   const KovString& GetStyle() const { return _style; }
   virtual void TemplateDataUpdated();
+  // For the host: the event a window's OK (or Cancel) button raises on this panel, or null.
+  virtual KovSYPEvent* HostButtonEvent(bool ok) {
+    (void)ok;
+    return nullptr;
+  }
 
   // ---- for the toolkit --------------------------------------------------------------------
   HRESULT Host_DispatchModifyProperty(const char* property) override;

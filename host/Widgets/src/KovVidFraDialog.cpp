@@ -1,23 +1,16 @@
 // Frame windows of the declarative toolkit: the content laid out from its control's style, the
-// standard buttons raising the accept and reject events, the close box notifying the father.
+// standard buttons raising the accept and reject events; the rest is the window's.
 #include "KovVidFraDialog.h"
 
-#include "KovApplicationFrame.h"
 #include "KovHostInterface.h"
 #include "KovSypStyleSheets.h"
 #include "KovVidWidget.h"
 
-KOV_IMPLEMENT_CLASS(KovVidFraDialog, KovDlgDialog)
+KOV_IMPLEMENT_CLASS(KovVidFraDialog, KovVidFraWindow)
 KOV_HOST_METHODS_DEFINE(KovVidFraDialog)
 KOV_HOST_STATICS_DEFINE(KovVidFraDialog)
 
 namespace {
-KovDialog* MainWindow() {
-  kovhost::CallScope hostItself;
-  KovApplicationFrame* frame = KovApplicationFrame::GetFrame();
-  return frame ? frame->GetMainWindow() : nullptr;
-}
-
 KovSYPEvent* ButtonEvent(const char* name) {
   kovhost::CallScope hostItself;
   KovSYPEventFactory* factory = KovVidWidget::GetEventFactory();
@@ -34,19 +27,13 @@ std::string ButtonWord(int button) {
 }  // namespace
 
 KovVidFraDialog::KovVidFraDialog(KovCommand* father, const KovString& name)
-    : KovDlgDialog(MainWindow(), name, 0, "KovVidFraDialog") {
-  kovhost::CallScope hostItself;
-  if (father) SetFather(father);
-}
+    : KovVidFraWindow(father, name, "KovVidFraDialog") {}
 
 KovVidFraDialog::~KovVidFraDialog() = default;
 
-KovVidCtl* KovVidFraDialog::GetApplicativeWidget() const {
-  return dynamic_cast<KovVidCtl*>(_widget.Get());
-}
-
 void KovVidFraDialog::Host_SetApplicativeWidget(KovVidCtl* widget) {
-  _widget = widget;
+  if (widget) widget->AddRef();
+  HostSetApplicativeWidget(widget);
   if (widget) kovhost::ApplySypStyle(widget, this);
 }
 
@@ -67,7 +54,7 @@ void KovVidFraDialog::Host_SetOKEnabled(int enabled) {
 }
 
 void KovVidFraDialog::Host_AddHandler(KovSYPEvent* event, KovSYPEventHandler* handler) {
-  if (event && handler) _handlers.emplace_back(event, KovVar<KovSYPEventHandler>(handler));
+  KovVidFraWindow::Host_AddHandler(event, handler);
 }
 
 KovSYPEvent* KovVidFraDialog::Host_GetAcceptButtonEvent() {
@@ -80,24 +67,11 @@ KovSYPEvent* KovVidFraDialog::Host_GetRejectButtonEvent() {
   return event;
 }
 
-bool KovVidFraDialog::Raise(KovSYPEvent* event) {
-  if (!event) return false;
-  KovVar<KovVidFraDialog> keep(this);
-  KovVar<KovSYPEventArgs> args;
-  args.Attach(new KovSYPEventArgs(event));
-  if (!args) return false;
-  args->SetOrigin(this);
-  std::vector<KovVar<KovSYPEventHandler>> handlers;
-  for (auto& [e, handler] : _handlers)
-    if (e == event) handlers.push_back(handler);
-  for (auto& handler : handlers) handler->HostHandle(this, args.Get());
-  return true;
-}
-
 std::string KovVidFraDialog::HostState() {
   std::string state = " buttons";
   if (_buttons & KovVidFraButtonOK) state += std::string(" ok ") + (_okEnabled ? "on" : "off");
   if (_buttons & KovVidFraButtonCancel) state += " cancel";
+  if (!_buttons && HostPanelHasButtons()) state += " of-panel ok cancel";
   state += " default " + ButtonWord(_default) + " escape " + ButtonWord(_escape);
   state += std::string(" close-box ") + (_closeButton ? "on" : "off");
   return state + KovDialog::HostState();
@@ -105,7 +79,9 @@ std::string KovVidFraDialog::HostState() {
 
 std::string KovVidFraDialog::HostPerform(const std::string& action,
                                          const std::vector<std::string>& args) {
-  if (action != "ok" && action != "cancel") return KovDlgDialog::HostPerform(action, args);
+  // Without standard buttons OK and Cancel are its panel's.
+  if ((action != "ok" && action != "cancel") || !_buttons)
+    return KovVidFraWindow::HostPerform(action, args);
   if (!args.empty()) return action + ": no arguments expected";
   if (!IsShown()) return "";
   if (action == "ok") {

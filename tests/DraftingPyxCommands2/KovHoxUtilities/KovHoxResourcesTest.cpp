@@ -16,9 +16,12 @@
 #include "KovTPSCmdCreationBaseForPropagationSel.h"
 #include "KovTPSCmdDatumCreation.h"
 #include "KovTPSCmdInvertNormal.h"
+#include "KovTPSCmdNonSemanticGDTCreation.h"
+#include "KovTPSCmdRoughnessCreation.h"
 #include "KovTPSCmdSelectByView.h"
 #include "KovTPSCmdTargetCreation.h"
 #include "KovTPSCmdTextCreation.h"
+#include "KovTPSCmdWeldCreation.h"
 
 namespace {
 
@@ -87,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return new KovTPSCmdTextCreation(static_cast<const KovString*>(nullptr)); },
                   {"KovTPSCmdTextCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
                    "host 1"}},
+        ChainCase{
+            "RoughnessCreation",
+            [] { return new KovTPSCmdRoughnessCreation(static_cast<const KovString*>(nullptr)); },
+            {"KovTPSCmdRoughnessCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
+             "host 1"}},
+        ChainCase{"NonSemanticGDTCreation",
+                  [] { return new KovTPSCmdNonSemanticGDTCreation(); },
+                  {"KovTPSCmdNonSemanticGDTCreation", "KovTPSCmdCreationBaseForPropagationSel",
+                   "host 0", "host 1"}},
+        ChainCase{"WeldCreation",
+                  [] { return new KovTPSCmdWeldCreation(); },
+                  {"KovTPSCmdWeldCreation", "KovTPSCmdCreationBase", "host 0", "host 1"}},
         ChainCase{"DatumCreation",
                   [] { return new KovTPSCmdDatumCreation(static_cast<const KovString*>(nullptr)); },
                   {"KovTPSCmdDatumCreation", "KovTPSCmdCreationBaseForPropagationSel", "host 0",
@@ -158,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         OtherFileCase{"SelectViewAnnot", [] { return new KovTPSCmdSelectViewAnnot(); }, 1},
         OtherFileCase{"AnnotSetSelection",
                       [] { return new KovHoxAnnotSetSelectionCmd(KovBaseUnknown_var()); }, 1},
-        OtherFileCase{"CreateView", [] { return new KovTPSCmdCreateView(nullptr); }, 2}),
+        OtherFileCase{"CreateView", [] { return new KovTPSCmdCreateView(nullptr); }, 2},
+        OtherFileCase{"NonSemanticGDTCreation",
+                      [] { return new KovTPSCmdNonSemanticGDTCreation(); }, 2},
+        OtherFileCase{"WeldCreation", [] { return new KovTPSCmdWeldCreation(); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,8 +49,8 @@ class KindCreation : public KovTPSCmdCreationBase {
     // These kinds come with their leader; the cases here give one through the leader builder.
     if (auto* made = dynamic_cast<kovhost::DraftingAnnotation*>(object))
       for (kovhost::DraftingLeader* leader : made->Leaders()) made->RemoveChild(leader);
-    if (kind == "gdt") factory->CreateGDT(&object, x, y);
-    if (kind == "roughness") factory->CreateRoughness(&object, x, y);
+    if (kind == "gdt") factory->CreateGDT(-2, position, position, nullptr, &object);
+    if (kind == "roughness") factory->CreateRoughness(position, &object);
     KovIDftAnnotation* drafting = nullptr;
     if (object) {
       object->QueryInterface(IID_KovIDftAnnotation, reinterpret_cast<void**>(&drafting));

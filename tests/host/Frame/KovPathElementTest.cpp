@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "KovBuildPathByOwner.h"
+#include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovIBuildPath.h"
+#include "KovIDftGDT.h"
+#include "KovIDrwProperties.h"
+#include "KovModel.h"
 #include "KovModelObject.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
@@ -168,6 +172,26 @@ TEST_F(PathTest, AnElementIsOfAnInterfacesTypeOnlyWhileItAnswersIt) {
   EXPECT_EQ(KovBaseUnknown_var(path->FindElement<KovITestMarker>()).Get(), set.Get());
   Host().GetScript().RestoreInterface(text.Get(), IID_KovITestMarker);
   EXPECT_TRUE(kovhost::AnswersInterface(text.Get(), IID_KovITestMarker));
+}
+
+}  // namespace
+
+namespace {
+
+class KindTypeTest : public kovtest::HostTest {};
+
+// What an annotation answers by its kind is its type as well: a tolerance is a drafting-base
+// tolerance to an agent, a datum is not, and a tolerance whose interface a script took away is
+// not either.
+TEST_F(KindTypeTest, AnAnnotationIsOfTheTypesItsKindAnswers) {
+  ASSERT_TRUE(kovhost::LoadFixture("annotated"));
+  auto* datum =
+      kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1/Datum.1").Leaf();
+  ASSERT_NE(datum, nullptr);
+  EXPECT_TRUE(kovhost::ElementIsOfType(datum, "KovIDftDatumFeature"));
+  EXPECT_FALSE(kovhost::ElementIsOfType(datum, "KovIDrwGDT"));
+  Host().GetScript().RemoveInterface(datum, IID_KovIDftDatumFeature);
+  EXPECT_FALSE(kovhost::ElementIsOfType(datum, "KovIDftDatumFeature"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "KovIDftComplexText.h"
 #include "KovIDftDatumTarget.h"
 #include "KovIDftGDT.h"
+#include "KovIDftWelding.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwGDT.h"
 #include "KovIDrwProperties.h"
@@ -410,11 +411,17 @@ TEST_F(AnnotationModelTest, ANew2DRepresentationAnswersTheInterfacesOfItsKind) {
          return factory->CreateDatumFeature(KovMathPoint2D(), KovMathPoint2D(), o);
        },
        {&IID_KovIDftDatumFeature}},
-      {"Roughness 2D.2", [&](KovBaseUnknown** o) { return factory->CreateRoughness(o, 0, 0); }, {}},
+      {"Roughness 2D.2",
+       [&](KovBaseUnknown** o) { return factory->CreateRoughness(KovMathPoint2D(), o); },
+       {&IID_KovIDftRough}},
       {"GDT 2D.2",
-       [&](KovBaseUnknown** o) { return factory->CreateGDT(o, 0, 0); },
+       [&](KovBaseUnknown** o) {
+         return factory->CreateGDT(-2, KovMathPoint2D(), KovMathPoint2D(), nullptr, o);
+       },
        {&IID_KovIDrwGDT, &IID_KovIDftGDT}},
-      {"Weld 2D.2", [&](KovBaseUnknown** o) { return factory->CreateWeld(o, 0, 0); }, {}},
+      {"Weld 2D.2",
+       [&](KovBaseUnknown** o) { return factory->CreateWeld(KovMathPoint2D(), o, nullptr, 0); },
+       {&IID_KovIDftWelding}},
   };
   for (const Case& c : cases) {
     KovVar<KovBaseUnknown> made;

@@ -176,8 +176,11 @@ TEST_F(ToolkitTest, TheButtonsRaiseTheirEventsAndTheCloseBoxNotifies) {
   KovSYPEventHandler* reject = KovCreateClassEventHandler(owner, &Owner::OnButton);
   window->AddHandler(KovVidFraDialog::GetAcceptButtonEvent(), accept);
   window->AddHandler(KovVidFraDialog::GetRejectButtonEvent(), reject);
+  KovSYPEventHandler* closed = KovCreateClassEventHandler(owner, &Owner::OnButton);
+  window->AddHandler(KovVidFraWindow::Closed(), closed);
   accept->Release();
   reject->Release();
+  closed->Release();
   owner->AddAnalyseNotificationCB(window, window->GetCloseNotification()->IsA(), &Owner::OnClose);
   window->SetOKEnabled(0);
   EXPECT_EQ(kovtest::Ui("W ok"), "");
@@ -185,9 +188,50 @@ TEST_F(ToolkitTest, TheButtonsRaiseTheirEventsAndTheCloseBoxNotifies) {
   EXPECT_EQ(kovtest::Ui("W ok"), "");
   EXPECT_EQ(kovtest::Ui("W cancel"), "");
   EXPECT_EQ(kovtest::Ui("W close"), "");
-  EXPECT_EQ(g_raised, std::vector<std::string>({"AcceptButtonEvent", "RejectButtonEvent",
+  EXPECT_EQ(g_raised, std::vector<std::string>({"AcceptButtonEvent", "RejectButtonEvent", "Closed",
                                                 "KovDlgWindCloseNotification"}));
   EXPECT_EQ(KovVidFraDialog::GetAcceptButtonEvent(), KovVidFraDialog::GetAcceptButtonEvent());
+}
+
+// A panel with OK and Cancel buttons of its own, as a drafting panel has.
+class ButtonedPanel : public KovVidCtl {
+ public:
+  static KovSYPEvent* Ok() {
+    static KovSYPEvent ok("PanelOk", KovSYPPropagationDirect, KovSYPEventArgs::MetaObject(),
+                          KovVidCtl::MetaObject());
+    return &ok;
+  }
+  static KovSYPEvent* Cancel() {
+    static KovSYPEvent cancel("PanelCancel", KovSYPPropagationDirect, KovSYPEventArgs::MetaObject(),
+                              KovVidCtl::MetaObject());
+    return &cancel;
+  }
+  KovSYPEvent* HostButtonEvent(bool ok) override { return ok ? Ok() : Cancel(); }
+};
+
+// Without standard buttons a window's OK and Cancel are its panel's own, which `dump ui` says;
+// the window's accept and reject events stay silent.
+TEST_F(ToolkitTest, WithoutStandardButtonsOkAndCancelAreThePanels) {
+  auto* own = new ButtonedPanel();
+  auto* bare = new KovVidFraDialog(owner, "V");
+  bare->SetApplicativeWidget(own);
+  bare->SetVisibility(KovDlgShow);
+  for (KovSYPEvent* event :
+       {ButtonedPanel::Ok(), ButtonedPanel::Cancel(), KovVidFraDialog::GetAcceptButtonEvent(),
+        KovVidFraDialog::GetRejectButtonEvent()}) {
+    KovSYPEventHandler* handler = KovCreateClassEventHandler(owner, &Owner::OnButton);
+    if (event == ButtonedPanel::Ok() || event == ButtonedPanel::Cancel())
+      own->AddHandler(event, handler);
+    else
+      bare->AddHandler(event, handler);
+    handler->Release();
+  }
+  EXPECT_NE(bare->HostState().find(" of-panel ok cancel"), std::string::npos) << bare->HostState();
+  EXPECT_EQ(kovtest::Ui("V ok"), "");
+  EXPECT_EQ(kovtest::Ui("V cancel"), "");
+  EXPECT_EQ(g_raised, std::vector<std::string>({"PanelOk", "PanelCancel"}));
+  own->Release();
+  bare->RequestDelayedDestruction();
 }
 
 TEST_F(ToolkitTest, TheCleanerLetsGoWhenControlReturnsToTheLoop) {
