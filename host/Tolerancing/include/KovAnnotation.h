@@ -95,6 +95,12 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   void LinkEnd(LinkInfo* link) { _end = link; }
   void LinkSecondEnd(LinkInfo* link) { _second = link; }
   LinkInfo* EndLink() const { return _end.Get(); }
+  // The links the position link services make to a reference: kind 2 (or 0) ties the end (its
+  // extremity information, "link-kind" "extremity"), kind 1 is its second link ("second-link"); the
+  // end then sits at the point given. Each is a recorded change, as are the untying of either.
+  HRESULT LinkToReference(KovBaseUnknown* reference, int kind, const KovMathPoint2D* at);
+  void UntieEnd();
+  void UntieSecondLink();
 
  protected:
   // A change of a leader is a change of its annotation.

@@ -170,6 +170,56 @@ HRESULT DraftingLeader::Host_CreateAssociativePosition(const KovMathPoint2D& pos
   return TieEnd(made, reference, "position", mode, link);
 }
 
+HRESULT DraftingLeader::LinkToReference(KovBaseUnknown* reference, int kind,
+                                        const KovMathPoint2D* at) {
+  if (!reference || kind < 0 || kind > 2) return E_INVALIDARG;
+  KovVar<LinkInfo> made;
+  made.Attach(new LinkInfo());
+  if (!made) return E_OUTOFMEMORY;
+  made->PointAt(reference);
+  if (at) made->Host_SetPoint(*at, 1);
+  KovVar<DraftingLeader> self(this);
+  if (kind != 1) {
+    KovVar<LinkInfo> before = _end;
+    _end = made;
+    RecordChange({"tie leader end", [self, before] { self->_end = before; },
+                  [self, made] { self->_end = made; }});
+    SetProperty(keys::LinkedTo, DescribeObject(reference));
+    SetProperty(keys::LinkKind, std::string("extremity"));
+  } else {
+    KovVar<LinkInfo> before = _second;
+    _second = made;
+    RecordChange({"second leader link", [self, before] { self->_second = before; },
+                  [self, made] { self->_second = made; }});
+    SetProperty(keys::SecondLink, DescribeObject(reference));
+  }
+  if (at) Host_SetPoint(0, at->GetX(), at->GetY());
+  return S_OK;
+}
+
+void DraftingLeader::UntieEnd() {
+  if (_end) {
+    KovVar<DraftingLeader> self(this);
+    KovVar<LinkInfo> before = _end;
+    _end = nullptr;
+    RecordChange({"untie leader end", [self, before] { self->_end = before; },
+                  [self] { self->_end = nullptr; }});
+  }
+  for (const char* key : {keys::LinkedTo, keys::LinkKind, keys::LinkMode})
+    if (Has(key)) RemoveProperty(key);
+}
+
+void DraftingLeader::UntieSecondLink() {
+  if (_second) {
+    KovVar<DraftingLeader> self(this);
+    KovVar<LinkInfo> before = _second;
+    _second = nullptr;
+    RecordChange({"untie second leader link", [self, before] { self->_second = before; },
+                  [self] { self->_second = nullptr; }});
+  }
+  if (Has(keys::SecondLink)) RemoveProperty(keys::SecondLink);
+}
+
 // ---- the leaders of a 2D annotation ------------------------------------------------------------
 
 std::vector<DraftingLeader*> DraftingAnnotation::Leaders() const {

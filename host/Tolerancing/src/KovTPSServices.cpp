@@ -199,6 +199,19 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     *visu = new DimensionVisualisation();
     return *visu ? S_OK : E_OUTOFMEMORY;
   }
+  // Untying a leader's end forgets its extremity information; a reset forgets its second link.
+  HRESULT Host_RemoveLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieEnd();
+    return S_OK;
+  }
+  HRESULT Host_ResetLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieSecondLink();
+    return S_OK;
+  }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
     if (!rep) return E_INVALIDARG;
@@ -226,6 +239,20 @@ class PositionLinkServices : public virtual KovBaseUnknown,
       linked->SetProperty(keys::OrientedOn, to->Name());
     }
     return S_OK;
+  }
+  // A leader's link to a reference (the 3D one, else the 2D one) is kept on the leader, its end
+  // at the point given; without a leader nothing is linked.
+  HRESULT Host_CreateLinkToReference(KovITPS* annotation, KovMathPoint2D* at, int,
+                                     KovIDrwMarkupable* markupable,
+                                     KovITPSMarkupableContext* context, KovBaseUnknown* leader,
+                                     int kind, unsigned char) override {
+    if (!AnnotationOf(annotation)) return E_INVALIDARG;
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return S_OK;
+    KovBaseUnknown* reference =
+        context ? static_cast<KovBaseUnknown*>(context) : static_cast<KovBaseUnknown*>(markupable);
+    if (!reference) return E_INVALIDARG;
+    return drafting->LinkToReference(reference, kind, at);
   }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
     if (!links) return E_INVALIDARG;
