@@ -14,7 +14,10 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
 // GetExtremityInfo answers null (and S_FALSE) for a leader whose end carries no information.
 // GetSecondLink answers the link of the leader's other end (null and S_FALSE without one).
 // AddInterruption cuts a gap between two points of its plane (kept in the order given);
-// RemoveInterruptions closes them all.
+// RemoveInterruptions closes them all. GetPointCount counts its points, the end and the point
+// where it leaves the annotation included; AddPoint puts a point after the one at the index
+// (drafting count: 1 is the end) and answers the new point's index; RemovePoint takes a point
+// between the two ends away (the end itself gives way to the point next to it).
 #define KovIDrwLeader_OPS(X)                                                  \
   X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))                   \
   X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**))                \
@@ -24,7 +27,10 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
   X(HRESULT, GetAnchorLocation, (int&))                                       \
   X(HRESULT, SetAnchorLocation, (int))                                        \
   X(HRESULT, AddInterruption, (const KovMathPoint2D&, const KovMathPoint2D&)) \
-  X(HRESULT, RemoveInterruptions, ())
+  X(HRESULT, RemoveInterruptions, ())                                         \
+  X(HRESULT, GetPointCount, (int&))                                           \
+  X(HRESULT, AddPoint, (int&, double&, double&))                              \
+  X(HRESULT, RemovePoint, (int))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so

@@ -83,6 +83,9 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_SetAnchorLocation(int location) override;
   HRESULT Host_AddInterruption(const KovMathPoint2D& first, const KovMathPoint2D& second) override;
   HRESULT Host_RemoveInterruptions() override;
+  HRESULT Host_GetPointCount(int& count) override;
+  HRESULT Host_AddPoint(int& index, double& x, double& y) override;
+  HRESULT Host_RemovePoint(int index) override;
   HRESULT Host_SetSymbol(int symbol) override;
   HRESULT Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
                                             KovBaseUnknown* reference, const IID& type,
@@ -101,6 +104,7 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT LinkToReference(KovBaseUnknown* reference, int kind, const KovMathPoint2D* at);
   void UntieEnd();
   void UntieSecondLink();
+  void SetInnerPoints(const std::vector<KovMathPoint2D>& points);
 
  protected:
   // A change of a leader is a change of its annotation.
@@ -151,6 +155,7 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
 
   HRESULT Host_GetPosition(double& x, double& y) override;
   HRESULT Host_GetAnchorPoint(int, KovMathPoint2D& anchor) override;
+  HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
   HRESULT Host_SetPosition(double x, double y) override;
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;

@@ -2,6 +2,8 @@
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "KovAnnotation.h"
 #include "KovDescribe.h"
@@ -95,6 +97,70 @@ HRESULT DraftingLeader::Host_RemoveInterruptions() {
   return S_OK;
 }
 
+// The points between the two ends are kept as one text, "(x, y); (x, y)", from the end on.
+namespace {
+std::vector<KovMathPoint2D> ParsePoints(const std::string& text) {
+  std::vector<KovMathPoint2D> points;
+  std::size_t at = 0;
+  while ((at = text.find('(', at)) != std::string::npos) {
+    double x = 0.0, y = 0.0;
+    if (std::sscanf(text.c_str() + at, "(%lf, %lf)", &x, &y) == 2) points.emplace_back(x, y);
+    ++at;
+  }
+  return points;
+}
+}  // namespace
+
+void DraftingLeader::SetInnerPoints(const std::vector<KovMathPoint2D>& points) {
+  std::string text;
+  for (const KovMathPoint2D& p : points) {
+    if (!text.empty()) text += "; ";
+    text += "(" + Num(p.GetX()) + ", " + Num(p.GetY()) + ")";
+  }
+  if (text.empty()) {
+    if (Has(keys::LeaderPoints)) RemoveProperty(keys::LeaderPoints);
+  } else {
+    SetProperty(keys::LeaderPoints, text);
+  }
+}
+
+HRESULT DraftingLeader::Host_GetPointCount(int& count) {
+  count = 2 + static_cast<int>(ParsePoints(Text(keys::LeaderPoints)).size());
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_AddPoint(int& index, double& x, double& y) {
+  std::vector<KovMathPoint2D> points = ParsePoints(Text(keys::LeaderPoints));
+  // Point `index` (1: the end) is followed by the new one.
+  if (index < 1 || index > static_cast<int>(points.size()) + 1) return E_INVALIDARG;
+  points.insert(points.begin() + (index - 1), KovMathPoint2D(x, y));
+  SetInnerPoints(points);
+  ++index;
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_RemovePoint(int index) {
+  std::vector<KovMathPoint2D> points = ParsePoints(Text(keys::LeaderPoints));
+  if (points.empty() || index < 1 || index > static_cast<int>(points.size()) + 1)
+    return E_INVALIDARG;
+  if (index == 1) {
+    // The end gives way to the point next to it.
+    Host_SetPoint(0, points.front().GetX(), points.front().GetY());
+    points.erase(points.begin());
+  } else {
+    points.erase(points.begin() + (index - 2));
+  }
+  SetInnerPoints(points);
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
+  auto* own = dynamic_cast<DraftingLeader*>(AsObject(leader));
+  if (!own || own->Owner() != this) return E_INVALIDARG;
+  RemoveChild(own);
+  return S_OK;
+}
+
 HRESULT DraftingLeader::Host_SetPoint(int index, const KovMathPoint2D& point) {
   return Host_SetPoint(index, point.GetX(), point.GetY());
 }
@@ -172,26 +238,28 @@ HRESULT DraftingLeader::Host_CreateAssociativePosition(const KovMathPoint2D& pos
 
 HRESULT DraftingLeader::LinkToReference(KovBaseUnknown* reference, int kind,
                                         const KovMathPoint2D* at) {
-  if (!reference || kind < 0 || kind > 2) return E_INVALIDARG;
+  if (kind < 0 || kind > 2) return E_INVALIDARG;
   KovVar<LinkInfo> made;
   made.Attach(new LinkInfo());
   if (!made) return E_OUTOFMEMORY;
   made->PointAt(reference);
   if (at) made->Host_SetPoint(*at, 1);
   KovVar<DraftingLeader> self(this);
+  // Without a reference the link holds the end where it is.
+  const std::string to = reference ? DescribeObject(reference) : std::string("its place");
   if (kind != 1) {
     KovVar<LinkInfo> before = _end;
     _end = made;
     RecordChange({"tie leader end", [self, before] { self->_end = before; },
                   [self, made] { self->_end = made; }});
-    SetProperty(keys::LinkedTo, DescribeObject(reference));
+    SetProperty(keys::LinkedTo, to);
     SetProperty(keys::LinkKind, std::string("extremity"));
   } else {
     KovVar<LinkInfo> before = _second;
     _second = made;
     RecordChange({"second leader link", [self, before] { self->_second = before; },
                   [self, made] { self->_second = made; }});
-    SetProperty(keys::SecondLink, DescribeObject(reference));
+    SetProperty(keys::SecondLink, to);
   }
   if (at) Host_SetPoint(0, at->GetX(), at->GetY());
   return S_OK;

@@ -240,8 +240,8 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     }
     return S_OK;
   }
-  // A leader's link to a reference (the 3D one, else the 2D one) is kept on the leader, its end
-  // at the point given; without a leader nothing is linked.
+  // A leader's link to a reference (the 3D one, else the 2D one, else none: the end is held where
+  // it is) is kept on the leader, its end at the point given; without a leader nothing is linked.
   HRESULT Host_CreateLinkToReference(KovITPS* annotation, KovMathPoint2D* at, int,
                                      KovIDrwMarkupable* markupable,
                                      KovITPSMarkupableContext* context, KovBaseUnknown* leader,
@@ -251,7 +251,6 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     if (!drafting) return S_OK;
     KovBaseUnknown* reference =
         context ? static_cast<KovBaseUnknown*>(context) : static_cast<KovBaseUnknown*>(markupable);
-    if (!reference) return E_INVALIDARG;
     return drafting->LinkToReference(reference, kind, at);
   }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {

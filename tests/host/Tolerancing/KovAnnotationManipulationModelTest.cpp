@@ -267,7 +267,8 @@ TEST_F(ManipulationModelTest, LinksToAReferenceAreKeptOnTheLeaderAndUndone) {
     leader->Host_GetAnchorPoint(anchor);
     EXPECT_EQ(anchor, KovMathPoint2D(3.0, 4.0)) << c.kind;
   }
-  EXPECT_EQ(leader->LinkToReference(nullptr, 2, nullptr), E_INVALIDARG);
+  EXPECT_EQ(leader->LinkToReference(nullptr, 2, nullptr), S_OK) << "the end held where it is";
+  EXPECT_EQ(leader->Text("linked-to"), "its place");
   EXPECT_EQ(leader->LinkToReference(static_cast<kovhost::ModelObject*>(other), 3, nullptr),
             E_INVALIDARG);
 }
