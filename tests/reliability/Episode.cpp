@@ -273,6 +273,15 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
   }
+  kovhost::ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                             std::vector<std::string>& offered, bool shift) override {
+    kovhost::ActionResult r = DesignerDriver::Menu(handle, point, item, offered, shift);
+    // A handle, a menu or an item the manipulation does not have is a miss of the designer's,
+    // which stops a scenario but is no host error.
+    for (const char* miss : {"menu: no handle ", "menu: handle ", "menu: no item ", "menu: item "})
+      if (r.error.rfind(miss, 0) == 0) return kovhost::ActionResult::Done();
+    return Watch("menu", r);
+  }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
   // The host's delete cancels the running command before the geometry goes: what the command
   // left is what its cancel left, read before the deletion changes the model.
