@@ -333,18 +333,17 @@ class RandomDesigner {
       if (*item) line += std::string(" ") + item;
       return line;
     }
-    // A drag of one of the manipulated annotation's handles, or of one it does not have.
+    // A drag of one of the manipulated annotation's handles (its box agent's, a selected
+    // dimension's), or of one it does not have.
     if (r < 98) {
-      static const char* handles[] = {"RepTranslator",
-                                      KovExtAnnotManipAgent::k2DBoxName,
-                                      KovExtAnnotManipAgent::kScaleName,
-                                      KovExtAnnotManipAgent::kDatumName,
-                                      KovExtAnnotManipAgent::kDblArwName,
-                                      KovExtAnnotManipAgent::kTailName,
-                                      KovExtAnnotManipAgent::kAnchorName,
-                                      KovExtAnnotManipAgent::kLeaderName,
-                                      "NoSuchHandle"};
-      return std::string("drag ") + handles[Below(9)] + " from " + Number(-40, 140) + " " +
+      static const char* handles[] = {
+          "RepTranslator", KovExtAnnotManipAgent::k2DBoxName, KovExtAnnotManipAgent::kScaleName,
+          KovExtAnnotManipAgent::kDatumName, KovExtAnnotManipAgent::kDblArwName,
+          KovExtAnnotManipAgent::kTailName, KovExtAnnotManipAgent::kAnchorName,
+          KovExtAnnotManipAgent::kLeaderName, "NoSuchHandle",
+          // a dimension selected alone
+          "DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1", "MoveOverRun2", "Move"};
+      return std::string("drag ") + handles[Below(14)] + " from " + Number(-40, 140) + " " +
              Number(-40, 100) + " to " + Number(-40, 140) + " " + Number(-40, 100) +
              (Chance(30) ? " shift" : "") + (Chance(15) ? " ctrl" : "");
     }

@@ -132,6 +132,11 @@ inline constexpr char Multiple[] = "multiple";           // a TTRS made of sever
 inline constexpr char DatumReferences[] = "datum-references";
 inline constexpr char MaterialCondition[] = "material-condition";
 inline constexpr char DimType[] = "dim-type";  // a dimension's type
+// An oriented dimension's kind (1 a distance between two elements); a dimension with one answers
+// KovITPSOrientedDimension. Its attributes are "DimensionType" and "LinearDimSubType".
+inline constexpr char OrientedKind[] = "oriented-kind";
+inline constexpr char DimensionTypeAttribute[] = "DimensionType";
+inline constexpr char LinearDimSubType[] = "LinearDimSubType";
 // A set's first text of its new flag notes; a pattern text's TTRS and how many annotations it
 // came with.
 inline constexpr char DefaultFlagNoteText[] = "default-flag-note-text";

@@ -14,10 +14,12 @@ enum KovDbcSettingsLocation : int {
   KovDbcSettingsLocation_3DAnnotation = 2,
 };
 
-#define KovDbcSettingsToolbox_STATICS(X, C)                           \
-  X(C, HRESULT, ReadHandleZoom, (KovDbcSettingsLocation, int&))       \
-  X(C, HRESULT, ReadHandleRefSize, (KovDbcSettingsLocation, double&)) \
-  X(C, HRESULT, ReadHandleTransparency, (KovDbcSettingsLocation, int&))
+#define KovDbcSettingsToolbox_STATICS(X, C)                                  \
+  X(C, HRESULT, ReadHandleZoom, (KovDbcSettingsLocation, int&))              \
+  X(C, HRESULT, ReadHandleRefSize, (KovDbcSettingsLocation, double&))        \
+  X(C, HRESULT, ReadHandleTransparency, (KovDbcSettingsLocation, int&))      \
+  X(C, HRESULT, ReadIntSetting, (KovDbcSettingsLocation, const char*, int&)) \
+  X(C, HRESULT, ReadDoubleSetting, (KovDbcSettingsLocation, const char*, double&))
 
 class KOVHOST_API KovDbcSettingsToolbox {
  public:

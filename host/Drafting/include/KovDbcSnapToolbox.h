@@ -14,8 +14,11 @@ class KovPathElement;
 // SnapOnGridIfNeeded snaps `point` in place when the grid asks for it. `mode` 3 snaps both
 // coordinates (1 only u, 2 only v); `flag` is recorded. The grid is the one of the first view in
 // `path`, else the default grid. S_OK when the point snapped, S_FALSE when it was left alone.
-#define KovDbcSnapToolbox_STATICS(X, C) \
-  X(C, HRESULT, SnapOnGridIfNeeded, (KovMathPoint2D&, int, int, KovPathElement*))
+// SnapOnGrid snaps whatever the settings say (a dimension being dragged): mode as above, the grid
+// of the first view in `path`; E_INVALIDARG for a mode that snaps nothing.
+#define KovDbcSnapToolbox_STATICS(X, C)                                           \
+  X(C, HRESULT, SnapOnGridIfNeeded, (KovMathPoint2D&, int, int, KovPathElement*)) \
+  X(C, HRESULT, SnapOnGrid, (int, KovMathPoint2D&, KovPathElement*))
 
 class KOVHOST_API KovDbcSnapToolbox {
  public:

@@ -10,6 +10,7 @@
 
 #include "KovDbcHandle.h"
 #include "KovHostInterface.h"
+#include "KovIDbcContextSpecific.h"
 #include "KovIDbcHandleObservable.h"
 #include "KovIDbcPlane.h"
 #include "KovIDftElementWithLeader.h"
@@ -30,10 +31,6 @@
 class KovFrmEditor;
 class KovDlgContextualMenu;
 class KovDbcLeaderSnapPreview;
-
-// The view of an annotation as the factory of its context-specific drafting objects.
-#define KovIDbcContextSpecific_OPS(X)
-KOV_HOST_INTERFACE(KovIDbcContextSpecific, KovBaseUnknown)
 
 // Converts between the agent's path (its drafting view) and the model.
 class KOVHOST_API KovDibCoordConverter {
@@ -193,6 +190,8 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   KovPathElement* GetPath() const { return _path; }
   const KovIDrwAnnotationComponent_var& GetAnnotation() const { return _annotation; }
   bool IsBuilt() const { return _built; }
+  // The 2D box agent the annotation's context gave, while it runs (null in a drawing).
+  KovBaseUnknown* GetBoxAgent() const { return _boxAgent; }
 
   // ---- for the host ----------------------------------------------------------------------
   // The designer asks for the contextual menu of a leader handle at one of its points (1: the
@@ -229,6 +228,8 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
                      KovSubscriberData data, KovCallback callback);
   Kind KindOf(KovCommand* handle) const;
+  // The box agent ends with the handles.
+  void EndBoxAgent();
   KovMathPoint HandleOrigin(KovCommand* handle) const;
 
   struct Own {

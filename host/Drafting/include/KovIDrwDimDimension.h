@@ -4,7 +4,8 @@
 // KovIDrwDimDimensionLineLinear. GetDimLine and GetExtLines hand out an object with one reference
 // for the caller; E_FAIL and null when the dimension has no such line. GetDimType answers the
 // dimension's kind as the tolerancing product makes them (3 for one between constructed
-// geometries).
+// geometries). SetDimLinePoints moves the dimension line (its ends and the value's place), the
+// extension lines' origins staying; E_FAIL for a dimension without a line.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -18,7 +19,9 @@ class KovIDrwDimExtensionLines;
   X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int))    \
   X(HRESULT, GetDimLine, (KovIDrwDimDimLine**), E_FAIL)         \
   X(HRESULT, GetExtLines, (KovIDrwDimExtensionLines**), E_FAIL) \
-  X(int, GetDimType, ())
+  X(int, GetDimType, ())                                        \
+  X(HRESULT, SetDimLinePoints,                                  \
+    (const KovMathPoint2D&, const KovMathPoint2D&, const KovMathPoint2D&), E_FAIL)
 KOV_HOST_INTERFACE(KovIDrwDimDimension, KovBaseUnknown)
 
 #define KovIDrwDimDimLine_OPS(X) \

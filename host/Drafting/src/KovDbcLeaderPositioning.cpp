@@ -186,3 +186,11 @@ HRESULT KovDbcSnapToolbox::Host_SnapOnGridIfNeeded(KovMathPoint2D& point, int mo
   point = KovMathPoint2D(u, v);
   return S_OK;
 }
+
+HRESULT KovDbcSnapToolbox::Host_SnapOnGrid(int mode, KovMathPoint2D& point, KovPathElement* path) {
+  if ((mode & 3) == 0) return E_INVALIDARG;
+  const double step = GridStep(path);
+  point = KovMathPoint2D((mode & 1) ? Snapped(point.GetX(), step) : point.GetX(),
+                         (mode & 2) ? Snapped(point.GetY(), step) : point.GetY());
+  return S_OK;
+}

@@ -47,3 +47,15 @@ HRESULT KovDbcSettingsToolbox::Host_ReadHandleTransparency(KovDbcSettingsLocatio
                                                            int& percentage) {
   return ReadHandleSetting(location, "HandleTransparency", percentage);
 }
+
+HRESULT KovDbcSettingsToolbox::Host_ReadIntSetting(KovDbcSettingsLocation location,
+                                                   const char* name, int& value) {
+  if (!name) return E_INVALIDARG;
+  return ReadHandleSetting(location, name, value);
+}
+
+HRESULT KovDbcSettingsToolbox::Host_ReadDoubleSetting(KovDbcSettingsLocation location,
+                                                      const char* name, double& value) {
+  if (!name) return E_INVALIDARG;
+  return ReadHandleSetting(location, name, value);
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KovDbc2DBoxManipAgent.h"
 #include "KovDbc2DBoxManipAgentNotification.h"
 #include "KovExtAnnotMenuHandle.h"
 #include "KovHandleNotifications.h"
@@ -63,6 +64,7 @@ void KovExtAnnotManipAgent::Host_RemoveHandles() {
   _connections.clear();
   _translationManipulators.clear();
   _own.clear();
+  EndBoxAgent();
   DeleteAllManipulators();
 }
 
@@ -109,7 +111,34 @@ void KovExtAnnotManipAgent::Host_Add2DBoxManipulator() {
     kovhost::IntoLibrary into;  // the heirs answer it
     Create2DBoxManipulatable(1);
   }
-  AddOwnHandle(Kind::Box, k2DBoxName, 0);
+  // In 3D the annotation's context gives the box agent; a drawing keeps the host's own handle.
+  KovIDbcContextSpecific_var specific;
+  {
+    kovhost::IntoLibrary into;
+    specific = GetContextSpecific();
+  }
+  auto* box = dynamic_cast<KovDbc2DBoxManipulatableProxy*>(_boxManipulatable.Get());
+  KovDbc2DBoxManipAgent* agent = nullptr;
+  if (!!specific && box && specific->Is3DContext())
+    agent = specific->Create2DBoxManipAgent(_path, box, 0, 0);
+  if (!agent) {
+    AddOwnHandle(Kind::Box, k2DBoxName, 0);
+    return;
+  }
+  EndBoxAgent();
+  _boxAgent = agent;
+  {
+    kovhost::IntoLibrary into;  // the plane reaches the box before its agent reads it
+    SetRootToManipulatedObjectPlaneTransformation();
+  }
+  agent->Build();
+}
+
+void KovExtAnnotManipAgent::EndBoxAgent() {
+  auto* agent = dynamic_cast<KovDbc2DBoxManipAgent*>(_boxAgent);
+  _boxAgent = nullptr;
+  if (!agent) return;
+  agent->RequestDelayedDestruction();  // the loop drops the creation's reference
 }
 
 void KovExtAnnotManipAgent::Host_AddScaleManipulators() {

@@ -28,11 +28,14 @@ inline constexpr double ThreadDepth = 12.0;
 }  // namespace bracket
 
 // The annotated bracket: "Front View.1" (the XY plane, scale 1) also holds, each with its 2D
-// representation (in the view's 2D coordinates) and on the TTRS of one face ("TTRS:Face.Front"
+// representation (in the view's 2D coordinates) and on the TTRS of one face ("TTRS:Face.Top"
 // ...): "Dimension.1", a linear dimension whose box runs from its position along its dimension
-// line; "Roughness.1"; "Datum.1" labelled "A"; "Datum Target.1" showing "A1"; "Text.1" ("Note"),
-// positioned on the dimension; and the group "Group.1" of ["Dimension.1", "Text.1"]. Every other
-// 2D box is 10 by 5 from its position (the drafting annotation's default).
+// line, the distance of Face.Left and Face.Right on their TTRS ("TTRS:Face.Left+Face.Right",
+// drafting type 0, oriented kind 1, "DimensionType" 1, "LinearDimSubType" 0, its value measured:
+// 100); "Dimension.2", the diameter of Hole.1 (8); "Roughness.1"; "Datum.1" labelled "A"; "Datum
+// Target.1" showing "A1"; "Text.1" ("Note"), positioned on the dimension; and the group "Group.1"
+// of ["Dimension.1", "Text.1"]. Every other 2D box is 10 by 5 from its position (the drafting
+// annotation's default).
 namespace annotated {
 struct Point2D {
   double x, y;
@@ -46,7 +49,9 @@ inline constexpr Point2D RoughnessPosition = {20.0, 40.0};    // on Face.Top, Z 
 inline constexpr Point2D DatumPosition = {60.0, 40.0};        // on Face.Bottom, Z 0
 inline constexpr Point2D DatumTargetPosition = {80.0, 20.0};  // on Face.Left, Z 10
 inline constexpr Point2D TextPosition = {45.0, 78.0};         // on Face.Back, Z 10
-inline constexpr double DimensionZ = 0.0;                     // on Face.Front
+inline constexpr double DimensionZ = 0.0;                     // between Face.Left and Face.Right
+// "Dimension.2": the diameter of Hole.1 (drafting type 5), its line across the hole.
+inline constexpr Point2D DiameterLine[3] = {{11.0, 15.0}, {19.0, 15.0}, {15.0, 15.0}};
 inline constexpr double RoughnessZ = 20.0;
 inline constexpr double DatumZ = 0.0;
 inline constexpr double DatumTargetZ = 10.0;

@@ -9,6 +9,7 @@
 #include "Kov3DVisuHandle.h"
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
+#include "KovDbcSelectionManipulators.h"
 #include "KovDlgContextualMenu.h"
 #include "KovDlgDroppedFileNotification.h"
 #include "KovExtAnnotManipAgent.h"
@@ -20,7 +21,10 @@
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovIAfrDropExternalObject.h"
+#include "KovIDbcContextSpecific.h"
 #include "KovIEdit.h"
+#include "KovIPyxDrawable.h"
+#include "KovITPSView.h"
 #include "KovIndicationAgent.h"
 #include "KovJournal.h"
 #include "KovManipulatorAgent.h"
@@ -136,17 +140,32 @@ KovCommand* Designer::startWithInt(const std::string& className, int argument) {
   return start(className, static_cast<void*>(&state.ints.back()));
 }
 
+namespace {
+// The context-specific factory of an annotation: its view's.
+KovIDbcContextSpecific_var ContextSpecificOf(KovBaseUnknown* leaf) {
+  KovIPyxDrawable_var drawable(leaf);
+  KovITPSView* view = nullptr;
+  if (!drawable || FAILED(drawable->GetView(&view)) || !view) return {};
+  KovIDbcContextSpecific_var specific(view);
+  view->Release();
+  return specific;
+}
+}  // namespace
+
 KovCommand* Designer::edit(KovPathElement* path) {
   Action action;
   CancelRunningStateCommands();
   KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
   KovVar<KovIEdit> edition;
   if (leaf) leaf->QueryInterface(IID_KovIEdit, reinterpret_cast<void**>(edition.Out()));
-  if (!edition) return nullptr;
   KovCommand* command = nullptr;
-  {
+  if (edition) {
     IntoLibrary into;
     command = edition->Activate(path);
+  } else if (KovIDbcContextSpecific_var specific = ContextSpecificOf(leaf)) {
+    // Without an edit extension of its own, the object's context (its view) edits it.
+    IntoLibrary into;
+    command = specific->CreateEditionCommand(path, 2);
   }
   if (!command) return nullptr;
   KovBaseUnknown_WR weak(command);
@@ -214,6 +233,7 @@ void Designer::select(const std::vector<KovPathElement*>& paths) {
   cso->Empty();
   for (KovPathElement* path : paths) cso->AddElement(path);
   RunLoop();
+  RefreshSelectionManipulators();
 }
 
 void Designer::select(std::initializer_list<std::string> paths) {
@@ -432,6 +452,7 @@ bool Designer::undo() {
   Action action;
   bool done = TransactionLog::Current().Undo();
   RunLoop();
+  RefreshSelectionManipulators();
   return done;
 }
 
@@ -439,6 +460,7 @@ bool Designer::redo() {
   Action action;
   bool done = TransactionLog::Current().Redo();
   RunLoop();
+  RefreshSelectionManipulators();
   return done;
 }
 

@@ -163,6 +163,27 @@ void AddAnnotations(Part* part) {
                                 point(ExtensionOrigins[1]));
     drafting->SetProperty(keys::Width, DimensionBoxWidth);
     drafting->SetProperty(keys::Height, DimensionBoxHeight);
+    drafting->SetProperty(keys::DimensionType, 0LL);
+    // A distance between the two end faces, measured from them.
+    ModelObject* left = part->FindChild("Face.Left");
+    ModelObject* right = part->FindChild("Face.Right");
+    if (left && right) {
+      KovVar<TTRS> ttrs;
+      ttrs.Attach(MakeTTRS("TTRS:Face.Left+Face.Right", {left, right}, 2));
+      if (ttrs) dimension->SetTTRSItems({ttrs});
+    }
+    dimension->SetProperty(keys::OrientedKind, 1LL);
+    dimension->SetProperty(keys::DimensionTypeAttribute, 1LL);
+    dimension->SetProperty(keys::LinearDimSubType, 0LL);
+  }
+  if (Annotation* diameter = Annotate(view, "dimension", "Dimension.2", "KovTPSDimension",
+                                      IIDFromName("KovTPSDimension"), "Hole.1",
+                                      {DiameterLine[0].x, DiameterLine[0].y}, DimensionZ);
+      diameter && diameter->Drafting()) {
+    diameter->Drafting()->SetDimensionLines(point(DiameterLine[0]), point(DiameterLine[1]),
+                                            point(DiameterLine[2]), point(DiameterLine[0]),
+                                            point(DiameterLine[1]));
+    diameter->Drafting()->SetProperty(keys::DimensionType, 5LL);
   }
   Annotate(view, "roughness", "Roughness.1", "KovTPSRoughness", IID_KovITPSRoughness, "Face.Top",
            RoughnessPosition, RoughnessZ);

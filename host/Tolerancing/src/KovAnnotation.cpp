@@ -5,6 +5,7 @@
 #include "KovAnnotationSender.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
+#include "KovDimensionMeasure.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
@@ -450,6 +451,8 @@ std::string Annotation::DumpDetails() const {
   }
   for (auto& [key, value] : Properties())
     if (key != keys::Drafting) out += " " + key + "=" + DescribeProperty(value);
+  double measured = 0.0;
+  if (Kind() == "dimension" && MeasureDimension(*this, measured)) out += " value=" + Num(measured);
   return out;
 }
 

@@ -7,10 +7,15 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovDimensionMeasure.h"
+#include "KovGeometry.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwOrientable.h"
+#include "KovITPSExpertValuateFromAnnot.h"
+#include "KovInstantiateComponent.h"
 #include "KovMathConstants.h"
 #include "KovModelKeys.h"
+#include "KovTTRS.h"
 
 namespace kovhost {
 
@@ -74,6 +79,13 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     *line = made;
     return S_OK;
   }
+  HRESULT Host_SetDimLinePoints(const KovMathPoint2D& first, const KovMathPoint2D& second,
+                                const KovMathPoint2D& value) override {
+    KovMathPoint2D a, b, c, e1, e2;
+    if (!Owner().GetDimensionLine(a, b, c) || !Owner().GetExtensionOrigins(e1, e2)) return E_FAIL;
+    Owner().SetDimensionLines(first, second, value, e1, e2);
+    return S_OK;
+  }
   HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
     if (!lines) return E_INVALIDARG;
     *lines = nullptr;
@@ -105,6 +117,123 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
 };
 KOV_IMPLEMENT_FACET(DimensionFacet)
 
+// A 3D dimension is manipulated as its 2D representation is: its dimension operations are those
+// of its 2D dimension, and fail without one.
+class Dimension3DFacet : public Host<KovIDrwDimDimension> {
+  KOV_DECLARE_CLASS(Dimension3DFacet)
+ public:
+  HRESULT Host_GetDimensionType(int& type) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetDimensionType(type); });
+  }
+  HRESULT Host_SetPositionPoint(const KovMathPoint2D& point, int mode) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetPositionPoint(point, mode); });
+  }
+  HRESULT Host_GetDimLine(KovIDrwDimDimLine** line) override {
+    if (line) *line = nullptr;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetDimLine(line); });
+  }
+  HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
+    if (lines) *lines = nullptr;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetExtLines(lines); });
+  }
+  int Host_GetDimType() override { return static_cast<int>(Owner().Integer(keys::DimType)); }
+  HRESULT Host_SetDimLinePoints(const KovMathPoint2D& first, const KovMathPoint2D& second,
+                                const KovMathPoint2D& value) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetDimLinePoints(first, second, value); });
+  }
+
+ private:
+  Annotation& Owner() { return dynamic_cast<Annotation&>(FacetOwner(*this)); }
+  template <class F>
+  HRESULT Call(F f) {
+    CallScope hostOnly;
+    DraftingAnnotation* drafting = Owner().Drafting();
+    if (!drafting) return E_FAIL;
+    KovIDrwDimDimension_var flat;
+    flat.Attach(
+        static_cast<KovIDrwDimDimension*>(FacetAs<DimensionFacet, KovIDrwDimDimension>(*drafting)));
+    return flat ? f(*flat) : E_FAIL;
+  }
+};
+KOV_IMPLEMENT_FACET(Dimension3DFacet)
+
+void* AsDimension3D(ModelObject& object) {
+  auto* annotation = dynamic_cast<Annotation*>(&object);
+  // A 2D representation answers as itself (the representation's row).
+  if (!annotation || dynamic_cast<DraftingAnnotation*>(&object) || !annotation->Drafting())
+    return nullptr;
+  return FacetAs<Dimension3DFacet, KovIDrwDimDimension>(object);
+}
+
+// An oriented dimension answers its kind; every 3D dimension refreshes after a change.
+class OrientedDimensionFacet : public Host<KovITPSOrientedDimension>,
+                               public Host<KovITPSAnnotationRefresh> {
+  KOV_DECLARE_CLASS(OrientedDimensionFacet)
+ public:
+  HRESULT Host_GetOrientedKind(int& kind) override {
+    kind = static_cast<int>(Owner().Integer(keys::OrientedKind));
+    return S_OK;
+  }
+
+ private:
+  ModelObject& Owner() { return FacetOwner(*this); }
+};
+KOV_IMPLEMENT_FACET(OrientedDimensionFacet)
+
+void* AsOriented(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object) ||
+      !object.Has(keys::OrientedKind))
+    return nullptr;
+  return FacetAs<OrientedDimensionFacet, KovITPSOrientedDimension>(object);
+}
+
+void* AsRefreshed(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<OrientedDimensionFacet, KovITPSAnnotationRefresh>(object);
+}
+
+// The expert: what the dimension's TTRS measures says what the dimension is.
+class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpertValuateFromAnnot> {
+ public:
+  HRESULT Host_SetTPS(KovITPS* annotation) override {
+    _annotation = KovBaseUnknown_WR(annotation);
+    return annotation ? S_OK : E_INVALIDARG;
+  }
+  HRESULT Host_Evaluate(int) override {
+    auto* dimension = dynamic_cast<Annotation*>(_annotation.Get());
+    if (!dimension || dimension->Kind() != "dimension") return E_FAIL;
+    std::vector<ModelObject*> geometry;
+    for (const KovVar<TTRS>& ttrs : dimension->TTRSItems())
+      for (const KovVar<ModelObject>& component : ttrs->Components())
+        if (auto* rge = dynamic_cast<RGE*>(component.Get())) geometry.push_back(rge->Geometry());
+    double value = 0.0;
+    if (!MeasureDimension(*dimension, value)) return S_FALSE;
+    long long type = 3;
+    if (geometry.size() == 2) {
+      auto* a = dynamic_cast<Face*>(geometry[0]);
+      auto* b = dynamic_cast<Face*>(geometry[1]);
+      const bool planes = a && b && a->IsPlanar() && b->IsPlanar();
+      const bool parallel = planes && (KovMathVector(a->GetSurface().plane.GetNormal()) ^
+                                       KovMathVector(b->GetSurface().plane.GetNormal()))
+                                              .Norm() < 1e-9;
+      type = planes && !parallel ? 2 : 1;
+    }
+    dimension->SetProperty(keys::DimensionTypeAttribute, type);
+    dimension->SetProperty(keys::LinearDimSubType, 0LL);
+    return S_OK;
+  }
+
+ private:
+  KovBaseUnknown_WR _annotation;
+};
+
+constinit const KindInterface kDimension3D[] = {
+    {&IID_KovIDrwDimDimension, &AsDimension3D},
+    {&IID_KovITPSOrientedDimension, &AsOriented},
+    {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
+};
+
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).
 template <class I>
 void* AsDimension(ModelObject& object) {
@@ -119,10 +248,12 @@ constinit const KindInterface kDimension2D[] = {
 
 constinit const AnnotationKind kDimensionKinds[] = {
     // kind        set names  late type  2D named  annotation  2D representation
-    {"dimension", nullptr, nullptr, nullptr, {}, kDimension2D},
+    {"dimension", nullptr, nullptr, nullptr, kDimension3D, kDimension2D},
 };
 
 }  // namespace
+
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Expert, DimensionExpert)
 
 extern constinit const KindFamily DimensionFamily{"dimension", kDimensionKinds};
 

@@ -6,6 +6,7 @@
 // long as the notification lives (callbacks hear notifications after the drive has moved on).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "KovCommand.h"
@@ -67,7 +68,21 @@ class KOVHOST_API Kov3DManipulator : public KovManipulator {
   const KovMathDirection& GetTranslationDirection() const { return _direction; }
   const KovMathLine& GetRotationLine() const { return _line; }
 
+  // What a drag's notification tells its listeners, kept from when the drive sent it: "KovViewer"
+  // (the current window's viewer), "KovIndicationSegment" (the line of sight through the
+  // position), "Kov2DIndication" (the position in the translation plane's coordinates),
+  // "KovGraphicElementIntersection" (the position, a KovMathPoint) and
+  // "KovTransformationNotification" (the translation from where the drag began); otherwise the
+  // manipulator's own objects.
+  void* SendCommandSpecificObject(const char* className, KovNotification* notification) override;
+  // The drive records each notification of a drag as it sends it; a KovBeginManipulate starts a
+  // new drag where the position then is.
+  void RecordDragOf(KovNotification* notification);
+
  private:
+  struct Drag;
+  std::vector<std::shared_ptr<Drag>> _drags;
+  KovMathPoint _dragStart;
   ManipulationStyle _style;
   KovMathAxis _position;
   KovMathPlane _plane;

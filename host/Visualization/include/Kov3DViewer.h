@@ -120,6 +120,8 @@ class KOVHOST_API Kov3DViewer : public KovViewer {
 namespace kovhost {
 // The viewer of the open instance's window: a 3D viewer made on first use.
 KOVHOST_API Kov3DViewer* DefaultViewer();
+// Puts another viewer in the window (a drafting viewer, say); null makes a 3D viewer on next use.
+KOVHOST_API void SetDefaultViewer(Kov3DViewer* viewer);
 // A click on nothing: the current window's 3D viewer gives it to its indicator, if it has one.
 // True when an indicator took it.
 KOVHOST_API bool OfferEmptyClickToViewer(const KovMathPoint& origin,

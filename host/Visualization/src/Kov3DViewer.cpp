@@ -117,6 +117,12 @@ Kov3DViewer* DefaultViewer() {
   return state.viewer.Get();
 }
 
+void SetDefaultViewer(Kov3DViewer* viewer) {
+  auto* instance = HostInstance::Current();
+  if (!instance) return;
+  instance->State<ViewerState>().viewer = viewer;
+}
+
 namespace {
 // `dump ui` shows the short help of the window's viewer once something was shown in it.
 class ShortHelpDump : public UiDumpSource {

@@ -72,7 +72,10 @@ void SendToHandle(Kov3DVisuHandle* handle, KovNotification* notification, int mo
   Kov3DManipulator* manipulator = handle->GetManipulator();
   KovVar<KovMouseEvent> mouse;
   mouse.Attach(new KovMouseEvent(modifier));
-  if (manipulator) manipulator->SetMouseEventOf(notification, mouse);
+  if (manipulator) {
+    manipulator->SetMouseEventOf(notification, mouse);
+    manipulator->RecordDragOf(notification);
+  }
   IntoLibrary into;
   handle->InterpretNotification(manipulator, notification, nullptr);
 }

@@ -67,18 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
     Placements, FlagNotePlacementTest,
     ::testing::Values(
         PlacementCase{"OnAFace", nullptr, "face", "70.0000, 30.0000, \"1\")",
-                      "KovITPSLeaderBuilder::AddLeader(Text 2D.6, (50.0000, 30.0000), 1)"},
+                      "KovITPSLeaderBuilder::AddLeader(Text 2D.7, (50.0000, 30.0000), 1)"},
         PlacementCase{"WithoutLeader", "WithoutLeader", "face", "50.0000, 30.0000, \"1\")",
                       nullptr},
         PlacementCase{"AnyOtherArgument", "ParallelOnScreen", "face", "70.0000, 30.0000, \"1\")",
-                      "KovITPSLeaderBuilder::AddLeader(Text 2D.6, (50.0000, 30.0000), 1)"},
+                      "KovITPSLeaderBuilder::AddLeader(Text 2D.7, (50.0000, 30.0000), 1)"},
         PlacementCase{"NoStyleSymbol", nullptr, "face", "70.0000, 30.0000, \"1\")",
-                      "KovITPSLeaderBuilder::AddLeader(Text 2D.6, (50.0000, 30.0000), -1)", true},
+                      "KovITPSLeaderBuilder::AddLeader(Text 2D.7, (50.0000, 30.0000), -1)", true},
         PlacementCase{"OnAPickedText", nullptr, "Text.1", ", \"1\")", nullptr},
         PlacementCase{"OnThePickedTextWithoutLeader", "WithoutLeader", "Text.1", ", \"1\")",
                       nullptr},
         PlacementCase{"OnTheGivenSurface", nullptr, "given", ", \"1\")",
-                      "KovITPSLeaderBuilder::AddLeader(Text 2D.6, (20.0000, 0.0000), 1)"}),
+                      "KovITPSLeaderBuilder::AddLeader(Text 2D.7, (20.0000, 0.0000), 1)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Both points go to the grid with a path of the view that implements the factory.

@@ -77,6 +77,9 @@ class ManipAgentTest : public kovtest::TextInFrontViewTest {
   }
   std::vector<std::string> Names() {
     std::vector<std::string> names;
+    // In a view the box is dragged by the view's box agent, whose handle comes first.
+    if (auto* box = dynamic_cast<KovManipulatorAgent*>(agent->GetBoxAgent()))
+      for (auto& m : box->GetManipulators()) names.push_back(m->GetIdentifier().CastToCharPtr());
     for (auto& m : agent->GetManipulators()) names.push_back(m->GetIdentifier().CastToCharPtr());
     return names;
   }

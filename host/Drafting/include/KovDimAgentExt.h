@@ -1,0 +1,131 @@
+// The drafting agent that manipulates a dimension: it holds the dimension, its manipulation mask
+// and the settings location, makes the dimension's handles through the slots its heirs answer,
+// and turns their drags into changes of the dimension, one undo step each. Heirs answer the slots
+// for dimensions outside a drawing (where they lie, how a drag reads, how a point snaps).
+//
+// Handles (Build): "DimMoveDimLineHandle" and "DimMoveValueHandle" for a dimension with a
+// dimension line, one over-run handle per extension line ("MoveOverRun1", "MoveOverRun2") for a
+// dimension with extension lines, and the "Move" handle of the whole dimension. A drag of the
+// line handle moves the dimension line across itself to the dropped point, one of the value
+// handle slides the value's place along the line to it; both snap first (SnapDimension). The
+// over-run and "Move" handles change nothing in the stand-in. The measured value never changes.
+#pragma once
+
+#include <vector>
+
+#include "KovDbcSettingsToolbox.h"
+#include "KovHostInterface.h"
+#include "KovIDbcContextSpecific.h"
+#include "KovIDbcHandleObservable.h"
+#include "KovIDrwDimDimension.h"
+#include "KovManipulatorAgent.h"
+#include "KovMathPoint.h"
+#include "KovMathPoint2D.h"
+#include "KovMathTransformation2D.h"
+#include "KovPathElement.h"
+
+class KovRep;
+class KovViewer;
+
+// An extension line as the agent shows it: which one (0 or 1) and its form (1 straight).
+class KOVHOST_API KovExtensionLineSkeleton {
+ public:
+  KovExtensionLineSkeleton(int leaderNumber, int formType)
+      : _leaderNumber(leaderNumber), _formType(formType) {}
+  int GetLdrNumber() const { return _leaderNumber; }
+  int GetFormType() const { return _formType; }
+
+ private:
+  int _leaderNumber;
+  int _formType;
+};
+
+// Where the over-run (or blanking) handle of an extension line is kept once made.
+struct KOVHOST_API TopAndBottomHandle {
+  bool blanking = false;
+  KovCommand* handle = nullptr;
+};
+
+// Build makes the handles (S_FALSE when they are there already); RefreshHandles places them again
+// from the dimension; GetViewerFromNotif is the viewer a drag's notification came from.
+#define KovDimAgentExt_METHODS(X, C)    \
+  X(C, PLAIN, HRESULT, Build, ())       \
+  X(C, PLAIN, void, RefreshHandles, ()) \
+  X(C, PLAIN, KovViewer*, GetViewerFromNotif, (KovCommand*, KovNotification*))
+
+class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
+                                   public kovhost::HandleObservable,
+                                   public KovDimAgentExtTypes {
+  KOV_DECLARE_CLASS(KovDimAgentExt)
+ public:
+  KOV_HOST_METHODS(KovDimAgentExt)
+  KovDimAgentExt(KovPathElement* path, const KovIDrwDimDimension_var& dimension,
+                 unsigned long long style, ManipulationContext context);
+  ~KovDimAgentExt() override;
+  void RequestDelayedDestruction() override;
+
+  KovBaseUnknown* GetElement() override { return _dimension.Get(); }
+  const KovIDrwDimDimension_var& GetDimension() const { return _dimension; }
+  unsigned long long GetStyle() const { return _style; }
+  ManipulationContext GetManipulationContext() const { return _context; }
+  KovDbcSettingsLocation GetSettingsLocation() const { return _settingsLocation; }
+  KovPathElement* GetPlaneTransformationPath() const { return _planeTransfoPath; }
+  const std::vector<KovCommand*>& GetHandles() const { return _handles; }
+  unsigned long long GetCallbackIdentifier() const { return _callbackId; }
+  // The two state flags CreateManipHandles reads: the dimension is being created, and its whole
+  // body is what the designer grabs.
+  bool IsCreating() const { return _creating; }
+  bool IsWholeGrab() const { return _wholeGrab; }
+  void SetStateFlags(bool creating, bool wholeGrab) {
+    _creating = creating;
+    _wholeGrab = wholeGrab;
+  }
+
+  // ---- the slots heirs answer (the host's own answers are those of a drawing) ----------------
+  virtual KovRep* GetDimensionRep();
+  virtual KovCommand* CreateManipHandles(KovRep* rep, const unsigned char& flag);
+  virtual KovCommand* CreateMoveValueHandle();
+  virtual KovCommand* CreateMoveDimLineHandle();
+  virtual KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
+                                                     TopAndBottomHandle* top);
+  virtual unsigned long long AddDimensionModificationCB();
+  virtual void RemoveDimensionModificationCB();
+  virtual void GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point);
+  virtual void SetManipulatorPositionAxis(KovCommand* handle, const KovMathPoint& point);
+  virtual KovMathPoint GetViewerCoord(const KovMathPoint2D& point);
+  virtual KovMathPoint2D GetViewCoord(const KovMathPoint& point);
+  virtual HRESULT GetViewerCoordinatesOnNotification(KovCommand* command,
+                                                     KovNotification* notification,
+                                                     KovMathPoint& point);
+  virtual KovMathTransformation2D GetTransformationInView(KovCommand* command,
+                                                          KovNotification* notification);
+  virtual void SendModify();
+  virtual HRESULT ReadHandleRefSize(double& size);
+  virtual HRESULT ReadAutoSnapRotationValue(double& value);
+  virtual HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point);
+  virtual KovIDbcContextSpecific_var GetContextSpecific();
+
+ protected:
+  KovDbcSettingsLocation _settingsLocation = KovDbcSettingsLocation_3DAnnotation;
+  unsigned long long _style = 0;
+  KovPathElement_var _planeTransfoPath;
+  unsigned long long _callbackId = 0;
+  // The agent itself: its handles hold it, it holds no reference on itself.
+  KovIDbcHandleObservable* _handleObservable = nullptr;
+
+ private:
+  enum class Part { Line, Value, OverRun, Whole };
+  void Keep(KovCommand* handle, Part part);
+  void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
+                     KovSubscriberData data, KovCallback callback);
+  void Apply(Part part, const KovMathPoint2D& at);
+  KovIDrwDimDimension_var _dimension;
+  ManipulationContext _context;
+  std::vector<KovCommand*> _handles;
+  std::vector<Part> _parts;
+  std::vector<std::pair<KovCommand*, KovCallback>> _callbacks;
+  TopAndBottomHandle _overRuns[2];
+  bool _built = false;
+  bool _creating = false;
+  bool _wholeGrab = false;
+};

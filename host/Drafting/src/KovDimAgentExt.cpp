@@ -1,0 +1,243 @@
+// The drafting dimension agent: its handles, their drags turned into changes of the dimension
+// (each one undo step), and the host's answers to the slots of a drawing.
+#include "KovDimAgentExt.h"
+
+#include <cstring>
+
+#include "Kov3DViewer.h"
+#include "Kov3DVisuHandle.h"
+#include "KovHostLoop.h"
+#include "KovNotification.h"
+#include "KovTransactionLog.h"
+
+KOV_IMPLEMENT_CLASS(KovDimAgentExt, KovManipulatorAgent)
+KOV_HOST_METHODS_DEFINE(KovDimAgentExt)
+
+namespace {
+// The bits of the manipulation mask that let the designer grab parts of the dimension.
+constexpr unsigned long long kLineBit = 0x1;
+constexpr unsigned long long kValueBit = 0x2;
+constexpr unsigned long long kOverRunBit = 0x4;
+}  // namespace
+
+KovDimAgentExt::KovDimAgentExt(KovPathElement* path, const KovIDrwDimDimension_var& dimension,
+                               unsigned long long style, ManipulationContext context)
+    : KovManipulatorAgent("DimAgent"),
+      _style(style),
+      _planeTransfoPath(path),
+      _dimension(dimension),
+      _context(context) {
+  _handleObservable = static_cast<KovIDbcHandleObservable*>(this);
+}
+
+KovDimAgentExt::~KovDimAgentExt() = default;
+
+void KovDimAgentExt::RequestDelayedDestruction() {
+  if (IsDestructionRequested()) return;
+  KovVar<KovDimAgentExt> self(this);
+  for (auto& [handle, callback] : _callbacks) RemoveCallback(handle, callback);
+  _callbacks.clear();
+  if (_callbackId) {
+    kovhost::IntoLibrary into;
+    RemoveDimensionModificationCB();
+  }
+  _handles.clear();
+  _parts.clear();
+  DeleteAllManipulators();
+  KovManipulatorAgent::RequestDelayedDestruction();
+}
+
+void KovDimAgentExt::Keep(KovCommand* handle, Part part) {
+  if (!handle) return;
+  AddManipulator(handle, 1);
+  _handles.push_back(handle);
+  _parts.push_back(part);
+  for (const char* name : {"KovBeginManipulate", "KovManipulate", "KovEndManipulate"})
+    _callbacks.emplace_back(handle, AddCallback(handle, name, &KovDimAgentExt::OnHandleEvent,
+                                                static_cast<void*>(handle)));
+}
+
+HRESULT KovDimAgentExt::Host_Build() {
+  if (_built) return S_FALSE;
+  if (!_dimension) return E_FAIL;
+  _built = true;
+  KovIDrwDimDimLine* line = nullptr;
+  const bool hasLine = SUCCEEDED(_dimension->GetDimLine(&line)) && line;
+  if (line) line->Release();
+  KovIDrwDimExtensionLines* extensions = nullptr;
+  const bool hasExtensions = SUCCEEDED(_dimension->GetExtLines(&extensions)) && extensions;
+  if (extensions) extensions->Release();
+  kovhost::IntoLibrary into;  // the heirs answer these
+  if (hasLine && (_style & kLineBit)) Keep(CreateMoveDimLineHandle(), Part::Line);
+  if (hasLine && (_style & kValueBit)) Keep(CreateMoveValueHandle(), Part::Value);
+  if (hasExtensions && (_style & kOverRunBit)) {
+    for (int number = 0; number < 2; ++number) {
+      KovExtensionLineSkeleton skeleton(number, 1);
+      Keep(CreateOverRunOrBlankingHandles(&skeleton, &_overRuns[number]), Part::OverRun);
+    }
+  }
+  const unsigned char flag = 0;
+  Keep(CreateManipHandles(GetDimensionRep(), flag), Part::Whole);
+  _callbackId = AddDimensionModificationCB();
+  {
+    kovhost::CallScope hostOnly;
+    RefreshHandles();
+  }
+  return S_OK;
+}
+
+void KovDimAgentExt::Host_RefreshHandles() {
+  if (!_dimension) return;
+  KovIDrwDimDimLine* line = nullptr;
+  KovMathPoint2D first, second, value;
+  bool hasLine = SUCCEEDED(_dimension->GetDimLine(&line)) && line &&
+                 SUCCEEDED(line->GetLinePoints(first, second, value));
+  if (line) line->Release();
+  if (!hasLine) return;
+  const KovMathPoint2D middle((first.GetX() + second.GetX()) / 2.0,
+                              (first.GetY() + second.GetY()) / 2.0);
+  kovhost::IntoLibrary into;
+  for (std::size_t i = 0; i < _handles.size(); ++i) {
+    const KovMathPoint2D& at = _parts[i] == Part::Value ? value : middle;
+    SetManipulatorPositionAxis(_handles[i], GetViewerCoord(at));
+  }
+}
+
+KovViewer* KovDimAgentExt::Host_GetViewerFromNotif(KovCommand* command,
+                                                   KovNotification* notification) {
+  if (!command || !notification) return nullptr;
+  return static_cast<KovViewer*>(command->SendCommandSpecificObject("KovViewer", notification));
+}
+
+void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* notification,
+                                   KovSubscriberData data, KovCallback) {
+  auto* handle = static_cast<KovCommand*>(data);
+  if (!notification || !handle) return;
+  // The drop is what changes the dimension: the steps before it only follow the mouse.
+  if (std::strcmp(notification->IsA(), "KovEndManipulate") != 0) return;
+  std::size_t index = 0;
+  while (index < _handles.size() && _handles[index] != handle) ++index;
+  if (index == _handles.size()) return;
+  const Part part = _parts[index];
+  if (part == Part::OverRun || part == Part::Whole) return;
+  KovMathPoint at;
+  KovMathPoint2D inPlane;
+  {
+    kovhost::IntoLibrary into;
+    if (GetViewerCoordinatesOnNotification(handle, notification, at) != S_OK) return;
+    inPlane = GetViewCoord(at);
+    SnapDimension(_dimension.Get(), inPlane);
+  }
+  KovVar<KovDimAgentExt> self(this);
+  kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
+  const char* name = part == Part::Line ? "Move dimension line" : "Move dimension value";
+  const unsigned int transaction = log.NewTransaction(name);
+  Apply(part, inPlane);
+  {
+    kovhost::IntoLibrary into;
+    SendModify();
+  }
+  log.CommitTransaction(transaction);
+  log.RegisterTransactionStep(transaction, name);
+  kovhost::CallScope hostOnly;
+  RefreshHandles();
+}
+
+void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
+  KovIDrwDimDimLine* line = nullptr;
+  KovMathPoint2D first, second, value;
+  const bool hasLine = SUCCEEDED(_dimension->GetDimLine(&line)) && line &&
+                       SUCCEEDED(line->GetLinePoints(first, second, value));
+  if (line) line->Release();
+  if (!hasLine) return;
+  KovMathVector2D along(second.GetX() - first.GetX(), second.GetY() - first.GetY());
+  if (FAILED(along.Normalize())) along = KovMathVector2D(1.0, 0.0);
+  const KovMathVector2D across(-along.GetY(), along.GetX());
+  auto shift = [](const KovMathPoint2D& p, const KovMathVector2D& v, double by) {
+    return KovMathPoint2D(p.GetX() + by * v.GetX(), p.GetY() + by * v.GetY());
+  };
+  const double dx = at.GetX() - value.GetX();
+  const double dy = at.GetY() - value.GetY();
+  if (part == Part::Line) {
+    // The line moves across itself to the point; its ends stay over the extension lines.
+    const double by = dx * across.GetX() + dy * across.GetY();
+    _dimension->SetDimLinePoints(shift(first, across, by), shift(second, across, by),
+                                 shift(value, across, by));
+  } else {
+    // The value slides along the line.
+    const double by = dx * along.GetX() + dy * along.GetY();
+    _dimension->SetDimLinePoints(first, second, shift(value, along, by));
+  }
+}
+
+// ---- the host's own answers: a drawing, where plane coordinates are the model's --------------
+
+KovRep* KovDimAgentExt::GetDimensionRep() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateManipHandles(KovRep*, const unsigned char&) {
+  return new Kov3DVisuHandle(this, "Move", 0, 0, 0, nullptr, Kov3DManipulator::TranslationInPlane);
+}
+KovCommand* KovDimAgentExt::CreateMoveValueHandle() {
+  return new Kov3DVisuHandle(this, "DimMoveValueHandle", 0, 0, 0, nullptr,
+                             Kov3DManipulator::TranslationInPlane);
+}
+KovCommand* KovDimAgentExt::CreateMoveDimLineHandle() {
+  return new Kov3DVisuHandle(this, "DimMoveDimLineHandle", 0, 0, 0, nullptr,
+                             Kov3DManipulator::TranslationInPlane);
+}
+KovCommand* KovDimAgentExt::CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton*,
+                                                           TopAndBottomHandle*) {
+  return nullptr;
+}
+unsigned long long KovDimAgentExt::AddDimensionModificationCB() {
+  return 0;
+}
+void KovDimAgentExt::RemoveDimensionModificationCB() {
+  _callbackId = 0;
+}
+void KovDimAgentExt::GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point) {
+  auto* visu = dynamic_cast<Kov3DVisuHandle*>(handle);
+  if (visu && visu->GetManipulator()) point = visu->GetManipulator()->GetPosition().GetOrigin();
+}
+void KovDimAgentExt::SetManipulatorPositionAxis(KovCommand* handle, const KovMathPoint& point) {
+  auto* visu = dynamic_cast<Kov3DVisuHandle*>(handle);
+  Kov3DManipulator* manipulator = visu ? visu->GetManipulator() : nullptr;
+  if (!manipulator) return;
+  const KovMathAxis axis = manipulator->GetPosition();
+  manipulator->SetPosition(KovMathAxis(point, axis.GetFirstDirection(), axis.GetSecondDirection(),
+                                       axis.GetThirdDirection()));
+}
+KovMathPoint KovDimAgentExt::GetViewerCoord(const KovMathPoint2D& point) {
+  return KovMathPoint(point.GetX(), point.GetY(), 0.0);
+}
+KovMathPoint2D KovDimAgentExt::GetViewCoord(const KovMathPoint& point) {
+  return KovMathPoint2D(point.GetX(), point.GetY());
+}
+HRESULT KovDimAgentExt::GetViewerCoordinatesOnNotification(KovCommand* command,
+                                                           KovNotification* notification,
+                                                           KovMathPoint& point) {
+  if (!command || !notification) return E_UNEXPECTED;
+  auto* at = static_cast<KovMathPoint*>(
+      command->SendCommandSpecificObject("KovGraphicElementIntersection", notification));
+  if (!at) return S_FALSE;
+  point = *at;
+  return S_OK;
+}
+KovMathTransformation2D KovDimAgentExt::GetTransformationInView(KovCommand*, KovNotification*) {
+  return KovMathTransformation2D();
+}
+void KovDimAgentExt::SendModify() {}
+HRESULT KovDimAgentExt::ReadHandleRefSize(double& size) {
+  return KovDbcSettingsToolbox::ReadHandleRefSize(_settingsLocation, size);
+}
+HRESULT KovDimAgentExt::ReadAutoSnapRotationValue(double& value) {
+  value = 15.0;
+  return S_OK;
+}
+HRESULT KovDimAgentExt::SnapDimension(KovIDrwDimDimension*, KovMathPoint2D&) {
+  return E_FAIL;
+}
+KovIDbcContextSpecific_var KovDimAgentExt::GetContextSpecific() {
+  return {};
+}
