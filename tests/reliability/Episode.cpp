@@ -83,6 +83,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
         "transfer is one step"}},
+      {"KovTPSCmdAddDimVisu",
+       {true, true,
+        "creation base: a cancel undoes the command's work; a visualisation made or refused ends "
+        "it as one step"}},
+      {"KovHoxAddLeaderCmd",
+       {true, true,
+        "drafting add-leader base: anything but the end of its graph undoes the new leader; the "
+        "leader and its link are one step"}},
       {"KovPyxViewEditFilterCmd",
        {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
@@ -280,6 +288,15 @@ struct Episode::Impl : kovhost::DesignerDriver {
   }
   kovhost::ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
+  }
+  kovhost::ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                             std::vector<std::string>& offered, bool shift) override {
+    kovhost::ActionResult r = DesignerDriver::Menu(handle, point, item, offered, shift);
+    // A handle, a menu or an item the manipulation does not have is a miss of the designer's,
+    // which stops a scenario but is no host error.
+    for (const char* miss : {"menu: no handle ", "menu: handle ", "menu: no item ", "menu: item "})
+      if (r.error.rfind(miss, 0) == 0) return kovhost::ActionResult::Done();
+    return Watch("menu", r);
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
   // The host's delete cancels the running command before the geometry goes: what the command

@@ -314,6 +314,27 @@ class RandomDesigner {
              (Chance(30) ? " " + Word(SomePath()) : "");
     // The designer deletes something: geometry of the part (a link breaks), or what is none.
     if (r < 96) return "delete " + Word(SomePath());
+    // A leader handle's contextual menu, at the end or another point, an item chosen or not. The
+    // items that start a command of their own ("AddLeader", "AddInterruption", "AddDimVisu")
+    // are left out: that command's undo step would stand beside the episode's own.
+    if (r < 97) {
+      static const char* items[] = {"",
+                                    "AddPoint",
+                                    "RemovePoint",
+                                    "RemoveInterruption",
+                                    "RemoveLeaderMultiLead",
+                                    "AddExtremityLink",
+                                    "RemoveExtremityLink",
+                                    "SwitchAssocPosOrient",
+                                    "NoSuchItem"};
+      std::string line =
+          std::string("menu ") + (Chance(90) ? KovExtAnnotManipAgent::kLeaderName : "NoSuchHandle");
+      if (Chance(30)) line += " point " + std::to_string(1 + Below(3));
+      if (Chance(20)) line += " shift";
+      const char* item = items[Below(9)];
+      if (*item) line += std::string(" ") + item;
+      return line;
+    }
     // A drag of one of the manipulated annotation's handles (its box agent's, a selected
     // dimension's), or of one it does not have.
     if (r < 98) {

@@ -40,6 +40,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovMathSetOfPoints.h"
 #include "KovTPSAnnot2DBoxManipulatableProxy.h"
+#include "KovTPSAnnotMenuHandle.h"
 #include "KovTPSCheck.h"
 #include "KovTPSHandle.h"
 #include "KovTPSHandleMultiSelect.h"
@@ -472,10 +473,11 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   return hr;
 }
 
-KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&,
-                                                    int) {
-  // The leader menu handle comes with its own module; until then no menu handle is made.
-  return nullptr;
+KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu* menu,
+                                                    const KovIDrwLeader_var& leader, int index) {
+  KovIDrwAnnotationComponent_var annotation(_annotation.Get());
+  return new KovTPSAnnotMenuHandle(this, "DrwAnnotationMenuHandle", menu, _path, annotation, leader,
+                                   index, _manipMode == ManipModification);
 }
 
 HRESULT KovTPSAnnotManipAgent::Create2DBoxManipulatable(unsigned char flag) {

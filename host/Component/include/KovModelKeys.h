@@ -96,12 +96,16 @@ inline constexpr char TextSubMode[] = "text-sub-mode";
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
 inline constexpr char AnchorY[] = "anchor-y";
+// A leader's gaps, "(x1, y1)-(x2, y2)" each, joined by "; ".
+inline constexpr char Interruptions[] = "interruptions";
 inline constexpr char AnchorLocation[] = "anchor-location";
 inline constexpr char ExtremityMode[] = "extremity-mode";
 inline constexpr char Symbol[] = "symbol";
-inline constexpr char LinkedTo[] = "linked-to";  // what its end is tied to by its associativity
-inline constexpr char LinkKind[] = "link-kind";  // "position" or "orientation"
-inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that link
+inline constexpr char LinkedTo[] = "linked-to";      // what its end is tied to by its associativity
+inline constexpr char LinkKind[] = "link-kind";      // "position" or "orientation"
+inline constexpr char LinkMode[] = "link-mode";      // the projecting mode of that link
+inline constexpr char SecondLink[] = "second-link";  // what a leader's second link points at
+inline constexpr char LeaderPoints[] = "points";     // a leader's points between its two ends
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";

@@ -152,6 +152,8 @@ class KOVHOST_API KovDialogState : public virtual KovBaseUnknown {
  private:
   friend class KovStateCommand;
   KovDialogState(KovStateCommand* command, const KovString& name);
+  // Makes the agent (and an agent set's agents) the state's command's.
+  void AdoptAgent(KovDialogAgent* agent);
   KovStateCommand* _command;  // never owns
   KovString _name;
   KovString _resourceId;

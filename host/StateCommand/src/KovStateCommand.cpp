@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KovAgentSet.h"
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
@@ -194,6 +195,12 @@ void KovDialogState::Host_AddDialogAgent(KovDialogAgent* agent) {
   if (!agent) return;
   _agents.emplace_back(agent);
   kovhost::CallScope scope;
+  AdoptAgent(agent);
+}
+
+void KovDialogState::AdoptAgent(KovDialogAgent* agent) {
+  if (auto* set = dynamic_cast<KovAgentSet*>(agent))
+    for (KovDialogAgent* member : set->Members()) AdoptAgent(member);
   if (!agent->GetOwnerCommand()) agent->SetOwnerCommand(_command);
   // An agent of a state is the state's, whatever command mode it was given: the loop never
   // starts it as a command of its own (it would open an undo context beside its command's).
@@ -213,15 +220,24 @@ void KovDialogState::Host_RemoveDialogAgent(KovDialogAgent* agent) {
     }
 }
 
+namespace {
+// An agent set stands for its agents: they follow it, as the state's own.
+void AppendAgent(std::vector<KovDialogAgent*>& agents, KovDialogAgent* agent) {
+  agents.push_back(agent);
+  if (auto* set = dynamic_cast<KovAgentSet*>(agent))
+    for (KovDialogAgent* member : set->Members()) AppendAgent(agents, member);
+}
+}  // namespace
+
 std::vector<KovDialogAgent*> KovDialogState::GetDialogAgents() const {
   std::vector<KovDialogAgent*> agents;
-  for (auto& a : _agents) agents.push_back(a.Get());
+  for (auto& a : _agents) AppendAgent(agents, a.Get());
   return agents;
 }
 
 int KovDialogState::HasDialogAgent(const KovDialogAgent* agent) const {
-  for (auto& a : _agents)
-    if (a.Get() == agent) return 1;
+  for (KovDialogAgent* a : GetDialogAgents())
+    if (a == agent) return 1;
   return 0;
 }
 

@@ -88,6 +88,12 @@ class KOVHOST_API Designer {
   // translation plane), with Shift and Control held or not. False when no such handle lives.
   bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
             bool shift = false, bool ctrl = false);
+  // The contextual menu of the named leader handle of the newest manipulation agent that has
+  // one, asked at its point (1: the leader's end); the items it offers come back in `offered`,
+  // and `item`, unless empty, is chosen. "" or why it could not be: no such handle (a path form
+  // for an object's own menu may take that word later), a handle without menu, no such item.
+  std::string menu(const std::string& handle, int point, const std::string& item,
+                   std::vector<std::string>* offered = nullptr, bool shift = false);
   // Deletes the geometry at the leaf of the path from its part (a face, an edge, an axis, a sketch
   // and what they hold), as the host's delete command does: a running state command is cancelled
   // first (Cancel type 1), then the deletion is one document undo step "Delete", which undo takes

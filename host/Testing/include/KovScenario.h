@@ -91,6 +91,9 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  // A leader handle's contextual menu at a point; its items come back in `offered`.
+  virtual ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                            std::vector<std::string>& offered, bool shift);
   virtual ActionResult Delete(const ScenarioPath& path);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
@@ -121,6 +124,8 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                    std::vector<std::string>& offered, bool shift) override;
   ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Document(const std::string& root) override;
   ActionResult UseCatalogEntry(const std::string& name, const std::string& usage) override;

@@ -11,7 +11,10 @@
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
 #include "KovDbcSelectionManipulators.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDlgDroppedFileNotification.h"
+#include "KovExtAnnotManipAgent.h"
+#include "KovExtAnnotMenuHandle.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -357,6 +360,34 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   send(new KovManipulate());
   send(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
   return true;
+}
+
+std::string Designer::menu(const std::string& name, int point, const std::string& item,
+                           std::vector<std::string>* offered, bool shift) {
+  Action action;
+  KovCommand* handle = nullptr;
+  KovExtAnnotManipAgent* owner = nullptr;
+  std::vector<KovManipulatorAgent*> agents = LiveManipulatorAgents();
+  for (auto it = agents.rbegin(); it != agents.rend() && !handle; ++it) {
+    handle = (*it)->FindManipulator(name.c_str());
+    owner = dynamic_cast<KovExtAnnotManipAgent*>(*it);
+  }
+  if (!handle) return "no handle \"" + name + "\" in a running manipulation";
+  KovVar<KovCommand> hold(handle);
+  SetKeyboardModifier(shift ? KovIndicationAgent::ShiftModifier : 0);
+  // A new menu for every request; the agent that fills it gives it back to the host.
+  auto* menu = new KovDlgContextualMenu(nullptr, "LeaderMenu");
+  KovCommand* made = owner ? owner->HostLeaderMenu(handle, menu, point) : nullptr;
+  auto* menuHandle = dynamic_cast<KovExtAnnotMenuHandle*>(made);
+  if (!made) menu->RequestDelayedDestruction();
+  RunLoop();
+  if (!menuHandle) return "handle \"" + name + "\" offers no contextual menu";
+  if (offered) *offered = menuHandle->HostItems();
+  if (item.empty()) return "";
+  KovVar<KovCommand> keep(menuHandle);
+  std::string error = menuHandle->HostChoose(item);
+  RunLoop();
+  return error;
 }
 
 bool Designer::document(int document) {

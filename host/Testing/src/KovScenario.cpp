@@ -73,6 +73,10 @@ ActionResult ScenarioDriver::Move(double, double, bool, bool) {
 ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool, bool) {
   return NotAvailable("drag");
 }
+ActionResult ScenarioDriver::Menu(const std::string&, int, const std::string&,
+                                  std::vector<std::string>&, bool) {
+  return NotAvailable("menu");
+}
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
@@ -248,6 +252,15 @@ ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, doubl
                                   double toV, bool shift, bool ctrl) {
   // No such handle is the system's refusal (an annotation may have no handles): the run goes on.
   return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift, ctrl); });
+}
+
+ActionResult DesignerDriver::Menu(const std::string& handle, int point, const std::string& item,
+                                  std::vector<std::string>& offered, bool shift) {
+  std::string error;
+  ActionResult done =
+      Guarded("menu", [&] { error = Designer().menu(handle, point, item, &offered, shift); });
+  if (!done.error.empty()) return done;
+  return error.empty() ? ActionResult::Done() : ActionResult::Error("menu: " + error);
 }
 
 ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
@@ -693,6 +706,32 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          bool shift = false, ctrl = false;
          if (std::string error = l.Modifiers(7, shift, ctrl); !error.empty()) return error;
          return l.driver().Drag(l.arg(0), c[0], c[1], c[2], c[3], shift, ctrl).error;
+       }},
+      {"menu", "HANDLE [point N] [shift] [ITEM]", 1, 5,
+       [](L l) -> std::string {
+         // A leader handle's contextual menu: the items it offers are written out, then ITEM
+         // is chosen. The first word names a handle of the running manipulation.
+         std::size_t at = 1;
+         double point = 1;
+         if (l.args() > 2 && l.arg(1) == "point") {
+           if (std::string error = l.Number(2, point); !error.empty()) return error;
+           at = 3;
+         }
+         bool shift = false;
+         if (l.args() > at && l.arg(at) == "shift") {
+           shift = true;
+           ++at;
+         }
+         if (l.args() > at + 1) return l.Usage();
+         const std::string item = l.args() > at ? l.arg(at) : "";
+         std::vector<std::string> offered;
+         ActionResult done =
+             l.driver().Menu(l.arg(0), static_cast<int>(point), item, offered, shift);
+         if (!done.error.empty()) return done.error;
+         l.runner._out << "menu " << l.arg(0) << " point " << static_cast<int>(point) << ":";
+         for (const std::string& name : offered) l.runner._out << " " << name;
+         l.runner._out << "\n";
+         return "";
        }},
       {"click-empty", "X Y Z DX DY DZ", 6, 6,
        [](L l) -> std::string {

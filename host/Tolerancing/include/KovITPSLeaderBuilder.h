@@ -5,9 +5,13 @@
 // element a reference geometric element points to (the context is the caller's: the stand-in
 // does not read it). OffsetFromDimension (dimension, 2D
 // point, two values out) offsets an annotation from a picked dimension. CreateDimensionVisu
-// (annotation, feature, elements, visualisation out, 0) shows an annotation as a dimension of the
-// elements: the visualisation (one reference for the caller) is a 2D dimension that follows what
-// it is given to follow.
+// (annotation, feature, elements, visualisation out, leader or null) shows an annotation as a
+// dimension of the elements: the visualisation (one reference for the caller) is a 2D dimension
+// that follows what it is given to follow. CanCreateDimensionVisu (path, annotation, flag, object
+// out) answers whether the geometry a path ends on can carry such a visualisation: S_OK with the
+// toleranced surface standing for it (one reference), E_FAIL without an annotation or for
+// anything else. AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded;
+// EndCreation closes an annotation's creation.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -15,6 +19,8 @@
 class KovIPyxDrawable;
 class KovIDftAnnotation;
 class KovIDrwDimDimension;
+class KovIDftLeader;
+class KovPathElement;
 class KovIUnknownList;
 class KovMathPoint2D;
 class KovITPS;
@@ -31,8 +37,12 @@ class KovITPSNoaTemplate;
   X(HRESULT, GetViewName, (KovBaseUnknown*, KovIRGE*, KovUnicodeString&))                    \
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
-    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
-  X(HRESULT, EndCreation, (KovITPS*))                                                        \
+    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, KovIDftLeader*))         \
+  X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))     \
+  X(HRESULT, AddLeaderAtLeaderPoint,                                                         \
+    (KovIDftAnnotation*, KovBaseUnknown*, int, const KovMathPoint2D&, KovBaseUnknown**))     \
   X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
+  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
+  X(HRESULT, EndCreation, (KovITPS*))                                                        \
   X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

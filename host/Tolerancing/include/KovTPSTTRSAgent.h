@@ -12,8 +12,10 @@
 class KovTPSTTRSAgent;
 
 // CreateTTRSAgent makes an agent; `agent` is null when it cannot be made (scripted).
-#define KovTPSTTRSAgent_STATICS(X, C) \
-  X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*))
+// ObtainOrderedTypeList: the element types it sees, in the order a pick prefers them.
+#define KovTPSTTRSAgent_STATICS(X, C)                             \
+  X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*)) \
+  X(C, HRESULT, ObtainOrderedTypeList, (KovListValKovString&))
 // AddElementTypeList: the agent then sees the elements of these types instead of the part's
 // geometry at large. GetElementFromPath(path, mode, father) answers, with a reference, the
 // geometry element a path stands for: its leaf when the agent sees it, else the given father of

@@ -9,6 +9,8 @@
 #include "KovAnnotationSet.h"
 #include "KovDetails.h"
 #include "KovFrmEditor.h"
+#include "KovGeometry.h"
+#include "KovGraphicElementIntersection.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
@@ -37,6 +39,7 @@
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
+#include "KovPathElement.h"
 #include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTPSLists.h"
@@ -193,13 +196,50 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     name = KovUnicodeString(geometry->Name());
     return S_OK;
   }
+  // A face, an edge, an axis, a thread (or the TTRS of one) can carry a dimension visualisation:
+  // the TTRS standing for it is the leader end's reference.
+  HRESULT Host_CanCreateDimensionVisu(KovPathElement* path, KovITPS* annotation, int,
+                                      KovBaseUnknown** object) override {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    if (!path || !annotation || path->GetSize() == 0) return E_FAIL;
+    // A pick at a point ends with its intersection: the element picked is just above it.
+    int at = path->GetSize() - 1;
+    if (at > 0 && dynamic_cast<KovGraphicElementIntersection*>((*path)[at])) --at;
+    auto* leaf = dynamic_cast<ModelObject*>((*path)[at]);
+    if (auto* ttrs = dynamic_cast<TTRS*>(leaf)) {
+      *object = static_cast<KovITTRS*>(ttrs);
+      (*object)->AddRef();
+      return S_OK;
+    }
+    if (!dynamic_cast<Face*>(leaf) && !dynamic_cast<Edge*>(leaf) && !dynamic_cast<Axis*>(leaf) &&
+        !dynamic_cast<Thread*>(leaf))
+      return E_FAIL;
+    TTRS* made = MakeTTRS("TTRS:" + leaf->Name(), {leaf});
+    if (!made) return E_OUTOFMEMORY;
+    *object = static_cast<KovITTRS*>(made);
+    return S_OK;
+  }
   HRESULT Host_CreateDimensionVisu(KovITPS* annotation, KovBaseUnknown*, KovIUnknownList*,
-                                   KovBaseUnknown** visu, int) override {
+                                   KovBaseUnknown** visu, KovIDftLeader*) override {
     if (!visu) return E_INVALIDARG;
     *visu = nullptr;
     if (!annotation) return E_INVALIDARG;
     *visu = new DimensionVisualisation();
     return *visu ? S_OK : E_OUTOFMEMORY;
+  }
+  // Untying a leader's end forgets its extremity information; a reset forgets its second link.
+  HRESULT Host_RemoveLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieEnd();
+    return S_OK;
+  }
+  HRESULT Host_ResetLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieSecondLink();
+    return S_OK;
   }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
@@ -237,6 +277,19 @@ class PositionLinkServices : public virtual KovBaseUnknown,
       for (DraftingLeader* leader : drafting->Leaders())
         linked.Append(KovBaseUnknown_var(static_cast<ModelObject*>(leader)));
     return S_OK;
+  }
+  // A leader's link to a reference (the 3D one, else the 2D one, else none: the end is held where
+  // it is) is kept on the leader, its end at the point given; without a leader nothing is linked.
+  HRESULT Host_CreateLinkToReference(KovITPS* annotation, KovMathPoint2D* at, int,
+                                     KovIDrwMarkupable* markupable,
+                                     KovITPSMarkupableContext* context, KovBaseUnknown* leader,
+                                     int kind, unsigned char) override {
+    if (!AnnotationOf(annotation)) return E_INVALIDARG;
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return S_OK;
+    KovBaseUnknown* reference =
+        context ? static_cast<KovBaseUnknown*>(context) : static_cast<KovBaseUnknown*>(markupable);
+    return drafting->LinkToReference(reference, kind, at);
   }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
     if (!links) return E_INVALIDARG;

@@ -14,9 +14,18 @@ HRESULT KovTPSTTRSAgent::Host_CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type,
   return agent ? S_OK : E_OUTOFMEMORY;
 }
 
+namespace {
+constexpr const char* kGeometryTypes[] = {"Face",   "Edge",       "Axis",
+                                          "Thread", "SketchLine", "AxisSystem"};
+}  // namespace
+
+HRESULT KovTPSTTRSAgent::Host_ObtainOrderedTypeList(KovListValKovString& types) {
+  for (const char* t : kGeometryTypes) types.Append(KovString(t));
+  return S_OK;
+}
+
 KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovFeatureAgent("TTRSAgent"), _type(type) {
-  for (const char* t : {"Face", "Edge", "Axis", "Thread", "SketchLine", "AxisSystem"})
-    AddElementType(t);
+  for (const char* t : kGeometryTypes) AddElementType(t);
 }
 
 KovTPSTTRSAgent::~KovTPSTTRSAgent() = default;
