@@ -70,6 +70,15 @@ HRESULT Part::Host_GetPartCaptures(KovIPyxCaptureList** list) {
   return S_OK;
 }
 
+HRESULT Part::Host_GetContainer(const IID& iid, KovBaseUnknown** container) {
+  if (!container) return E_INVALIDARG;
+  *container = nullptr;
+  KovVar<KovBaseUnknown> made;
+  made.Attach(NewPartContainer(this));
+  if (!made) return E_OUTOFMEMORY;
+  return made->QueryInterface(iid, reinterpret_cast<void**>(container));
+}
+
 KovBaseUnknown* Part::NewContainer() {
   return NewPartContainer(this);
 }

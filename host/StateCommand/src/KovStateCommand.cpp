@@ -229,6 +229,10 @@ void KovDialogState::Host_SetResourceID(const KovString& id) {
   _resourceId = id;
 }
 
+void KovDialogState::Host_SetPrompt(const KovUnicodeString& prompt) {
+  _prompt = prompt;
+}
+
 void KovDialogState::Host_SetEnterAction(KovAction* action) {
   _enter = action;
 }
@@ -328,10 +332,19 @@ struct StateEngine {
     }
   }
 
+  static void TellAgents(KovDialogState* state, bool entered) {
+    if (!state) return;
+    for (KovDialogAgent* agent : state->GetDialogAgents()) {
+      KovVar<KovDialogAgent> keep(agent);
+      if (!agent->IsDestroyed()) agent->HostStateChange(entered);
+    }
+  }
+
   static void EnterState(KovStateCommand* command, KovDialogState* state, bool start) {
     command->_current = state;
     if (start) ValueFromSelection(command, state);
     if (state) RunAction(command, state->GetEnterAction());
+    TellAgents(state, true);
     command->_pendingEntry = true;
   }
 
@@ -413,10 +426,12 @@ struct StateEngine {
     RunAction(command, transition->GetAction());
     bool changes = to != from;
     if (changes && from) RunAction(command, from->GetLeaveAction());
+    if (changes) TellAgents(from, false);
     bool ends = !to || to == command->_cancel;
     if (changes && !ends && command->IsRunning()) {
       command->_current = to;
       RunAction(command, to->GetEnterAction());
+      TellAgents(to, true);
       command->_pendingEntry = true;
     }
 
@@ -451,6 +466,7 @@ struct StateEngine {
   }
 
   static void CallCancel(KovStateCommand* command, int how) {
+    if (how != kovhost::EndNormal) TellAgents(command->_current, false);
     if (how == kovhost::EndWorkbench || !command->_initial) return;
     KovVar<KovNotification> notification;
     if (how == kovhost::EndSelfDestroyed)

@@ -10,6 +10,7 @@
 #include "KovCommand.h"
 #include "KovDbcHandle.h"
 #include "KovDlgDroppedFileNotification.h"
+#include "KovEditAgent.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -31,6 +32,7 @@
 #include "KovSO.h"
 #include "KovSktCheckAgent.h"
 #include "KovStateCommand.h"
+#include "KovSysLog.h"
 #include "KovTransactionLog.h"
 
 namespace kovhost {
@@ -103,6 +105,11 @@ KovPathElement_var Designer::Path(const std::string& text) {
 
 KovCommand* Designer::start(const std::string& className, void* argument) {
   Action action;
+  // While the sketcher runs only the commands of its command set may start.
+  if (EditionRefusesStart(className)) {
+    KovSysPrint(("the sketcher refuses " + className).c_str());
+    return nullptr;
+  }
   CancelRunningStateCommands();
   KovBaseUnknown* created = nullptr;
   {
