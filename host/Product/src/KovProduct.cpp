@@ -76,7 +76,10 @@ HRESULT Part::Host_GetContainer(const IID& iid, KovBaseUnknown** container) {
   KovVar<KovBaseUnknown> made;
   made.Attach(NewPartContainer(this));
   if (!made) return E_OUTOFMEMORY;
-  return made->QueryInterface(iid, reinterpret_cast<void**>(container));
+  // The container object itself, once it is known to answer the interface asked for.
+  if (!AnswersInterface(made.Get(), iid)) return E_FAIL;
+  *container = made.Detach();
+  return S_OK;
 }
 
 KovBaseUnknown* Part::NewContainer() {
