@@ -446,6 +446,8 @@ struct StateEngine {
         if (c->IsRunning()) c->SetCurrentState(landed);
     });
 
+    // The cancel state cancels the command: what it changed is undone at its end.
+    if (ends && to) outer->_undoAtEnd = true;
     if (ends) End(command, to ? kovhost::EndCancelled : kovhost::EndNormal);
   }
 

@@ -56,6 +56,9 @@ ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
 ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
   return NotAvailable("drop");
 }
+ActionResult ScenarioDriver::Menu(const ScenarioPath&, const std::string&) {
+  return NotAvailable("menu");
+}
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
@@ -217,6 +220,13 @@ ActionResult DesignerDriver::Drop(const std::string& file, const ScenarioPath& p
   // An object that takes no drops refuses it: the run goes on.
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("drop", [&] { Designer().drop(file, held.Get()); });
+}
+
+ActionResult DesignerDriver::Menu(const ScenarioPath& path, const std::string& item) {
+  KovVar<KovPathElement> held = PathOf(path);
+  std::string error;
+  ActionResult result = Guarded("menu", [&] { error = Designer().menu(held.Get(), item); });
+  return error.empty() ? result : ActionResult::Error(error);
 }
 
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
@@ -628,6 +638,15 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          ScenarioPath path;
          if (std::string missing = l.Path(1, path); !missing.empty()) return missing;
          return l.driver().Drop(file.string(), path).error;
+       }},
+      {"menu", "PATH [ITEM]", 1, 4,
+       [](L l) -> std::string {
+         // A first word that is a model path opens that object's contextual menu; the other
+         // forms (a handle's menu) are told apart by their first word.
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         if (l.args() > 2) return "menu: PATH takes at most one ITEM";
+         return l.driver().Menu(path, l.args() > 1 ? l.arg(1) : "").error;
        }},
       {"toggle", "NAME", 1, 1, [](L l) { return l.driver().Toggle(l.arg(0)).error; }},
       {"hover", "PATH", 1, 1,
