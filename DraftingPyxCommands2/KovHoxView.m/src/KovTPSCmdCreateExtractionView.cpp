@@ -291,6 +291,14 @@ KovTPSCmdCreateExtractionView::~KovTPSCmdCreateExtractionView() {
 
 KOV_RESOURCE_CHAIN(KovTPSCmdCreateExtractionView)
 
+KovStatusChangeRC KovTPSCmdCreateExtractionView::Cancel(KovCommand* from,
+                                                        KovNotification* notification) {
+  // Otherwise the preview, which only OK keeps, would be left in the set.
+  auto* end = dynamic_cast<KovStateCancelNotification*>(notification);
+  if (end && end->GetType() == 1) ExecuteUndoAtEnd();
+  return KovStateCommand::Cancel(from, notification);
+}
+
 void KovTPSCmdCreateExtractionView::BuildGraph() {
   using Self = KovTPSCmdCreateExtractionView;
   _viewSelectionAgent =

@@ -85,6 +85,9 @@ class KovTPSCmdCreateExtractionView : public KovStateCommand {
   KovString GetResourceClass(int level) override;
   int IsOtherResourceFile(int level) override;
   void BuildGraph() override;
+  // A cancel of the designer's (type 1) undoes the command's work, the preview with it, as its
+  // panel's Cancel does.
+  KovStatusChangeRC Cancel(KovCommand* from, KovNotification* notification) override;
 
   unsigned char FilterSketch(KovDialogAgent* agent, void* data);
   unsigned char ActionSketchSelected(void* data);

@@ -110,6 +110,12 @@ TEST_F(ExtractionViewTest, CancelLeavesTheModelAsItWasAndOkIsOneUndoStep) {
   EXPECT_EQ(kovhost::PerformPanel("cancel"), "");
   EXPECT_EQ(designer.activeCommand(), nullptr);
   EXPECT_EQ(Dump(), before);
+  // The designer's cancel too.
+  designer.start("KovTPSCmdCreateExtractionView", KovString("AlignedView"));
+  designer.pick("Bracket Assembly/Bracket.1/Sketch.1");
+  ASSERT_NE(Dump(), before);
+  designer.cancel();
+  EXPECT_EQ(Dump(), before);
   designer.start("KovTPSCmdCreateExtractionView", KovString("AlignedView"));
   designer.pick("Bracket Assembly/Bracket.1/Sketch.1");
   EXPECT_EQ(kovhost::PerformPanel("ok"), "");
