@@ -265,7 +265,10 @@ void KovTPSCmdCreateExtractionViewWnd::OnCancel(KovCommand*, KovNotification* no
 void KovTPSCmdCreateExtractionViewWnd::OnSketchButton(KovCommand*, KovNotification*,
                                                       KovCommandClientData) {
   if (!_built) return;
-  if (KovCommand* father = GetFather()) SendNotification(father, &_editSketch);
+  KovCommand* father = GetFather();
+  if (!father) return;
+  _editSketch.Attach(new KovTPSEditSketchNotification());
+  if (_editSketch) SendNotification(father, _editSketch.Get());
 }
 
 // ---- the command -------------------------------------------------------------------------

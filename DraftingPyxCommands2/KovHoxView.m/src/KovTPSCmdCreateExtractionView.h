@@ -71,7 +71,8 @@ class KovTPSCmdCreateExtractionViewWnd : public KovDlgDialog {
   KovISketch* _sketch = nullptr;
   bool _inverted = false;
   bool _built = false;
-  KovTPSEditSketchNotification _editSketch;
+  // Made per press: the agent that accepts it keeps a reference past the panel's life.
+  KovVar<KovTPSEditSketchNotification> _editSketch;
   KovITPSExtractionViewServices* _services = nullptr;
 };
 
