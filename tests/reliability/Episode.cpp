@@ -151,6 +151,10 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a state cancel of type 1 undoes the flag note, its text and stored links; "
         "the panel's OK keeps them as one step"}},
+      {"KovTPSCmdCreateExtractionView",
+       {true, true,
+        "a cancel of type 1, the panel's Cancel or its close undoes the preview and the set made "
+        "for it; OK keeps the last view as one step"}},
       {"KovTPSCmdTextQryLink",
        {true, true, "the query highlights the linked objects and changes nothing in the model"}},
   };
@@ -278,6 +282,16 @@ struct Episode::Impl : kovhost::DesignerDriver {
   }
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));
+  }
+  // A menu the object does not have, an item it lacks or cannot start, are the designer's
+  // refusals; anything else out of the driver escaped.
+  kovhost::ActionResult Menu(const kovhost::ScenarioPath& p, const std::string& item) override {
+    kovhost::ActionResult r = DesignerDriver::Menu(p, item);
+    static const char* refusals[] = {"has no contextual menu", "menu answered", "no item",
+                                     "starts no header", "is unavailable"};
+    for (const char* refusal : refusals)
+      if (r.error.find(refusal) != std::string::npos) return r;
+    return Watch("menu", r);
   }
   kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
                              const kovhost::PickAssociativity& associativity, bool ctrl) override {

@@ -176,7 +176,8 @@ class RandomDesigner {
       kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
       if (!leaf) continue;
       const std::string& kind = leaf->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
+      if (kind == "view" || kind == "extraction-view" || kind == "annotation-set" ||
+          kind == "text" || kind == "noa")
         paths.push_back(path);
     }
     if (paths.empty()) return SomePath();
@@ -309,6 +310,20 @@ class RandomDesigner {
     if (r < 85) return "undo";
     if (r < 89) return "redo";
     if (r < 91) return "document " + Word(SomeRoot());
+    if (r < 93) {
+      // A right click on an object: its contextual menu, an entry of it chosen now and then.
+      static const char* items[] = {"",
+                                    "",
+                                    "KovPyxDisplayViewHdr",
+                                    "TPSSelectExtrViewAnnot",
+                                    "TPSInvertNormal",
+                                    "KovTPSCapMgt",
+                                    "AnnotSetDisplay",
+                                    "NoSuchItem"};
+      const std::string item = items[Below(8)];
+      return "menu " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()) +
+             (item.empty() ? "" : " " + item);
+    }
     if (r < 95)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");

@@ -174,6 +174,10 @@ inline constexpr char Plm[] = "plm";
 inline constexpr char NotUpToDate[] = "NotUpToDate";
 inline constexpr char LoadMode[] = "load-mode";
 
+// Sketches.
+inline constexpr char SketchBroken[] = "broken";  // the sketcher left it unusable (GetState 1)
+inline constexpr char ExtractionKind[] = "extraction-kind";  // an extraction view's kind (0 to 3)
+
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)
 

@@ -245,6 +245,10 @@ void KovDialogState::Host_SetResourceID(const KovString& id) {
   _resourceId = id;
 }
 
+void KovDialogState::Host_SetPrompt(const KovUnicodeString& prompt) {
+  _prompt = prompt;
+}
+
 void KovDialogState::Host_SetEnterAction(KovAction* action) {
   _enter = action;
 }
@@ -344,10 +348,19 @@ struct StateEngine {
     }
   }
 
+  static void TellAgents(KovDialogState* state, bool entered) {
+    if (!state) return;
+    for (KovDialogAgent* agent : state->GetDialogAgents()) {
+      KovVar<KovDialogAgent> keep(agent);
+      if (!agent->IsDestroyed()) agent->HostStateChange(entered);
+    }
+  }
+
   static void EnterState(KovStateCommand* command, KovDialogState* state, bool start) {
     command->_current = state;
     if (start) ValueFromSelection(command, state);
     if (state) RunAction(command, state->GetEnterAction());
+    TellAgents(state, true);
     command->_pendingEntry = true;
   }
 
@@ -429,10 +442,12 @@ struct StateEngine {
     RunAction(command, transition->GetAction());
     bool changes = to != from;
     if (changes && from) RunAction(command, from->GetLeaveAction());
+    if (changes) TellAgents(from, false);
     bool ends = !to || to == command->_cancel;
     if (changes && !ends && command->IsRunning()) {
       command->_current = to;
       RunAction(command, to->GetEnterAction());
+      TellAgents(to, true);
       command->_pendingEntry = true;
     }
 
@@ -447,6 +462,8 @@ struct StateEngine {
         if (c->IsRunning()) c->SetCurrentState(landed);
     });
 
+    // The cancel state cancels the command: what it changed is undone at its end.
+    if (ends && to) outer->_undoAtEnd = true;
     if (ends) End(command, to ? kovhost::EndCancelled : kovhost::EndNormal);
   }
 
@@ -467,6 +484,7 @@ struct StateEngine {
   }
 
   static void CallCancel(KovStateCommand* command, int how) {
+    if (how != kovhost::EndNormal) TellAgents(command->_current, false);
     if (how == kovhost::EndWorkbench || !command->_initial) return;
     KovVar<KovNotification> notification;
     if (how == kovhost::EndSelfDestroyed)

@@ -48,6 +48,15 @@ class KOVHOST_API Designer {
   KovCommand* edit(KovPathElement* path);
   KovCommand* edit(const std::string& path);
 
+  // Opens the contextual menu of the object at the leaf of the path, as a right click does: the
+  // object becomes the selection, its KovIContextualMenu is asked for the menu (the host's call
+  // journaled with its answer) and the menu stays open for `dump ui` to show until an item is
+  // chosen or another menu opens. With an item, chooses it at once: its header starts its
+  // command, and the menu closes. Answers "" or what went wrong (no menu, the menu's failure, an
+  // item missing, without a header or unavailable).
+  std::string menu(KovPathElement* path, const std::string& item = "");
+  std::string menu(const std::string& path, const std::string& item = "");
+
   // Drops a file from the desktop onto the object at the leaf of the path, as the designer drags
   // it into the 3D viewer: the object's KovIAfrDropExternalObject (found through its late type)
   // is handed a KovDlgDroppedFileNotification of the file (the path as given, wide and narrow),

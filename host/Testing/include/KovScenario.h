@@ -83,6 +83,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Edit(const ScenarioPath& path);
   // A file (a path the reader has checked exists) dropped onto the object at the path.
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
+  // The contextual menu of the object at the path opened, and the item chosen when one is named.
+  virtual ActionResult Menu(const ScenarioPath& path, const std::string& item);
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Toggle(const std::string& name);
   virtual ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,
@@ -116,6 +118,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
                          const std::vector<StartArgument>& arguments) override;
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
+  ActionResult Menu(const ScenarioPath& path, const std::string& item) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Toggle(const std::string& name) override;
   ActionResult Pick(const ScenarioPath& path, const std::optional<KovMathPoint>& at,

@@ -57,6 +57,9 @@ ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
 ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
   return NotAvailable("drop");
 }
+ActionResult ScenarioDriver::Menu(const ScenarioPath&, const std::string&) {
+  return NotAvailable("menu");
+}
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
@@ -225,6 +228,13 @@ ActionResult DesignerDriver::Drop(const std::string& file, const ScenarioPath& p
   // An object that takes no drops refuses it: the run goes on.
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("drop", [&] { Designer().drop(file, held.Get()); });
+}
+
+ActionResult DesignerDriver::Menu(const ScenarioPath& path, const std::string& item) {
+  KovVar<KovPathElement> held = PathOf(path);
+  std::string error;
+  ActionResult result = Guarded("menu", [&] { error = Designer().menu(held.Get(), item); });
+  return error.empty() ? result : ActionResult::Error(error);
 }
 
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
@@ -707,10 +717,18 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string error = l.Modifiers(7, shift, ctrl); !error.empty()) return error;
          return l.driver().Drag(l.arg(0), c[0], c[1], c[2], c[3], shift, ctrl).error;
        }},
-      {"menu", "HANDLE [point N] [shift] [ITEM]", 1, 5,
+      {"menu", "PATH [ITEM] | HANDLE [point N] [shift] [ITEM]", 1, 5,
        [](L l) -> std::string {
-         // A leader handle's contextual menu: the items it offers are written out, then ITEM
-         // is chosen. The first word names a handle of the running manipulation.
+         // A first word that is a model path (it holds a "/") opens that object's contextual
+         // menu, ITEM chosen in it.
+         if (l.arg(0).find('/') != std::string::npos) {
+           ScenarioPath path;
+           if (std::string error = l.Path(0, path); !error.empty()) return error;
+           if (l.args() > 2) return "menu: PATH takes at most one ITEM";
+           return l.driver().Menu(path, l.args() > 1 ? l.arg(1) : "").error;
+         }
+         // Else it names a leader handle of the running manipulation: the items its menu offers
+         // are written out, then ITEM is chosen.
          std::size_t at = 1;
          double point = 1;
          if (l.args() > 2 && l.arg(1) == "point") {
