@@ -39,11 +39,11 @@ T* AddSchemaObject(ModelObject* owner, A&&... args) {
 UdfInstance* AddBoss(ModelObject* owner, const std::string& name, double x, double y) {
   auto* boss = AddSchemaObject<UdfInstance>(owner, name, schema::UdfType);
   const KovMathVector ex(1, 0, 0), ey(0, 1, 0), ez(0, 0, 1);
-  Face* top = AddSchemaObject<Face>(boss, "Face.Top",
-                        Surface::MakePlane(KovMathPlane({x, y, schema::BossHeight}, ex, ey)));
-  Face* side =
-      AddSchemaObject<Face>(boss, "Face.Side",
-                Surface::MakePlane(KovMathPlane({x, y - 5, schema::BossHeight / 2}, ex, ez)));
+  Face* top = AddSchemaObject<Face>(
+      boss, "Face.Top", Surface::MakePlane(KovMathPlane({x, y, schema::BossHeight}, ex, ey)));
+  Face* side = AddSchemaObject<Face>(
+      boss, "Face.Side",
+      Surface::MakePlane(KovMathPlane({x, y - 5, schema::BossHeight / 2}, ex, ez)));
   long long number = 0;
   for (Face* face : {top, side}) {
     face->SetProperty(keys::PyxAttribute, std::string(schema::Identifier));
@@ -53,7 +53,7 @@ UdfInstance* AddBoss(ModelObject* owner, const std::string& name, double x, doub
 }
 
 Annotation* AddSchemaFrame(View* view, const std::string& name, const char* a, const char* b,
-                     const char* c) {
+                           const char* c) {
   Annotation* frame = NewAnnotation(view, "reference-frame", name, "KovTPSReferenceFrame");
   if (!frame) return nullptr;
   frame->SetProperty(keys::FrameDatum1, std::string(a));
@@ -63,7 +63,7 @@ Annotation* AddSchemaFrame(View* view, const std::string& name, const char* a, c
 }
 
 Annotation* AddSchemaText(View* view, const std::string& name, ModelObject* face,
-                    const std::string& content, double x, double y) {
+                          const std::string& content, double x, double y) {
   Annotation* text = NewAnnotation(view, "text", name, "KovTPSText", x, y);
   if (!text || !face) return text;
   KovVar<TTRS> surface;
@@ -89,7 +89,8 @@ std::vector<KovVar<ModelObject>> BuildSchemaDocument() {
   templ.Attach(new Part("Boss Template"));
   if (!plate || !templ) return {};
   const KovMathVector ex(1, 0, 0), ey(0, 1, 0);
-  AddSchemaObject<Face>(plate.Get(), "Face.Top", Surface::MakePlane(KovMathPlane({50, 30, 10}, ex, ey)));
+  AddSchemaObject<Face>(plate.Get(), "Face.Top",
+                        Surface::MakePlane(KovMathPlane({50, 30, 10}, ex, ey)));
   auto* set = AddSchemaObject<AnnotationSet>(plate.Get(), "Annotation Set.1");
   AddSchemaFrame(AddSchemaFrontView(set), "Reference Frame.1", "A", "B", "C");
   AddBoss(plate.Get(), "Boss.1", 25, 30);
@@ -103,7 +104,8 @@ std::vector<KovVar<ModelObject>> BuildSchemaDocument() {
   auto* rooted = AddSchemaObject<SchemaSet>(templ.Get(), "Schema Set.2");
   View* rootedView = AddSchemaFrontView(rooted);
   Annotation* frame = AddSchemaFrame(rootedView, "Reference Frame.1", "D", "E", "F");
-  if (Annotation* text = AddSchemaText(rootedView, "Text.1", boss->FaceNumbered(1), "Side to D", 30, 5);
+  if (Annotation* text =
+          AddSchemaText(rootedView, "Text.1", boss->FaceNumbered(1), "Side to D", 30, 5);
       text && frame)
     text->SetProperty(keys::OnReferenceFrame, frame->Name());
   return {KovVar<ModelObject>(plate.Get()), KovVar<ModelObject>(templ.Get())};

@@ -24,7 +24,7 @@ class KovOmbLifeCycleRootsBag;
   X(HRESULT, GetFaces, (const KovIMfGeometryAccess_var&, KovIUnknownList**, int))           \
   X(HRESULT, InstantiateSchema,                                                             \
     (KovIPyxSet*, const KovISpecObject_var&, KovBaseUnknown*, KovITPSReferenceFrame*, bool, \
-     KovIUnknownList**))                                                                    \
+     KovITPSList**))                                                                        \
   X(HRESULT, GetUdfInstanceAndContext, (KovIRGE*, KovBaseUnknown**, KovISpecObject_var&))   \
   X(HRESULT, GetSchemaCatalog, (KovITPSSchemaCatalog**, KovOmbLifeCycleRootsBag*, int))     \
   X(HRESULT, FindSchemaDescriptions,                                                        \

@@ -12,12 +12,12 @@ namespace kovhost {
 
 namespace {
 // A new object's own state is no change of the model.
-class SchemaQuiet {
+class SchemaObjectQuiet {
  public:
-  SchemaQuiet() : _saved(GetChangeLog()) { SetChangeLog(nullptr); }
-  ~SchemaQuiet() { SetChangeLog(_saved); }
-  SchemaQuiet(const SchemaQuiet&) = delete;
-  SchemaQuiet& operator=(const SchemaQuiet&) = delete;
+  SchemaObjectQuiet() : _saved(GetChangeLog()) { SetChangeLog(nullptr); }
+  ~SchemaObjectQuiet() { SetChangeLog(_saved); }
+  SchemaObjectQuiet(const SchemaObjectQuiet&) = delete;
+  SchemaObjectQuiet& operator=(const SchemaObjectQuiet&) = delete;
 
  private:
   ChangeLog* _saved;
@@ -31,7 +31,7 @@ KOV_IMPLEMENT_CLASS(SchemaCatalog, KovBaseUnknown)
 
 UdfInstance::UdfInstance(const std::string& name, const std::string& udfType)
     : ModelObject("udf-instance", name, "KovUdfInstance") {
-  SchemaQuiet quiet;
+  SchemaObjectQuiet quiet;
   SetProperty(keys::UdfType, udfType);
 }
 

@@ -107,7 +107,7 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
 
   HRESULT Host_InstantiateSchema(KovIPyxSet* schema, const KovISpecObject_var& instanceHandle,
                                  KovBaseUnknown*, KovITPSReferenceFrame* frame, bool useSchemaViews,
-                                 KovIUnknownList** result) override {
+                                 KovITPSList** result) override {
     if (!result) return E_INVALIDARG;
     *result = nullptr;
     auto* source = Identity<AnnotationSet>(schema);
@@ -121,9 +121,9 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
     std::vector<std::pair<View*, View*>> views;
     View* active = target->GetActiveView();
     if (!active && !target->GetViews().empty()) active = target->GetViews().front();
-    auto* list = new UnknownList();
+    auto* list = new TPSList();
     if (!list) return E_OUTOFMEMORY;
-    KovVar<UnknownList> made;
+    KovVar<TPSList> made;
     made.Attach(list);
     for (Annotation* annotation : AnnotationsOf(source)) {
       // A re-rooted schema's frame is the target's own; it is not copied.
@@ -170,7 +170,8 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
         }
         if (faces.empty()) continue;
         KovVar<TTRS> surface;
-        surface.Attach(MakeTTRS("TTRS:" + faces.front()->Name(), faces, 2));
+        surface.Attach(
+            MakeTTRS("TTRS:" + instance->Name() + "/" + faces.front()->Name(), faces, 2));
         if (surface) surfaces.push_back(surface);
       }
       if (!surfaces.empty()) copy->SetTTRSItems(surfaces);
