@@ -208,7 +208,7 @@ HRESULT KovTPSInstanciateSchemaWindow::FillReferenceFrames() {
       if (third.GetLengthInChar() > 0) datums += KovUnicodeString("|") + third;
     }
     _datumList->SetColumnItem(0, datums, 0, KovDlgDataAdd);
-    _datumList->SetColumnItem(1, AliasOf(frame.Get()), 0, KovDlgDataModify);
+    _datumList->SetColumnItem(1, AliasOf(frame.Get()), 0, KovDlgDataAdd);
   }
   return S_OK;
 }
