@@ -6,8 +6,8 @@
 
 class PLMICLGDescription;
 
-#define KovITPSSchemaCatalog_OPS(X)                      \
-  X(HRESULT, GetCatalogObject, (KovBaseUnknown**))       \
+#define KovITPSSchemaCatalog_OPS(X)                     \
+  X(HRESULT, GetCatalogObject, (KovBaseUnknown**))      \
   X(HRESULT, CreateDescription, (PLMICLGDescription**)) \
   X(HRESULT, Commit, ())
 KOV_HOST_INTERFACE(KovITPSSchemaCatalog, KovBaseUnknown)

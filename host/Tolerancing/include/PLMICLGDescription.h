@@ -6,9 +6,9 @@
 #include "KovString.h"
 #include "KovUnicodeString.h"
 
-#define PLMICLGDescription_OPS(X)                                        \
-  X(HRESULT, GetName, (KovUnicodeString&))                              \
-  X(HRESULT, GetObject, (KovBaseUnknown**), E_FAIL)                     \
-  X(HRESULT, SetName, (const KovUnicodeString&))                        \
+#define PLMICLGDescription_OPS(X)                   \
+  X(HRESULT, GetName, (KovUnicodeString&))          \
+  X(HRESULT, GetObject, (KovBaseUnknown**), E_FAIL) \
+  X(HRESULT, SetName, (const KovUnicodeString&))    \
   X(HRESULT, SetKeywordValue, (const KovString&, const KovUnicodeString&))
 KOV_HOST_INTERFACE(PLMICLGDescription, KovBaseUnknown)
