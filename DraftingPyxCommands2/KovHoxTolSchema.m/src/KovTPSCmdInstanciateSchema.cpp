@@ -151,7 +151,10 @@ HRESULT KovTPSCmdInstanciateSchema::CreatePanel() {
     const HRESULT found = _schemaServices->GetUdfInstance(rge.Get(), _instance);
     if (FAILED(found) || !_instance) {
       ReleaseAndClear(_ownerContext);
-      _schemaServices->GetUdfInstanceAndContext(rge.Get(), &_ownerContext, _instance);
+      if (FAILED(_schemaServices->GetUdfInstanceAndContext(rge.Get(), &_ownerContext, _instance))) {
+        ReleaseAndClear(_ownerContext);
+        _instance = KovISpecObject_var();
+      }
     }
   }
   if (!_instance) return E_FAIL;
@@ -215,11 +218,12 @@ unsigned char KovTPSCmdInstanciateSchema::InstanciateSchemaOnUdf(void*) {
   if (_withPatternText) {
     outcome = E_FAIL;
     int count = 0;
-    if (result) result->GetCount(&count);
+    if (result && FAILED(result->GetCount(&count))) count = 0;
     KovITPSSet* set = nullptr;
     if (count > 0) {
       KovITPS* first = nullptr;
-      if (SUCCEEDED(result->GetItem(0, &first)) && first) first->GetSet(&set);
+      if (SUCCEEDED(result->GetItem(0, &first)) && first && FAILED(first->GetSet(&set)))
+        ReleaseAndClear(set);
       ReleaseAndClear(first);
     }
     if (set) {

@@ -144,7 +144,7 @@ void KovTPSInstanciateSchemaWindow::Build(KovIPyxSet* target, const KovISpecObje
     PLMICLGDescription_var description(element.Get());
     if (!KOV_CHECK_PTR_D(description.Get(), "schema list element is no description")) return;
     KovUnicodeString name;
-    description->GetName(name);
+    if (FAILED(description->GetName(name))) name = KovUnicodeString();
     _schemaCombo->SetLine(name, -1, KovDlgDataAdd);
   }
   FillReferenceFrames();
@@ -176,7 +176,8 @@ HRESULT KovTPSInstanciateSchemaWindow::FillSchemaList(const KovISpecObject_var& 
       delete identifier;
       return E_UNEXPECTED;
     }
-    _services->FindSchemaDescriptions(_catalog, *identifier, _descriptions);
+    if (FAILED(_services->FindSchemaDescriptions(_catalog, *identifier, _descriptions)))
+      _descriptions.RemoveAll();
   }
   delete identifier;
   return S_OK;
@@ -201,7 +202,7 @@ HRESULT KovTPSInstanciateSchemaWindow::FillReferenceFrames() {
       continue;
     }
     KovUnicodeString first, second, third;
-    frame->GetDatums(first, second, third);
+    if (FAILED(frame->GetDatums(first, second, third))) first = second = third = KovUnicodeString();
     KovUnicodeString datums = first;
     if (first.GetLengthInChar() > 0 && second.GetLengthInChar() > 0) {
       datums += KovUnicodeString("|") + second;
@@ -277,7 +278,7 @@ void KovTPSInstanciateSchemaWindow::Report() {
     text = KovMsgCatalog::BuildMessage(kCatalog, "InstanciateSchemaNoSchema");
     if (_catalog) {
       KovBaseUnknown_var named;
-      _catalog->GetCatalogObject(named.Out());
+      if (FAILED(_catalog->GetCatalogObject(named.Out()))) named = KovBaseUnknown_var();
       KovIAlias_var alias(named.Get());
       if (!KOV_CHECK_PTR_D(alias.Get(), "catalog without name")) return;
       text += alias->GetAlias();
