@@ -19,6 +19,8 @@
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
 #include "KovStateCommand.h"
+#include "KovTPSCmdInstanciateSchema.h"
+#include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovTransactionLog.h"
 
@@ -157,6 +159,16 @@ Promise PromiseOf(const std::string& className) {
         "for it; OK keeps the last view as one step"}},
       {"KovTPSCmdTextQryLink",
        {true, true, "the query highlights the linked objects and changes nothing in the model"}},
+      {"KovTPSCmdInstanciateSchema",
+       {true, true, "from the dictionary it has no surface: it builds nothing and ends at once"}},
+      {"KovTPSCmdInstanciateSchema constructed",
+       {true, true,
+        "constructed on a surface: the window's Cancel or close (and a failed instantiation) "
+        "sets the cancelled flag, which undoes its work at the end; OK is one step"}},
+      {"KovTPSCmdInstanciateSchema pattern",
+       {true, false,
+        "as constructed, but OK also starts the pattern text's own command, which places the "
+        "text as a second step after the instantiation's"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -177,6 +189,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdRoughnessCreation", {"on"}},
       {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
       {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
+      // Constructed as another library does, without and with the pattern text.
+      {"KovTPSCmdInstanciateSchema", {"construct", "construct pattern"}},
   };
   std::vector<std::string> arguments = {""};
   if (auto it = table.find(className); it != table.end())
@@ -187,6 +201,33 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
 bool WorksOnNotes(const std::string& className) {
   static const char* const commands[] = {"KovTPSCmdNoaCreation", "KovTPSCmdNoaInstantiation"};
   return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
+bool WorksOnSchemas(const std::string& className) {
+  return className == "KovTPSCmdInstanciateSchema";
+}
+
+void RegisterEpisodeConstructors() {
+  static const bool registered = [] {
+    kovhost::RegisterScenarioConstructor(
+        {kSchemaConstructor,
+         {kovhost::StartArgument::Kind::Path, kovhost::StartArgument::Kind::Int},
+         [](const std::vector<kovhost::StartArgument>& a) -> KovCommand* {
+           // The TTRS at the path, or one made on the geometry there.
+           KovVar<KovITTRS> surface;
+           if (a[0].kind == kovhost::StartArgument::Kind::Path && !a[0].path.chain.empty()) {
+             auto* leaf = dynamic_cast<kovhost::ModelObject*>(a[0].path.chain.back());
+             surface = KovVar<KovITTRS>(static_cast<KovBaseUnknown*>(leaf));
+             if (!surface && leaf)
+               surface.Attach(
+                   static_cast<KovITTRS*>(kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, 2)));
+           }
+           return new KovTPSCmdInstanciateSchema(surface.Get(),
+                                                 static_cast<unsigned char>(a[1].number));
+         }});
+    return true;
+  }();
+  (void)registered;
 }
 
 bool WorksInAssembly(const std::string& className) {
@@ -362,6 +403,24 @@ struct Episode::Impl : kovhost::DesignerDriver {
     return kovhost::ActionResult::Done();
   }
 
+  // A constructed command is the episode's command as a started one is.
+  kovhost::ActionResult Construct(const kovhost::ScenarioConstructor& constructor,
+                                  const std::vector<kovhost::StartArgument>& arguments) override {
+    if (started) return kovhost::ActionResult::Error("construct: an episode starts one command");
+    const std::string signature = constructor.signature;
+    bool pattern = false;
+    for (const kovhost::StartArgument& argument : arguments)
+      if (argument.kind == kovhost::StartArgument::Kind::Int) pattern = argument.number != 0;
+    className = signature.substr(0, signature.find('(')) + (pattern ? " pattern" : " constructed");
+    started = true;
+    dumpBefore = ModelText();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    kovhost::ActionResult result =
+        Watch("construct", DesignerDriver::Construct(constructor, arguments));
+    command = kovhost::Designer().activeCommand();
+    return result;
+  }
+
   // The catalog's use of an entry starts the episode's command as a `start` does: what the
   // entry's usage constructs (the NOA instantiation) is the command the promise is about.
   kovhost::ActionResult UseCatalogEntry(const std::string& name,
@@ -458,6 +517,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
 };
 
 Episode::Episode() : _impl(std::make_unique<Impl>()) {
+  RegisterEpisodeConstructors();
   kovhost::ResetPreferences();
   kovhost::ResetCatalogStore();
   kovhost::ResetMathTolerances();

@@ -108,6 +108,7 @@ class RandomDesigner {
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
+    if (kovrel::WorksOnSchemas(variant.className) && Chance(75)) return "schema";
     // The import of a set works between the import fixture's parts: mostly there.
     if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
@@ -440,7 +441,20 @@ class RandomDesigner {
       run("catalog-add " + Word(reference) + " Finish");
       run("catalog-use Finish KovPyxInstantiateNoaStr");
     }
-    if (!episode.CommandStarted())
+    // The schema instantiation is mostly constructed as another library constructs it, on a face
+    // of an instance of the fixture's user feature, its catalog there or not.
+    if (variant.argument.rfind("construct", 0) == 0) {
+      const char* data = std::getenv("KOV_TEST_DATA");
+      if (fixture == "schema" && data && Chance(80))
+        run(std::string("catalog ") + Word(std::string(data) + "/scenarios/schema.kovcat"));
+      static const char* faces[] = {"Base Plate/Boss.1/Face.Top", "Base Plate/Boss.2/Face.Side",
+                                    "Base Plate/Boss.1/Face.Side", "Base Plate/Face.Top",
+                                    "Boss Template/Boss/Face.Top"};
+      const std::string face = fixture == "schema" ? faces[Below(5)] : SomePath();
+      run(std::string("construct ") + Word(kovrel::kSchemaConstructor) + " " + Word(face) + " " +
+          (variant.argument == "construct pattern" ? "1" : "0"));
+    }
+    if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0)
       run("start " + variant.className +
           (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
@@ -471,7 +485,7 @@ std::vector<std::string> Shrink(std::vector<std::string> lines) {
     dropped = false;
     for (std::size_t i = lines.size(); i-- > 0;) {
       if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0 ||
-          lines[i].rfind("catalog-", 0) == 0)
+          lines[i].rfind("construct ", 0) == 0 || lines[i].rfind("catalog-", 0) == 0)
         continue;
       std::vector<std::string> shorter = lines;
       shorter.erase(shorter.begin() + static_cast<long>(i));

@@ -177,6 +177,18 @@ inline constexpr char LoadMode[] = "load-mode";
 // Sketches.
 inline constexpr char SketchBroken[] = "broken";  // the sketcher left it unusable (GetState 1)
 inline constexpr char ExtractionKind[] = "extraction-kind";  // an extraction view's kind (0 to 3)
+// Tolerancing schemas. A face of a user feature carries its applicative attribute (the user
+// feature's identifier, "Pyx" and a UUID) valued by the face's number; an instance carries the
+// type of its user feature; a schema set may need an update; a reference frame has three datum
+// texts; an annotation made on a reference frame names it.
+inline constexpr char PyxAttribute[] = "pyx-attribute";
+inline constexpr char PyxFaceNumber[] = "pyx";
+inline constexpr char UdfType[] = "udf-type";
+inline constexpr char SchemaNeedsUpdate[] = "needs-update";
+inline constexpr char FrameDatum1[] = "datum-1";
+inline constexpr char FrameDatum2[] = "datum-2";
+inline constexpr char FrameDatum3[] = "datum-3";
+inline constexpr char OnReferenceFrame[] = "on-reference-frame";
 
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)

@@ -36,11 +36,30 @@ inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 // Deeper nesting is a bad record.
 inline constexpr int kMaxDepth = 64;
 
+// A catalog description of a tolerancing schema: its name, its keywords "UF Type" and "Pyx
+// Identifier" (in that order), and the model path of the object it describes.
+struct Description {
+  std::string name;
+  std::string ufType;
+  std::string pyxIdentifier;
+  std::string path;
+};
+
+// What one file holds.
+struct Contents {
+  std::vector<Entry> entries;
+  std::vector<Description> descriptions;
+};
+
 // The file's text of entries, and its reading: all or nothing. On failure `line` is the line at
 // fault (counted from 1) and `reason` says why; `entries` is left empty.
 KOVHOST_API std::string Format(const std::vector<Entry>& entries);
 KOVHOST_API bool Parse(const std::string& text, std::vector<Entry>& entries, int& line,
                        std::string& reason);
+// The same with the descriptions. The format is written at its latest version (2, which adds the
+// descriptions); a file of version 1 (entries only) reads as well.
+KOVHOST_API std::string Format(const Contents& contents);
+KOVHOST_API bool Parse(const std::string& text, Contents& contents, int& line, std::string& reason);
 // The escaping of one field, which any text round-trips (spaces, tabs, line ends, backslashes).
 KOVHOST_API std::string Escape(const std::string& text);
 KOVHOST_API bool Unescape(const std::string& field, std::string& text);
@@ -58,6 +77,12 @@ KOVHOST_API bool StartCatalogFrom(const std::string& file, std::string& reason);
 // too large, unreadable) is a logged host error naming the file (not its directory) and the
 // line, and answers false with nothing read.
 KOVHOST_API bool ReadCatalog(std::vector<catalog::Entry>& entries);
+KOVHOST_API bool ReadCatalog(catalog::Contents& contents);
+// Whether the store's file exists (a missing catalog has no file until its first write).
+KOVHOST_API bool CatalogFileExists();
+// Writes the whole catalog: a temporary file renamed over the old one. E_FAIL (logged) when it
+// cannot be written; a corrupted file is never rewritten (callers read it first, all or nothing).
+KOVHOST_API HRESULT WriteCatalog(const catalog::Contents& contents);
 
 // Stores a copy of the object under a name (a stored name is replaced): E_NOINTERFACE when the
 // object does not answer PLMICatalogIntegration, E_FAIL when the catalog is corrupted (it is not
@@ -72,7 +97,7 @@ KOVHOST_API HRESULT AddToCatalog(ModelObject* object, const std::string& name);
 KOVHOST_API HRESULT MaterialiseCatalogEntry(const std::string& name, KovBaseUnknown** object,
                                             KovBaseUnknown** catalogDocument);
 
-// What `dump catalog` prints: the entries read back from the file.
+// What `dump catalog` prints: the entries and the descriptions read back from the file.
 KOVHOST_API std::string DumpCatalog();
 
 }  // namespace kovhost

@@ -18,6 +18,7 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovDescribe.h"
 #include "KovDetails.h"
 #include "KovHostInstance.h"
 #include "KovHyperlink.h"
@@ -32,7 +33,9 @@ namespace catalog {
 
 namespace {
 
-constexpr char kHeader[] = "KovCatalog 1";
+// Version 2 adds the schema descriptions; version 1 files (entries only) still read.
+constexpr char kHeader[] = "KovCatalog 2";
+constexpr char kHeaderVersion1[] = "KovCatalog 1";
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
@@ -178,18 +181,37 @@ bool Unescape(const std::string& field, std::string& text) {
 }
 
 std::string Format(const std::vector<Entry>& entries) {
+  Contents contents;
+  contents.entries = entries;
+  return Format(contents);
+}
+
+std::string Format(const Contents& contents) {
   std::string out = std::string(kHeader) + "\n";
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : contents.entries) {
     out += "entry " + Escape(entry.name) + "\n";
     for (const Node& root : entry.roots) FormatNode(root, 0, out);
     out += "end\n";
   }
+  for (const Description& d : contents.descriptions)
+    out += "description " + Escape(d.name) + " " + Escape(d.ufType) + " " +
+           Escape(d.pyxIdentifier) + " " + Escape(d.path) + "\n";
   return out;
 }
 
 bool Parse(const std::string& text, std::vector<Entry>& entries, int& line, std::string& reason) {
+  Contents contents;
   entries.clear();
+  if (!Parse(text, contents, line, reason)) return false;
+  entries = std::move(contents.entries);
+  return true;
+}
+
+bool Parse(const std::string& text, Contents& contents, int& line, std::string& reason) {
+  contents = Contents();
   std::vector<Entry> read;
+  std::vector<Description> described;
+  bool version1 = false;
   line = 0;
   auto fail = [&](const std::string& why) {
     reason = why;
@@ -219,7 +241,10 @@ bool Parse(const std::string& text, std::vector<Entry>& entries, int& line, std:
   while (std::getline(in, current)) {
     ++line;
     if (line == 1) {
-      if (current != kHeader) return fail("bad header");
+      if (current == kHeaderVersion1)
+        version1 = true;
+      else if (current != kHeader)
+        return fail("bad header");
       continue;
     }
     std::vector<std::string> f = Fields(current);
@@ -253,6 +278,12 @@ bool Parse(const std::string& text, std::vector<Entry>& entries, int& line, std:
       if (!Unescape(f[1], key) || key.empty() || !ParseValue(f[2], f[3], value))
         return fail("bad record");
       last->properties.emplace_back(std::move(key), std::move(value));
+    } else if (f[0] == "description" && f.size() == 5 && !inEntry && !version1) {
+      Description d;
+      if (!Unescape(f[1], d.name) || !Unescape(f[2], d.ufType) ||
+          !Unescape(f[3], d.pyxIdentifier) || !Unescape(f[4], d.path) || d.name.empty())
+        return fail("bad record");
+      described.push_back(std::move(d));
     } else if (f[0] == "end" && f.size() == 1 && inEntry) {
       if (read.back().roots.empty()) return fail("entry without object");
       inEntry = false;
@@ -270,7 +301,8 @@ bool Parse(const std::string& text, std::vector<Entry>& entries, int& line, std:
     ++line;
     return fail("truncated");
   }
-  entries = std::move(read);
+  contents.entries = std::move(read);
+  contents.descriptions = std::move(described);
   return true;
 }
 
@@ -444,7 +476,40 @@ bool StartCatalogFrom(const std::string& file, std::string& reason) {
 }
 
 bool ReadCatalog(std::vector<catalog::Entry>& entries) {
+  catalog::Contents contents;
   entries.clear();
+  if (!ReadCatalog(contents)) return false;
+  entries = std::move(contents.entries);
+  return true;
+}
+
+bool CatalogFileExists() {
+  std::error_code error;
+  return std::filesystem::exists(CatalogFilePath(), error);
+}
+
+HRESULT WriteCatalog(const catalog::Contents& contents) {
+  const std::string path = CatalogFilePath();
+  const std::string written = path + ".new";
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    out << catalog::Format(contents);
+    if (!out) {
+      LogError("catalog: cannot write " + std::filesystem::path(path).filename().string());
+      return E_FAIL;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(written, path, error);
+  if (error) {
+    LogError("catalog: cannot write " + std::filesystem::path(path).filename().string());
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+bool ReadCatalog(catalog::Contents& contents) {
+  contents = catalog::Contents();
   const std::string path = CatalogFilePath();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return true;
@@ -459,7 +524,7 @@ bool ReadCatalog(std::vector<catalog::Entry>& entries) {
     return Corrupted(1, "over " + std::to_string(catalog::kMaxFileBytes) + " bytes");
   int line = 0;
   std::string reason;
-  if (!catalog::Parse(text, entries, line, reason)) return Corrupted(line, reason);
+  if (!catalog::Parse(text, contents, line, reason)) return Corrupted(line, reason);
   return true;
 }
 
@@ -473,8 +538,9 @@ HRESULT AddToCatalog(ModelObject* object, const std::string& name) {
       return E_NOINTERFACE;
     integration->Release();
   }
-  std::vector<catalog::Entry> entries;
-  if (!ReadCatalog(entries)) return E_FAIL;
+  catalog::Contents contents;
+  if (!ReadCatalog(contents)) return E_FAIL;
+  std::vector<catalog::Entry>& entries = contents.entries;
   catalog::Entry entry;
   entry.name = name;
   entry.roots.push_back(Copy(*object));
@@ -491,19 +557,7 @@ HRESULT AddToCatalog(ModelObject* object, const std::string& name) {
       replaced = true;
     }
   if (!replaced) entries.push_back(std::move(entry));
-  const std::string path = CatalogFilePath();
-  const std::string written = path + ".new";
-  {
-    std::ofstream out(written, std::ios::binary | std::ios::trunc);
-    out << catalog::Format(entries);
-    if (!out) {
-      LogError("catalog: cannot write " + std::filesystem::path(path).filename().string());
-      return E_FAIL;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(written, path, error);
-  return error ? E_FAIL : S_OK;
+  return WriteCatalog(contents);
 }
 
 HRESULT MaterialiseCatalogEntry(const std::string& name, KovBaseUnknown** object,
@@ -530,8 +584,9 @@ HRESULT MaterialiseCatalogEntry(const std::string& name, KovBaseUnknown** object
 }
 
 std::string DumpCatalog() {
-  std::vector<catalog::Entry> entries;
-  if (!ReadCatalog(entries)) return "catalog: unreadable\n";
+  catalog::Contents contents;
+  if (!ReadCatalog(contents)) return "catalog: unreadable\n";
+  const std::vector<catalog::Entry>& entries = contents.entries;
   std::string out = "catalog: " + std::to_string(entries.size()) + " entries\n";
   std::function<void(const catalog::Node&, int)> node = [&](const catalog::Node& n, int depth) {
     out +=
@@ -544,6 +599,11 @@ std::string DumpCatalog() {
     out += "entry \"" + entry.name + "\"\n";
     for (const catalog::Node& root : entry.roots) node(root, 0);
   }
+  if (!contents.descriptions.empty())
+    out += "catalog: " + std::to_string(contents.descriptions.size()) + " descriptions\n";
+  for (const catalog::Description& d : contents.descriptions)
+    out += "description " + Quote(d.name) + " \"UF Type\"=" + Quote(d.ufType) +
+           " \"Pyx Identifier\"=" + Quote(d.pyxIdentifier) + " object=" + Quote(d.path) + "\n";
   return out;
 }
 

@@ -396,6 +396,9 @@ bool LoadFixture(const std::string& name) {
     SetUIActive(0, {bracket.Get()});
     SetUIActive(1, {details.Get()});
     return true;
+  } else if (name == "schema") {
+    roots = BuildSchemaDocument();
+    if (roots.empty()) return false;
   } else if (name == "import") {
     auto [first, second] = BuildImportDocuments();
     if (first.empty() || second.empty()) return false;

@@ -103,7 +103,12 @@ class PatternTextFacet : public Host<KovITPSSpecialText> {
 };
 KOV_IMPLEMENT_FACET(PatternTextFacet)
 
-constinit const KindInterface kText[] = {{&IID_KovITPSText, &FacetAs<TextFacet, KovITPSText>}};
+// Every text may become a pattern text: the schema instantiation ties the text its set's factory
+// creates to the surface and to the annotations it made.
+constinit const KindInterface kText[] = {
+    {&IID_KovITPSText, &FacetAs<TextFacet, KovITPSText>},
+    {&IID_KovITPSSpecialText, &FacetAs<PatternTextFacet, KovITPSSpecialText>},
+};
 constinit const KindInterface kComplexText[] = {
     {&IID_KovIDftComplexText, &FacetAs<ComplexTextFacet, KovIDftComplexText>},
     {&IID_KovIModelEvents, &FacetAs<ComplexTextFacet, KovIModelEvents>},

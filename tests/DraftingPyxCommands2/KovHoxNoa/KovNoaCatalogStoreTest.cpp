@@ -104,7 +104,7 @@ TEST_F(NoaCatalog, ACorruptedFileIsReadAllOrNothingAndNeverRewritten) {
     const char* logged;
   };
   const Case cases[] = {
-      {"bad header", "KovCatalog 2\n" + good.substr(good.find('\n') + 1),
+      {"bad header", "KovCatalog 3\n" + good.substr(good.find('\n') + 1),
        "catalog.kovcat:1: bad header"},
       {"empty", "", "catalog.kovcat:1: bad header"},
       {"bad record", good + "entry\n", "bad record"},
