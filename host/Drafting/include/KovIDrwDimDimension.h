@@ -34,3 +34,8 @@ KOV_HOST_INTERFACE(KovIDrwDimDimensionLineLinear, KovBaseUnknown)
 #define KovIDrwDimExtensionLines_OPS(X) \
   X(HRESULT, GetExtLinePoints, (KovMathPoint2D&, KovMathPoint2D&))
 KOV_HOST_INTERFACE(KovIDrwDimExtensionLines, KovBaseUnknown)
+
+// A dimension as the drafting model holds it: GetModelObject hands out (one reference for the
+// caller) the drafting object that represents it; E_FAIL and null without one.
+#define KovIDrwDimDimensionMdl_OPS(X) X(HRESULT, GetModelObject, (KovBaseUnknown**), E_FAIL)
+KOV_HOST_INTERFACE(KovIDrwDimDimensionMdl, KovBaseUnknown)

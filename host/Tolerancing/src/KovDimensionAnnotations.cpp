@@ -165,6 +165,29 @@ void* AsDimension3D(ModelObject& object) {
   return FacetAs<Dimension3DFacet, KovIDrwDimDimension>(object);
 }
 
+// A 3D dimension's drafting model object is its 2D representation.
+class DimensionModelFacet : public Host<KovIDrwDimDimensionMdl> {
+  KOV_DECLARE_CLASS(DimensionModelFacet)
+ public:
+  HRESULT Host_GetModelObject(KovBaseUnknown** object) override {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    auto* annotation = dynamic_cast<Annotation*>(&FacetOwner(*this));
+    DraftingAnnotation* drafting = annotation ? annotation->Drafting() : nullptr;
+    if (!drafting) return E_FAIL;
+    drafting->AddRef();
+    *object = drafting;
+    return S_OK;
+  }
+};
+KOV_IMPLEMENT_FACET(DimensionModelFacet)
+
+void* AsDimensionModel(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<DimensionModelFacet, KovIDrwDimDimensionMdl>(object);
+}
+
 // An oriented dimension answers its kind; every 3D dimension refreshes after a change.
 class OrientedDimensionFacet : public Host<KovITPSOrientedDimension>,
                                public Host<KovITPSAnnotationRefresh> {
@@ -232,6 +255,7 @@ constinit const KindInterface kDimension3D[] = {
     {&IID_KovIDrwDimDimension, &AsDimension3D},
     {&IID_KovITPSOrientedDimension, &AsOriented},
     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
+    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
 };
 
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).

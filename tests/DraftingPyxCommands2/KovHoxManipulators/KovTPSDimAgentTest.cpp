@@ -11,6 +11,8 @@
 #include "KovFixtures.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
+#include "KovIModelEvents.h"
+#include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovTPSDimAgent.h"
@@ -229,6 +231,59 @@ TEST_F(DimAgentTest, ADragBecomesARotationOrATranslationOfThePlane) {
   const KovMathPoint2D same = agent->GetTransformationInView(handle, notification) * probe;
   EXPECT_EQ(same.GetX(), 20.0);
   handle->RequestDelayedDestruction();
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// The agent hears its dimension's changes through the annotation set's model events.
+TEST_F(DimAgentTest, OnlyAModificationOfItsOwnDimensionLaysTheHandlesAgain) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  ASSERT_EQ(agent->Build(), S_OK);
+  ASSERT_NE(agent->GetCallbackIdentifier(), 0u);
+  KovPathElement_var setPath = kovhost::Designer::Path("Bracket/Annotation Set.1");
+  KovIModelEvents_var events(setPath->GetLeaf());
+  ASSERT_TRUE(events);
+  KovBaseUnknown* other =
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1/Dimension.2")->GetLeaf();
+  KovBaseUnknown* own = static_cast<kovhost::ModelObject*>(dimension);
+  struct Case {
+    const char* what;
+    KovNotification* notification;
+    std::size_t refreshes;
+  };
+  const Case cases[] = {
+      {"its own element", new KovModifyAttribut(own, IID_KovIDrwDimDimension), 1},
+      {"its deletion", new KovDelete(own), 0},
+      {"another object", new KovModifyAttribut(other, IID_KovIDrwDimDimension), 0},
+      {"no object", new KovModelEntityNotification(), 0},
+      {"not a model event", new KovNotification(), 0},
+  };
+  for (const Case& c : cases) {
+    const std::size_t mark = Journal().Mark();
+    events->Dispatch(c.notification);
+    c.notification->Release();
+    kovhost::RunLoop();
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovDimAgentExt::RefreshHandles"}).size(), c.refreshes)
+        << c.what;
+  }
+  // A change of the model itself is heard, once it has been published.
+  const std::size_t mark = Journal().Mark();
+  KovMathPoint2D first, second, value;
+  KovIDrwDimDimLine* line = nullptr;
+  ASSERT_EQ(agent->GetDimension()->GetDimLine(&line), S_OK);
+  line->GetLinePoints(first, second, value);
+  line->Release();
+  agent->GetDimension()->SetDimLinePoints(first, second, KovMathPoint2D(40.0, value.GetY()));
+  kovhost::RunLoop();
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovDimAgentExt::RefreshHandles"}).size(), 1u);
+  // Ending the agent leaves nobody listening.
+  agent->RequestDelayedDestruction();
+  EXPECT_EQ(agent->GetCallbackIdentifier(), 0u);
+  EXPECT_FALSE(events->GetDispatcher()->HasSubscribers());
 }
 
 }  // namespace
