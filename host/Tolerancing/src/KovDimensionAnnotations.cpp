@@ -3,6 +3,7 @@
 // dimension, with its dimension line and extension lines (KovAnnotation.h keeps their points),
 // which offers the direction of its dimension line (or its "orientation-angle") as orientation.
 // Its tolerancing type is the annotation's "dim-type" property (0 when absent).
+#include <algorithm>
 #include <cmath>
 
 #include "KovAnnotation.h"
@@ -86,6 +87,18 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     Owner().SetDimensionLines(first, second, value, e1, e2);
     return S_OK;
   }
+  HRESULT Host_GetOverRun(int number, double& length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    length = Owner().Double(number == 0 ? keys::OverRun1 : keys::OverRun2);
+    return S_OK;
+  }
+  HRESULT Host_SetOverRun(int number, double length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    Owner().SetProperty(number == 0 ? keys::OverRun1 : keys::OverRun2, std::max(0.0, length));
+    return S_OK;
+  }
   HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
     if (!lines) return E_INVALIDARG;
     *lines = nullptr;
@@ -140,6 +153,12 @@ class Dimension3DFacet : public Host<KovIDrwDimDimension> {
   HRESULT Host_SetDimLinePoints(const KovMathPoint2D& first, const KovMathPoint2D& second,
                                 const KovMathPoint2D& value) override {
     return Call([&](KovIDrwDimDimension& d) { return d.SetDimLinePoints(first, second, value); });
+  }
+  HRESULT Host_GetOverRun(int number, double& length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetOverRun(number, length); });
+  }
+  HRESULT Host_SetOverRun(int number, double length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetOverRun(number, length); });
   }
 
  private:
