@@ -26,6 +26,16 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   KovCommand* CreateManipHandles(KovRep* rep, const unsigned char& flag) override;
   KovCommand* CreateMoveValueHandle() override;
   KovCommand* CreateMoveDimLineHandle() override;
+  KovCommand* CreateMove2dPartHandle() override;
+  KovCommand* CreateMoveLeaderHandle() override;
+  KovCommand* CreateForeshortenedHandle() override;
+  // A handle that does not move, named "DimMoveLeaderHandle".
+  KovCommand* CreateSymbolHandles() override;
+  // A handle named by the text, that does not move.
+  KovCommand* CreateInsertTextHandles(KovUnicodeString& name) override;
+  // "MoveLdr", then "1" for leader number 0 and "2" for 1: it moves along a direction.
+  KovCommand* CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton) override;
+  KovRep* GiveHandleRep(const KovCommand* handle) override;
   // "MoveOverRun" (or "MoveBlanking"), then "1" for leader number 0 and "2" for 1.
   KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                              TopAndBottomHandle* top) override;

@@ -171,6 +171,53 @@ KovCommand* KovTPSDimAgent::CreateMoveDimLineHandle() {
   return PlaneHandle("DimMoveDimLineHandle");
 }
 
+KovCommand* KovTPSDimAgent::CreateMove2dPartHandle() {
+  return PlaneHandle("DimMove2dPartHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateMoveLeaderHandle() {
+  return PlaneHandle("DimMoveLeaderHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateForeshortenedHandle() {
+  return PlaneHandle("DimForeshortenedHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateSymbolHandles() {
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, "DimMoveLeaderHandle", _handleObservable, 0, Kov3DManipulator::NoManipulation,
+      static_cast<KovDrwHandleType>(-1), _settingsLocation);
+  KOV_CHECK_PTR(handle);
+  return handle;
+}
+
+KovCommand* KovTPSDimAgent::CreateInsertTextHandles(KovUnicodeString& name) {
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, KovString(name), _handleObservable, 0, Kov3DManipulator::NoManipulation,
+      static_cast<KovDrwHandleType>(3), _settingsLocation);
+  KOV_CHECK_PTR(handle);
+  return handle;
+}
+
+KovCommand* KovTPSDimAgent::CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton) {
+  if (!KOV_CHECK_PTR(skeleton)) return nullptr;
+  KovString name("MoveLdr");
+  if (skeleton->GetLdrNumber() == 0) name.Append("1");
+  if (skeleton->GetLdrNumber() == 1) name.Append("2");
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, name, _handleObservable, 0, Kov3DManipulator::TranslationAlongDirection,
+      static_cast<KovDrwHandleType>(2), _settingsLocation);
+  if (!KOV_CHECK_PTR(handle)) return nullptr;
+  KovIDbcHandle_var dbc(static_cast<KovCommand*>(handle));
+  if (dbc) dbc->SetHandleActionOnCB(2);
+  return handle;
+}
+
+KovRep* KovTPSDimAgent::GiveHandleRep(const KovCommand* handle) {
+  auto* visu = dynamic_cast<const Kov3DVisuHandle*>(handle);
+  return visu ? visu->GetRep() : nullptr;
+}
+
 KovCommand* KovTPSDimAgent::CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                                            TopAndBottomHandle* top) {
   if (!KOV_CHECK_PTR(skeleton) || !KOV_CHECK_PTR(top)) return nullptr;

@@ -26,6 +26,7 @@
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation2D.h"
 #include "KovPathElement.h"
+#include "KovUnicodeString.h"
 
 class KovRep;
 class KovViewer;
@@ -91,6 +92,15 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   virtual KovCommand* CreateMoveDimLineHandle();
   virtual KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                                      TopAndBottomHandle* top);
+  // The handles of the parts the stand-in's dimensions do not have (inserted texts, leaders,
+  // symbols, a 2D part, a foreshortening): Build never asks for them; the host's answers are null.
+  virtual KovCommand* CreateInsertTextHandles(KovUnicodeString& name);
+  virtual KovCommand* CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton);
+  virtual KovCommand* CreateMove2dPartHandle();
+  virtual KovCommand* CreateMoveLeaderHandle();
+  virtual KovCommand* CreateForeshortenedHandle();
+  virtual KovCommand* CreateSymbolHandles();
+  virtual KovRep* GiveHandleRep(const KovCommand* handle);
   virtual unsigned long long AddDimensionModificationCB();
   virtual void RemoveDimensionModificationCB();
   virtual void GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point);

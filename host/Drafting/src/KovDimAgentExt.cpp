@@ -258,6 +258,28 @@ KovCommand* KovDimAgentExt::CreateOverRunOrBlankingHandles(KovExtensionLineSkele
                                                            TopAndBottomHandle*) {
   return nullptr;
 }
+KovCommand* KovDimAgentExt::CreateInsertTextHandles(KovUnicodeString&) {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton*) {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateMove2dPartHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateMoveLeaderHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateForeshortenedHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateSymbolHandles() {
+  return nullptr;
+}
+KovRep* KovDimAgentExt::GiveHandleRep(const KovCommand* handle) {
+  auto* visu = dynamic_cast<const Kov3DVisuHandle*>(handle);
+  return visu ? visu->GetRep() : nullptr;
+}
 unsigned long long KovDimAgentExt::AddDimensionModificationCB() {
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "KovAnnotation.h"
@@ -284,6 +285,54 @@ TEST_F(DimAgentTest, OnlyAModificationOfItsOwnDimensionLaysTheHandlesAgain) {
   agent->RequestDelayedDestruction();
   EXPECT_EQ(agent->GetCallbackIdentifier(), 0u);
   EXPECT_FALSE(events->GetDispatcher()->HasSubscribers());
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+TEST_F(DimAgentTest, LeaderSymbolTextAmbiguityAndPartHandlesAreNamedAndMoveAsTheirPartDoes) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  KovUnicodeString text("Inserted");
+  KovExtensionLineSkeleton first(0, 1), second(1, 1), other(2, 1);
+  struct Case {
+    const char* what;
+    std::function<KovCommand*()> make;
+    const char* name;
+    Kov3DManipulator::ManipulationStyle style;
+  };
+  const Case cases[] = {
+      {"2D part", [&] { return agent->CreateMove2dPartHandle(); }, "DimMove2dPartHandle",
+       Kov3DManipulator::TranslationInPlane},
+      {"leader", [&] { return agent->CreateMoveLeaderHandle(); }, "DimMoveLeaderHandle",
+       Kov3DManipulator::TranslationInPlane},
+      {"foreshortened", [&] { return agent->CreateForeshortenedHandle(); },
+       "DimForeshortenedHandle", Kov3DManipulator::TranslationInPlane},
+      {"symbol", [&] { return agent->CreateSymbolHandles(); }, "DimMoveLeaderHandle",
+       Kov3DManipulator::NoManipulation},
+      {"inserted text", [&] { return agent->CreateInsertTextHandles(text); }, "Inserted",
+       Kov3DManipulator::NoManipulation},
+      {"ambiguity 0", [&] { return agent->CreateAmbiguitySolvingHandles(&first); }, "MoveLdr1",
+       Kov3DManipulator::TranslationAlongDirection},
+      {"ambiguity 1", [&] { return agent->CreateAmbiguitySolvingHandles(&second); }, "MoveLdr2",
+       Kov3DManipulator::TranslationAlongDirection},
+      {"ambiguity 2", [&] { return agent->CreateAmbiguitySolvingHandles(&other); }, "MoveLdr",
+       Kov3DManipulator::TranslationAlongDirection},
+  };
+  for (const Case& c : cases) {
+    auto* handle = dynamic_cast<KovTPSHandle*>(c.make());
+    ASSERT_NE(handle, nullptr) << c.what;
+    EXPECT_STREQ(handle->GetIdentifier().CastToCharPtr(), c.name) << c.what;
+    EXPECT_EQ(handle->GetManipulator()->GetManipulationStyle(), c.style) << c.what;
+    EXPECT_EQ(agent->GiveHandleRep(handle), handle->GetRep()) << c.what;
+    handle->RequestDelayedDestruction();
+  }
+  EXPECT_EQ(agent->GiveHandleRep(nullptr), nullptr);
+  const std::size_t before = Checks();
+  EXPECT_EQ(agent->CreateAmbiguitySolvingHandles(nullptr), nullptr);
+  EXPECT_EQ(Checks(), before + 1);
 }
 
 }  // namespace
