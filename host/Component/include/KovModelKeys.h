@@ -71,6 +71,9 @@ inline constexpr char Extension1X[] = "extension-1-x";
 inline constexpr char Extension1Y[] = "extension-1-y";
 inline constexpr char Extension2X[] = "extension-2-x";
 inline constexpr char Extension2Y[] = "extension-2-y";
+// How far each extension line runs on beyond the dimension line (absent: 0).
+inline constexpr char OverRun1[] = "over-run-1";
+inline constexpr char OverRun2[] = "over-run-2";
 inline constexpr char DimensionType[] = "dimension-type";
 inline constexpr char NotLinear[] = "not-linear";
 inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees

@@ -397,16 +397,33 @@ void Annotation::Publish(KovNotification* notification) {
     sender->Publish(notification);
 }
 
+namespace {
+// The set's model events, when somebody listens to them.
+KovNotificationDispatcher* ListenedDispatcher(ModelObject* from) {
+  for (ModelObject* o = from; o; o = o->Owner())
+    if (auto* set = dynamic_cast<AnnotationSet*>(o)) {
+      KovNotificationDispatcher* dispatcher = set->ExistingDispatcher();
+      return dispatcher && dispatcher->HasSubscribers() ? dispatcher : nullptr;
+    }
+  return nullptr;
+}
+}  // namespace
+
 void Annotation::NoteModified() {
-  // Nobody listens before the sender exists; an annotation out of the model is not modified.
-  if (!_sender || _modificationPending || _deleted || !Owner()) return;
+  // Nobody listens before the sender or the set's dispatcher exists; an annotation out of the
+  // model is not modified.
+  if ((!_sender && !ListenedDispatcher(Owner())) || _modificationPending || _deleted || !Owner())
+    return;
   _modificationPending = true;
   KovBaseUnknown_WR weak(this);
   Post([weak] {
     auto* self = dynamic_cast<Annotation*>(weak.Get());
     if (!self) return;
     self->_modificationPending = false;
-    if (!self->_deleted && self->Owner()) self->Publish(new KovModify());
+    if (self->_deleted || !self->Owner()) return;
+    self->Publish(new KovModify());
+    if (KovNotificationDispatcher* dispatcher = ListenedDispatcher(self->Owner()))
+      dispatcher->Publish(new KovModifyAttribut(self, IID{}));
   });
 }
 
@@ -414,6 +431,8 @@ void Annotation::OwnerChanged(ModelObject* previous) {
   if (previous && !Owner()) {
     _deleted = true;
     Publish(new KovDelete());
+    if (KovNotificationDispatcher* dispatcher = ListenedDispatcher(previous))
+      dispatcher->Publish(new KovDelete(this));
   } else if (!previous && Owner() && _deleted) {
     _deleted = false;
     Publish(new KovCreate());

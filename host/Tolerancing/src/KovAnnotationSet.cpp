@@ -293,4 +293,15 @@ HRESULT AnnotationSet::DittoSketch(KovBaseUnknown** sketch) {
   return S_OK;
 }
 
+KovNotificationDispatcher* AnnotationSet::Host_GetDispatcher() {
+  if (!_dispatcher) _dispatcher.Attach(new KovNotificationDispatcher());
+  return _dispatcher.Get();
+}
+HRESULT AnnotationSet::Host_Dispatch(KovNotification* notification) {
+  if (!notification) return E_INVALIDARG;
+  notification->AddRef();
+  Host_GetDispatcher()->Publish(notification);
+  return S_OK;
+}
+
 }  // namespace kovhost
