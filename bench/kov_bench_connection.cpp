@@ -1,6 +1,10 @@
 // The connection model over a composite TTRS of N elements whose faces were deleted: finding its
 // broken links, building its TTRS graph, and writing the graph back once every RGE is reconnected.
-// Reported per link too: the cost of one link should not grow with N.
+// Reported per link too: the cost of one link should not grow with N. The window's benchmark
+// opens on the annotation (the unique scope) and reconnects every link as the command drives it
+// (it selects a broken RGE, the designer picks the new geometry), then applies the graph. Each
+// link's first change recomputes the impacted annotations of the whole modified tree, so that
+// benchmark's cost per link grows with N.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -13,12 +17,14 @@
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
 #include "KovHostInstance.h"
+#include "KovHostLoop.h"
 #include "KovITPSContextServices.h"
 #include "KovInstantiateComponent.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
 #include "KovTPSConnectionMgtServices.h"
+#include "KovTPSConnectionMgtWnd.h"
 #include "KovTPSTTRSGraphNode.h"
 #include "KovTTRS.h"
 #include "KovTolerance.h"
@@ -108,6 +114,9 @@ class LinkSession {
     return true;
   }
   static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
+  kovhost::Annotation* Position() const { return _position.Get(); }
+  std::vector<kovhost::RGE*> BrokenRGEs() const { return _pattern->AllRGEs(); }
+  KovIRGE* Pick(std::size_t i) const { return static_cast<KovIRGE*>(_picks[i]->GetRGEs().front()); }
 
   KovVar<KovITTRSFactory> ttrsFactory;
   KovVar<KovIRGEFactory> rgeFactory;
@@ -224,5 +233,40 @@ void BM_UpdateImpactModel(benchmark::State& state) {
   PerLink(state, links);
 }
 BENCHMARK(BM_UpdateImpactModel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The window is opened and closed outside the timing; each application is undone there too.
+void BM_WindowReconnect(benchmark::State& state) {
+  const int links = static_cast<int>(state.range(0));
+  LinkSession session(links);
+  if (!session.Ready()) return Fail(state, "the pattern could not be built");
+  KovVar<KovCommand> father;
+  father.Attach(new KovCommand("BenchConnectionFather"));
+  const std::vector<kovhost::RGE*> broken = session.BrokenRGEs();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* window = new KovTPSConnectionMgtWnd(static_cast<KovITPS*>(session.Position()));
+    window->SetFather(father);
+    LinkSession::DropJournal();
+    state.ResumeTiming();
+    bool connected = true;
+    for (std::size_t i = 0; i < broken.size() && connected; ++i) {
+      connected = SUCCEEDED(window->SelectRGEForConnection(static_cast<KovIRGE*>(broken[i])));
+      window->ConnectSelectedNode(session.Pick(i));
+    }
+    unsigned int transaction = KovAfrNewTransaction("KovTPSConnectionMgtCmd");
+    const HRESULT hr = window->ApplyModifications(true);
+    state.PauseTiming();
+    KovAfrCommitTransaction(transaction);
+    const bool written = connected && SUCCEEDED(hr) && session.AllReached();
+    KovAfrExecuteUndo(1);
+    window->RequestDelayedDestruction();
+    kovhost::RunLoop();
+    LinkSession::DropJournal();
+    state.ResumeTiming();
+    if (!written) return Fail(state, "the window did not reconnect every link");
+  }
+  PerLink(state, links);
+}
+BENCHMARK(BM_WindowReconnect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace kovbench::connection

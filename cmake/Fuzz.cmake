@@ -54,3 +54,6 @@ kov_fuzz_target(hyperlink_drop
                   KovHoxHyperlink.m/src/KovPyxHyperlinkUIServices.cpp
                   KovHoxNoa.m/src/KovTPSNoaEditionMode.cpp
                   KovHoxUtilities.m/src/KovTPSCheck.cpp)
+
+# The catalog store's reading of its file (the host's, which the catalog framework reads).
+kov_fuzz_target(catalog_file)

@@ -9,6 +9,7 @@
 #include "KovMathPlane.h"
 #include "KovMathTransformation.h"
 
+class KovIModelEvents;
 class KovIPyxDrawable;
 class KovTPSUIResourcesServices;
 
@@ -25,6 +26,16 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   KovCommand* CreateManipHandles(KovRep* rep, const unsigned char& flag) override;
   KovCommand* CreateMoveValueHandle() override;
   KovCommand* CreateMoveDimLineHandle() override;
+  KovCommand* CreateMove2dPartHandle() override;
+  KovCommand* CreateMoveLeaderHandle() override;
+  KovCommand* CreateForeshortenedHandle() override;
+  // A handle that does not move, named "DimMoveLeaderHandle".
+  KovCommand* CreateSymbolHandles() override;
+  // A handle named by the text, that does not move.
+  KovCommand* CreateInsertTextHandles(KovUnicodeString& name) override;
+  // "MoveLdr", then "1" for leader number 0 and "2" for 1: it moves along a direction.
+  KovCommand* CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton) override;
+  KovRep* GiveHandleRep(const KovCommand* handle) override;
   // "MoveOverRun" (or "MoveBlanking"), then "1" for leader number 0 and "2" for 1.
   KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                              TopAndBottomHandle* top) override;
@@ -43,6 +54,14 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   HRESULT ReadAutoSnapRotationValue(double& value) override;
   HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point) override;
   KovIDbcContextSpecific_var GetContextSpecific() override;
+  // The dimension's changes are heard through its annotation set's model events: a modification
+  // of the dimension itself (never its deletion, never another object) lays the plane and the
+  // handles again. 0 when the dimension has no set with a dispatcher.
+  unsigned long long AddDimensionModificationCB() override;
+  void RemoveDimensionModificationCB() override;
+  void RefreshOnDimensionModification(KovCallbackEvent name, void* publisher,
+                                      KovNotification* notification, KovSubscriberData data,
+                                      KovCallback callback);
   // After a change of the dimension: the oriented dimensions of the selection are evaluated
   // again by the expert, keeping their "DimensionType" and "LinearDimSubType" (those of
   // sub-type 3 are not evaluated), and updated; annotations that refresh are refreshed.
@@ -56,8 +75,11 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
 
  private:
   KovCommand* PlaneHandle(const char* name);
+  HRESULT GiveTPSEventDispatcher();
+  void UpdateHandlesAndManipulators();
   KovTPSUIResourcesServices* _uiServices = nullptr;
   KovIPyxDrawable* _drawable = nullptr;
+  KovIModelEvents* _modelEvents = nullptr;
   KovMathPlane _plane;
   KovMathTransformation _contextTransformation;
 };

@@ -46,7 +46,7 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   const auto& entries = kovhost::DictionaryEntries();
   // At least what the library registers today (its commands, interface entries and builder), so
   // that an empty registration cannot pass for an ordered one.
-  EXPECT_GE(entries.size() - before, 56u);
+  EXPECT_GE(entries.size() - before, 65u);
   for (std::size_t i = before; i < entries.size(); ++i) {
     while (at < table.size() && table[at] != entries[i].name &&
            table[at] != "named:" + entries[i].name)

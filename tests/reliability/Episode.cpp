@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "KovCatalogStore.h"
 #include "KovCommand.h"
 #include "KovDesigner.h"
 #include "KovFillDictionary.h"
@@ -17,6 +18,9 @@
 #include "KovModelDump.h"
 #include "KovScenario.h"
 #include "KovSettingRepository.h"
+#include "KovStateCommand.h"
+#include "KovTPSCmdInstanciateSchema.h"
+#include "KovTTRS.h"
 #include "KovTolerance.h"
 #include "KovTransactionLog.h"
 
@@ -81,6 +85,14 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a cancel of type 1 or a refused transfer undoes the command's work; the "
         "transfer is one step"}},
+      {"KovTPSCmdAddDimVisu",
+       {true, true,
+        "creation base: a cancel undoes the command's work; a visualisation made or refused ends "
+        "it as one step"}},
+      {"KovHoxAddLeaderCmd",
+       {true, true,
+        "drafting add-leader base: anything but the end of its graph undoes the new leader; the "
+        "leader and its link are one step"}},
       {"KovPyxViewEditFilterCmd",
        {true, true, "it sets the editor's UI-active path and changes no model object"}},
       {"KovHoxImportAnnotSetMultiDocCmd",
@@ -88,6 +100,15 @@ Promise PromiseOf(const std::string& className) {
         "started from the dictionary no agent asked for it: it builds nothing and ends at once"}},
       {"KovHoxLogObjItemSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
+      {"KovTPSCmdNoaCreation",
+       {true, true,
+        "creation base: the window's Cancel or close, or a cancel of type 1, undoes the creation; "
+        "OK keeps the NOA as one step (a refused creation changes nothing)"}},
+      {"KovTPSCmdNoaInstantiation",
+       {true, true,
+        "started from the dictionary it has no reference: it builds nothing and ends at once; "
+        "from a catalog entry, the window's Cancel or close undoes the instance and OK keeps it "
+        "as one step"}},
       {"KovTPSCmdCaptureCreation",
        {true, true,
         "the capture is made at the start: every end but an accepted name goes through the "
@@ -155,8 +176,22 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "creation base: a state cancel of type 1 undoes the flag note, its text and stored links; "
         "the panel's OK keeps them as one step"}},
+      {"KovTPSCmdCreateExtractionView",
+       {true, true,
+        "a cancel of type 1, the panel's Cancel or its close undoes the preview and the set made "
+        "for it; OK keeps the last view as one step"}},
       {"KovTPSCmdTextQryLink",
        {true, true, "the query highlights the linked objects and changes nothing in the model"}},
+      {"KovTPSCmdInstanciateSchema",
+       {true, true, "from the dictionary it has no surface: it builds nothing and ends at once"}},
+      {"KovTPSCmdInstanciateSchema constructed",
+       {true, true,
+        "constructed on a surface: the window's Cancel or close (and a failed instantiation) "
+        "sets the cancelled flag, which undoes its work at the end; OK is one step"}},
+      {"KovTPSCmdInstanciateSchema pattern",
+       {true, false,
+        "as constructed, but OK also starts the pattern text's own command, which places the "
+        "text as a second step after the instantiation's"}},
   };
   for (const Entry& e : table)
     if (className == e.name) return e.promise;
@@ -177,11 +212,45 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdRoughnessCreation", {"on"}},
       {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
       {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
+      // Constructed as another library does, without and with the pattern text.
+      {"KovTPSCmdInstanciateSchema", {"construct", "construct pattern"}},
   };
   std::vector<std::string> arguments = {""};
   if (auto it = table.find(className); it != table.end())
     arguments.insert(arguments.end(), it->second.begin(), it->second.end());
   return arguments;
+}
+
+bool WorksOnNotes(const std::string& className) {
+  static const char* const commands[] = {"KovTPSCmdNoaCreation", "KovTPSCmdNoaInstantiation"};
+  return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
+bool WorksOnSchemas(const std::string& className) {
+  return className == "KovTPSCmdInstanciateSchema";
+}
+
+void RegisterEpisodeConstructors() {
+  static const bool registered = [] {
+    kovhost::RegisterScenarioConstructor(
+        {kSchemaConstructor,
+         {kovhost::StartArgument::Kind::Path, kovhost::StartArgument::Kind::Int},
+         [](const std::vector<kovhost::StartArgument>& a) -> KovCommand* {
+           // The TTRS at the path, or one made on the geometry there.
+           KovVar<KovITTRS> surface;
+           if (a[0].kind == kovhost::StartArgument::Kind::Path && !a[0].path.chain.empty()) {
+             auto* leaf = dynamic_cast<kovhost::ModelObject*>(a[0].path.chain.back());
+             surface = KovVar<KovITTRS>(static_cast<KovBaseUnknown*>(leaf));
+             if (!surface && leaf)
+               surface.Attach(
+                   static_cast<KovITTRS*>(kovhost::MakeTTRS("TTRS:" + leaf->Name(), {leaf}, 2)));
+           }
+           return new KovTPSCmdInstanciateSchema(surface.Get(),
+                                                 static_cast<unsigned char>(a[1].number));
+         }});
+    return true;
+  }();
+  (void)registered;
 }
 
 bool WorksInAssembly(const std::string& className) {
@@ -278,6 +347,16 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Hover(const kovhost::ScenarioPath& p) override {
     return Watch("hover", DesignerDriver::Hover(p));
   }
+  // A menu the object does not have, an item it lacks or cannot start, are the designer's
+  // refusals; anything else out of the driver escaped.
+  kovhost::ActionResult Menu(const kovhost::ScenarioPath& p, const std::string& item) override {
+    kovhost::ActionResult r = DesignerDriver::Menu(p, item);
+    static const char* refusals[] = {"has no contextual menu", "menu answered", "no item",
+                                     "starts no header", "is unavailable"};
+    for (const char* refusal : refusals)
+      if (r.error.find(refusal) != std::string::npos) return r;
+    return Watch("menu", r);
+  }
   kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
                              const kovhost::PickAssociativity& associativity, bool ctrl) override {
     return Watch("pick", DesignerDriver::Pick(p, at, associativity, ctrl));
@@ -287,6 +366,15 @@ struct Episode::Impl : kovhost::DesignerDriver {
   }
   kovhost::ActionResult ClickEmpty(const KovMathPoint& o, const KovMathVector& d) override {
     return Watch("click-empty", DesignerDriver::ClickEmpty(o, d));
+  }
+  kovhost::ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                             std::vector<std::string>& offered, bool shift) override {
+    kovhost::ActionResult r = DesignerDriver::Menu(handle, point, item, offered, shift);
+    // A handle, a menu or an item the manipulation does not have is a miss of the designer's,
+    // which stops a scenario but is no host error.
+    for (const char* miss : {"menu: no handle ", "menu: handle ", "menu: no item ", "menu: item "})
+      if (r.error.rfind(miss, 0) == 0) return kovhost::ActionResult::Done();
+    return Watch("menu", r);
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
   // The host's delete cancels the running command before the geometry goes: what the command
@@ -336,6 +424,39 @@ struct Episode::Impl : kovhost::DesignerDriver {
       escapes.push_back("start let a host error escape: " + std::string(error.what()));
     }
     return kovhost::ActionResult::Done();
+  }
+
+  // A constructed command is the episode's command as a started one is.
+  kovhost::ActionResult Construct(const kovhost::ScenarioConstructor& constructor,
+                                  const std::vector<kovhost::StartArgument>& arguments) override {
+    if (started) return kovhost::ActionResult::Error("construct: an episode starts one command");
+    const std::string signature = constructor.signature;
+    bool pattern = false;
+    for (const kovhost::StartArgument& argument : arguments)
+      if (argument.kind == kovhost::StartArgument::Kind::Int) pattern = argument.number != 0;
+    className = signature.substr(0, signature.find('(')) + (pattern ? " pattern" : " constructed");
+    started = true;
+    dumpBefore = ModelText();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    kovhost::ActionResult result =
+        Watch("construct", DesignerDriver::Construct(constructor, arguments));
+    command = kovhost::Designer().activeCommand();
+    return result;
+  }
+
+  // The catalog's use of an entry starts the episode's command as a `start` does: what the
+  // entry's usage constructs (the NOA instantiation) is the command the promise is about.
+  kovhost::ActionResult UseCatalogEntry(const std::string& name,
+                                        const std::string& usage) override {
+    if (started) return kovhost::ActionResult::Error("catalog-use: an episode starts one command");
+    className = "KovTPSCmdNoaInstantiation";
+    started = true;
+    dumpBefore = ModelText();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    kovhost::ActionResult result = DesignerDriver::UseCatalogEntry(name, usage);
+    KovCommand* c = kovhost::Designer().activeCommand();
+    command = c;
+    return result;
   }
 
   KovCommand* Command() const { return dynamic_cast<KovCommand*>(command.Get()); }
@@ -419,7 +540,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
 };
 
 Episode::Episode() : _impl(std::make_unique<Impl>()) {
+  RegisterEpisodeConstructors();
   kovhost::ResetPreferences();
+  kovhost::ResetCatalogStore();
   kovhost::ResetMathTolerances();
   kovhost::HostInstance::Open();
   _impl->runner = std::make_unique<kovhost::ScenarioRunner>(_impl->out, _impl->err, _impl.get());

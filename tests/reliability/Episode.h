@@ -28,6 +28,16 @@ std::vector<std::string> ArgumentsOf(const std::string& className);
 // True for the commands that work on a component's annotations seen in an assembly: the random
 // designer drives them mostly on the annotated assembly, with something selected.
 bool WorksInAssembly(const std::string& className);
+// The commands of notes with attributes, driven mostly on the NOA fixture.
+bool WorksOnNotes(const std::string& className);
+// The commands of tolerancing schemas, driven mostly on the schema fixture.
+bool WorksOnSchemas(const std::string& className);
+
+// The exported constructors an episode may run (`construct SIGNATURE ARG...`), as another library
+// builds the command: the schema instantiation on a surface or the face at a path, with the
+// pattern-text flag. The episode's command is then named "CLASS constructed" or "CLASS pattern".
+inline constexpr char kSchemaConstructor[] = "KovTPSCmdInstanciateSchema(KovITTRS*,unsigned char)";
+void RegisterEpisodeConstructors();
 
 // The library's command classes of the class dictionary, in registration order.
 std::vector<std::string> DictionaryCommands();

@@ -107,16 +107,19 @@ class RandomDesigner {
 
   std::string Fixture(const Variant& variant) {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
+    if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
+    if (kovrel::WorksOnSchemas(variant.className) && Chance(75)) return "schema";
     // The import of a set works between the import fixture's parts: mostly there.
     if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
     return r < 40   ? "default"
-           : r < 58 ? "annotated"
-           : r < 70 ? "assembly"
-           : r < 82 ? "annotated-assembly"
-           : r < 88 ? "bare"
-           : r < 94 ? "import"
-                    : "broken-links";
+           : r < 56 ? "annotated"
+           : r < 66 ? "assembly"
+           : r < 76 ? "annotated-assembly"
+           : r < 82 ? "bare"
+           : r < 88 ? "import"
+           : r < 94 ? "broken-links"
+                    : "noa";
   }
 
   // What an import reroutes onto, and the plane it mirrors about, when the model has them.
@@ -174,7 +177,8 @@ class RandomDesigner {
       kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
       if (!leaf) continue;
       const std::string& kind = leaf->Kind();
-      if (kind == "view" || kind == "annotation-set" || kind == "text" || kind == "noa")
+      if (kind == "view" || kind == "extraction-view" || kind == "annotation-set" ||
+          kind == "text" || kind == "noa")
         paths.push_back(path);
     }
     if (paths.empty()) return SomePath();
@@ -307,11 +311,46 @@ class RandomDesigner {
     if (r < 85) return "undo";
     if (r < 89) return "redo";
     if (r < 91) return "document " + Word(SomeRoot());
+    if (r < 93) {
+      // A right click on an object: its contextual menu, an entry of it chosen now and then.
+      static const char* items[] = {"",
+                                    "",
+                                    "KovPyxDisplayViewHdr",
+                                    "TPSSelectExtrViewAnnot",
+                                    "TPSInvertNormal",
+                                    "KovTPSCapMgt",
+                                    "AnnotSetDisplay",
+                                    "NoSuchItem"};
+      const std::string item = items[Below(8)];
+      return "menu " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()) +
+             (item.empty() ? "" : " " + item);
+    }
     if (r < 95)
       return "select " + Word(Chance(30) ? SomeAnnotationPath() : SomePath()) +
              (Chance(30) ? " " + Word(SomePath()) : "");
     // The designer deletes something: geometry of the part (a link breaks), or what is none.
     if (r < 96) return "delete " + Word(SomePath());
+    // A leader handle's contextual menu, at the end or another point, an item chosen or not. The
+    // items that start a command of their own ("AddLeader", "AddInterruption", "AddDimVisu")
+    // are left out: that command's undo step would stand beside the episode's own.
+    if (r < 97) {
+      static const char* items[] = {"",
+                                    "AddPoint",
+                                    "RemovePoint",
+                                    "RemoveInterruption",
+                                    "RemoveLeaderMultiLead",
+                                    "AddExtremityLink",
+                                    "RemoveExtremityLink",
+                                    "SwitchAssocPosOrient",
+                                    "NoSuchItem"};
+      std::string line =
+          std::string("menu ") + (Chance(90) ? KovExtAnnotManipAgent::kLeaderName : "NoSuchHandle");
+      if (Chance(30)) line += " point " + std::to_string(1 + Below(3));
+      if (Chance(20)) line += " shift";
+      const char* item = items[Below(9)];
+      if (*item) line += std::string(" ") + item;
+      return line;
+    }
     // A drag of one of the manipulated annotation's handles (its box agent's, a selected
     // dimension's), or of one it does not have.
     if (r < 98) {
@@ -351,8 +390,9 @@ class RandomDesigner {
       static const char* settings[][2] = {{"KovTPSEditor", "TPS_ANNOT_DEFAULTANNOTDIST_SETTING"},
                                           {"KovTPSEditor", "DrwTextOnAttachmentPtsOnly"},
                                           {"KovPyxSession", "ViewType"},
-                                          {"Assembly", "autoSwitchMode"}};
-      auto& setting = settings[Below(4)];
+                                          {"Assembly", "autoSwitchMode"},
+                                          {"KovTPSEditor", "DisableTemplateCreation"}};
+      auto& setting = settings[Below(5)];
       // "ViewType" 1 to 4 chooses a view type, 0 and 5 to 7 none.
       const bool viewType = std::string(setting[1]) == "ViewType" && Chance(70);
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
@@ -393,8 +433,30 @@ class RandomDesigner {
       auto some = [&] { return Word(Chance(50) ? SomeAnnotationPath() : SomePath()); };
       run("select " + some() + (Chance(40) ? " " + some() : ""));
     }
-    run("start " + variant.className +
-        (variant.argument.empty() ? "" : " " + Word(variant.argument)));
+    // The NOA instantiation is mostly started as the catalog starts it: from an entry that holds
+    // the fixture's reference.
+    const std::string reference = "Bracket/Annotation Set.1/Front View.1/NOA.1";
+    if (variant.className == "KovTPSCmdNoaInstantiation" &&
+        kovhost::Model::Current().Lookup(reference).Leaf() && Chance(70)) {
+      run("catalog-add " + Word(reference) + " Finish");
+      run("catalog-use Finish KovPyxInstantiateNoaStr");
+    }
+    // The schema instantiation is mostly constructed as another library constructs it, on a face
+    // of an instance of the fixture's user feature, its catalog there or not.
+    if (variant.argument.rfind("construct", 0) == 0) {
+      const char* data = std::getenv("KOV_TEST_DATA");
+      if (fixture == "schema" && data && Chance(80))
+        run(std::string("catalog ") + Word(std::string(data) + "/scenarios/schema.kovcat"));
+      static const char* faces[] = {"Base Plate/Boss.1/Face.Top", "Base Plate/Boss.2/Face.Side",
+                                    "Base Plate/Boss.1/Face.Side", "Base Plate/Face.Top",
+                                    "Boss Template/Boss/Face.Top"};
+      const std::string face = fixture == "schema" ? faces[Below(5)] : SomePath();
+      run(std::string("construct ") + Word(kovrel::kSchemaConstructor) + " " + Word(face) + " " +
+          (variant.argument == "construct pattern" ? "1" : "0"));
+    }
+    if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0)
+      run("start " + variant.className +
+          (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
     if (episode.CommandRunning() && Chance(50)) {
@@ -422,7 +484,9 @@ std::vector<std::string> Shrink(std::vector<std::string> lines) {
   while (dropped) {
     dropped = false;
     for (std::size_t i = lines.size(); i-- > 0;) {
-      if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0) continue;
+      if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0 ||
+          lines[i].rfind("construct ", 0) == 0 || lines[i].rfind("catalog-", 0) == 0)
+        continue;
       std::vector<std::string> shorter = lines;
       shorter.erase(shorter.begin() + static_cast<long>(i));
       if (!kovrel::Episode::RunLines(shorter).Clean()) {

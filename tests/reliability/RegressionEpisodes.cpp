@@ -27,6 +27,11 @@ const Found kFound[] = {
      {"part default", "start KovTPSCmdTextCreation", "pick Bracket/Edge.10",
       "ui KovDrwTextEditDlg context AttrLinkCmd", "ui KovDrwTextEditDlg context AttrLinkCmd",
       "cancel"}},
+    {"the extraction view's sketcher launched again after an undo took it out: the first sketcher "
+     "was never given back",
+     {"part default", "start KovTPSCmdCreateExtractionView OffsetView",
+      "ui ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate click", "undo",
+      "ui ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate click"}},
 };
 
 TEST(ReliabilityRegression, EpisodesFoundByTheRandomDesignerRunClean) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KovCatalogStore.h"
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovScript.h"
@@ -16,6 +17,7 @@ class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kovhost::ResetPreferences();
+    kovhost::ResetCatalogStore();
     kovhost::ResetMathTolerances();
     kovhost::HostInstance::Open();
   }

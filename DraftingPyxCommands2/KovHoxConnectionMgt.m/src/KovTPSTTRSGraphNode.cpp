@@ -63,14 +63,7 @@ KovTPSTTRSGraphNode::KovTPSTTRSGraphNode() {
 
 KovTPSTTRSGraphNode::~KovTPSTTRSGraphNode() = default;
 
-// The connection window answers a selection (type 1) and a node's contextual menu (type 4); it
-// comes with that window, so the graph's viewer and its window are all a node finds today. The
-// base class's handling is not called.
-void KovTPSTTRSGraphNode::SendGraphNotif(KovNotification*, int, KovGraph* graph) {
-  KovGraphViewer* viewer = graph ? graph->GetViewer() : nullptr;
-  KovDlgDialog* window = viewer ? viewer->GetWindow() : nullptr;
-  (void)window;
-}
+// SendGraphNotif goes to the connection window: KovTPSConnectionMgtWndEdit.cpp.
 
 HRESULT KovTPSTTRSGraphNode::GetName(KovUnicodeString& name) {
   name = _label;

@@ -41,6 +41,7 @@
 #include "KovITPSLeaderBuilder.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSSemanticStatus.h"
+#include "KovListValKovBaseUnknown_var.h"
 #include "KovMathBox2D.h"
 #include "KovMathConstants.h"
 #include "KovMathPlane.h"
@@ -134,12 +135,11 @@ void UnlinkLeaders(KovBaseUnknown* annotation, KovITPSPositionLinkServices* link
   held.Attach(dft);
   KovIDrwEltWithLeader_var withLeaders(dft);
   if (!withLeaders) return;
-  KovIUnknownList* leaders = nullptr;
-  if (FAILED(links->GetLinkedAnnotations(dft, &leaders)) || !leaders) return;
-  KovVar<KovIUnknownList> list;
-  list.Attach(leaders);
-  for (KovVar<IUnknown> item : kovlib::Items(leaders)) {
-    auto* leader = dynamic_cast<KovBaseUnknown*>(item.Get());
+  KovVar<KovITPS> tps(annotation);
+  KovListValKovBaseUnknown_var leaders;
+  if (!tps || FAILED(links->GetLinkedAnnotations(tps.Get(), leaders))) return;
+  for (int i = 1; i <= leaders.Size(); ++i) {
+    KovBaseUnknown* leader = leaders[i].Get();
     if (!leader) continue;
     builder->ResetLeaderLink(leader);
     builder->RemoveLeaderLink(leader);

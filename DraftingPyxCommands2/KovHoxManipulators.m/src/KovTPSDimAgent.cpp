@@ -15,6 +15,7 @@
 #include "KovI3DGeoVisu.h"
 #include "KovIDbcHandle.h"
 #include "KovIDbcHandleConvertTransfo.h"
+#include "KovIModelEvents.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
 #include "KovISpecAttrAccess.h"
@@ -22,6 +23,7 @@
 #include "KovITPS.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSExpertValuateFromAnnot.h"
+#include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovInstantiateComponent.h"
 #include "KovTPSCheck.h"
@@ -73,12 +75,72 @@ KovTPSDimAgent::KovTPSDimAgent(KovPathElement* path, KovIDrwDimDimension_var dim
     services->GetTransformation(_contextTransformation);
     services->Release();
   }
+  GiveTPSEventDispatcher();
   CarriedPlane(_drawable, _contextTransformation, _plane);
 }
 
 KovTPSDimAgent::~KovTPSDimAgent() {
   if (_uiServices) KovTPSUIResourcesServices::FreeEditorUIServices(_uiServices);
   if (_drawable) _drawable->Release();
+  if (_modelEvents) _modelEvents->Release();
+}
+
+HRESULT KovTPSDimAgent::GiveTPSEventDispatcher() {
+  KovITPS_var annotation(_drawable);
+  if (!annotation) return E_NOINTERFACE;
+  KovITPSSet* set = nullptr;
+  const HRESULT got = annotation->GetSet(&set);
+  if (FAILED(got) || !set) return FAILED(got) ? got : E_FAIL;
+  KovIModelEvents_var events(set);
+  set->Release();
+  if (!events) return E_NOINTERFACE;
+  _modelEvents = events.Get();
+  _modelEvents->AddRef();
+  return S_OK;
+}
+
+unsigned long long KovTPSDimAgent::AddDimensionModificationCB() {
+  KovNotificationDispatcher* dispatcher = _modelEvents ? _modelEvents->GetDispatcher() : nullptr;
+  if (!dispatcher) return 0;
+  const KovCallback callback =
+      AddCallback(dispatcher, KovNotificationDispatcher::GetConnexion(),
+                  &KovTPSDimAgent::RefreshOnDimensionModification, static_cast<void*>(this));
+  return static_cast<unsigned long long>(callback);
+}
+
+void KovTPSDimAgent::RemoveDimensionModificationCB() {
+  if (!_callbackId || !_modelEvents) return;
+  if (KovNotificationDispatcher* dispatcher = _modelEvents->GetDispatcher())
+    RemoveCallback(dispatcher, static_cast<KovCallback>(_callbackId));
+  _callbackId = 0;
+}
+
+void KovTPSDimAgent::RefreshOnDimensionModification(KovCallbackEvent, void*,
+                                                    KovNotification* notification,
+                                                    KovSubscriberData, KovCallback) {
+  if (!notification || !notification->IsAKindOf("KovModelEntityNotification") ||
+      notification->IsAKindOf("KovDelete"))
+    return;
+  KovBaseUnknown* element = GetElement();
+  KovBaseUnknown* object = static_cast<KovModelEntityNotification*>(notification)->GetObject();
+  if (!element || !object || !element->IsEqual(object)) return;
+  // The dimension may have left its plane: handles go where the dimension now lies.
+  _plane = KovMathPlane();
+  CarriedPlane(_drawable, _contextTransformation, _plane);
+  KovIDrwDimDimensionMdl_var model(element);
+  if (!model) return;
+  KovBaseUnknown* modelObject = nullptr;
+  const bool hasModel = SUCCEEDED(model->GetModelObject(&modelObject)) && modelObject;
+  if (modelObject) modelObject->Release();
+  if (hasModel) UpdateHandlesAndManipulators();
+}
+
+void KovTPSDimAgent::UpdateHandlesAndManipulators() {
+  if (GetHandles().empty()) return;
+  // Asking for the representation rebuilds it from the changed dimension.
+  GetDimensionRep();
+  RefreshHandles();
+  UpdateManipulators();
 }
 
 KovRep* KovTPSDimAgent::GetDimensionRep() {
@@ -107,6 +169,53 @@ KovCommand* KovTPSDimAgent::CreateMoveValueHandle() {
 
 KovCommand* KovTPSDimAgent::CreateMoveDimLineHandle() {
   return PlaneHandle("DimMoveDimLineHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateMove2dPartHandle() {
+  return PlaneHandle("DimMove2dPartHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateMoveLeaderHandle() {
+  return PlaneHandle("DimMoveLeaderHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateForeshortenedHandle() {
+  return PlaneHandle("DimForeshortenedHandle");
+}
+
+KovCommand* KovTPSDimAgent::CreateSymbolHandles() {
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, "DimMoveLeaderHandle", _handleObservable, 0, Kov3DManipulator::NoManipulation,
+      static_cast<KovDrwHandleType>(-1), _settingsLocation);
+  KOV_CHECK_PTR(handle);
+  return handle;
+}
+
+KovCommand* KovTPSDimAgent::CreateInsertTextHandles(KovUnicodeString& name) {
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, KovString(name), _handleObservable, 0, Kov3DManipulator::NoManipulation,
+      static_cast<KovDrwHandleType>(3), _settingsLocation);
+  KOV_CHECK_PTR(handle);
+  return handle;
+}
+
+KovCommand* KovTPSDimAgent::CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton) {
+  if (!KOV_CHECK_PTR(skeleton)) return nullptr;
+  KovString name("MoveLdr");
+  if (skeleton->GetLdrNumber() == 0) name.Append("1");
+  if (skeleton->GetLdrNumber() == 1) name.Append("2");
+  KovTPSHandle* handle = KovTPSHandle::CreateTPSHandle(
+      this, name, _handleObservable, 0, Kov3DManipulator::TranslationAlongDirection,
+      static_cast<KovDrwHandleType>(2), _settingsLocation);
+  if (!KOV_CHECK_PTR(handle)) return nullptr;
+  KovIDbcHandle_var dbc(static_cast<KovCommand*>(handle));
+  if (dbc) dbc->SetHandleActionOnCB(2);
+  return handle;
+}
+
+KovRep* KovTPSDimAgent::GiveHandleRep(const KovCommand* handle) {
+  auto* visu = dynamic_cast<const Kov3DVisuHandle*>(handle);
+  return visu ? visu->GetRep() : nullptr;
 }
 
 KovCommand* KovTPSDimAgent::CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,

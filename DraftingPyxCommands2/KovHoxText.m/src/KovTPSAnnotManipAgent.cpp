@@ -40,6 +40,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovMathSetOfPoints.h"
 #include "KovTPSAnnot2DBoxManipulatableProxy.h"
+#include "KovTPSAnnotMenuHandle.h"
 #include "KovTPSCheck.h"
 #include "KovTPSHandle.h"
 #include "KovTPSHandleMultiSelect.h"
@@ -165,7 +166,7 @@ KovTPSAnnotManipAgent::KovTPSAnnotManipAgent(KovPathElement* path, KovBaseUnknow
   if (!hotPointsDisabled) {
     Add2DBoxManipulator();
     AddScaleManipulators();
-    AddEditTextHandles();
+    AddNoaTextHandles();
     AddMovableDatumManipulator();
   }
   AddTranslationHandle(hotPointsDisabled);
@@ -179,6 +180,7 @@ KovTPSAnnotManipAgent::~KovTPSAnnotManipAgent() {
   if (KovTPSPurifyEnv()) KovTPSPurifyPop(this);
   for (auto& [handle, callback] : _cursorCallbacks) RemoveAnalyseNotificationCB(callback);
   _cursorCallbacks.clear();
+  DismantleNoaTextHandles();
   RemoveHandles();
   RemoveAnnotationCallback();
 
@@ -201,12 +203,13 @@ KovTPSAnnotManipAgent::~KovTPSAnnotManipAgent() {
     _baseSurfaceSymbol->Destroy();  // gives the owning reference back
     _baseSurfaceSymbol = nullptr;
   }
-  RemoveEditTextHandles();
 }
 
 void KovTPSAnnotManipAgent::RequestDelayedDestruction() {
   for (auto& [handle, callback] : _cursorCallbacks) RemoveAnalyseNotificationCB(callback);
   _cursorCallbacks.clear();
+  // The text handles' callbacks hold the agent: they go before its end can come.
+  if (!IsDestructionRequested()) DismantleNoaTextHandles();
   KovExtAnnotManipAgent::RequestDelayedDestruction();
 }
 
@@ -273,17 +276,6 @@ void KovTPSAnnotManipAgent::AddLeaderManipulators() {
   const char* key = _manipMode == ManipModification ? "ManipMoveLeaderMod" : "ManipMoveLeaderCre";
   if (IsManipulatorVisible(key)) AddLeaderManipulatorsOnElement(element);
 }
-
-// ---- the NOA text handles (their own module)
-// ----------------------------------------------------------
-
-HRESULT KovTPSAnnotManipAgent::AddEditTextHandles() {
-  return S_FALSE;
-}
-HRESULT KovTPSAnnotManipAgent::UpdateEditTextHandles() {
-  return S_OK;
-}
-void KovTPSAnnotManipAgent::RemoveEditTextHandles() {}
 
 // ---- the annotation's notifications
 // -----------------------------------------------------------------
@@ -481,10 +473,11 @@ HRESULT KovTPSAnnotManipAgent::UpdatePSO(KovFrmEditor* editor, KovPathElement* p
   return hr;
 }
 
-KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&,
-                                                    int) {
-  // The leader menu handle comes with its own module; until then no menu handle is made.
-  return nullptr;
+KovCommand* KovTPSAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu* menu,
+                                                    const KovIDrwLeader_var& leader, int index) {
+  KovIDrwAnnotationComponent_var annotation(_annotation.Get());
+  return new KovTPSAnnotMenuHandle(this, "DrwAnnotationMenuHandle", menu, _path, annotation, leader,
+                                   index, _manipMode == ManipModification);
 }
 
 HRESULT KovTPSAnnotManipAgent::Create2DBoxManipulatable(unsigned char flag) {

@@ -17,6 +17,7 @@
 class KovTPSUIResourcesServices;
 class KovMathSetOfPoints;
 class KovIUnknownList;
+class KovTPSHandle;
 
 class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   KOV_DECLARE_CLASS(KovTPSAnnotManipAgent)
@@ -74,11 +75,30 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   HRESULT MoveWithLeaderAndAttachmentPoints(KovCommand* command, KovNotification* notification,
                                             const KovMathPoint2D& point, KovIDrwLeader* leader,
                                             int kind);
-  // The NOA text handles (one "EditText" handle per text): built, redrawn and dismantled with the
-  // text handles' module; until then a NOA gets none.
-  HRESULT AddEditTextHandles();
+  // The NOA text handles: on a NOA shown as a ditto, one "EditText" handle per text of the ditto,
+  // a frame around the text, lit while the pointer is over it; its edit gesture or its "Edit"
+  // item opens the text edition. Built when hot points are on, redrawn with the agent,
+  // dismantled last to first at its end.
+  HRESULT AddNoaTextHandles();
+  HRESULT CreateEditTextHandle(KovTPSHandle** handle, KovBaseUnknown* text);
+  // 0 once drawn (a check per text skipped); E_INVALIDARG without NOA 2D object, E_FAIL when
+  // the counts of texts and handles differ.
   HRESULT UpdateEditTextHandles();
-  void RemoveEditTextHandles();
+  void RemoveEditTextHandle(KovTPSHandle* handle);
+  void EditNoaText(KovBaseUnknown* text);
+  void OnEditTextPreactivate(KovCommand* from, KovNotification* notification,
+                             KovCommandClientData text);
+  void OnEditTextEndPreactivate(KovCommand* from, KovNotification* notification,
+                                KovCommandClientData text);
+  void OnEditTextEdit(KovCommand* from, KovNotification* notification, KovCommandClientData text);
+  void OnEditTextContext(KovCommand* from, KovNotification* notification,
+                         KovCommandClientData text);
+  void OnEditTextEndContext(KovCommand* from, KovNotification* notification,
+                            KovCommandClientData text);
+  void OnEditMenuItem(KovCommand* from, KovNotification* notification, KovCommandClientData text);
+  // What the NOA text handles hold (tests).
+  KovIUnknownList* GetNoaTextHandles() const { return _noaTextHandles; }
+  const KovRawCollPV& GetNoaTexts() const { return _noaTexts; }
 
   // What the agent holds (tests).
   bool HasHandleWorkingMode() const { return _handleWorkingMode; }
@@ -100,6 +120,8 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   void EnterHandleWorkingMode();
   void RecomputePlaneTransformations();
   void ComputeRootToPlane();
+  // Empties the NOA text handles last to first, then lets the texts go, last to first.
+  void DismantleNoaTextHandles();
   void SnapOnGrid(KovMathPoint2D& point, KovCommand* command, KovNotification* notification);
   void RefreshDraftingProperties();
   void DragLeaderEnd(KovMathPoint2D point, KovCommand* command, KovNotification* notification);
@@ -132,4 +154,5 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   KovBaseUnknown* _noa2DObject = nullptr;
   KovBaseUnknown* _preactivatedText = nullptr;
   std::vector<std::pair<KovCommand*, KovCallback>> _cursorCallbacks;
+  std::vector<std::pair<KovCommand*, KovCallback>> _editTextCallbacks;
 };

@@ -291,7 +291,8 @@ HRESULT KovTPSCmdCreationBase::CreateDimVisu() {
         }
       }
       ReleaseAndClear(_dimVisu);
-      if (SUCCEEDED(_leaderBuilder->CreateDimensionVisu(_tps, feature, elements, &_dimVisu, 0))) {
+      if (SUCCEEDED(
+              _leaderBuilder->CreateDimensionVisu(_tps, feature, elements, &_dimVisu, nullptr))) {
         _assocLeaderDone = _assocPositionDone = true;
         result = S_OK;
       }

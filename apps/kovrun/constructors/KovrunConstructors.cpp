@@ -1,6 +1,7 @@
 // The exported constructors kovrun offers to scripts (`construct SIGNATURE ARG...`): each row
 // calls one constructor of a class the library exports, as another library would, with the
 // objects the script's paths end at. Loaded by kovrun at the first `construct` line.
+#include <cstdlib>
 #include <stdexcept>
 
 #include "KovITPS.h"
@@ -9,7 +10,9 @@
 #include "KovITTRS.h"
 #include "KovScenario.h"
 #include "KovTPSCmdFlagNoteCreation.h"
+#include "KovTPSCmdInstanciateSchema.h"
 #include "KovTPSCmdTextCreation.h"
+#include "KovTTRS.h"
 
 namespace {
 
@@ -26,6 +29,20 @@ KovVar<I> Given(const StartArgument& argument, const char* signature) {
     throw std::invalid_argument(std::string(signature) + ": " + argument.path.text + " is no " +
                                 I::kovInterfaceName());
   return typed;
+}
+
+// A surface argument: the TTRS at the path, or one made on the geometry there (as another
+// library makes one on a picked face). The command holds its own reference.
+KovVar<KovITTRS> Surface(const StartArgument& argument, const char* signature) {
+  if (argument.kind == StartArgument::Kind::Path && !argument.path.chain.empty())
+    if (auto* geometry = dynamic_cast<kovhost::ModelObject*>(argument.path.chain.back());
+        geometry && !KovVar<KovITTRS>(static_cast<KovBaseUnknown*>(geometry))) {
+      KovVar<KovITTRS> made;
+      made.Attach(
+          static_cast<KovITTRS*>(kovhost::MakeTTRS("TTRS:" + geometry->Name(), {geometry}, 2)));
+      return made;
+    }
+  return Given<KovITTRS>(argument, signature);
 }
 
 struct Table {
@@ -52,6 +69,26 @@ struct Table {
           return new KovTPSCmdFlagNoteCreation(
               Given<KovITTRS>(a[0], s).Get(), Given<KovITPS>(a[1], s).Get(),
               static_cast<unsigned char>(a[2].number), static_cast<KovCommandMode>(a[3].number));
+        });
+    // The schema instantiation on a surface, with the pattern-text flag; the second form also
+    // hands it the pattern text's place ("X Y Z", the vector type 0 along Z).
+    Add("KovTPSCmdInstanciateSchema(KovITTRS*,unsigned char)",
+        {StartArgument::Kind::Path, StartArgument::Kind::Int}, [](const Args& a, const char* s) {
+          return new KovTPSCmdInstanciateSchema(Surface(a[0], s).Get(),
+                                                static_cast<unsigned char>(a[1].number));
+        });
+    Add("KovTPSCmdInstanciateSchema(KovITTRS*,unsigned char)+SetPointAndVector",
+        {StartArgument::Kind::Path, StartArgument::Kind::Int, StartArgument::Kind::Text},
+        [](const Args& a, const char* s) {
+          auto* command = new KovTPSCmdInstanciateSchema(Surface(a[0], s).Get(),
+                                                         static_cast<unsigned char>(a[1].number));
+          const std::string& at = a[2].text;
+          char* end = nullptr;
+          const double x = std::strtod(at.c_str(), &end);
+          const double y = std::strtod(end, &end);
+          const double z = std::strtod(end, &end);
+          command->SetPointAndVector(KovMathPoint(x, y, z), 0, KovMathVector(0, 0, 1));
+          return command;
         });
   }
 

@@ -71,20 +71,44 @@ inline constexpr char Extension1X[] = "extension-1-x";
 inline constexpr char Extension1Y[] = "extension-1-y";
 inline constexpr char Extension2X[] = "extension-2-x";
 inline constexpr char Extension2Y[] = "extension-2-y";
+// How far each extension line runs on beyond the dimension line (absent: 0).
+inline constexpr char OverRun1[] = "over-run-1";
+inline constexpr char OverRun2[] = "over-run-2";
 inline constexpr char DimensionType[] = "dimension-type";
 inline constexpr char NotLinear[] = "not-linear";
 inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees
 inline constexpr char Locked[] = "Locked";  // the annotation lock (and a view's)
 
+// A note with attributes (NOA): its type and text, how it is shown (1 its text, 2 a ditto, which
+// is its child of kind "ditto"), whether it is attached to the geometry without leaders, and its
+// attributes by the names the library reads them with.
+inline constexpr char NoaType[] = "noa-type";
+inline constexpr char NoaText[] = "noa-text";
+inline constexpr char NoaRepresentation[] = "noa-representation";
+inline constexpr char NoaAssociative[] = "noa-associative";
+inline constexpr char NoaReference[] = "NoaReference";
+inline constexpr char NoaInstCommentsEditable[] = "NoaInstCommentsEditable";
+inline constexpr char NoaInstanceOf[] = "instance-of";  // the reference an instance was made from
+inline constexpr char CatalogDescriptionDitto[] = "CatalogDescriptionDitto";
+// A ditto: the detail it shows ("Details/Detail.2"), its scale and angle (radians). A 2D text
+// frame's name and sub-mode.
+inline constexpr char DittoOf[] = "ditto-of";
+inline constexpr char FrameName[] = "frame-name";
+inline constexpr char TextSubMode[] = "text-sub-mode";
+
 // A leader of a 2D representation.
 inline constexpr char AnchorX[] = "anchor-x";
 inline constexpr char AnchorY[] = "anchor-y";
+// A leader's gaps, "(x1, y1)-(x2, y2)" each, joined by "; ".
+inline constexpr char Interruptions[] = "interruptions";
 inline constexpr char AnchorLocation[] = "anchor-location";
 inline constexpr char ExtremityMode[] = "extremity-mode";
 inline constexpr char Symbol[] = "symbol";
-inline constexpr char LinkedTo[] = "linked-to";  // what its end is tied to by its associativity
-inline constexpr char LinkKind[] = "link-kind";  // "position" or "orientation"
-inline constexpr char LinkMode[] = "link-mode";  // the projecting mode of that link
+inline constexpr char LinkedTo[] = "linked-to";      // what its end is tied to by its associativity
+inline constexpr char LinkKind[] = "link-kind";      // "position" or "orientation"
+inline constexpr char LinkMode[] = "link-mode";      // the projecting mode of that link
+inline constexpr char SecondLink[] = "second-link";  // what a leader's second link points at
+inline constexpr char LeaderPoints[] = "points";     // a leader's points between its two ends
 
 // An annotation set, its views and captures.
 inline constexpr char ActiveView[] = "active-view";
@@ -107,6 +131,11 @@ inline constexpr char Viewpoint[] = "viewpoint";                // its stored vi
 inline constexpr char ViewOption[] = "view-option";             // present: its view option on
 // An annotation's linked annotations, joined by ",".
 inline constexpr char Linked[] = "linked";
+// An annotation's dimension visualisations (names joined by ","); present on an annotation that is
+// a dimension visualisation (its owner's name); a reference frame's datum texts (joined by ",").
+inline constexpr char AttachedVisus[] = "attached-visus";
+inline constexpr char DimVisuOf[] = "dim-visu-of";
+inline constexpr char DatumLabels[] = "datum-labels";
 // A view's reference flag, once set apart from its reference (absent: it follows the reference it
 // was made on, if any); its normal inverted (absent: not); its plane moved by hand; the prefix of
 // its name (absent: its name). A view's lock is Locked, as an annotation's.
@@ -147,6 +176,22 @@ inline constexpr char Plm[] = "plm";
 // Specifications and products.
 inline constexpr char NotUpToDate[] = "NotUpToDate";
 inline constexpr char LoadMode[] = "load-mode";
+
+// Sketches.
+inline constexpr char SketchBroken[] = "broken";  // the sketcher left it unusable (GetState 1)
+inline constexpr char ExtractionKind[] = "extraction-kind";  // an extraction view's kind (0 to 3)
+// Tolerancing schemas. A face of a user feature carries its applicative attribute (the user
+// feature's identifier, "Pyx" and a UUID) valued by the face's number; an instance carries the
+// type of its user feature; a schema set may need an update; a reference frame has three datum
+// texts; an annotation made on a reference frame names it.
+inline constexpr char PyxAttribute[] = "pyx-attribute";
+inline constexpr char PyxFaceNumber[] = "pyx";
+inline constexpr char UdfType[] = "udf-type";
+inline constexpr char SchemaNeedsUpdate[] = "needs-update";
+inline constexpr char FrameDatum1[] = "datum-1";
+inline constexpr char FrameDatum2[] = "datum-2";
+inline constexpr char FrameDatum3[] = "datum-3";
+inline constexpr char OnReferenceFrame[] = "on-reference-frame";
 
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)

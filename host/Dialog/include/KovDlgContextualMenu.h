@@ -13,11 +13,22 @@ class KOVHOST_API KovDlgPushItemActivateNotification : public KovNotification {
   KOV_DECLARE_CLASS(KovDlgPushItemActivateNotification)
 };
 
+// The menu is about to show: its owner may fill it now.
+class KOVHOST_API KovDlgMenuVisibilityNotification : public KovNotification {
+  KOV_DECLARE_CLASS(KovDlgMenuVisibilityNotification)
+};
+
 class KOVHOST_API KovDlgContextualMenu : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgContextualMenu)
  public:
   KovDlgContextualMenu(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
+  KovNotification* GetMenuVisibilityNotification();
+  // Takes the items out (each destroyed later), so that the owner fills the menu anew.
+  void HostEmpty();
   const char* HostKind() const override { return "menu"; }
+
+ private:
+  KovVar<KovNotification> _visibility;
 };
 
 class KOVHOST_API KovDlgPushItem : public KovDialog {

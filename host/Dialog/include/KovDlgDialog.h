@@ -20,12 +20,15 @@ class KOVHOST_API KovDlgWindCloseNotification : public KovNotification {
 };
 
 // The sensitivity of the standard buttons (KovDlgEnable, KovDlgDisable). ValidateDialog sends the
-// window's own OK notification, as its OK button does.
+// window's own OK notification, as its OK button does. GetResourceValueFromKey answers the text of
+// a key in the window's resources (its resource file of level 0, as a catalog); a script may say
+// the window has no value for it (E_FAIL).
 #define KovDlgDialog_METHODS(X, C)               \
   X(C, PLAIN, void, SetOKSensitivity, (int))     \
   X(C, PLAIN, void, SetCANCELSensitivity, (int)) \
   X(C, PLAIN, void, SetAPPLYSensitivity, (int))  \
-  X(C, PLAIN, void, ValidateDialog, ())
+  X(C, PLAIN, void, ValidateDialog, ())          \
+  X(C, PLAIN, HRESULT, GetResourceValueFromKey, (const KovString&, KovUnicodeString&))
 
 class KOVHOST_API KovDlgDialog : public KovDialog {
   KOV_DECLARE_CLASS(KovDlgDialog)

@@ -1,7 +1,9 @@
 // A list of lines in columns, each cell a text and an optional icon. Columns fill independently
 // (SetColumnItem appends to or inserts into one column); the line count is that of the longest
 // column. The designer selects lines by clicking in a column, which the list remembers, and
-// activates a line by a double click (a selection, then the activation).
+// activates a line by a double click (a selection, then the activation). A contextual menu made
+// under the list (`context N [ITEM]`) is emptied and shown, N being the line under the pointer
+// while it shows.
 #pragma once
 
 #include <vector>
@@ -42,6 +44,8 @@ class KOVHOST_API KovDlgMultiList : public KovDialog {
     SetColumnItem(column, text, line, KovDlgDataModify);
   }
   HRESULT GetColumnItem(int column, KovUnicodeString& text, int line);
+  // The title SetColumnTitles gave the column (empty when none).
+  KovUnicodeString GetColumnTitle(int column) const;
   KovString GetColumnImage(int column, int line) const;
   int GetLineCount() const;
 
@@ -51,6 +55,8 @@ class KOVHOST_API KovDlgMultiList : public KovDialog {
   void SetSelect(const int* lines, int count) { SetSelect(lines, count, 0); }
   // The column of the designer's last click, -1 after a selection by the program.
   int GetClickedColumn() const { return _clickedColumn; }
+  // The line under the pointer while the designer opens the list's contextual menu, else -1.
+  int GetLineUnderPointer() const { return _pointerLine; }
 
   KovNotification* GetListSelectNotification();
   KovNotification* GetListActivateNotification();
@@ -69,9 +75,12 @@ class KOVHOST_API KovDlgMultiList : public KovDialog {
     KovString icon;
   };
   std::vector<Cell>& Column(int column);
+  std::string HostContext(const std::vector<std::string>& args);
   std::vector<std::vector<Cell>> _columns;
+  std::vector<KovUnicodeString> _titles;
   std::vector<int> _selection;
   int _clickedColumn = -1;
+  int _pointerLine = -1;
   int _visibleColumns = 0;
   int _visibleLines = 0;
   KovVar<KovNotification> _select, _activate;

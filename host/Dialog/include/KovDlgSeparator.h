@@ -1,4 +1,5 @@
-// A separator: a line between the widgets of a frame; it shows nothing else and sends nothing.
+// A separator: a line between the widgets of a frame or window; it shows nothing else, nothing
+// to click, and sends nothing.
 #pragma once
 
 #include "KovDialog.h"

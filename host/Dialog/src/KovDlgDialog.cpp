@@ -7,6 +7,7 @@
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
 #include "KovModelDump.h"
+#include "KovMsgCatalog.h"
 #include "KovTransactionLog.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgDiaOKNotification, KovNotification)
@@ -78,6 +79,11 @@ void KovDlgDialog::Host_SetAPPLYSensitivity(int sensitivity) {
 
 void KovDlgDialog::Host_ValidateDialog() {
   HostNotify(GetDiaOKNotification());
+}
+
+HRESULT KovDlgDialog::Host_GetResourceValueFromKey(const KovString& key, KovUnicodeString& value) {
+  value = KovMsgCatalog::BuildMessage(GetResourceFilename(0), key);
+  return S_OK;
 }
 
 bool KovDlgDialog::HostPushOK() {

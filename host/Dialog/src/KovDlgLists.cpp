@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "KovDialogState.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDlgMultiList.h"
 #include "KovDlgSelectorList.h"
 #include "KovHostInterface.h"
+#include "KovHostLoop.h"
 
 KOV_IMPLEMENT_CLASS(KovDlgListSelectNotification, KovNotification)
 KOV_IMPLEMENT_CLASS(KovDlgListActivateNotification, KovNotification)
@@ -88,7 +90,14 @@ void KovDlgMultiList::Host_SetVisibleLineCount(int count) {
 }
 
 void KovDlgMultiList::Host_SetColumnTitles(int count, const KovUnicodeString* titles) {
-  if (count > 0 && titles) Column(count - 1);
+  if (count <= 0 || !titles) return;
+  Column(count - 1);
+  _titles.assign(titles, titles + count);
+}
+
+KovUnicodeString KovDlgMultiList::GetColumnTitle(int column) const {
+  if (column < 0 || column >= static_cast<int>(_titles.size())) return {};
+  return _titles[static_cast<std::size_t>(column)];
 }
 
 void KovDlgMultiList::Host_SetColumnItem(int column, const KovUnicodeString& text, int line,
@@ -215,6 +224,7 @@ std::vector<std::string> KovDlgMultiList::HostDetails() {
 
 std::string KovDlgMultiList::HostPerform(const std::string& action,
                                          const std::vector<std::string>& args) {
+  if (action == "context") return HostContext(args);
   if (action != "select" && action != "activate") return KovDialog::HostPerform(action, args);
   std::vector<int> lines;
   int column = -1;
@@ -226,6 +236,34 @@ std::string KovDlgMultiList::HostPerform(const std::string& action,
     return "activate: one line";
   else
     HostActivate(lines[0], column);
+  return "";
+}
+
+// The menu is filled by whoever listens to its visibility, while the pointer is on the line.
+std::string KovDlgMultiList::HostContext(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2) return "context: expected N [ITEM]";
+  int line = -1;
+  if (!kovhost::UiInteger(args[0], line) || line < -1) return "context: bad line " + args[0];
+  KovDlgContextualMenu* menu = nullptr;
+  for (int i = 0; i < GetChildCount() && !menu; ++i)
+    menu = dynamic_cast<KovDlgContextualMenu*>(GetChild(i));
+  if (!menu) return "context: the list has no menu";
+  if (!HostReachable()) return "context: the list cannot be reached";
+  menu->HostEmpty();
+  _pointerLine = line < GetLineCount() ? line : -1;
+  KovBaseUnknown_WR weakList(this), weakMenu(menu);
+  const std::string item = args.size() > 1 ? args[1] : "";
+  menu->HostNotify(menu->GetMenuVisibilityNotification());
+  // Once the menu was filled the pointer leaves the line; the designer chooses the item.
+  kovhost::Post([weakList, weakMenu, item] {
+    if (auto* list = dynamic_cast<KovDlgMultiList*>(weakList.Get())) list->_pointerLine = -1;
+    auto* open = dynamic_cast<KovDlgContextualMenu*>(weakMenu.Get());
+    if (item.empty() || !open) return;
+    if (auto* chosen = dynamic_cast<KovDlgPushItem*>(open->FindChild(item.c_str())))
+      chosen->HostActivate();
+    else
+      kovhost::ReportScriptMisuse("KovDlgMultiList", "context", ("no item " + item).c_str());
+  });
   return "";
 }
 

@@ -1,4 +1,4 @@
-// The simple widgets: frames, labels, push buttons and editors.
+// The simple widgets: frames, labels, separators, push buttons and editors.
 #include <algorithm>
 
 #include "KovDlgContextOffer.h"

@@ -49,6 +49,10 @@ class KOVHOST_API KovDbc2DBoxManipAgent : public KovManipulatorAgent,
   unsigned char GetOption() const { return _option; }
   KovDbc2DBoxManipAgentPreview* GetPreview() const { return _preview; }
   KovCommand* GetMoveHandle() const { return _moveHandle; }
+  // The move handle's size, set by Build: the drafting handle reference size, with the handle
+  // zoom setting on times the scale of the view the box lies in (GetManipulatorScaling; a scale
+  // not above 0 counts as 1).
+  double GetHandleSize() const { return _handleSize; }
   // Maps a point (x, y, 0) of the box's plane into the model.
   KovMathTransformation GetPlaneToModelTransformation() const;
 
@@ -93,6 +97,7 @@ class KOVHOST_API KovDbc2DBoxManipAgent : public KovManipulatorAgent,
   std::vector<KovCallback> _callbacks;
   KovMathPoint2D _dragStart;
   KovMathPoint2D _dragLast;
+  double _handleSize = 1.0;
   bool _dragging = false;
 };
 

@@ -7,8 +7,11 @@
 // dimension line, one over-run handle per extension line ("MoveOverRun1", "MoveOverRun2") for a
 // dimension with extension lines, and the "Move" handle of the whole dimension. A drag of the
 // line handle moves the dimension line across itself to the dropped point, one of the value
-// handle slides the value's place along the line to it; both snap first (SnapDimension). The
-// over-run and "Move" handles change nothing in the stand-in. The measured value never changes.
+// handle slides the value's place along the line to it; an over-run handle makes its extension
+// line run on beyond the dimension line up to the dropped point; all snap first (SnapDimension).
+// A drag of the "Move" handle, read as a transformation of the plane (GetTransformationInView),
+// moves the dimension line and the value together, the value's new place snapped; the extension
+// lines' origins stay. Each drop is one undo step. The measured value never changes.
 #pragma once
 
 #include <vector>
@@ -23,6 +26,7 @@
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation2D.h"
 #include "KovPathElement.h"
+#include "KovUnicodeString.h"
 
 class KovRep;
 class KovViewer;
@@ -88,6 +92,15 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   virtual KovCommand* CreateMoveDimLineHandle();
   virtual KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                                      TopAndBottomHandle* top);
+  // The handles of the parts the stand-in's dimensions do not have (inserted texts, leaders,
+  // symbols, a 2D part, a foreshortening): Build never asks for them; the host's answers are null.
+  virtual KovCommand* CreateInsertTextHandles(KovUnicodeString& name);
+  virtual KovCommand* CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton);
+  virtual KovCommand* CreateMove2dPartHandle();
+  virtual KovCommand* CreateMoveLeaderHandle();
+  virtual KovCommand* CreateForeshortenedHandle();
+  virtual KovCommand* CreateSymbolHandles();
+  virtual KovRep* GiveHandleRep(const KovCommand* handle);
   virtual unsigned long long AddDimensionModificationCB();
   virtual void RemoveDimensionModificationCB();
   virtual void GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point);
@@ -114,11 +127,12 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   KovIDbcHandleObservable* _handleObservable = nullptr;
 
  private:
-  enum class Part { Line, Value, OverRun, Whole };
+  enum class Part { Line, Value, OverRun1, OverRun2, Whole };
   void Keep(KovCommand* handle, Part part);
   void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
                      KovSubscriberData data, KovCallback callback);
   void Apply(Part part, const KovMathPoint2D& at);
+  void Move(const KovMathTransformation2D& moved);
   KovIDrwDimDimension_var _dimension;
   ManipulationContext _context;
   std::vector<KovCommand*> _handles;

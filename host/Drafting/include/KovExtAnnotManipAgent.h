@@ -193,6 +193,13 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   // The 2D box agent the annotation's context gave, while it runs (null in a drawing).
   KovBaseUnknown* GetBoxAgent() const { return _boxAgent; }
 
+  // ---- for the host ----------------------------------------------------------------------
+  // The designer asks for the contextual menu of a leader handle at one of its points (1: the
+  // leader's end): the heirs' CreateMenuHandle makes the menu's handle, which this agent keeps
+  // until the next menu or its end. Null when the handle is no leader handle of this agent or no
+  // menu handle was made. The agent gives the menu back to the host with its handle.
+  KovCommand* HostLeaderMenu(KovCommand* handle, KovDlgContextualMenu* menu, int point);
+
  protected:
   ManipulationMode _manipMode;
   UndoMode _undoMode;
@@ -241,4 +248,7 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   bool _is2DBox = false;
   bool _built = false;
   bool _removed = false;
+  void DropLeaderMenu();
+  KovVar<KovCommand> _menuHandle;
+  KovVar<KovDlgContextualMenu> _menu;
 };

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovUnicodeString.h"
 
-#define KovIDftComplexText_OPS(X)
+// SetText replaces the whole text.
+#define KovIDftComplexText_OPS(X) X(HRESULT, SetText, (const KovUnicodeString&))
 KOV_HOST_INTERFACE(KovIDftComplexText, KovBaseUnknown)

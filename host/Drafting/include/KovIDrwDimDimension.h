@@ -5,7 +5,9 @@
 // for the caller; E_FAIL and null when the dimension has no such line. GetDimType answers the
 // dimension's kind as the tolerancing product makes them (3 for one between constructed
 // geometries). SetDimLinePoints moves the dimension line (its ends and the value's place), the
-// extension lines' origins staying; E_FAIL for a dimension without a line.
+// extension lines' origins staying; E_FAIL for a dimension without a line. GetOverRun and
+// SetOverRun read and set how far extension line 0 or 1 runs on beyond the dimension line (not
+// below 0); E_FAIL without extension lines or for another number.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -14,14 +16,16 @@
 class KovIDrwDimDimLine;
 class KovIDrwDimExtensionLines;
 
-#define KovIDrwDimDimension_OPS(X)                              \
-  X(HRESULT, GetDimensionType, (int&))                          \
-  X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int))    \
-  X(HRESULT, GetDimLine, (KovIDrwDimDimLine**), E_FAIL)         \
-  X(HRESULT, GetExtLines, (KovIDrwDimExtensionLines**), E_FAIL) \
-  X(int, GetDimType, ())                                        \
-  X(HRESULT, SetDimLinePoints,                                  \
-    (const KovMathPoint2D&, const KovMathPoint2D&, const KovMathPoint2D&), E_FAIL)
+#define KovIDrwDimDimension_OPS(X)                                                 \
+  X(HRESULT, GetDimensionType, (int&))                                             \
+  X(HRESULT, SetPositionPoint, (const KovMathPoint2D&, int))                       \
+  X(HRESULT, GetDimLine, (KovIDrwDimDimLine**), E_FAIL)                            \
+  X(HRESULT, GetExtLines, (KovIDrwDimExtensionLines**), E_FAIL)                    \
+  X(int, GetDimType, ())                                                           \
+  X(HRESULT, SetDimLinePoints,                                                     \
+    (const KovMathPoint2D&, const KovMathPoint2D&, const KovMathPoint2D&), E_FAIL) \
+  X(HRESULT, GetOverRun, (int, double&), E_FAIL)                                   \
+  X(HRESULT, SetOverRun, (int, double), E_FAIL)
 KOV_HOST_INTERFACE(KovIDrwDimDimension, KovBaseUnknown)
 
 #define KovIDrwDimDimLine_OPS(X) \
@@ -34,3 +38,8 @@ KOV_HOST_INTERFACE(KovIDrwDimDimensionLineLinear, KovBaseUnknown)
 #define KovIDrwDimExtensionLines_OPS(X) \
   X(HRESULT, GetExtLinePoints, (KovMathPoint2D&, KovMathPoint2D&))
 KOV_HOST_INTERFACE(KovIDrwDimExtensionLines, KovBaseUnknown)
+
+// A dimension as the drafting model holds it: GetModelObject hands out (one reference for the
+// caller) the drafting object that represents it; E_FAIL and null without one.
+#define KovIDrwDimDimensionMdl_OPS(X) X(HRESULT, GetModelObject, (KovBaseUnknown**), E_FAIL)
+KOV_HOST_INTERFACE(KovIDrwDimDimensionMdl, KovBaseUnknown)

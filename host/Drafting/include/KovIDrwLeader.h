@@ -13,20 +13,33 @@ KOV_HOST_INTERFACE(KovIDrwLeaderExtremityInfo, KovBaseUnknown)
 
 // GetExtremityInfo answers null (and S_FALSE) for a leader whose end carries no information.
 // GetSecondLink answers the link of the leader's other end (null and S_FALSE without one).
-#define KovIDrwLeader_OPS(X)                                   \
-  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))    \
-  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**)) \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)         \
-  X(HRESULT, SetPoint, (int, double, double))                  \
-  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)        \
-  X(HRESULT, GetAnchorLocation, (int&))                        \
-  X(HRESULT, SetAnchorLocation, (int))
+// AddInterruption cuts a gap between two points of its plane (kept in the order given);
+// RemoveInterruptions closes them all. GetPointCount counts its points, the end included (where
+// it leaves the annotation is its anchor location, no point), and GetPoint answers them, the
+// last one nearest the annotation; AddPoint puts a point after the one at the index
+// (drafting count: 1 is the end) and answers the new point's index; RemovePoint takes a point
+// between the two ends away (the end itself gives way to the point next to it).
+#define KovIDrwLeader_OPS(X)                                                  \
+  X(HRESULT, GetPoints, (KovMathPoint2D&, KovMathPoint2D&))                   \
+  X(HRESULT, GetExtremityInfo, (KovIDrwLeaderExtremityInfo**))                \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)                        \
+  X(HRESULT, SetPoint, (int, double, double))                                 \
+  X(HRESULT, GetSecondLink, (KovBaseUnknown**), E_FAIL)                       \
+  X(HRESULT, GetAnchorLocation, (int&))                                       \
+  X(HRESULT, SetAnchorLocation, (int))                                        \
+  X(HRESULT, AddInterruption, (const KovMathPoint2D&, const KovMathPoint2D&)) \
+  X(HRESULT, RemoveInterruptions, ())                                         \
+  X(HRESULT, GetPointCount, (int&))                                           \
+  X(HRESULT, AddPoint, (int&, double&, double&))                              \
+  X(HRESULT, RemovePoint, (int))
 KOV_HOST_INTERFACE(KovIDrwLeader, KovBaseUnknown)
 
 // The drafting-base view of the same leader. Its points are counted from 1 at the anchor end, so
 // that its point 1 and the leader's point 0 are both the anchor point.
-#define KovIDftLeader_OPS(X)                           \
-  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))        \
-  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL) \
-  X(HRESULT, SetPoint, (int, const KovMathPoint2D&), E_FAIL)
+// SetSymbol gives the leader's end another symbol (20: a datum target's).
+#define KovIDftLeader_OPS(X)                                 \
+  X(HRESULT, GetAnchorPoint, (KovMathPoint2D&))              \
+  X(HRESULT, GetPoint, (int, KovMathPoint2D&), E_FAIL)       \
+  X(HRESULT, SetPoint, (int, const KovMathPoint2D&), E_FAIL) \
+  X(HRESULT, SetSymbol, (int))
 KOV_HOST_INTERFACE(KovIDftLeader, KovBaseUnknown)

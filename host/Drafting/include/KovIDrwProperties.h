@@ -9,12 +9,15 @@
 #include "KovUnicodeString.h"
 
 // SetTextSubMode is recorded (the flag note command sets 7).
-#define KovIDrwTextProperties_OPS(X) \
-  X(HRESULT, SetTextMode, (int))     \
-  X(HRESULT, GetTextMode, (int&))    \
-  X(HRESULT, SetTextSubMode, (int))  \
-  X(HRESULT, SetTextOption, (int))   \
-  X(int, QueryTextOrientation, ())
+#define KovIDrwTextProperties_OPS(X)                  \
+  X(HRESULT, SetTextMode, (int))                      \
+  X(HRESULT, GetTextMode, (int&))                     \
+  X(HRESULT, SetTextSubMode, (int))                   \
+  X(HRESULT, SetTextOption, (int))                    \
+  X(int, QueryTextOrientation, ())                    \
+  X(HRESULT, GetFrameName, (KovUnicodeString&))       \
+  X(HRESULT, SetFrameName, (const KovUnicodeString&)) \
+  X(HRESULT, CopyFrom, (KovBaseUnknown*))
 KOV_HOST_INTERFACE(KovIDrwTextProperties, KovBaseUnknown)
 
 #define KovIDrwProperties_OPS(X) X(HRESULT, UpdateProperties, ())

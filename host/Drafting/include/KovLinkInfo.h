@@ -27,6 +27,8 @@ class KOVHOST_API LinkInfo : public virtual KovBaseUnknown,
   HRESULT Host_SetElement(KovBaseUnknown* element, int, int) override;
   HRESULT Host_SetPoint(const KovMathPoint2D& point, int attach) override;
   HRESULT Host_GetPoint(KovMathPoint2D& point) override;
+  // S_OK while what it points at is there, E_FAIL once it is gone.
+  HRESULT Host_CheckLink() override { return Element() ? S_OK : E_FAIL; }
   HRESULT Host_GetMode(int& mode) override;
   HRESULT Host_Subscribe() override;
   HRESULT Host_Unsubscribe() override;

@@ -50,6 +50,15 @@ HRESULT KovDbc2DBoxManipAgent::Host_Build() {
   }
   if (!handle) return E_FAIL;
   _moveHandle = handle;
+  KovDbcSettingsToolbox::ReadHandleRefSize(_settingsLocation, _handleRefSize);
+  KovDbcSettingsToolbox::ReadHandleZoom(_settingsLocation, _handleZoom);
+  // As the drafting handles do, the handle follows the view's scale only with the handle zoom on.
+  double scaling = 1.0;
+  if (_handleZoom) {
+    kovhost::IntoLibrary into;
+    scaling = GetManipulatorScaling(_path);
+  }
+  _handleSize = _handleRefSize * (scaling > 0.0 ? scaling : 1.0);
   AddManipulator(handle, 1);
   for (const char* name : {"KovBeginManipulate", "KovManipulate", "KovEndManipulate"})
     _callbacks.push_back(AddCallback(handle, name, &KovDbc2DBoxManipAgent::OnHandleEvent));

@@ -9,3 +9,8 @@ KOV_HOST_METHODS_DEFINE(KovDbcAssocInfosDim)
 int KovDbcAssocInfosDim::Host_GetAssProjectingMode() const {
   return _mode;
 }
+KOV_HOST_METHODS_DEFINE(KovDuiAssocInfosHotPoint)
+
+KovMathPoint2D KovDuiAssocInfosHotPoint::Host_GetHotPointInFactoryView() const {
+  return KovMathPoint2D(_point.GetX(), _point.GetY());
+}

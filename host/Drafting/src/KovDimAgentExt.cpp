@@ -73,7 +73,8 @@ HRESULT KovDimAgentExt::Host_Build() {
   if (hasExtensions && (_style & kOverRunBit)) {
     for (int number = 0; number < 2; ++number) {
       KovExtensionLineSkeleton skeleton(number, 1);
-      Keep(CreateOverRunOrBlankingHandles(&skeleton, &_overRuns[number]), Part::OverRun);
+      Keep(CreateOverRunOrBlankingHandles(&skeleton, &_overRuns[number]),
+           number == 0 ? Part::OverRun1 : Part::OverRun2);
     }
   }
   const unsigned char flag = 0;
@@ -96,9 +97,25 @@ void KovDimAgentExt::Host_RefreshHandles() {
   if (!hasLine) return;
   const KovMathPoint2D middle((first.GetX() + second.GetX()) / 2.0,
                               (first.GetY() + second.GetY()) / 2.0);
+  KovMathPoint2D origins[2] = {first, second};
+  if (KovIDrwDimExtensionLines* lines = nullptr;
+      SUCCEEDED(_dimension->GetExtLines(&lines)) && lines) {
+    lines->GetExtLinePoints(origins[0], origins[1]);
+    lines->Release();
+  }
+  // An over-run handle sits where its extension line ends.
+  auto overRunEnd = [&](int number) {
+    const KovMathPoint2D& end = number == 0 ? first : second;
+    KovMathVector2D up(end.GetX() - origins[number].GetX(), end.GetY() - origins[number].GetY());
+    double length = 0.0;
+    if (FAILED(up.Normalize()) || FAILED(_dimension->GetOverRun(number, length))) return end;
+    return KovMathPoint2D(end.GetX() + length * up.GetX(), end.GetY() + length * up.GetY());
+  };
   kovhost::IntoLibrary into;
   for (std::size_t i = 0; i < _handles.size(); ++i) {
-    const KovMathPoint2D& at = _parts[i] == Part::Value ? value : middle;
+    KovMathPoint2D at = _parts[i] == Part::Value ? value : middle;
+    if (_parts[i] == Part::OverRun1 || _parts[i] == Part::OverRun2)
+      at = overRunEnd(_parts[i] == Part::OverRun1 ? 0 : 1);
     SetManipulatorPositionAxis(_handles[i], GetViewerCoord(at));
   }
 }
@@ -119,20 +136,31 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
   while (index < _handles.size() && _handles[index] != handle) ++index;
   if (index == _handles.size()) return;
   const Part part = _parts[index];
-  if (part == Part::OverRun || part == Part::Whole) return;
   KovMathPoint at;
   KovMathPoint2D inPlane;
+  KovMathTransformation2D moved;
   {
     kovhost::IntoLibrary into;
-    if (GetViewerCoordinatesOnNotification(handle, notification, at) != S_OK) return;
-    inPlane = GetViewCoord(at);
-    SnapDimension(_dimension.Get(), inPlane);
+    if (part == Part::Whole) {
+      moved = GetTransformationInView(handle, notification);
+      if (moved.IsIdentity()) return;
+    } else {
+      if (GetViewerCoordinatesOnNotification(handle, notification, at) != S_OK) return;
+      inPlane = GetViewCoord(at);
+      SnapDimension(_dimension.Get(), inPlane);
+    }
   }
   KovVar<KovDimAgentExt> self(this);
   kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-  const char* name = part == Part::Line ? "Move dimension line" : "Move dimension value";
+  const char* name = part == Part::Line    ? "Move dimension line"
+                     : part == Part::Value ? "Move dimension value"
+                     : part == Part::Whole ? "Move dimension"
+                                           : "Move dimension over-run";
   const unsigned int transaction = log.NewTransaction(name);
-  Apply(part, inPlane);
+  if (part == Part::Whole)
+    Move(moved);
+  else
+    Apply(part, inPlane);
   {
     kovhost::IntoLibrary into;
     SendModify();
@@ -158,7 +186,24 @@ void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
   };
   const double dx = at.GetX() - value.GetX();
   const double dy = at.GetY() - value.GetY();
-  if (part == Part::Line) {
+  if (part == Part::OverRun1 || part == Part::OverRun2) {
+    // The extension line runs on beyond its end of the dimension line up to the point.
+    const int number = part == Part::OverRun1 ? 0 : 1;
+    const KovMathPoint2D& end = number == 0 ? first : second;
+    KovMathPoint2D origins[2];
+    KovMathVector2D outwards = across;
+    if (KovIDrwDimExtensionLines* lines = nullptr;
+        SUCCEEDED(_dimension->GetExtLines(&lines)) && lines) {
+      if (SUCCEEDED(lines->GetExtLinePoints(origins[0], origins[1]))) {
+        KovMathVector2D up(end.GetX() - origins[number].GetX(),
+                           end.GetY() - origins[number].GetY());
+        if (SUCCEEDED(up.Normalize())) outwards = up;
+      }
+      lines->Release();
+    }
+    _dimension->SetOverRun(number, (at.GetX() - end.GetX()) * outwards.GetX() +
+                                       (at.GetY() - end.GetY()) * outwards.GetY());
+  } else if (part == Part::Line) {
     // The line moves across itself to the point; its ends stay over the extension lines.
     const double by = dx * across.GetX() + dy * across.GetY();
     _dimension->SetDimLinePoints(shift(first, across, by), shift(second, across, by),
@@ -168,6 +213,29 @@ void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
     const double by = dx * along.GetX() + dy * along.GetY();
     _dimension->SetDimLinePoints(first, second, shift(value, along, by));
   }
+}
+
+void KovDimAgentExt::Move(const KovMathTransformation2D& moved) {
+  KovIDrwDimDimLine* line = nullptr;
+  KovMathPoint2D first, second, value;
+  const bool hasLine = SUCCEEDED(_dimension->GetDimLine(&line)) && line &&
+                       SUCCEEDED(line->GetLinePoints(first, second, value));
+  if (line) line->Release();
+  if (!hasLine) return;
+  // The value's new place snaps, and the whole line follows it; the extension lines' origins stay
+  // on what is measured.
+  const KovMathPoint2D to = moved * value;
+  KovMathPoint2D snapped = to;
+  {
+    kovhost::IntoLibrary into;
+    SnapDimension(_dimension.Get(), snapped);
+  }
+  const KovMathVector2D by(snapped.GetX() - to.GetX(), snapped.GetY() - to.GetY());
+  auto place = [&](const KovMathPoint2D& p) {
+    const KovMathPoint2D q = moved * p;
+    return KovMathPoint2D(q.GetX() + by.GetX(), q.GetY() + by.GetY());
+  };
+  _dimension->SetDimLinePoints(place(first), place(second), snapped);
 }
 
 // ---- the host's own answers: a drawing, where plane coordinates are the model's --------------
@@ -189,6 +257,28 @@ KovCommand* KovDimAgentExt::CreateMoveDimLineHandle() {
 KovCommand* KovDimAgentExt::CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton*,
                                                            TopAndBottomHandle*) {
   return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateInsertTextHandles(KovUnicodeString&) {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton*) {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateMove2dPartHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateMoveLeaderHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateForeshortenedHandle() {
+  return nullptr;
+}
+KovCommand* KovDimAgentExt::CreateSymbolHandles() {
+  return nullptr;
+}
+KovRep* KovDimAgentExt::GiveHandleRep(const KovCommand* handle) {
+  auto* visu = dynamic_cast<const Kov3DVisuHandle*>(handle);
+  return visu ? visu->GetRep() : nullptr;
 }
 unsigned long long KovDimAgentExt::AddDimensionModificationCB() {
   return 0;

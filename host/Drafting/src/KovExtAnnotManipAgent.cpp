@@ -6,6 +6,7 @@
 
 #include "KovDbc2DBoxManipAgent.h"
 #include "KovDbc2DBoxManipAgentNotification.h"
+#include "KovExtAnnotMenuHandle.h"
 #include "KovHandleNotifications.h"
 #include "KovHostLoop.h"
 #include "KovIDbcHandle.h"
@@ -58,6 +59,7 @@ void KovExtAnnotManipAgent::RequestDelayedDestruction() {
 
 void KovExtAnnotManipAgent::Host_RemoveHandles() {
   _removed = true;
+  DropLeaderMenu();
   for (auto& [handle, callback] : _connections) RemoveCallback(handle, callback);
   _connections.clear();
   _translationManipulators.clear();
@@ -406,6 +408,32 @@ void KovExtAnnotManipAgent::SetHandleModelPosition(KovCommand* handle,
 void KovExtAnnotManipAgent::SetHandleVisuPosition(KovCommand* handle, const KovMathAxis2D& axis) {
   if (auto* dbc = dynamic_cast<KovDbcHandle*>(handle)) dbc->SetPosition2D(axis.GetOrigin());
 }
+void KovExtAnnotManipAgent::DropLeaderMenu() {
+  // The host owns both from their creation: each is given back to it.
+  if (_menuHandle) _menuHandle->RequestDelayedDestruction();
+  _menuHandle = nullptr;
+  if (_menu) _menu->RequestDelayedDestruction();
+  _menu = nullptr;
+}
+
+KovCommand* KovExtAnnotManipAgent::HostLeaderMenu(KovCommand* handle, KovDlgContextualMenu* menu,
+                                                  int point) {
+  auto* leaderHandle = dynamic_cast<KovDbcHandleLeader*>(handle);
+  if (!leaderHandle || KindOf(handle) != Kind::Leader || !menu || _removed) return nullptr;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  DropLeaderMenu();
+  _menu = menu;
+  KovCommand* made = nullptr;
+  {
+    kovhost::IntoLibrary into;  // the heirs make it
+    made = CreateMenuHandle(menu, leaderHandle->GetLeader(), point);
+  }
+  if (!made) return nullptr;
+  _menuHandle = made;
+  if (auto* menuHandle = dynamic_cast<KovExtAnnotMenuHandle*>(made)) menuHandle->HostFill();
+  return made;
+}
+
 KovCommand* KovExtAnnotManipAgent::CreateMenuHandle(KovDlgContextualMenu*, const KovIDrwLeader_var&,
                                                     int) {
   return nullptr;

@@ -3,7 +3,8 @@
 // boolean attributes through their keys. GetKey answers the key of an attribute the object has
 // (with a reference the caller releases), or null when it has none of that name; IsValued answers
 // 1 when the attribute holds a boolean value, and GetBooleanValue that value (the index counts the
-// values of a list attribute; 0 for a single one).
+// values of a list attribute; 0 for a single one). ListAttachedVisualizations answers the
+// visualisations attached to an annotation (its dimension visualisations), a new list.
 #pragma once
 
 #include <string>
@@ -30,5 +31,7 @@ class KOVHOST_API KovSpecAttrKey : public virtual KovBaseUnknown {
   X(HRESULT, GetInteger, (const char*, int&), E_FAIL)              \
   X(KovSpecAttrKey*, GetKey, (const char*))                        \
   X(int, IsValued, (KovSpecAttrKey*))                              \
-  X(bool, GetBooleanValue, (KovSpecAttrKey*, int))
+  X(bool, GetBooleanValue, (KovSpecAttrKey*, int))                 \
+  X(HRESULT, UnsetValue, (KovSpecAttrKey*))                        \
+  X(KovIUnknownList*, ListAttachedVisualizations, ())
 KOV_HOST_INTERFACE(KovISpecAttrAccess, KovBaseUnknown)

@@ -6,6 +6,8 @@
 #include "KovILinkableObject.h"
 #include "KovIPLMComponent.h"
 
-#define KovIPLMLinkable_OPS(X) \
-  X(HRESULT, GetPLMComponent, (KovILinkableObject*, KovIPLMComponent**))
+// GetOwnerDocument answers the document that holds the object (its root's), one reference.
+#define KovIPLMLinkable_OPS(X)                                           \
+  X(HRESULT, GetPLMComponent, (KovILinkableObject*, KovIPLMComponent**)) \
+  X(HRESULT, GetOwnerDocument, (KovILinkableObject*, KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovIPLMLinkable, KovBaseUnknown)

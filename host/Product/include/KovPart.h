@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KovDocument.h"
+#include "KovIObjectToContainer.h"
 #include "KovIPrtPart.h"
 #include "KovIPsiRepRefDataAccess.h"
 #include "KovIPsiRepresentationReference.h"
@@ -40,7 +41,8 @@ class KOVHOST_API Representation : public ModelObject,
 
 class KOVHOST_API Part : public Representation,
                          public Host<KovIPrtPart>,
-                         public Host<KovITPSSetManager> {
+                         public Host<KovITPSSetManager>,
+                         public Host<KovIObjectToContainer> {
   KOV_DECLARE_CLASS(Part)
  public:
   explicit Part(const std::string& name) : Representation("part", name, "KovPart") {}
@@ -48,6 +50,8 @@ class KOVHOST_API Part : public Representation,
   HRESULT Host_GetSets(KovIUnknownList** list, int, int, int, int) override;
   // The captures of its sets, set after set.
   HRESULT Host_GetPartCaptures(KovIPyxCaptureList** list) override;
+  // Its part container, made for the caller.
+  HRESULT Host_GetContainer(const IID& iid, KovBaseUnknown** container) override;
   std::string DumpDetails() const override { return ModelObject::DumpDetails(); }
 
  protected:

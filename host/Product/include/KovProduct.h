@@ -36,7 +36,8 @@ class KOVHOST_API ProductInstance : public ModelObject,
                                     public Host<KovIPLMNavOccurrence>,
                                     public Host<KovIPLMNavRepOccurrence>,
                                     public Host<PLMIRepresentationLoadMode>,
-                                    public Host<KovISpecImportManager> {
+                                    public Host<KovISpecImportManager>,
+                                    public Host<KovIObjectToContainer> {
   KOV_DECLARE_CLASS(ProductInstance)
  public:
   HRESULT Host_GetLoadMode(int& mode) override;
@@ -49,6 +50,11 @@ class KOVHOST_API ProductInstance : public ModelObject,
   // The part this instance places (null for another representation); paths go on into its
   // objects.
   Part* GetReference() const { return dynamic_cast<Part*>(_reference.Get()); }
+  // The container of the part it places.
+  HRESULT Host_GetContainer(const IID& iid, KovBaseUnknown** container) override {
+    Part* part = GetReference();
+    return part ? part->Host_GetContainer(iid, container) : E_FAIL;
+  }
   Representation* GetRepresentation() const { return _reference; }
   ModelObject* PlacedObject() const override { return _reference; }
   int LoadMode() const;

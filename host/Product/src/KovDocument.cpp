@@ -1,9 +1,14 @@
 // Documents of representations and the part container of a part's document.
 #include "KovDocument.h"
 
+#include "KovIMf3DAxisSystem.h"
+#include "KovIMfPlane.h"
 #include "KovIPrtContainer.h"
+#include "KovISketchFactory.h"
 #include "KovModelObject.h"
 #include "KovPathElement.h"
+#include "KovSketch.h"
+#include "KovSurface.h"
 
 KOV_IMPLEMENT_CLASS(KovDocument, KovBaseUnknown)
 KOV_HOST_METHODS_DEFINE(KovDocument)
@@ -13,7 +18,24 @@ namespace kovhost {
 namespace {
 constexpr const char* kPartContainerName = "KovPrtCont";
 
-class PartContainer : public virtual KovBaseUnknown, public Host<KovIPrtContainer> {
+// The plane a support gives a new sketch, or false.
+bool SupportPlane(KovBaseUnknown* support, KovMathPlane& plane) {
+  if (KovVar<KovPlane> face{support}; face && SUCCEEDED(face->GetPlane(plane))) return true;
+  if (KovVar<KovIMfPlane> feature{support}; feature && SUCCEEDED(feature->GetPlane(plane)))
+    return true;
+  if (KovVar<KovIMf3DAxisSystem> axes{support}) {
+    KovMathPoint origin;
+    KovMathVector x, y;
+    if (FAILED(axes->GetOrigin(origin)) || FAILED(axes->GetVectors(x, y))) return false;
+    plane = KovMathPlane(origin, x, y);
+    return true;
+  }
+  return false;
+}
+
+class PartContainer : public virtual KovBaseUnknown,
+                      public Host<KovIPrtContainer>,
+                      public Host<KovISketchFactory> {
   KOV_DECLARE_CLASS(PartContainer)
  public:
   explicit PartContainer(ModelObject* part) : _part(part) {}
@@ -23,6 +45,21 @@ class PartContainer : public virtual KovBaseUnknown, public Host<KovIPrtContaine
     KovVar<KovIPrtPart> held(_part.Get());
     if (!held) return E_FAIL;
     *part = held.Detach();
+    return S_OK;
+  }
+  HRESULT Host_CreateSketchOnSupport(KovBaseUnknown* support, KovIPrtSketch** sketch) override {
+    if (!sketch) return E_INVALIDARG;
+    *sketch = nullptr;
+    auto* part = dynamic_cast<ModelObject*>(_part.Get());
+    KovMathPlane plane;
+    if (!part || !SupportPlane(support, plane)) return E_FAIL;
+    int n = 1;
+    while (part->FindChild("Sketch." + std::to_string(n))) ++n;
+    KovVar<Sketch> made;
+    made.Attach(new Sketch("Sketch." + std::to_string(n), plane));
+    if (!made) return E_OUTOFMEMORY;
+    part->AddChild(made.Get());
+    *sketch = static_cast<KovIPrtSketch*>(made.Detach());
     return S_OK;
   }
 

@@ -85,6 +85,18 @@ class PLMLinkable : public Host<KovIPLMLinkable> {
     *component = holder;
     return S_OK;
   }
+  // The document of a model object is its root (a drawing, a part, a product).
+  HRESULT Host_GetOwnerDocument(KovILinkableObject* linkable, KovBaseUnknown** document) override {
+    if (!linkable || !document) return E_INVALIDARG;
+    *document = nullptr;
+    auto* object =
+        dynamic_cast<ModelObject*>(const_cast<KovBaseUnknown*>(linkable->IdentityObject()));
+    ModelObject* root = ModelRootOf(object);
+    if (!root) return E_FAIL;
+    root->AddRef();
+    *document = root;
+    return S_OK;
+  }
 };
 KOV_IMPLEMENT_CLASS(PLMLinkable, KovBaseUnknown)
 

@@ -70,6 +70,18 @@ HRESULT Part::Host_GetPartCaptures(KovIPyxCaptureList** list) {
   return S_OK;
 }
 
+HRESULT Part::Host_GetContainer(const IID& iid, KovBaseUnknown** container) {
+  if (!container) return E_INVALIDARG;
+  *container = nullptr;
+  KovVar<KovBaseUnknown> made;
+  made.Attach(NewPartContainer(this));
+  if (!made) return E_OUTOFMEMORY;
+  // The container object itself, once it is known to answer the interface asked for.
+  if (!AnswersInterface(made.Get(), iid)) return E_FAIL;
+  *container = made.Detach();
+  return S_OK;
+}
+
 KovBaseUnknown* Part::NewContainer() {
   return NewPartContainer(this);
 }

@@ -11,15 +11,21 @@
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovModelObject.h"
+#include "KovSpecObject.h"
 
 namespace kovhost {
 
-class KOVHOST_API Sketch : public ModelObject, public Host<KovISketch>, public Host<KovIPrtSketch> {
+class KOVHOST_API Sketch : public ModelObject,
+                           public SpecObject,
+                           public Host<KovISketch>,
+                           public Host<KovIPrtSketch> {
   KOV_DECLARE_CLASS(Sketch)
  public:
   Sketch(const std::string& name, const KovMathPlane& plane)
       : ModelObject("sketch", name), _plane(plane) {}
   const KovMathPlane& GetPlane() const { return _plane; }
+  // 1 once the sketcher left it broken (keys::SketchBroken), else 0.
+  int Host_GetState() override;
   std::string DumpDetails() const override;
 
  private:

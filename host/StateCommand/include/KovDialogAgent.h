@@ -118,6 +118,9 @@ class KOVHOST_API KovDialogAgent : public KovCommand {
   virtual void RestoreValue(const kovhost::AgentValue& value);
   // Undo and redo put an agent's behaviour word back too (an undone action's setting aside).
   void RestoreBehavior(KovDlgEngBehavior behavior) { _behavior = behavior; }
+  // Its state became current (true) or stopped being current (false): an agent that shows
+  // something of its own for as long as its state lasts (the sketcher's edit agent) does it here.
+  virtual void HostStateChange(bool) {}
   // The state command whose state holds the agent (never owns).
   void SetOwnerCommand(KovStateCommand* command);
   KovStateCommand* GetOwnerCommand() const;

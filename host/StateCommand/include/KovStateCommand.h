@@ -64,6 +64,7 @@
 #include "KovDialogAgent.h"
 #include "KovHostExport.h"
 #include "KovNotification.h"
+#include "KovUnicodeString.h"
 
 class KovStateCommand;
 class KovDialogState;
@@ -128,11 +129,12 @@ class KOVHOST_API KovDialogTransition : public virtual KovBaseUnknown {
 };
 
 // Agents are held in the order they were added (one reference each). The state's prompt is
-// looked up under its resource ID (its name by default).
+// looked up under its resource ID (its name by default), unless SetPrompt gave it one.
 #define KovDialogState_METHODS(X, C)                      \
   X(C, PLAIN, void, AddDialogAgent, (KovDialogAgent*))    \
   X(C, PLAIN, void, RemoveDialogAgent, (KovDialogAgent*)) \
   X(C, PLAIN, void, SetResourceID, (const KovString&))    \
+  X(C, PLAIN, void, SetPrompt, (const KovUnicodeString&)) \
   X(C, PLAIN, void, SetEnterAction, (KovAction*))         \
   X(C, PLAIN, void, SetLeaveAction, (KovAction*))
 
@@ -145,6 +147,7 @@ class KOVHOST_API KovDialogState : public virtual KovBaseUnknown {
   std::vector<KovDialogAgent*> GetDialogAgents() const;
   int HasDialogAgent(const KovDialogAgent* agent) const;
   const KovString& GetResourceID() const { return _resourceId; }
+  const KovUnicodeString& GetPrompt() const { return _prompt; }
   KovAction* GetEnterAction() const { return _enter.Get(); }
   KovAction* GetLeaveAction() const { return _leave.Get(); }
   KovStateCommand* GetCommand() const { return _command; }
@@ -152,9 +155,12 @@ class KOVHOST_API KovDialogState : public virtual KovBaseUnknown {
  private:
   friend class KovStateCommand;
   KovDialogState(KovStateCommand* command, const KovString& name);
+  // Makes the agent (and an agent set's agents) the state's command's.
+  void AdoptAgent(KovDialogAgent* agent);
   KovStateCommand* _command;  // never owns
   KovString _name;
   KovString _resourceId;
+  KovUnicodeString _prompt;
   std::vector<KovVar<KovDialogAgent>> _agents;
   KovVar<KovAction> _enter;
   KovVar<KovAction> _leave;

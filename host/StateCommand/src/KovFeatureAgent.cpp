@@ -1,6 +1,8 @@
 // Feature agents: a list of values to select, taken at the next valuation.
 #include "KovFeatureAgent.h"
 
+#include "KovFeatureImportAgent.h"
+#include "KovHostDispatch.h"
 #include "KovHostInterface.h"
 
 KOV_IMPLEMENT_CLASS(KovFeatureAgent, KovPathElementAgent)
@@ -28,3 +30,13 @@ void KovFeatureAgent::SetValuation() {
   }
   KovAcquisitionAgent::SetValuation();
 }
+
+KOV_IMPLEMENT_CLASS(KovFeatureImportAgent, KovFeatureAgent)
+
+KovFeatureImportAgent::KovFeatureImportAgent(const KovString& name, const KovString& typeName,
+                                             KovDlgEngBehavior behaviour, int options)
+    : KovFeatureAgent(name, typeName, behaviour) {
+  kovhost::JournalConstruction(this, "KovFeatureImportAgent", name, typeName, behaviour, options);
+}
+
+KovFeatureImportAgent::~KovFeatureImportAgent() = default;

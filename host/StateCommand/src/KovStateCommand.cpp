@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KovAgentSet.h"
 #include "KovFrmEditor.h"
 #include "KovHostInterface.h"
 #include "KovHostLoop.h"
@@ -194,6 +195,12 @@ void KovDialogState::Host_AddDialogAgent(KovDialogAgent* agent) {
   if (!agent) return;
   _agents.emplace_back(agent);
   kovhost::CallScope scope;
+  AdoptAgent(agent);
+}
+
+void KovDialogState::AdoptAgent(KovDialogAgent* agent) {
+  if (auto* set = dynamic_cast<KovAgentSet*>(agent))
+    for (KovDialogAgent* member : set->Members()) AdoptAgent(member);
   if (!agent->GetOwnerCommand()) agent->SetOwnerCommand(_command);
   // An agent of a state is the state's, whatever command mode it was given: the loop never
   // starts it as a command of its own (it would open an undo context beside its command's).
@@ -213,20 +220,33 @@ void KovDialogState::Host_RemoveDialogAgent(KovDialogAgent* agent) {
     }
 }
 
+namespace {
+// An agent set stands for its agents: they follow it, as the state's own.
+void AppendAgent(std::vector<KovDialogAgent*>& agents, KovDialogAgent* agent) {
+  agents.push_back(agent);
+  if (auto* set = dynamic_cast<KovAgentSet*>(agent))
+    for (KovDialogAgent* member : set->Members()) AppendAgent(agents, member);
+}
+}  // namespace
+
 std::vector<KovDialogAgent*> KovDialogState::GetDialogAgents() const {
   std::vector<KovDialogAgent*> agents;
-  for (auto& a : _agents) agents.push_back(a.Get());
+  for (auto& a : _agents) AppendAgent(agents, a.Get());
   return agents;
 }
 
 int KovDialogState::HasDialogAgent(const KovDialogAgent* agent) const {
-  for (auto& a : _agents)
-    if (a.Get() == agent) return 1;
+  for (KovDialogAgent* a : GetDialogAgents())
+    if (a == agent) return 1;
   return 0;
 }
 
 void KovDialogState::Host_SetResourceID(const KovString& id) {
   _resourceId = id;
+}
+
+void KovDialogState::Host_SetPrompt(const KovUnicodeString& prompt) {
+  _prompt = prompt;
 }
 
 void KovDialogState::Host_SetEnterAction(KovAction* action) {
@@ -328,10 +348,19 @@ struct StateEngine {
     }
   }
 
+  static void TellAgents(KovDialogState* state, bool entered) {
+    if (!state) return;
+    for (KovDialogAgent* agent : state->GetDialogAgents()) {
+      KovVar<KovDialogAgent> keep(agent);
+      if (!agent->IsDestroyed()) agent->HostStateChange(entered);
+    }
+  }
+
   static void EnterState(KovStateCommand* command, KovDialogState* state, bool start) {
     command->_current = state;
     if (start) ValueFromSelection(command, state);
     if (state) RunAction(command, state->GetEnterAction());
+    TellAgents(state, true);
     command->_pendingEntry = true;
   }
 
@@ -413,10 +442,12 @@ struct StateEngine {
     RunAction(command, transition->GetAction());
     bool changes = to != from;
     if (changes && from) RunAction(command, from->GetLeaveAction());
+    if (changes) TellAgents(from, false);
     bool ends = !to || to == command->_cancel;
     if (changes && !ends && command->IsRunning()) {
       command->_current = to;
       RunAction(command, to->GetEnterAction());
+      TellAgents(to, true);
       command->_pendingEntry = true;
     }
 
@@ -431,6 +462,8 @@ struct StateEngine {
         if (c->IsRunning()) c->SetCurrentState(landed);
     });
 
+    // The cancel state cancels the command: what it changed is undone at its end.
+    if (ends && to) outer->_undoAtEnd = true;
     if (ends) End(command, to ? kovhost::EndCancelled : kovhost::EndNormal);
   }
 
@@ -451,6 +484,7 @@ struct StateEngine {
   }
 
   static void CallCancel(KovStateCommand* command, int how) {
+    if (how != kovhost::EndNormal) TellAgents(command->_current, false);
     if (how == kovhost::EndWorkbench || !command->_initial) return;
     KovVar<KovNotification> notification;
     if (how == kovhost::EndSelfDestroyed)

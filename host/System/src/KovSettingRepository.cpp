@@ -11,8 +11,14 @@ namespace {
 
 using Values = std::map<std::string, std::vector<double>>;
 
+// The editor settings an installation ships with a value: their readers treat a missing one as
+// a fault of the installation (a failed check), which a test may still provoke by removing it.
+Values ShippedEditorSettings() {
+  return {{"DisableTemplateCreation", {0}}};
+}
+
 struct SettingsState : InstanceState {
-  std::map<std::string, Values> values;
+  std::map<std::string, Values> values{{"KovTPSEditor", ShippedEditorSettings()}};
   std::set<std::string> unavailable;
   std::set<std::pair<std::string, std::string>> failing;
   std::map<std::string, KovVar<KovSettingRepository>> repositories;

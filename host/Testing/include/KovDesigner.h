@@ -48,6 +48,15 @@ class KOVHOST_API Designer {
   KovCommand* edit(KovPathElement* path);
   KovCommand* edit(const std::string& path);
 
+  // Opens the contextual menu of the object at the leaf of the path, as a right click does: the
+  // object becomes the selection, its KovIContextualMenu is asked for the menu (the host's call
+  // journaled with its answer) and the menu stays open for `dump ui` to show until an item is
+  // chosen or another menu opens. With an item, chooses it at once: its header starts its
+  // command, and the menu closes. Answers "" or what went wrong (no menu, the menu's failure, an
+  // item missing, without a header or unavailable).
+  std::string menu(KovPathElement* path, const std::string& item = "");
+  std::string menu(const std::string& path, const std::string& item = "");
+
   // Drops a file from the desktop onto the object at the leaf of the path, as the designer drags
   // it into the 3D viewer: the object's KovIAfrDropExternalObject (found through its late type)
   // is handed a KovDlgDroppedFileNotification of the file (the path as given, wide and narrow),
@@ -88,6 +97,12 @@ class KOVHOST_API Designer {
   // translation plane), with Shift and Control held or not. False when no such handle lives.
   bool drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
             bool shift = false, bool ctrl = false);
+  // The contextual menu of the named leader handle of the newest manipulation agent that has
+  // one, asked at its point (1: the leader's end); the items it offers come back in `offered`,
+  // and `item`, unless empty, is chosen. "" or why it could not be: no such handle (a path form
+  // for an object's own menu may take that word later), a handle without menu, no such item.
+  std::string menu(const std::string& handle, int point, const std::string& item,
+                   std::vector<std::string>* offered = nullptr, bool shift = false);
   // Deletes the geometry at the leaf of the path from its part (a face, an edge, an axis, a sketch
   // and what they hold), as the host's delete command does: a running state command is cancelled
   // first (Cancel type 1), then the deletion is one document undo step "Delete", which undo takes
@@ -105,6 +120,13 @@ class KOVHOST_API Designer {
   // The next command of that class started is put in repeat mode before it starts
   // (KovIRepeatableCommand::SetRepeatMode); false for an empty class name.
   bool repeat(const std::string& className);
+  // Uses an entry of the catalog store as the catalog framework does: the entry is materialised
+  // in its catalog document, its PLMICatalogUsage lists its usages and the one named is used (a
+  // running state command is cancelled first; the loop then starts what the usage constructed).
+  // Answers "" or a script error: a name the catalog does not list, a usage the entry does not
+  // offer. A corrupted catalog or an entry that will not materialise is a logged host error
+  // ("" answered); the library is not asked then.
+  std::string useCatalogEntry(const std::string& name, const std::string& usage);
   // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
   // false when the set holds none.
   bool toggle(const std::string& name);

@@ -84,10 +84,44 @@ KOVHOST_API KovVar<Part> BuildBrokenLinksBracket();
 // The annotated bracket (see namespace annotated).
 KOVHOST_API KovVar<Part> BuildAnnotatedBracket();
 
+// The NOA fixture ("noa"): the default bracket whose "Front View.1" holds "NOA.1", a reference
+// of type Type on "Face.Top" shown as a ditto of "Details/Detail.2", at Position with a leader to
+// LeaderEnd; document 2 is the drawing "Details" with "Detail.1" (one text, "Ra 1.6") and
+// "Detail.2" (three texts, Detail2Contents).
+namespace noa {
+struct Point2D {
+  double x, y;
+};
+inline constexpr char Type[] = "Surface finish";
+inline constexpr Point2D Position = {30.0, 70.0};
+inline constexpr Point2D LeaderEnd = {50.0, 30.0};
+inline constexpr int Detail2Texts = 3;
+inline constexpr const char* Detail2Contents[Detail2Texts] = {"Grind", "Ra 0.8", "Both sides"};
+}  // namespace noa
+
+class View;
+class Detail;
+// The drawing "Details" of the NOA fixture, and its NOA reference in a view.
+KOVHOST_API KovVar<ModelObject> BuildDetailsDrawing();
+KOVHOST_API void AddNoaReference(View* view, ModelObject* face, Detail* shown);
+
+// The schema fixture, one document: "Base Plate" (UI-active: "Face.Top", "Annotation Set.1" with
+// its active "Front View.1" holding "Reference Frame.1" A|B|C, and "Boss.1", "Boss.2", instances
+// of the user feature UdfType whose "Face.Top" and "Face.Side" carry the attribute Identifier
+// numbered 0 and 1), then "Boss Template" (the user feature "Boss", and its schemas "Schema
+// Set.1", two texts on the boss's faces, and "Schema Set.2", a frame D|E|F and a text on it).
+namespace schema {
+inline constexpr char UdfType[] = "Boss";
+inline constexpr char Identifier[] = "Pyx{3F2504E0-4F89-41D3-9A0C-0305E82C3301}";
+inline constexpr double BossHeight = 15.0;
+}  // namespace schema
+KOVHOST_API std::vector<KovVar<ModelObject>> BuildSchemaDocument();
+
 // Loads a fixture into the open instance's model: "default", "annotated", "assembly",
 // "annotated-assembly" (the assembly, the bracket's "Front View.1" holding the text "Text.1" on
-// "Face.Top", its set of standard "ISO"), "bare", "import" or "broken-links". False for another
-// name. The building is no model change: nothing of it reaches the transaction log.
+// "Face.Top", its set of standard "ISO"), "bare", "import", "broken-links", "noa" or "schema"
+// (above). False for another name. The building is no model change: nothing of it reaches the
+// transaction log.
 //
 // "import" opens two documents. Document 1: the product "Import Assembly" placing "Bracket.1"
 // (the bracket, which the designer edits: the UI-active path is "Import Assembly/Bracket.1"; here

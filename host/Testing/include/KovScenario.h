@@ -83,6 +83,8 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Edit(const ScenarioPath& path);
   // A file (a path the reader has checked exists) dropped onto the object at the path.
   virtual ActionResult Drop(const std::string& file, const ScenarioPath& path);
+  // The contextual menu of the object at the path opened, and the item chosen when one is named.
+  virtual ActionResult Menu(const ScenarioPath& path, const std::string& item);
   virtual ActionResult Hover(const ScenarioPath& path);
   virtual ActionResult Toggle(const std::string& name);
   virtual ActionResult Repeat(const std::string& className);
@@ -92,9 +94,14 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU,
                             double toV, bool shift, bool ctrl);
   virtual ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction);
+  // A leader handle's contextual menu at a point; its items come back in `offered`.
+  virtual ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                            std::vector<std::string>& offered, bool shift);
   virtual ActionResult Delete(const ScenarioPath& path);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
+  // The catalog framework's use of a catalog entry (Designer::useCatalogEntry).
+  virtual ActionResult UseCatalogEntry(const std::string& name, const std::string& usage);
   virtual ActionResult Cancel();
   virtual ActionResult Undo();
   virtual ActionResult Redo();
@@ -112,6 +119,7 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
                          const std::vector<StartArgument>& arguments) override;
   ActionResult Edit(const ScenarioPath& path) override;
   ActionResult Drop(const std::string& file, const ScenarioPath& path) override;
+  ActionResult Menu(const ScenarioPath& path, const std::string& item) override;
   ActionResult Hover(const ScenarioPath& path) override;
   ActionResult Toggle(const std::string& name) override;
   ActionResult Repeat(const std::string& className) override;
@@ -121,8 +129,11 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Drag(const std::string& handle, double fromU, double fromV, double toU, double toV,
                     bool shift, bool ctrl) override;
   ActionResult ClickEmpty(const KovMathPoint& origin, const KovMathVector& direction) override;
+  ActionResult Menu(const std::string& handle, int point, const std::string& item,
+                    std::vector<std::string>& offered, bool shift) override;
   ActionResult Delete(const ScenarioPath& path) override;
   ActionResult Document(const std::string& root) override;
+  ActionResult UseCatalogEntry(const std::string& name, const std::string& usage) override;
   ActionResult Cancel() override;
   ActionResult Undo() override;
   ActionResult Redo() override;

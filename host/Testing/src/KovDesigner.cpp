@@ -7,10 +7,16 @@
 
 #include "Kov3DViewer.h"
 #include "Kov3DVisuHandle.h"
+#include "KovCatalogStore.h"
 #include "KovCommand.h"
+#include "KovCommandHeader.h"
 #include "KovDbcHandle.h"
 #include "KovDbcSelectionManipulators.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDlgDroppedFileNotification.h"
+#include "KovEditAgent.h"
+#include "KovExtAnnotManipAgent.h"
+#include "KovExtAnnotMenuHandle.h"
 #include "KovFillDictionary.h"
 #include "KovFrmEditor.h"
 #include "KovFrmLayout.h"
@@ -18,6 +24,7 @@
 #include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovIAfrDropExternalObject.h"
+#include "KovIContextualMenu.h"
 #include "KovIDbcContextSpecific.h"
 #include "KovIEdit.h"
 #include "KovIPyxDrawable.h"
@@ -25,9 +32,12 @@
 #include "KovITPSView.h"
 #include "KovIndicationAgent.h"
 #include "KovJournal.h"
+#include "KovListValKovString.h"
+#include "KovListValKovUnicodeString.h"
 #include "KovManipulatorAgent.h"
 #include "KovMathLine.h"
 #include "KovModel.h"
+#include "KovModelDump.h"
 #include "KovModelObject.h"
 #include "KovMouseEvent.h"
 #include "KovMultiDocumentCommand.h"
@@ -36,7 +46,9 @@
 #include "KovSO.h"
 #include "KovSktCheckAgent.h"
 #include "KovStateCommand.h"
+#include "KovSysLog.h"
 #include "KovTransactionLog.h"
+#include "PLMICatalogUsage.h"
 
 namespace kovhost {
 
@@ -109,6 +121,11 @@ KovPathElement_var Designer::Path(const std::string& text) {
 
 KovCommand* Designer::start(const std::string& className, void* argument) {
   Action action;
+  // While the sketcher runs only the commands of its command set may start.
+  if (EditionRefusesStart(className)) {
+    KovSysPrint(("the sketcher refuses " + className).c_str());
+    return nullptr;
+  }
   CancelRunningStateCommands();
   KovBaseUnknown* created = nullptr;
   {
@@ -182,6 +199,110 @@ KovCommand* Designer::edit(KovPathElement* path) {
   // A command the library constructs is the host's from its creation and is started by the loop.
   RunLoop();
   return dynamic_cast<KovCommand*>(weak.Get());
+}
+
+namespace {
+// The contextual menu the designer has open: its object's name, the container (held while open)
+// and the menu's answer.
+struct OpenMenuState : InstanceState {
+  std::string object;
+  KovVar<KovCmdContainer> menu;
+  long answer = 0;
+};
+
+OpenMenuState* FindOpenMenu() {
+  auto* instance = HostInstance::Current();
+  return instance ? instance->FindState<OpenMenuState>() : nullptr;
+}
+
+// `dump ui` shows the open menu: each item with the header it starts and that header's
+// availability.
+class OpenMenuDump : public UiDumpSource {
+ public:
+  void DumpUi(std::string& out) const override {
+    OpenMenuState* state = FindOpenMenu();
+    if (!state || !state->menu) return;
+    CallScope hostOnly;
+    out += "  contextual-menu " + Quote(state->object) + " answer " + DescribeArg(state->answer) +
+           "\n";
+    for (KovCmdStarter* item : state->menu->Children()) {
+      out += "    item " + Quote(item->GetName().CastToCharPtr());
+      if (KovCommandHeader* header = item->GetHeader())
+        out += " header " + Quote(header->GetIdentifier().CastToCharPtr()) +
+               (header->IsAvailable() ? " available" : " unavailable");
+      else
+        out += " no header";
+      out += "\n";
+    }
+  }
+};
+[[maybe_unused]] const bool openMenuDumpRegistered = [] {
+  static OpenMenuDump source;
+  RegisterUiDumpSource(&source);
+  return true;
+}();
+}  // namespace
+
+std::string Designer::menu(KovPathElement* path, const std::string& item) {
+  std::string error;
+  {
+    Action action;
+    auto& state = HostInstance::Current()->State<OpenMenuState>();
+    state.menu = nullptr;
+    KovBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
+    KovVar<KovIContextualMenu> target;
+    if (leaf) {
+      // The menu's extension is the library's, made on this first request.
+      IntoLibrary into;
+      leaf->QueryInterface(IID_KovIContextualMenu, reinterpret_cast<void**>(target.Out()));
+    }
+    if (!target) return "menu: the object has no contextual menu";
+    // A right click makes the object the selection, which the menu's commands work from.
+    if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor()) {
+      editor->GetCSO()->Empty();
+      editor->GetCSO()->AddElement(path);
+    }
+    KovCmdContainer* container = nullptr;
+    const std::size_t line = RecordCall(target.Get(), "KovIContextualMenu", "GetContextualMenu",
+                                        DescribeArgs(container));
+    long status = 0;
+    {
+      IntoLibrary into;
+      status = target->GetContextualMenu(container);
+    }
+    if (line != NoJournalLine) RecordCallArgs(line, DescribeArgs(container));
+    CurrentJournal().SetAnswer(line, DescribeArg(status));
+    if (FAILED(status) || !container) {
+      error = "menu: the object's menu answered " + DescribeArg(status);
+    } else {
+      auto* object = dynamic_cast<ModelObject*>(leaf);
+      state.object = object ? object->Name() : std::string(leaf->GetObjectName());
+      state.menu = container;
+      state.answer = status;
+      if (!item.empty()) {
+        KovCmdStarter* chosen = nullptr;
+        for (KovCmdStarter* child : container->Children())
+          if (!chosen && child->GetName() == KovString(item.c_str())) chosen = child;
+        state.menu = nullptr;
+        KovCommandHeader* header = chosen ? chosen->GetHeader() : nullptr;
+        if (!chosen)
+          error = "menu: no item " + Quote(item);
+        else if (!header)
+          error = "menu: item " + Quote(item) + " starts no header";
+        else if (!header->IsAvailable())
+          error = "menu: item " + Quote(item) + " is unavailable";
+        else
+          header->StartCommand();
+      }
+    }
+  }
+  RunLoop();
+  return error;
+}
+
+std::string Designer::menu(const std::string& path, const std::string& item) {
+  KovPathElement_var held = Path(path);
+  return menu(held.Get(), item);
 }
 
 bool Designer::drop(const std::string& file, KovPathElement* path, long* answer) {
@@ -368,6 +489,34 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   return true;
 }
 
+std::string Designer::menu(const std::string& name, int point, const std::string& item,
+                           std::vector<std::string>* offered, bool shift) {
+  Action action;
+  KovCommand* handle = nullptr;
+  KovExtAnnotManipAgent* owner = nullptr;
+  std::vector<KovManipulatorAgent*> agents = LiveManipulatorAgents();
+  for (auto it = agents.rbegin(); it != agents.rend() && !handle; ++it) {
+    handle = (*it)->FindManipulator(name.c_str());
+    owner = dynamic_cast<KovExtAnnotManipAgent*>(*it);
+  }
+  if (!handle) return "no handle \"" + name + "\" in a running manipulation";
+  KovVar<KovCommand> hold(handle);
+  SetKeyboardModifier(shift ? KovIndicationAgent::ShiftModifier : 0);
+  // A new menu for every request; the agent that fills it gives it back to the host.
+  auto* menu = new KovDlgContextualMenu(nullptr, "LeaderMenu");
+  KovCommand* made = owner ? owner->HostLeaderMenu(handle, menu, point) : nullptr;
+  auto* menuHandle = dynamic_cast<KovExtAnnotMenuHandle*>(made);
+  if (!made) menu->RequestDelayedDestruction();
+  RunLoop();
+  if (!menuHandle) return "handle \"" + name + "\" offers no contextual menu";
+  if (offered) *offered = menuHandle->HostItems();
+  if (item.empty()) return "";
+  KovVar<KovCommand> keep(menuHandle);
+  std::string error = menuHandle->HostChoose(item);
+  RunLoop();
+  return error;
+}
+
 bool Designer::document(int document) {
   Action action;
   Model* model = HostInstance::Current()->FindState<Model>();
@@ -382,6 +531,47 @@ bool Designer::document(const std::string& root) {
   Model* model = HostInstance::Current()->FindState<Model>();
   ModelObject* found = model ? model->FindRoot(root) : nullptr;
   return found && document(model->DocumentOf(found));
+}
+
+std::string Designer::useCatalogEntry(const std::string& name, const std::string& usage) {
+  Action action;
+  CancelRunningStateCommands();
+  KovBaseUnknown_var stored, catalogDocument;
+  {
+    KovBaseUnknown* object = nullptr;
+    KovBaseUnknown* document = nullptr;
+    const HRESULT made = MaterialiseCatalogEntry(name, &object, &document);
+    stored.Attach(object);
+    catalogDocument.Attach(document);
+    if (made == S_FALSE) return "the catalog lists no entry " + name.substr(0, 200);
+    if (FAILED(made)) return "";
+  }
+  KovVar<PLMICatalogUsage> use(stored.Get());
+  if (!use) {
+    HostInstance::Current()->Log("error", "catalog: the entry offers no usage");
+    return "";
+  }
+  KovListValKovString usages;
+  KovListValKovUnicodeString descriptions;
+  HRESULT listed = E_FAIL;
+  {
+    IntoLibrary into;
+    listed = use->GetUsages(usages, descriptions);
+  }
+  bool offered = false;
+  for (int i = 1; SUCCEEDED(listed) && i <= usages.Size(); ++i)
+    if (std::string(usages[i].CastToCharPtr()) == usage) offered = true;
+  if (!offered) return "the entry offers no usage " + usage;
+  int notHandled = 1;
+  {
+    IntoLibrary into;
+    use->Instantiate(KovString(usage.c_str()), nullptr, notHandled);
+  }
+  // What the usage constructed holds the catalog document as long as it needs it.
+  stored.Attach(nullptr);
+  catalogDocument.Attach(nullptr);
+  RunLoop();
+  return "";
 }
 
 bool Designer::cancel() {

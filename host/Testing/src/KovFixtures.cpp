@@ -7,6 +7,7 @@
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovBodies.h"
+#include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
 #include "KovITPSComponent.h"
@@ -379,6 +380,25 @@ bool LoadFixture(const std::string& name) {
     }
     roots.emplace_back(BuildBracketAssembly(bracket).Get());
     roots.emplace_back(bracket.Get());
+  } else if (name == "noa") {
+    KovVar<Part> bracket = BuildBracket(true);
+    KovVar<ModelObject> details = BuildDetailsDrawing();
+    if (!bracket || !details) return false;
+    auto* front =
+        dynamic_cast<View*>(bracket->FindChild("Annotation Set.1")
+                                ? bracket->FindChild("Annotation Set.1")->FindChild("Front View.1")
+                                : nullptr);
+    AddNoaReference(front, bracket->FindChild("Face.Top"),
+                    dynamic_cast<Detail*>(details->FindChild("Detail.2")));
+    Model& model = Model::Current();
+    model.SetRoots({KovVar<ModelObject>(bracket.Get())});
+    model.AddDocument({details});
+    SetUIActive(0, {bracket.Get()});
+    SetUIActive(1, {details.Get()});
+    return true;
+  } else if (name == "schema") {
+    roots = BuildSchemaDocument();
+    if (roots.empty()) return false;
   } else if (name == "import") {
     auto [first, second] = BuildImportDocuments();
     if (first.empty() || second.empty()) return false;

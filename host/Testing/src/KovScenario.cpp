@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KovCatalogStore.h"
 #include "KovDbcAssocInfosDim.h"
 #include "KovDescribe.h"
 #include "KovDesigner.h"
@@ -57,6 +58,9 @@ ActionResult ScenarioDriver::Edit(const ScenarioPath&) {
 ActionResult ScenarioDriver::Drop(const std::string&, const ScenarioPath&) {
   return NotAvailable("drop");
 }
+ActionResult ScenarioDriver::Menu(const ScenarioPath&, const std::string&) {
+  return NotAvailable("menu");
+}
 ActionResult ScenarioDriver::Hover(const ScenarioPath&) {
   return NotAvailable("hover");
 }
@@ -76,6 +80,10 @@ ActionResult ScenarioDriver::Move(double, double, bool, bool) {
 ActionResult ScenarioDriver::Drag(const std::string&, double, double, double, double, bool, bool) {
   return NotAvailable("drag");
 }
+ActionResult ScenarioDriver::Menu(const std::string&, int, const std::string&,
+                                  std::vector<std::string>&, bool) {
+  return NotAvailable("menu");
+}
 ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector&) {
   return NotAvailable("click-empty");
 }
@@ -84,6 +92,9 @@ ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
 }
 ActionResult ScenarioDriver::Document(const std::string&) {
   return NotAvailable("document");
+}
+ActionResult ScenarioDriver::UseCatalogEntry(const std::string&, const std::string&) {
+  return NotAvailable("catalog-use");
 }
 ActionResult ScenarioDriver::Cancel() {
   return NotAvailable("cancel");
@@ -223,6 +234,13 @@ ActionResult DesignerDriver::Drop(const std::string& file, const ScenarioPath& p
   return Guarded("drop", [&] { Designer().drop(file, held.Get()); });
 }
 
+ActionResult DesignerDriver::Menu(const ScenarioPath& path, const std::string& item) {
+  KovVar<KovPathElement> held = PathOf(path);
+  std::string error;
+  ActionResult result = Guarded("menu", [&] { error = Designer().menu(held.Get(), item); });
+  return error.empty() ? result : ActionResult::Error(error);
+}
+
 ActionResult DesignerDriver::Hover(const ScenarioPath& path) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("hover", [&] { Designer().hover(held.Get()); });
@@ -250,6 +268,15 @@ ActionResult DesignerDriver::Drag(const std::string& handle, double fromU, doubl
   return Guarded("drag", [&] { Designer().drag(handle, fromU, fromV, toU, toV, shift, ctrl); });
 }
 
+ActionResult DesignerDriver::Menu(const std::string& handle, int point, const std::string& item,
+                                  std::vector<std::string>& offered, bool shift) {
+  std::string error;
+  ActionResult done =
+      Guarded("menu", [&] { error = Designer().menu(handle, point, item, &offered, shift); });
+  if (!done.error.empty()) return done;
+  return error.empty() ? ActionResult::Done() : ActionResult::Error("menu: " + error);
+}
+
 ActionResult DesignerDriver::ClickEmpty(const KovMathPoint& origin,
                                         const KovMathVector& direction) {
   return Guarded("click-empty", [&] { Designer().clickEmpty(origin, direction); });
@@ -263,6 +290,13 @@ ActionResult DesignerDriver::Repeat(const std::string& className) {
 }
 ActionResult DesignerDriver::Document(const std::string& root) {
   return Guarded("document", [&] { Designer().document(root); });
+}
+ActionResult DesignerDriver::UseCatalogEntry(const std::string& name, const std::string& usage) {
+  std::string error;
+  ActionResult guarded =
+      Guarded("catalog-use", [&] { error = Designer().useCatalogEntry(name, usage); });
+  if (!error.empty()) return ActionResult::Error("catalog-use: " + error);
+  return guarded;
 }
 ActionResult DesignerDriver::Cancel() {
   return Guarded("cancel", [] { Designer().cancel(); });
@@ -506,13 +540,13 @@ struct ScenarioRunner::Line {
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
   using L = const Line&;
   static const std::vector<Verb> verbs = {
-      {"part", "default, annotated, assembly, annotated-assembly, bare, import or broken-links", 1,
-       1,
+      {"part",
+       "default, annotated, assembly, annotated-assembly, bare, import, broken-links or noa", 1, 1,
        [](L l) -> std::string {
          if (!LoadFixture(l.arg(0)))
            return "unknown part " + Quote(l.arg(0)) +
-                  ", expected default, annotated, assembly, annotated-assembly, bare, import or "
-                  "broken-links";
+                  ", expected default, annotated, assembly, annotated-assembly, bare, import, "
+                  "broken-links or noa";
          return "";
        }},
       {"env", "NAME", 1, 1,
@@ -696,6 +730,40 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (std::string error = l.Modifiers(7, shift, ctrl); !error.empty()) return error;
          return l.driver().Drag(l.arg(0), c[0], c[1], c[2], c[3], shift, ctrl).error;
        }},
+      {"menu", "PATH [ITEM] | HANDLE [point N] [shift] [ITEM]", 1, 5,
+       [](L l) -> std::string {
+         // A first word that is a model path (it holds a "/") opens that object's contextual
+         // menu, ITEM chosen in it.
+         if (l.arg(0).find('/') != std::string::npos) {
+           ScenarioPath path;
+           if (std::string error = l.Path(0, path); !error.empty()) return error;
+           if (l.args() > 2) return "menu: PATH takes at most one ITEM";
+           return l.driver().Menu(path, l.args() > 1 ? l.arg(1) : "").error;
+         }
+         // Else it names a leader handle of the running manipulation: the items its menu offers
+         // are written out, then ITEM is chosen.
+         std::size_t at = 1;
+         double point = 1;
+         if (l.args() > 2 && l.arg(1) == "point") {
+           if (std::string error = l.Number(2, point); !error.empty()) return error;
+           at = 3;
+         }
+         bool shift = false;
+         if (l.args() > at && l.arg(at) == "shift") {
+           shift = true;
+           ++at;
+         }
+         if (l.args() > at + 1) return l.Usage();
+         const std::string item = l.args() > at ? l.arg(at) : "";
+         std::vector<std::string> offered;
+         ActionResult done =
+             l.driver().Menu(l.arg(0), static_cast<int>(point), item, offered, shift);
+         if (!done.error.empty()) return done.error;
+         l.runner._out << "menu " << l.arg(0) << " point " << static_cast<int>(point) << ":";
+         for (const std::string& name : offered) l.runner._out << " " << name;
+         l.runner._out << "\n";
+         return "";
+       }},
       {"click-empty", "X Y Z DX DY DZ", 6, 6,
        [](L l) -> std::string {
          double c[6];
@@ -728,17 +796,40 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
          if (!Model::Current().FindRoot(l.arg(0))) return "document: no root " + Quote(l.arg(0));
          return l.driver().Document(l.arg(0)).error;
        }},
+      {"catalog", "FILE", 1, 1,
+       [](L l) -> std::string {
+         // The catalog store starts from a copy of the script's file, which is never written.
+         std::filesystem::path file(l.arg(0));
+         if (file.is_relative() && !l.runner._folder.empty())
+           file = std::filesystem::path(l.runner._folder) / file;
+         std::string reason;
+         if (!StartCatalogFrom(file.string(), reason)) return "catalog: " + reason;
+         return "";
+       }},
+      {"catalog-add", "PATH NAME", 2, 2,
+       [](L l) -> std::string {
+         ScenarioPath path;
+         if (std::string error = l.Path(0, path); !error.empty()) return error;
+         const HRESULT added = AddToCatalog(path.chain.back(), l.arg(1));
+         if (added == E_NOINTERFACE)
+           return "catalog-add: " + Quote(l.arg(0)) + " cannot be stored in a catalog";
+         return "";
+       }},
+      {"catalog-use", "NAME USAGE", 2, 2,
+       [](L l) -> std::string { return l.driver().UseCatalogEntry(l.arg(0), l.arg(1)).error; }},
       {"undo", "no argument", 0, 0, [](L l) { return l.driver().Undo().error; }},
       {"redo", "no argument", 0, 0, [](L l) { return l.driver().Redo().error; }},
       {"cancel", "no argument", 0, 0, [](L l) { return l.driver().Cancel().error; }},
       {"close-workbench", "no argument", 0, 0,
        [](L l) { return l.driver().CloseWorkbench().error; }},
-      {"dump", "nothing, ui or PATH", 0, 1,
+      {"dump", "nothing, ui, catalog or PATH", 0, 1,
        [](L l) -> std::string {
          if (l.args() == 0) {
            l.runner._out << DumpModel();
          } else if (l.Keyword(0, "ui")) {
            l.runner._out << DumpUi();
+         } else if (l.Keyword(0, "catalog")) {
+           l.runner._out << DumpCatalog();
          } else {
            // Only the subtree of one object, so that a change elsewhere in a fixture leaves it be.
            ScenarioPath path;

@@ -17,6 +17,7 @@
 #include "KovIDftElementWithStandard.h"
 #include "KovIDrwAnnotation.h"
 #include "KovIDrwAnnotationComponent.h"
+#include "KovIDrwAnnotationEditor.h"
 #include "KovIDrwEltWithLeader.h"
 #include "KovIDrwLeader.h"
 #include "KovIDrwLinkInfo.h"
@@ -80,6 +81,12 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   HRESULT Host_GetSecondLink(KovBaseUnknown** link) override;
   HRESULT Host_GetAnchorLocation(int& location) override;
   HRESULT Host_SetAnchorLocation(int location) override;
+  HRESULT Host_AddInterruption(const KovMathPoint2D& first, const KovMathPoint2D& second) override;
+  HRESULT Host_RemoveInterruptions() override;
+  HRESULT Host_GetPointCount(int& count) override;
+  HRESULT Host_AddPoint(int& index, double& x, double& y) override;
+  HRESULT Host_RemovePoint(int index) override;
+  HRESULT Host_SetSymbol(int symbol) override;
   HRESULT Host_CreateAssociativeOrientation(const KovMathPoint2D& position,
                                             KovBaseUnknown* reference, const IID& type,
                                             KovBaseUnknown** link, int) override;
@@ -91,6 +98,13 @@ class KOVHOST_API DraftingLeader : public ModelObject,
   void LinkEnd(LinkInfo* link) { _end = link; }
   void LinkSecondEnd(LinkInfo* link) { _second = link; }
   LinkInfo* EndLink() const { return _end.Get(); }
+  // The links the position link services make to a reference: kind 2 (or 0) ties the end (its
+  // extremity information, "link-kind" "extremity"), kind 1 is its second link ("second-link"); the
+  // end then sits at the point given. Each is a recorded change, as are the untying of either.
+  HRESULT LinkToReference(KovBaseUnknown* reference, int kind, const KovMathPoint2D* at);
+  void UntieEnd();
+  void UntieSecondLink();
+  void SetInnerPoints(const std::vector<KovMathPoint2D>& points);
 
  protected:
   // A change of a leader is a change of its annotation.
@@ -123,7 +137,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
                                        public Host<KovIDrwSubString>,
                                        public Host<KovIDrwTextProperties>,
                                        public Host<KovIDrwProperties>,
-                                       public Host<KovIDrwAnnotationComponent> {
+                                       public Host<KovIDrwAnnotationComponent>,
+                                       public Host<KovIDrwAnnotationEditor> {
   KOV_DECLARE_CLASS(DraftingAnnotation)
  public:
   // The model's properties and the sub-strings' numbered ones share a name.
@@ -139,6 +154,9 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT QueryOwnInterface(const IID& iid, void** out);
 
   HRESULT Host_GetPosition(double& x, double& y) override;
+  HRESULT Host_GetAnchorPoint(int, KovMathPoint2D& anchor) override;
+  // A leader of its own is taken away (a recorded change); another one is E_INVALIDARG.
+  HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
   HRESULT Host_SetPosition(double x, double y) override;
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;
@@ -149,7 +167,6 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetAngle(double& degrees) override;
   HRESULT Host_SetAngle(double degrees) override;
   HRESULT Host_GetLeaderCount(int& count) override;
-  HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
   HRESULT Host_GetLeader(int index, KovIDrwLeader** leader) override;
   HRESULT Host_GetLeader(int index, KovIDftLeader** leader) override;
   HRESULT Host_SetLeaderFlag(int flag) override;
@@ -170,6 +187,12 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_Translate(const KovMathVector2D& vector) override;
   HRESULT Host_GetScale(double& scale) override;
   HRESULT Host_GetTextMode(int& mode) override;
+  // The text's frame is "frame-name" ("NoFrame" when absent), its sub-mode "text-sub-mode".
+  HRESULT Host_GetFrameName(KovUnicodeString& name) override;
+  HRESULT Host_SetFrameName(const KovUnicodeString& name) override;
+  HRESULT Host_SetTextSubMode(int mode) override;
+  // Takes the text properties (mode, option, frame, sub-mode) of another 2D annotation.
+  HRESULT Host_CopyFrom(KovBaseUnknown* other) override;
   HRESULT Host_FindAssociationPoints(int mode, const KovMathPoint2D& near,
                                      KovMathSetOfPoints* points, int& nearest) override;
   // The string is the model property "text" (absent when empty).
@@ -281,6 +304,11 @@ class KOVHOST_API Annotation : public ModelObject,
   KovSpecAttrKey* Host_GetKey(const char* name) override;
   int Host_IsValued(KovSpecAttrKey* key) override;
   bool Host_GetBooleanValue(KovSpecAttrKey* key, int index) override;
+  HRESULT Host_UnsetValue(KovSpecAttrKey* key) override;
+  // A dimension visualisation is pointed to by its owner (named in its "dim-visu-of"); the owner
+  // lists it among its attached visualisations ("attached-visus").
+  KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
+  KovIUnknownList* Host_ListAttachedVisualizations() override;
   // The publisher of the annotation's change notifications (made on first request).
   HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the

@@ -7,6 +7,7 @@
 #include "KovBuildPathByOwner.h"
 #include "KovIBuildPath.h"
 #include "KovIDftElementWithStandard.h"
+#include "KovIModelEvents.h"
 #include "KovIPyxCaptureContainer.h"
 #include "KovIPyxResultSet.h"
 #include "KovIPyxSet.h"
@@ -15,6 +16,7 @@
 #include "KovITPSFactory.h"
 #include "KovITPSLightSet.h"
 #include "KovITPSSet.h"
+#include "KovITPSSetServices.h"
 #include "KovITPSViewFactory.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovModelObject.h"
@@ -35,6 +37,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovIPyxCaptureContainer>,
                                   public Host<KovITPSViewFactory>,
                                   public Host<KovIDftElementWithStandard>,
+                                  public Host<KovIModelEvents>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:
@@ -73,7 +76,16 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_CreateWeld(KovITPS** annotation) override;
   // Its drafting standard, named by keys::Standard ("ISO" by default).
   HRESULT Host_GetStandard(KovIDftStandard** standard) override;
-  HRESULT Host_CreateNoa(KovITPS** annotation) override;
+  HRESULT Host_CreateNoa(KovITPS** annotation, int mode) override;
+  // Its "Dittos" sketch, made on first demand (a recorded change); answered through the set's
+  // services.
+  HRESULT DittoSketch(KovBaseUnknown** sketch);
+  // The publisher of its annotations' modifications and deletions (made on first use, the set
+  // keeps it); Dispatch publishes through it.
+  KovNotificationDispatcher* Host_GetDispatcher() override;
+  HRESULT Host_Dispatch(KovNotification* notification) override;
+  // Null until somebody asked for it.
+  KovNotificationDispatcher* ExistingDispatcher() const { return _dispatcher.Get(); }
 
   std::vector<View*> GetViews() const;
   // The name the set gives its next annotation of a kind ("Text.3"): the kinds table's name
@@ -90,6 +102,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
  private:
   // Named and typed as the kinds table says (KovAnnotationKinds.h).
   HRESULT NewAnnotation(const char* kind, KovITPS** annotation);
+  KovVar<KovNotificationDispatcher> _dispatcher;
 };
 
 class KOVHOST_API ResultSet : public AnnotationSet, public Host<KovIPyxResultSet> {

@@ -1,11 +1,13 @@
 // A constructed geometry: a model object of an annotation set standing for geometry the
 // tolerancing product built (an axis between two holes, a plane through three points). It holds
-// the TTRS made on it, which KovIPyxGeometry answers.
+// the TTRS made on it, which KovIPyxGeometry answers. As a geometry of the tolerancing product it
+// answers KovITPSGeometry.
 #pragma once
 
 #include <vector>
 
 #include "KovIPyxGeometry.h"
+#include "KovITPSGeometry.h"
 #include "KovModelObject.h"
 #include "KovVar.h"
 
@@ -13,7 +15,9 @@ namespace kovhost {
 
 class TTRS;
 
-class KOVHOST_API ConstructedGeometry : public ModelObject, public Host<KovIPyxGeometry> {
+class KOVHOST_API ConstructedGeometry : public ModelObject,
+                                        public Host<KovIPyxGeometry>,
+                                        public Host<KovITPSGeometry> {
   KOV_DECLARE_CLASS(ConstructedGeometry)
  public:
   explicit ConstructedGeometry(const std::string& name)

@@ -19,10 +19,14 @@ class KOVHOST_API ExtractionView : public View, public Host<KovITPSExtractionVie
  public:
   ExtractionView(const std::string& name, const KovMathPlane& plane, View* firstView);
   View* FirstView() const { return _firstView.Get(); }
+  // The sketch it is cut along (not owned), when the toolbox made it.
+  void SetSketch(ModelObject* sketch) { _sketch = sketch; }
+  ModelObject* GetSketch() const { return dynamic_cast<ModelObject*>(_sketch.Get()); }
   std::string DumpDetails() const override;
 
  private:
   KovVar<View> _firstView;
+  KovBaseUnknown_WR _sketch;
 };
 
 // An extraction view of the set on the plane of its first view (a recorded change), or null.

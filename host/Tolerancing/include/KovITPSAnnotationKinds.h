@@ -12,9 +12,23 @@
 
 class KovIPyxCaptureContainer;
 
-#define KovITPSNoa_OPS(X)
+// A NOA's type (its identifier) and text, wide strings: each Get hands out a copy made with
+// new[] that the caller frees with delete[] (null when the NOA has none).
+#define KovITPSNoa_OPS(X)               \
+  X(HRESULT, GetType, (wchar_t**))      \
+  X(HRESULT, SetType, (const wchar_t*)) \
+  X(HRESULT, GetText, (wchar_t**))      \
+  X(HRESULT, SetText, (const wchar_t*))
 KOV_HOST_INTERFACE(KovITPSNoa, KovBaseUnknown)
-#define KovIPyxNoaRepresentation_OPS(X) X(HRESULT, GetDitto, (KovBaseUnknown**), E_FAIL)
+// How a NOA is shown: representation type 1 (its text) or 2 (a ditto of a 2D detail), the
+// ditto (E_FAIL without one) and whether it is attached to the geometry without leaders.
+#define KovIPyxNoaRepresentation_OPS(X)            \
+  X(HRESULT, GetDitto, (KovBaseUnknown**), E_FAIL) \
+  X(HRESULT, SetDitto, (KovBaseUnknown*))          \
+  X(HRESULT, GetRepresentationType, (int&))        \
+  X(HRESULT, SetRepresentationType, (int))         \
+  X(HRESULT, IsAssociative, (int&))                \
+  X(HRESULT, SetAssociative, (int))
 KOV_HOST_INTERFACE(KovIPyxNoaRepresentation, KovBaseUnknown)
 // GetReferencePoint: the point of the capture's reference object (E_FAIL without one).
 #define KovIPyxCapture_OPS(X)                                   \

@@ -16,5 +16,6 @@ class KovMathSetOfPoints;
   X(HRESULT, SetUpdateFlag, (int))                       \
   X(HRESULT, SetAttachmentIndex, (int, int&))            \
   X(HRESULT, Update, ())                                 \
-  X(HRESULT, GetFather, (KovBaseUnknown**))
+  X(HRESULT, GetFather, (KovBaseUnknown**))              \
+  X(HRESULT, SetUpToDate, (int))
 KOV_HOST_INTERFACE(KovITPSAssociativeVisu, KovBaseUnknown)

@@ -9,9 +9,12 @@
 class KovITPS;
 class KovRep;
 
+class KovMathPlane;
+
 #define KovITPSAttachmentPointsBuilder_OPS(X)           \
   X(HRESULT, SetTPS, (KovITPS*))                        \
   X(HRESULT, SetRGE, (KovBaseUnknown*))                 \
+  X(HRESULT, SetReference, (KovMathPlane*))             \
   X(HRESULT, Compute, (), E_FAIL)                       \
   X(HRESULT, GetPoints, (KovMathSetOfPoints**), E_FAIL) \
   X(HRESULT, GetPointsRep, (KovRep**), E_FAIL)

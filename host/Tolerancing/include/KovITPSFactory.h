@@ -1,5 +1,6 @@
 // The annotation factory of an annotation set: each operation creates an annotation of its kind in
 // the set's active view (without its 2D representation) and answers it with one reference.
+// CreateNoa's mode 1 makes a reference (its "NoaReference" attribute true), 0 an instance.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -13,5 +14,5 @@ class KovITPS;
   X(HRESULT, CreateNonSemanticTarget, (KovITPS**)) \
   X(HRESULT, CreateNonSemanticGDT, (KovITPS**))    \
   X(HRESULT, CreateWeld, (KovITPS**))              \
-  X(HRESULT, CreateNoa, (KovITPS**))
+  X(HRESULT, CreateNoa, (KovITPS**, int))
 KOV_HOST_INTERFACE(KovITPSFactory, KovBaseUnknown)

@@ -5,13 +5,16 @@
 // element a reference geometric element points to (the context is the caller's: the stand-in
 // does not read it). OffsetFromDimension (dimension, 2D
 // point, two values out) offsets an annotation from a picked dimension. CreateDimensionVisu
-// (annotation, feature, elements, visualisation out, 0) shows an annotation as a dimension of the
-// elements: the visualisation (one reference for the caller) is a 2D dimension that follows what
-// it is given to follow. CanCreateDimensionVisu (picked path, annotation, 1, context out) answers
-// the toleranced surface of the picked geometry as the 3D reference of a link (one reference for
-// the caller), E_FAIL when the path holds no geometry. ResetLeaderLink (leader) and ResetAnnotation
-// (drawable) bring a leader's link or an annotation detached from its master back to their
-// unlinked state before RemoveLeaderLink or after DetachAnnotation.
+// (annotation, feature, elements, visualisation out, leader or null) shows an annotation as a
+// dimension of the elements: the visualisation (one reference for the caller) is a 2D dimension
+// that follows what it is given to follow. CanCreateDimensionVisu (picked path, annotation, flag,
+// object out) answers whether the geometry a path ends on can carry such a visualisation: S_OK
+// with the toleranced surface standing for it (the 3D reference of a link; one reference for the
+// caller), E_FAIL without an annotation, when the path holds no geometry or for anything else.
+// AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded: ResetLeaderLink
+// (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation detached from
+// its master back to their unlinked state before RemoveLeaderLink or after DetachAnnotation.
+// EndCreation closes an annotation's creation.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -19,12 +22,15 @@
 class KovIPyxDrawable;
 class KovIDftAnnotation;
 class KovIDrwDimDimension;
+class KovIDftLeader;
+class KovPathElement;
 class KovIUnknownList;
 class KovMathPoint2D;
 class KovITPS;
 class KovRep;
 class KovIRGE;
 class KovPathElement;
+class KovITPSNoaTemplate;
 
 #define KovITPSLeaderBuilder_OPS(X)                                                          \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))                                     \
@@ -35,9 +41,12 @@ class KovPathElement;
   X(HRESULT, GetViewName, (KovBaseUnknown*, KovIRGE*, KovUnicodeString&))                    \
   X(HRESULT, OffsetFromDimension, (KovIDrwDimDimension*, KovMathPoint2D&, double*, double*)) \
   X(HRESULT, CreateDimensionVisu,                                                            \
-    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, int))                    \
+    (KovITPS*, KovBaseUnknown*, KovIUnknownList*, KovBaseUnknown**, KovIDftLeader*))         \
   X(HRESULT, CanCreateDimensionVisu, (KovPathElement*, KovITPS*, int, KovBaseUnknown**))     \
-  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
+  X(HRESULT, AddLeaderAtLeaderPoint,                                                         \
+    (KovIDftAnnotation*, KovBaseUnknown*, int, const KovMathPoint2D&, KovBaseUnknown**))     \
   X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
-  X(HRESULT, EndCreation, (KovITPS*))
+  X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
+  X(HRESULT, EndCreation, (KovITPS*))                                                        \
+  X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -4,6 +4,7 @@
 
 #include "KovEventSubscriber.h"
 #include "KovHostInterface.h"
+#include "KovIModelEvents.h"
 #include "KovNotification.h"
 
 #define KovITPSNotifier_OPS(X) X(KovEventSubscriber*, GetSender, ())
@@ -13,8 +14,12 @@ KOV_HOST_INTERFACE(KovITPSNotifier, KovBaseUnknown)
 class KOVHOST_API KovCreate : public KovNotification {
   KOV_DECLARE_CLASS(KovCreate)
 };
-class KOVHOST_API KovDelete : public KovNotification {
+// A deletion is a model event: through a set's dispatcher it names the deleted object.
+class KOVHOST_API KovDelete : public KovModelEntityNotification {
   KOV_DECLARE_CLASS(KovDelete)
+ public:
+  KovDelete() = default;
+  explicit KovDelete(KovBaseUnknown* object) : KovModelEntityNotification(object) {}
 };
 // A modification; dispatched to an object's model events it may name the object, the interface
 // the change concerns and a flag.

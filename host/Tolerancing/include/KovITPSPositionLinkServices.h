@@ -11,11 +11,12 @@
 // SetGroupMaster records a group's master; InsertInGroup (first member, annotation, flag in and
 // out, following member or none, 0) puts the annotation just before the following member, or
 // just after the first without one; UpdateGroupList has the host bring a list's members up to
-// date. GetLinkedAnnotations answers the leaders of a 2D element with leaders, in order (a new
-// list).
+// date. GetLinkedAnnotations appends what is linked to the annotation's 2D representation: its
+// leaders, in order.
 #pragma once
 
 #include "KovHostInterface.h"
+#include "KovListValKovBaseUnknown_var.h"
 #include "KovMathPoint2D.h"
 class KovITPS;
 class KovITPSList;
@@ -38,5 +39,5 @@ class KovIUnknownList;
   X(HRESULT, SetGroupMaster, (KovITPS*, KovITPS*))                                       \
   X(HRESULT, InsertInGroup, (KovITPS*, KovITPS*, int&, KovITPS*, int))                   \
   X(HRESULT, UpdateGroupList, (KovITPSList*))                                            \
-  X(HRESULT, GetLinkedAnnotations, (KovBaseUnknown*, KovIUnknownList**))
+  X(HRESULT, GetLinkedAnnotations, (KovITPS*, KovListValKovBaseUnknown_var&))
 KOV_HOST_INTERFACE(KovITPSPositionLinkServices, KovBaseUnknown)

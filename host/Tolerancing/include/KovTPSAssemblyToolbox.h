@@ -1,5 +1,6 @@
-// Paths in the editor's assembly context: S_OK when the path is valid there, S_FALSE when it is
-// refused (it goes through a component loaded in visualisation mode), a failure without an editor.
+// Paths in the editor's assembly context: S_OK when the path is valid there (every path of a part
+// edited on its own), S_FALSE when it is refused (in an assembly, a path that goes through no
+// instance, or through one loaded in visualisation mode), a failure without an editor.
 // DisplayWarningMessageIfNeeded tells the designer what an object made in the assembly context
 // from that path implies; the stand-in shows nothing and answers S_OK.
 #pragma once

@@ -12,7 +12,7 @@
 class KovTPSTTRSAgent;
 
 // CreateTTRSAgent makes an agent; `agent` is null when it cannot be made (scripted).
-// ObtainOrderedTypeList answers the geometry types the agent sees, in the order it tries them.
+// ObtainOrderedTypeList: the element types it sees, in the order a pick prefers them.
 #define KovTPSTTRSAgent_STATICS(X, C)                             \
   X(C, HRESULT, CreateTTRSAgent, (KovTPSTTRSAgent*&, int, void*)) \
   X(C, HRESULT, ObtainOrderedTypeList, (KovListValKovString&))

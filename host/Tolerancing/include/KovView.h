@@ -38,10 +38,10 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovIDrwAnnotationFactory>,
                          public Host<KovIAnnBaseFactory>,
                          public Host<KovIAnnFactory>,
+                         public Host<KovIDftAnnotDuplicator>,
                          public Host<KovITPSViewTextAccess>,
                          public Host<KovIPyxView>,
                          public Host<KovIViewNameOwner>,
-                         public Host<KovIDftAnnotDuplicator>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
@@ -78,8 +78,6 @@ class KOVHOST_API View : public ModelObject,
   HRESULT Host_GetSet(KovITPSSet** set) override;
   // The view is its own type-access object, drafting view and drafting factory.
   HRESULT Host_GetViewTypeAccess(KovBaseUnknown** access) override;
-  // A copy of a 2D annotation made for this view (KovIDftAnnotDuplicator.h).
-  HRESULT Host_Duplicate(KovBaseUnknown* original, KovBaseUnknown** copy, int) override;
   HRESULT Host_GetAnnotations(KovITPSList** list) override;
   HRESULT Host_GetViewText(KovBaseUnknown** text) override;
   HRESULT Host_GetViewType(int& type) override;
@@ -113,6 +111,9 @@ class KOVHOST_API View : public ModelObject,
                          KovBaseUnknown** first, KovBaseUnknown** object) override;
   HRESULT Host_CreateWeld(const KovMathPoint2D& position, KovBaseUnknown** object,
                           KovBaseUnknown* linkable, int variant) override;
+  // A copy of a 2D annotation made for this view (KovIDftAnnotDuplicator.h): its properties and
+  // leaders, named as a new one of its kind.
+  HRESULT Host_Duplicate(KovBaseUnknown* source, KovBaseUnknown** copy, int) override;
 
  protected:
   // For views of other kinds and late types (extraction views).

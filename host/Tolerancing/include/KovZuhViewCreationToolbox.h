@@ -18,17 +18,34 @@ class KovITTRSList;
 class KovIPyxSet;
 class KovPathElement;
 class KovITPSCaptureList;
+class KovISketch;
+class KovITPSExtractionView;
+
+// The kinds of extraction view: a section view or a section cut, aligned on the sketch's first
+// line or offset along its lines.
+enum KovTPSExtractionViewType : int {
+  KovTPSAlignedSectionView = 0,
+  KovTPSAlignedSectionCut = 1,
+  KovTPSOffsetSectionView = 2,
+  KovTPSOffsetSectionCut = 3,
+};
 
 // CreateView (set): the new view (one reference) is named "View.<n>", n one more than the set's
 // view count. CreateView (editor): the new view is named after its type ("Section View.<n>", n one
 // more than the set's views of that type); E_FAIL without an editor set, E_INVALIDARG for another
-// creation type.
-#define KovZuhViewCreationToolbox_STATICS(X, C)                                     \
-  X(C, HRESULT, CreateCaptureIfNeeded, (KovFrmEditor*, int, KovITPSView*))          \
-  X(C, HRESULT, ActivateView, (KovPathElement*))                                    \
-  X(C, HRESULT, CreateView, (KovIPyxSet*, const KovMathPlane&, int, KovITPSView**)) \
-  X(C, HRESULT, CreateView,                                                         \
-    (KovFrmEditor*, const KovMathPlane&, int, int, KovITTRSList*, KovITPSView_var&))
+// creation type. CreateExtractionView (editor, sketch, kind, inverted) adds to the editor's set
+// the extraction view "Extraction View.<n>" referring to the sketch, its first view ("Section
+// View.<n>" or "Section Cut.<n>" through the sketch's first line, across the sketch's plane; its
+// normal turned over when inverted) and one capture "Capture.<n>" showing that first view; E_FAIL
+// without a set or a sketch, E_INVALIDARG for another kind.
+#define KovZuhViewCreationToolbox_STATICS(X, C)                                      \
+  X(C, HRESULT, CreateCaptureIfNeeded, (KovFrmEditor*, int, KovITPSView*))           \
+  X(C, HRESULT, ActivateView, (KovPathElement*))                                     \
+  X(C, HRESULT, CreateView, (KovIPyxSet*, const KovMathPlane&, int, KovITPSView**))  \
+  X(C, HRESULT, CreateView,                                                          \
+    (KovFrmEditor*, const KovMathPlane&, int, int, KovITTRSList*, KovITPSView_var&)) \
+  X(C, HRESULT, CreateExtractionView,                                                \
+    (KovFrmEditor*, KovISketch*, KovTPSExtractionViewType, int, KovITPSExtractionView**))
 
 class KOVHOST_API KovZuhViewCreationToolbox {
  public:

@@ -6,6 +6,7 @@
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovDimensionMeasure.h"
+#include "KovError.h"
 #include "KovHostLoop.h"
 #include "KovITPSNotifier.h"
 #include "KovITPSSet.h"
@@ -315,6 +316,50 @@ HRESULT Annotation::Host_GetInteger(const char* name, int& value) {
   return GetWholeNumber(*this, name, value);
 }
 
+namespace {
+// The annotations of the set of `from` named in a property (names joined by ","), in order.
+std::vector<Annotation*> NamedAnnotations(const ModelObject* from, const std::string& names) {
+  std::vector<Annotation*> found;
+  AnnotationSet* set = nullptr;
+  for (ModelObject* o = from->Owner(); o && !set; o = o->Owner())
+    set = dynamic_cast<AnnotationSet*>(o);
+  if (!set || names.empty()) return found;
+  for (std::size_t start = 0; start <= names.size();) {
+    std::size_t end = names.find(',', start);
+    if (end == std::string::npos) end = names.size();
+    const std::string name = names.substr(start, end - start);
+    for (ModelObject* view : set->Children())
+      if (auto* annotation = dynamic_cast<Annotation*>(view->FindChild(name))) {
+        found.push_back(annotation);
+        break;
+      }
+    start = end + 1;
+  }
+  return found;
+}
+}  // namespace
+
+KovIUnknownList* Annotation::Host_ListPointingObjects(const IID& iid, int, int) {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  for (Annotation* owner : NamedAnnotations(this, Text(keys::DimVisuOf))) {
+    // Filtered by the interface asked for; the list holds the owner itself.
+    void* answer = nullptr;
+    if (FAILED(owner->QueryInterface(iid, &answer)) || !answer) continue;
+    owner->Release();
+    list->Append(static_cast<KovITPS*>(owner));
+  }
+  return list;
+}
+
+KovIUnknownList* Annotation::Host_ListAttachedVisualizations() {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  for (Annotation* visu : NamedAnnotations(this, Text(keys::AttachedVisus)))
+    list->Append(static_cast<KovITPS*>(visu));
+  return list;
+}
+
 KovSpecAttrKey* Annotation::Host_GetKey(const char* name) {
   if (!name || !Has(name)) return nullptr;
   return new KovSpecAttrKey(name);
@@ -326,6 +371,12 @@ int Annotation::Host_IsValued(KovSpecAttrKey* key) {
 
 bool Annotation::Host_GetBooleanValue(KovSpecAttrKey* key, int index) {
   return key && index == 0 && Bool(key->GetName());
+}
+
+HRESULT Annotation::Host_UnsetValue(KovSpecAttrKey* key) {
+  if (!key) return E_INVALIDARG;
+  if (Has(key->GetName())) RemoveProperty(key->GetName());
+  return S_OK;
 }
 
 HRESULT Annotation::Host_GetNotifier(KovBaseUnknown** notifier) {
@@ -341,16 +392,33 @@ void Annotation::Publish(KovNotification* notification) {
     sender->Publish(notification);
 }
 
+namespace {
+// The set's model events, when somebody listens to them.
+KovNotificationDispatcher* ListenedDispatcher(ModelObject* from) {
+  for (ModelObject* o = from; o; o = o->Owner())
+    if (auto* set = dynamic_cast<AnnotationSet*>(o)) {
+      KovNotificationDispatcher* dispatcher = set->ExistingDispatcher();
+      return dispatcher && dispatcher->HasSubscribers() ? dispatcher : nullptr;
+    }
+  return nullptr;
+}
+}  // namespace
+
 void Annotation::NoteModified() {
-  // Nobody listens before the sender exists; an annotation out of the model is not modified.
-  if (!_sender || _modificationPending || _deleted || !Owner()) return;
+  // Nobody listens before the sender or the set's dispatcher exists; an annotation out of the
+  // model is not modified.
+  if ((!_sender && !ListenedDispatcher(Owner())) || _modificationPending || _deleted || !Owner())
+    return;
   _modificationPending = true;
   KovBaseUnknown_WR weak(this);
   Post([weak] {
     auto* self = dynamic_cast<Annotation*>(weak.Get());
     if (!self) return;
     self->_modificationPending = false;
-    if (!self->_deleted && self->Owner()) self->Publish(new KovModify());
+    if (self->_deleted || !self->Owner()) return;
+    self->Publish(new KovModify());
+    if (KovNotificationDispatcher* dispatcher = ListenedDispatcher(self->Owner()))
+      dispatcher->Publish(new KovModifyAttribut(self, IID{}));
   });
 }
 
@@ -358,6 +426,8 @@ void Annotation::OwnerChanged(ModelObject* previous) {
   if (previous && !Owner()) {
     _deleted = true;
     Publish(new KovDelete());
+    if (KovNotificationDispatcher* dispatcher = ListenedDispatcher(previous))
+      dispatcher->Publish(new KovDelete(this));
   } else if (!previous && Owner() && _deleted) {
     _deleted = false;
     Publish(new KovCreate());
@@ -419,7 +489,9 @@ HRESULT Annotation::Host_GetDefaultZ(double& z) {
 }
 
 HRESULT Annotation::Host_RefreshSpec(const KovBaseUnknown_var&) {
-  return Host_SetUpToDate(1);
+  // As every specification object: a script may make the refresh raise a host error.
+  if (Has(keys::RefreshError)) throw KovError("RefreshFailed", "KovSpecObject");
+  return SpecObject::Host_SetUpToDate(1);
 }
 
 HRESULT Annotation::Host_GetTypeId(const IID** id) {

@@ -1,5 +1,6 @@
 // Annotation groups (KovAnnotationGroups.h) and the family of what every annotation answers about
-// its associations: the members of its group, and whether it asks for a dimension visualisation.
+// its associations: the members of its group, and whether it asks for a dimension visualisation;
+// an annotation that is a dimension visualisation or a reference frame, by its properties.
 #include "KovAnnotationGroups.h"
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
 #include "KovITPSAnnotationGroup.h"
+#include "KovITPSDimVisu.h"
 #include "KovITPSDimensionVisuInfo.h"
+#include "KovITPSReferenceFrame.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 
@@ -160,6 +163,47 @@ class DimensionVisuInfoFacet : public Host<KovITPSDimensionVisuInfo> {
 };
 KOV_IMPLEMENT_FACET(DimensionVisuInfoFacet)
 
+// The datum texts of a reference frame, "datum-labels" of the annotation.
+class ReferenceFrameFacet : public Host<KovITPSReferenceFrame> {
+  KOV_DECLARE_CLASS(ReferenceFrameFacet)
+ public:
+  HRESULT Host_GetDatums(KovUnicodeString& first, KovUnicodeString& second,
+                         KovUnicodeString& third) override {
+    std::vector<std::string> labels = Labels();
+    labels.resize(3);
+    first = KovUnicodeString(labels[0]);
+    second = KovUnicodeString(labels[1]);
+    third = KovUnicodeString(labels[2]);
+    return S_OK;
+  }
+  HRESULT Host_GetDatumLabels(KovListValKovUnicodeString& labels) override {
+    std::vector<std::string> texts = Labels();
+    texts.resize(3);
+    for (const std::string& text : texts) labels.Append(KovUnicodeString(text));
+    return S_OK;
+  }
+  HRESULT Host_SetDatumLabels(const KovListValKovUnicodeString& labels) override {
+    std::string joined;
+    for (int i = 1; i <= labels.Size(); ++i) joined += (i > 1 ? "," : "") + Utf8Of(labels[i]);
+    FacetOwner(*this).SetProperty(keys::DatumLabels, joined);
+    return S_OK;
+  }
+
+ private:
+  std::vector<std::string> Labels() {
+    std::vector<std::string> labels;
+    std::stringstream texts(FacetOwner(*this).Text(keys::DatumLabels));
+    for (std::string label; std::getline(texts, label, ',');) labels.push_back(label);
+    return labels;
+  }
+};
+KOV_IMPLEMENT_FACET(ReferenceFrameFacet)
+
+class DimVisuFacet : public Host<KovITPSDimVisu> {
+  KOV_DECLARE_CLASS(DimVisuFacet)
+};
+KOV_IMPLEMENT_FACET(DimVisuFacet)
+
 // Only annotations (not their 2D representations) answer these.
 template <class F, class I>
 void* OnAnnotation(ModelObject& object) {
@@ -167,7 +211,17 @@ void* OnAnnotation(ModelObject& object) {
   return FacetAs<F, I>(object);
 }
 
+// Only annotations that have the property answer these.
+template <class F, class I, const char* Key>
+void* OnAnnotationWith(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || !object.Has(Key)) return nullptr;
+  return FacetAs<F, I>(object);
+}
+
 constinit const KindInterface kAssociations[] = {
+    {&IID_KovITPSDimVisu, &OnAnnotationWith<DimVisuFacet, KovITPSDimVisu, keys::DimVisuOf>},
+    {&IID_KovITPSReferenceFrame,
+     &OnAnnotationWith<ReferenceFrameFacet, KovITPSReferenceFrame, keys::DatumLabels>},
     {&IID_KovITPSAnnotationGroup, &OnAnnotation<GroupFacet, KovITPSAnnotationGroup>},
     {&IID_KovITPSDimensionVisuInfo,
      &OnAnnotation<DimensionVisuInfoFacet, KovITPSDimensionVisuInfo>},

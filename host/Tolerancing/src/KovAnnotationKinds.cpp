@@ -9,26 +9,28 @@
 
 namespace kovhost {
 
-extern const KindFamily TextFamily;          // text, flag note
-extern const KindFamily DatumFamily;         // datum, datum target
-extern const KindFamily ToleranceFamily;     // geometrical tolerance
-extern const KindFamily RoughnessFamily;     // roughness, weld
-extern const KindFamily DimensionFamily;     // dimension
-extern const KindFamily NoaFamily;           // note with attributes
-extern const KindFamily CaptureFamily;       // capture
-extern const KindFamily SemanticFamily;      // semantic datum, semantic datum target
-extern const KindFamily DefaultFamily;       // every kind, as a default annotation
-extern const KindFamily PresentationFamily;  // every kind, as a presentation of another
-extern const KindFamily AssociationFamily;   // every kind: its group, its dimension visualisation
-extern const KindFamily LinkFamily;          // every kind: the slaves of its position links
-extern const KindFamily StandardFamily;      // every kind: the drafting standard of its set
+extern const KindFamily TextFamily;            // text, flag note
+extern const KindFamily DatumFamily;           // datum, datum target
+extern const KindFamily ToleranceFamily;       // geometrical tolerance
+extern const KindFamily RoughnessFamily;       // roughness, weld
+extern const KindFamily DimensionFamily;       // dimension
+extern const KindFamily NoaFamily;             // note with attributes
+extern const KindFamily CaptureFamily;         // capture
+extern const KindFamily SemanticFamily;        // semantic datum, semantic datum target
+extern const KindFamily ReferenceFrameFamily;  // datum reference frame
+extern const KindFamily DefaultFamily;         // every kind, as a default annotation
+extern const KindFamily PresentationFamily;    // every kind, as a presentation of another
+extern const KindFamily AssociationFamily;     // every kind: its group, its dimension visualisation
+extern const KindFamily LinkFamily;            // every kind: the slaves of its position links
+extern const KindFamily StandardFamily;        // every kind: the drafting standard of its set
 
 namespace {
 
 constinit const KindFamily* const kFamilies[] = {
-    &TextFamily,        &DatumFamily,    &ToleranceFamily, &RoughnessFamily, &DimensionFamily,
-    &NoaFamily,         &CaptureFamily,  &SemanticFamily,  &DefaultFamily,   &PresentationFamily,
-    &AssociationFamily, &StandardFamily, &LinkFamily};
+    &TextFamily,           &DatumFamily,   &ToleranceFamily,    &RoughnessFamily,
+    &DimensionFamily,      &NoaFamily,     &CaptureFamily,      &SemanticFamily,
+    &ReferenceFrameFamily, &DefaultFamily, &PresentationFamily, &AssociationFamily,
+    &StandardFamily,       &LinkFamily};
 
 const std::vector<const AnnotationKind*>& EveryKindRows() {
   static const std::vector<const AnnotationKind*> rows = [] {

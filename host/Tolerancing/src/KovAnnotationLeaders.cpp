@@ -2,6 +2,8 @@
 // list of a drafting representation, each leader's points and extremity information, and the
 // representation's association points.
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "KovAnnotation.h"
 #include "KovDescribe.h"
@@ -55,16 +57,111 @@ HRESULT DraftingLeader::Host_GetMode(int& mode) {
   return S_OK;
 }
 
-// The anchor is point 0 of the leader and point 1 of the drafting base's count.
-HRESULT DraftingLeader::Host_GetPoint(int index, KovMathPoint2D& point) {
-  if (index != 0 && index != 1) return E_INVALIDARG;
-  return Host_GetAnchorPoint(point);
-}
-
 HRESULT DraftingLeader::Host_SetPoint(int index, double x, double y) {
   if (index != 0 && index != 1) return E_INVALIDARG;
   SetProperty(keys::AnchorX, x);
   SetProperty(keys::AnchorY, y);
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_AddInterruption(const KovMathPoint2D& first,
+                                             const KovMathPoint2D& second) {
+  std::string gaps = Text(keys::Interruptions);
+  if (!gaps.empty()) gaps += "; ";
+  gaps += "(" + Num(first.GetX()) + ", " + Num(first.GetY()) + ")-(" + Num(second.GetX()) + ", " +
+          Num(second.GetY()) + ")";
+  SetProperty(keys::Interruptions, gaps);
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_SetSymbol(int symbol) {
+  SetProperty(keys::Symbol, static_cast<long long>(symbol));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetAnchorPoint(int, KovMathPoint2D& anchor) {
+  double x = 0.0, y = 0.0;
+  Host_GetPosition(x, y);
+  anchor = KovMathPoint2D(x, y);
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_RemoveInterruptions() {
+  if (Has(keys::Interruptions)) RemoveProperty(keys::Interruptions);
+  return S_OK;
+}
+
+// The points between the two ends are kept as one text, "(x, y); (x, y)", from the end on.
+namespace {
+std::vector<KovMathPoint2D> ParsePoints(const std::string& text) {
+  std::vector<KovMathPoint2D> points;
+  std::size_t at = 0;
+  while ((at = text.find('(', at)) != std::string::npos) {
+    double x = 0.0, y = 0.0;
+    if (std::sscanf(text.c_str() + at, "(%lf, %lf)", &x, &y) == 2) points.emplace_back(x, y);
+    ++at;
+  }
+  return points;
+}
+}  // namespace
+
+// The anchor is point 0 of the leader and point 1 of the drafting base's count; the points it
+// runs through follow, so that a plain leader's last point is its end.
+HRESULT DraftingLeader::Host_GetPoint(int index, KovMathPoint2D& point) {
+  if (index == 0 || index == 1) return Host_GetAnchorPoint(point);
+  const std::vector<KovMathPoint2D> points = ParsePoints(Text(keys::LeaderPoints));
+  if (index < 2 || index > static_cast<int>(points.size()) + 1) return E_INVALIDARG;
+  point = points[static_cast<std::size_t>(index - 2)];
+  return S_OK;
+}
+
+void DraftingLeader::SetInnerPoints(const std::vector<KovMathPoint2D>& points) {
+  std::string text;
+  for (const KovMathPoint2D& p : points) {
+    if (!text.empty()) text += "; ";
+    text += "(" + Num(p.GetX()) + ", " + Num(p.GetY()) + ")";
+  }
+  if (text.empty()) {
+    if (Has(keys::LeaderPoints)) RemoveProperty(keys::LeaderPoints);
+  } else {
+    SetProperty(keys::LeaderPoints, text);
+  }
+}
+
+HRESULT DraftingLeader::Host_GetPointCount(int& count) {
+  count = 1 + static_cast<int>(ParsePoints(Text(keys::LeaderPoints)).size());
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_AddPoint(int& index, double& x, double& y) {
+  std::vector<KovMathPoint2D> points = ParsePoints(Text(keys::LeaderPoints));
+  // Point `index` (1: the end) is followed by the new one.
+  if (index < 1 || index > static_cast<int>(points.size()) + 1) return E_INVALIDARG;
+  points.insert(points.begin() + (index - 1), KovMathPoint2D(x, y));
+  SetInnerPoints(points);
+  ++index;
+  return S_OK;
+}
+
+HRESULT DraftingLeader::Host_RemovePoint(int index) {
+  std::vector<KovMathPoint2D> points = ParsePoints(Text(keys::LeaderPoints));
+  if (points.empty() || index < 1 || index > static_cast<int>(points.size()) + 1)
+    return E_INVALIDARG;
+  if (index == 1) {
+    // The end gives way to the point next to it.
+    Host_SetPoint(0, points.front().GetX(), points.front().GetY());
+    points.erase(points.begin());
+  } else {
+    points.erase(points.begin() + (index - 2));
+  }
+  SetInnerPoints(points);
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
+  auto* own = dynamic_cast<DraftingLeader*>(AsObject(leader));
+  if (!own || own->Owner() != this) return E_INVALIDARG;
+  RemoveChild(own);
   return S_OK;
 }
 
@@ -143,6 +240,58 @@ HRESULT DraftingLeader::Host_CreateAssociativePosition(const KovMathPoint2D& pos
   return TieEnd(made, reference, "position", mode, link);
 }
 
+HRESULT DraftingLeader::LinkToReference(KovBaseUnknown* reference, int kind,
+                                        const KovMathPoint2D* at) {
+  if (kind < 0 || kind > 2) return E_INVALIDARG;
+  KovVar<LinkInfo> made;
+  made.Attach(new LinkInfo());
+  if (!made) return E_OUTOFMEMORY;
+  made->PointAt(reference);
+  if (at) made->Host_SetPoint(*at, 1);
+  KovVar<DraftingLeader> self(this);
+  // Without a reference the link holds the end where it is.
+  const std::string to = reference ? DescribeObject(reference) : std::string("its place");
+  if (kind != 1) {
+    KovVar<LinkInfo> before = _end;
+    _end = made;
+    RecordChange({"tie leader end", [self, before] { self->_end = before; },
+                  [self, made] { self->_end = made; }});
+    SetProperty(keys::LinkedTo, to);
+    SetProperty(keys::LinkKind, std::string("extremity"));
+  } else {
+    KovVar<LinkInfo> before = _second;
+    _second = made;
+    RecordChange({"second leader link", [self, before] { self->_second = before; },
+                  [self, made] { self->_second = made; }});
+    SetProperty(keys::SecondLink, to);
+  }
+  if (at) Host_SetPoint(0, at->GetX(), at->GetY());
+  return S_OK;
+}
+
+void DraftingLeader::UntieEnd() {
+  if (_end) {
+    KovVar<DraftingLeader> self(this);
+    KovVar<LinkInfo> before = _end;
+    _end = nullptr;
+    RecordChange({"untie leader end", [self, before] { self->_end = before; },
+                  [self] { self->_end = nullptr; }});
+  }
+  for (const char* key : {keys::LinkedTo, keys::LinkKind, keys::LinkMode})
+    if (Has(key)) RemoveProperty(key);
+}
+
+void DraftingLeader::UntieSecondLink() {
+  if (_second) {
+    KovVar<DraftingLeader> self(this);
+    KovVar<LinkInfo> before = _second;
+    _second = nullptr;
+    RecordChange({"untie second leader link", [self, before] { self->_second = before; },
+                  [self] { self->_second = nullptr; }});
+  }
+  if (Has(keys::SecondLink)) RemoveProperty(keys::SecondLink);
+}
+
 // ---- the leaders of a 2D annotation ------------------------------------------------------------
 
 std::vector<DraftingLeader*> DraftingAnnotation::Leaders() const {
@@ -164,15 +313,6 @@ DraftingLeader* DraftingAnnotation::AddLeader(double anchorX, double anchorY) {
 HRESULT DraftingAnnotation::Host_GetLeaderCount(int& count) {
   count = static_cast<int>(Leaders().size());
   return S_OK;
-}
-
-HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
-  for (DraftingLeader* own : Leaders())
-    if (leader && KovComCmp(static_cast<KovIDrwLeader*>(own), leader)) {
-      RemoveChild(own);
-      return S_OK;
-    }
-  return E_FAIL;
 }
 
 HRESULT DraftingAnnotation::Host_GetLeader(int index, KovIDrwLeader** leader) {
@@ -350,6 +490,33 @@ HRESULT DraftingAnnotation::Host_FindAssociationPoints(int, const KovMathPoint2D
   Host_GetPosition(x, y);
   if (points) points->AddPoint(KovMathPoint(x, y, 0.0));
   nearest = 0;
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_GetFrameName(KovUnicodeString& name) {
+  name = KovUnicodeString(Text(keys::FrameName, "NoFrame").c_str());
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetFrameName(const KovUnicodeString& name) {
+  SetProperty(keys::FrameName, std::string(name.ConvertToChar()));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetTextSubMode(int mode) {
+  SetProperty(keys::TextSubMode, static_cast<long long>(mode));
+  return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_CopyFrom(KovBaseUnknown* other) {
+  auto* from = dynamic_cast<DraftingAnnotation*>(AsObject(other));
+  if (!from) return E_INVALIDARG;
+  for (const char* key : {keys::TextMode, keys::TextOption, keys::FrameName, keys::TextSubMode}) {
+    if (const PropertyValue* value = from->GetProperty(key))
+      SetProperty(key, *value);
+    else if (Has(key))
+      RemoveProperty(key);
+  }
   return S_OK;
 }
 

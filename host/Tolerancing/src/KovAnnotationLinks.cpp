@@ -7,6 +7,7 @@
 #include "KovAnnotationSet.h"
 #include "KovITPSDrawable.h"
 #include "KovITPSSlaveAnnotations.h"
+#include "KovMathPoint2D.h"
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 
@@ -30,7 +31,7 @@ Annotation* LinkedAnnotation(const Annotation* from, Annotation::LinkKind kind) 
 }
 
 HRESULT MakeLinkObject(const Annotation* owner, Annotation::LinkKind kind, LinkInfo::Kind info,
-                       KovBaseUnknown** link) {
+                       const KovMathPoint2D& at, KovBaseUnknown** link) {
   if (!link) return E_INVALIDARG;
   *link = nullptr;
   if (!owner || !owner->LinkTarget(kind)) return E_FAIL;
@@ -38,6 +39,8 @@ HRESULT MakeLinkObject(const Annotation* owner, Annotation::LinkKind kind, LinkI
   if (!made) return E_OUTOFMEMORY;
   made->SetKind(info);
   made->PointAt(LinkedAnnotation(owner, kind));
+  // The link holds the annotation where it is: asked for its point, it does not move it.
+  made->Host_SetPoint(at, 0);
   made->Subscribe();
   *link = made;
   return S_OK;
@@ -155,12 +158,14 @@ HRESULT Annotation::Host_GetFather(KovBaseUnknown** father) {
 HRESULT DraftingAnnotation::Host_GetPositionLink(KovBaseUnknown** link) {
   if (_positionLink) return HandOut(_positionLink.Get(), link);
   return MakeLinkObject(OwningAnnotation(), Annotation::LinkKind::Position,
-                        LinkInfo::Kind::Position, link);
+                        LinkInfo::Kind::Position, KovMathPoint2D(Double(keys::X), Double(keys::Y)),
+                        link);
 }
 
 HRESULT DraftingAnnotation::Host_GetOrientationLink(KovBaseUnknown** link) {
   return MakeLinkObject(OwningAnnotation(), Annotation::LinkKind::Orientation,
-                        LinkInfo::Kind::Orientation, link);
+                        LinkInfo::Kind::Orientation,
+                        KovMathPoint2D(Double(keys::X), Double(keys::Y)), link);
 }
 
 HRESULT DraftingAnnotation::Host_RemovePositionLink() {

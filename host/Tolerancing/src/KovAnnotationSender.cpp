@@ -5,7 +5,7 @@
 #include "KovITPSNotifier.h"
 
 KOV_IMPLEMENT_CLASS(KovCreate, KovNotification)
-KOV_IMPLEMENT_CLASS(KovDelete, KovNotification)
+KOV_IMPLEMENT_CLASS(KovDelete, KovModelEntityNotification)
 KOV_IMPLEMENT_CLASS(KovModify, KovNotification)
 
 KovModify::KovModify(KovBaseUnknown* object, const IID& iid, int flag)

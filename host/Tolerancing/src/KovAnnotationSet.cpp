@@ -11,6 +11,7 @@
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovPart.h"
+#include "KovSketch.h"
 #include "KovTolerancingGeometry.h"
 #include "KovView.h"
 
@@ -269,8 +270,38 @@ HRESULT AnnotationSet::Host_CreateNonSemanticGDT(KovITPS** a) {
 HRESULT AnnotationSet::Host_CreateWeld(KovITPS** a) {
   return NewAnnotation("weld", a);
 }
-HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a) {
-  return NewAnnotation("noa", a);
+HRESULT AnnotationSet::Host_CreateNoa(KovITPS** a, int mode) {
+  const HRESULT made = NewAnnotation("noa", a);
+  if (SUCCEEDED(made) && a && *a && mode == 1)
+    if (auto* noa = dynamic_cast<ModelObject*>(AsObject(*a)))
+      noa->SetProperty(keys::NoaReference, true);
+  return made;
+}
+
+HRESULT AnnotationSet::DittoSketch(KovBaseUnknown** sketch) {
+  if (!sketch) return E_INVALIDARG;
+  ModelObject* found = FindChild("Dittos");
+  if (!found) {
+    auto* made = new Sketch("Dittos", KovMathPlane());
+    if (!made) return E_OUTOFMEMORY;
+    AddChild(made);
+    made->Release();
+    found = made;
+  }
+  found->AddRef();
+  *sketch = found;
+  return S_OK;
+}
+
+KovNotificationDispatcher* AnnotationSet::Host_GetDispatcher() {
+  if (!_dispatcher) _dispatcher.Attach(new KovNotificationDispatcher());
+  return _dispatcher.Get();
+}
+HRESULT AnnotationSet::Host_Dispatch(KovNotification* notification) {
+  if (!notification) return E_INVALIDARG;
+  notification->AddRef();
+  Host_GetDispatcher()->Publish(notification);
+  return S_OK;
 }
 
 }  // namespace kovhost

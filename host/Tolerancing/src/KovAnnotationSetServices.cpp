@@ -18,6 +18,7 @@ class AnnotationSetServices : public Host<KovITPSSetServices> {
   KOV_DECLARE_CLASS(AnnotationSetServices)
  public:
   HRESULT Host_GetDefaultDatumLabel(KovUnicodeString& label) override;
+  HRESULT Host_GetDittoSketch(KovBaseUnknown** sketch) override;
   HRESULT Host_GetDefaultFlagNoteText(KovITPSFlagNote*, KovUnicodeString& text) override;
 };
 
@@ -51,6 +52,11 @@ HRESULT AnnotationSetServices::Host_GetDefaultDatumLabel(KovUnicodeString& label
   CollectSetDatumLabels(*set, taken);
   label = KovUnicodeString(FirstFreeDatumLabel(taken).c_str());
   return S_OK;
+}
+
+HRESULT AnnotationSetServices::Host_GetDittoSketch(KovBaseUnknown** sketch) {
+  auto* set = dynamic_cast<AnnotationSet*>(ExtendedObject());
+  return set ? set->DittoSketch(sketch) : E_FAIL;
 }
 
 HRESULT AnnotationSetServices::Host_GetDefaultFlagNoteText(KovITPSFlagNote*,

@@ -3,6 +3,7 @@
 // dimension, with its dimension line and extension lines (KovAnnotation.h keeps their points),
 // which offers the direction of its dimension line (or its "orientation-angle") as orientation.
 // Its tolerancing type is the annotation's "dim-type" property (0 when absent).
+#include <algorithm>
 #include <cmath>
 
 #include "KovAnnotation.h"
@@ -86,6 +87,18 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     Owner().SetDimensionLines(first, second, value, e1, e2);
     return S_OK;
   }
+  HRESULT Host_GetOverRun(int number, double& length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    length = Owner().Double(number == 0 ? keys::OverRun1 : keys::OverRun2);
+    return S_OK;
+  }
+  HRESULT Host_SetOverRun(int number, double length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    Owner().SetProperty(number == 0 ? keys::OverRun1 : keys::OverRun2, std::max(0.0, length));
+    return S_OK;
+  }
   HRESULT Host_GetExtLines(KovIDrwDimExtensionLines** lines) override {
     if (!lines) return E_INVALIDARG;
     *lines = nullptr;
@@ -141,6 +154,12 @@ class Dimension3DFacet : public Host<KovIDrwDimDimension> {
                                 const KovMathPoint2D& value) override {
     return Call([&](KovIDrwDimDimension& d) { return d.SetDimLinePoints(first, second, value); });
   }
+  HRESULT Host_GetOverRun(int number, double& length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetOverRun(number, length); });
+  }
+  HRESULT Host_SetOverRun(int number, double length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetOverRun(number, length); });
+  }
 
  private:
   Annotation& Owner() { return dynamic_cast<Annotation&>(FacetOwner(*this)); }
@@ -163,6 +182,29 @@ void* AsDimension3D(ModelObject& object) {
   if (!annotation || dynamic_cast<DraftingAnnotation*>(&object) || !annotation->Drafting())
     return nullptr;
   return FacetAs<Dimension3DFacet, KovIDrwDimDimension>(object);
+}
+
+// A 3D dimension's drafting model object is its 2D representation.
+class DimensionModelFacet : public Host<KovIDrwDimDimensionMdl> {
+  KOV_DECLARE_CLASS(DimensionModelFacet)
+ public:
+  HRESULT Host_GetModelObject(KovBaseUnknown** object) override {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    auto* annotation = dynamic_cast<Annotation*>(&FacetOwner(*this));
+    DraftingAnnotation* drafting = annotation ? annotation->Drafting() : nullptr;
+    if (!drafting) return E_FAIL;
+    drafting->AddRef();
+    *object = drafting;
+    return S_OK;
+  }
+};
+KOV_IMPLEMENT_FACET(DimensionModelFacet)
+
+void* AsDimensionModel(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<DimensionModelFacet, KovIDrwDimDimensionMdl>(object);
 }
 
 // An oriented dimension answers its kind; every 3D dimension refreshes after a change.
@@ -232,6 +274,7 @@ constinit const KindInterface kDimension3D[] = {
     {&IID_KovIDrwDimDimension, &AsDimension3D},
     {&IID_KovITPSOrientedDimension, &AsOriented},
     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
+    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
 };
 
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).

@@ -7,7 +7,10 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
+#include "KovDetails.h"
 #include "KovFrmEditor.h"
+#include "KovGeometry.h"
+#include "KovGraphicElementIntersection.h"
 #include "KovIDftAnnotation.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
@@ -20,8 +23,10 @@
 #include "KovITPSEditorUIPyxSettingAtt.h"
 #include "KovITPSJournalingTools.h"
 #include "KovITPSLeaderBuilder.h"
+#include "KovITPSNoaTemplate.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSTTRSServices.h"
+#include "KovITPSTTRSUpdateServices.h"
 #include "KovITPSUpdateServices.h"
 #include "KovITPSViewModelServices.h"
 #include "KovITPSVisuUpdate.h"
@@ -157,6 +162,32 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
     return S_OK;
   }
+  // The instance takes what the reference shows: type, text, representation and its ditto, the
+  // comment and the instances' comment right; it remembers its reference and is no reference.
+  HRESULT Host_InstantiateNoa(KovITPSNoaTemplate* reference,
+                              KovITPSNoaTemplate* instance) override {
+    // The template is a facet of the annotation: the annotation is its identity.
+    KovVar<KovITPS> referenceTPS(reference), instanceTPS(instance);
+    Annotation* from = AnnotationOf(referenceTPS.Get());
+    Annotation* to = AnnotationOf(instanceTPS.Get());
+    if (!from || !to || from == to) return E_INVALIDARG;
+    for (const char* key : {keys::NoaType, keys::NoaText, keys::NoaRepresentation,
+                            keys::NoaAssociative, keys::NoaInstCommentsEditable, keys::Comment})
+      if (const PropertyValue* value = from->GetProperty(key)) to->SetProperty(key, *value);
+    to->SetProperty(keys::NoaReference, false);
+    to->SetProperty(keys::NoaInstanceOf, from->Name());
+    for (ModelObject* child : from->Children()) {
+      auto* ditto = dynamic_cast<Ditto*>(child);
+      if (!ditto) continue;
+      auto* copy = new Ditto(ditto->Name(), ditto->ShownDetail());
+      if (!copy) return E_OUTOFMEMORY;
+      to->AddChild(copy);
+      for (const char* key : {keys::Scale, keys::Angle})
+        if (const PropertyValue* value = ditto->GetProperty(key)) copy->SetProperty(key, *value);
+      copy->Release();
+    }
+    return S_OK;
+  }
   // A view named after the element: its geometry's name.
   HRESULT Host_GetViewName(KovBaseUnknown*, KovIRGE* rge, KovUnicodeString& name) override {
     auto* element = dynamic_cast<RGE*>(AsObject(rge));
@@ -165,30 +196,50 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     name = KovUnicodeString(geometry->Name());
     return S_OK;
   }
+  // A face, an edge, an axis, a thread (or the TTRS of one) can carry a dimension visualisation:
+  // the TTRS standing for it is the leader end's reference.
+  HRESULT Host_CanCreateDimensionVisu(KovPathElement* path, KovITPS* annotation, int,
+                                      KovBaseUnknown** object) override {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    if (!path || !annotation || path->GetSize() == 0) return E_FAIL;
+    // A pick at a point ends with its intersection: the element picked is just above it.
+    int at = path->GetSize() - 1;
+    if (at > 0 && dynamic_cast<KovGraphicElementIntersection*>((*path)[at])) --at;
+    auto* leaf = dynamic_cast<ModelObject*>((*path)[at]);
+    if (auto* ttrs = dynamic_cast<TTRS*>(leaf)) {
+      *object = static_cast<KovITTRS*>(ttrs);
+      (*object)->AddRef();
+      return S_OK;
+    }
+    if (!dynamic_cast<Face*>(leaf) && !dynamic_cast<Edge*>(leaf) && !dynamic_cast<Axis*>(leaf) &&
+        !dynamic_cast<Thread*>(leaf))
+      return E_FAIL;
+    TTRS* made = MakeTTRS("TTRS:" + leaf->Name(), {leaf});
+    if (!made) return E_OUTOFMEMORY;
+    *object = static_cast<KovITTRS*>(made);
+    return S_OK;
+  }
   HRESULT Host_CreateDimensionVisu(KovITPS* annotation, KovBaseUnknown*, KovIUnknownList*,
-                                   KovBaseUnknown** visu, int) override {
+                                   KovBaseUnknown** visu, KovIDftLeader*) override {
     if (!visu) return E_INVALIDARG;
     *visu = nullptr;
     if (!annotation) return E_INVALIDARG;
     *visu = new DimensionVisualisation();
     return *visu ? S_OK : E_OUTOFMEMORY;
   }
-  // The toleranced surface of the picked geometry, made as the TTRS agent makes one.
-  HRESULT Host_CanCreateDimensionVisu(KovPathElement* path, KovITPS*, int,
-                                      KovBaseUnknown** context) override {
-    if (!context) return E_INVALIDARG;
-    *context = nullptr;
-    auto* leaf =
-        path && path->GetSize() > 0 ? dynamic_cast<ModelObject*>(path->GetLeaf()) : nullptr;
-    if (auto* surface = dynamic_cast<TTRS*>(leaf)) {
-      surface->AddRef();
-      *context = surface;
-      return S_OK;
-    }
-    if (!leaf || dynamic_cast<Annotation*>(leaf) || dynamic_cast<DraftingAnnotation*>(leaf))
-      return E_FAIL;
-    *context = MakeTTRS("TTRS:" + leaf->Name(), {leaf});
-    return *context ? S_OK : E_OUTOFMEMORY;
+  // Untying a leader's end forgets its extremity information; a reset forgets its second link.
+  HRESULT Host_RemoveLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieEnd();
+    return S_OK;
+  }
+  HRESULT Host_ResetLeaderLink(KovBaseUnknown* leader) override {
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return E_INVALIDARG;
+    drafting->UntieSecondLink();
+    return S_OK;
   }
   // The symbol is an empty bag: what it draws does not matter to the stand-in.
   HRESULT Host_BuildBaseSurfaceSymbol(KovITPS* annotation, KovRep** rep, int) override {
@@ -228,20 +279,27 @@ class PositionLinkServices : public virtual KovBaseUnknown,
     }
     return S_OK;
   }
-  // The leaders of a 2D element (or of the 2D representation of an annotation), in order.
-  HRESULT Host_GetLinkedAnnotations(KovBaseUnknown* element, KovIUnknownList** leaders) override {
-    if (!leaders) return E_INVALIDARG;
-    *leaders = nullptr;
-    auto* drafting = dynamic_cast<DraftingAnnotation*>(AsObject(element));
-    if (auto* annotation = dynamic_cast<Annotation*>(AsObject(element)))
-      drafting = annotation->Drafting();
-    if (!drafting) return E_FAIL;
-    auto* list = new UnknownList();
-    if (!list) return E_OUTOFMEMORY;
-    for (DraftingLeader* leader : drafting->Leaders())
-      list->Append(static_cast<ModelObject*>(leader));
-    *leaders = list;
+  HRESULT Host_GetLinkedAnnotations(KovITPS* annotation,
+                                    KovListValKovBaseUnknown_var& linked) override {
+    Annotation* holder = AnnotationOf(annotation);
+    if (!holder) return E_INVALIDARG;
+    if (DraftingAnnotation* drafting = holder->Drafting())
+      for (DraftingLeader* leader : drafting->Leaders())
+        linked.Append(KovBaseUnknown_var(static_cast<ModelObject*>(leader)));
     return S_OK;
+  }
+  // A leader's link to a reference (the 3D one, else the 2D one, else none: the end is held where
+  // it is) is kept on the leader, its end at the point given; without a leader nothing is linked.
+  HRESULT Host_CreateLinkToReference(KovITPS* annotation, KovMathPoint2D* at, int,
+                                     KovIDrwMarkupable* markupable,
+                                     KovITPSMarkupableContext* context, KovBaseUnknown* leader,
+                                     int kind, unsigned char) override {
+    if (!AnnotationOf(annotation)) return E_INVALIDARG;
+    auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));
+    if (!drafting) return S_OK;
+    KovBaseUnknown* reference =
+        context ? static_cast<KovBaseUnknown*>(context) : static_cast<KovBaseUnknown*>(markupable);
+    return drafting->LinkToReference(reference, kind, at);
   }
   HRESULT Host_GetGroupLinks(KovITPSList* members, KovITPSList** links) override {
     if (!links) return E_INVALIDARG;
@@ -541,7 +599,11 @@ class JournalingTools : public virtual KovBaseUnknown, public Host<KovITPSJourna
   }
 };
 
+// "UpdateTTRS" is recorded only: the stand-in's TTRS follow their components at once.
+class TTRSUpdateServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSUpdateServices> {};
+
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSServices, TTRSServices)
+KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_TTRSUpdate, TTRSUpdateServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_Held15, CreationServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_UpdateServices, UpdateServices)
 KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_ContextServices, ContextServices)

@@ -20,10 +20,10 @@ HRESULT KovTPSTTRSAgent::Host_CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type,
 namespace {
 constexpr const char* kGeometryTypes[] = {"Face",   "Edge",       "Axis",
                                           "Thread", "SketchLine", "AxisSystem"};
-}
+}  // namespace
 
 HRESULT KovTPSTTRSAgent::Host_ObtainOrderedTypeList(KovListValKovString& types) {
-  for (const char* type : kGeometryTypes) types.Append(KovString(type));
+  for (const char* t : kGeometryTypes) types.Append(KovString(t));
   return S_OK;
 }
 

@@ -25,6 +25,11 @@ KOV_IMPLEMENT_FACET(TextFacet)
 class ComplexTextFacet : public Host<KovIDftComplexText>, public Host<KovIModelEvents> {
   KOV_DECLARE_CLASS(ComplexTextFacet)
  public:
+  HRESULT Host_SetText(const KovUnicodeString& text) override {
+    auto* drafting = dynamic_cast<DraftingAnnotation*>(&FacetOwner(*this));
+    if (!drafting) return E_FAIL;
+    return drafting->Host_SetString(text);
+  }
   HRESULT Host_Dispatch(KovNotification* notification) override {
     if (!notification) return E_INVALIDARG;
     if (auto* drafting = dynamic_cast<DraftingAnnotation*>(&FacetOwner(*this)))
@@ -98,7 +103,12 @@ class PatternTextFacet : public Host<KovITPSSpecialText> {
 };
 KOV_IMPLEMENT_FACET(PatternTextFacet)
 
-constinit const KindInterface kText[] = {{&IID_KovITPSText, &FacetAs<TextFacet, KovITPSText>}};
+// Every text may become a pattern text: the schema instantiation ties the text its set's factory
+// creates to the surface and to the annotations it made.
+constinit const KindInterface kText[] = {
+    {&IID_KovITPSText, &FacetAs<TextFacet, KovITPSText>},
+    {&IID_KovITPSSpecialText, &FacetAs<PatternTextFacet, KovITPSSpecialText>},
+};
 constinit const KindInterface kComplexText[] = {
     {&IID_KovIDftComplexText, &FacetAs<ComplexTextFacet, KovIDftComplexText>},
     {&IID_KovIModelEvents, &FacetAs<ComplexTextFacet, KovIModelEvents>},

@@ -168,26 +168,6 @@ HRESULT View::Host_GetViewTypeAccess(KovBaseUnknown** access) {
   return S_OK;
 }
 
-HRESULT View::Host_Duplicate(KovBaseUnknown* original, KovBaseUnknown** copy, int) {
-  if (!copy) return E_INVALIDARG;
-  *copy = nullptr;
-  auto* drafting = dynamic_cast<DraftingAnnotation*>(AsObject(original));
-  if (!drafting) return E_INVALIDARG;
-  Annotation* owner = drafting->OwningAnnotation();
-  KovVar<DraftingAnnotation> twin;
-  twin.Attach(
-      new DraftingAnnotation(drafting->Name(), 0.0, 0.0, owner ? owner->KindRow() : nullptr));
-  if (!twin) return E_OUTOFMEMORY;
-  for (const auto& [key, value] : drafting->Properties()) twin->SetProperty(key, value);
-  for (DraftingLeader* leader : drafting->Leaders())
-    if (DraftingLeader* made = twin->AddLeader(0.0, 0.0))
-      for (const auto& [key, value] : leader->Properties()) made->SetProperty(key, value);
-  twin->MadeFor(this);
-  *copy = static_cast<ModelObject*>(twin.Get());
-  twin->AddRef();
-  return S_OK;
-}
-
 HRESULT View::Host_GetAnnotations(KovITPSList** list) {
   if (!list) return E_INVALIDARG;
   auto* annotations = new TPSList();
@@ -412,6 +392,35 @@ HRESULT View::Host_CreateWeld(const KovMathPoint2D& position, KovBaseUnknown** o
     drafting->SetProperty(keys::WeldedOn, element->Name());
   if (variant != 0) drafting->SetProperty(keys::WeldVariant, static_cast<long long>(variant));
   return hr;
+}
+
+HRESULT View::Host_Duplicate(KovBaseUnknown* source, KovBaseUnknown** copy, int) {
+  if (!copy) return E_INVALIDARG;
+  *copy = nullptr;
+  auto* original = dynamic_cast<DraftingAnnotation*>(AsObject(source));
+  if (!original) return E_INVALIDARG;
+  // The copy is in no model yet: making it is no change to record. Its start values (a position
+  // at the origin) recorded and its copied ones not, a redo would give the copy back at the
+  // origin.
+  ChangeLog* log = GetChangeLog();
+  SetChangeLog(nullptr);
+  HRESULT made = NewDrafting("text", copy, 0.0, 0.0);
+  auto* duplicate = dynamic_cast<DraftingAnnotation*>(AsObject(*copy));
+  if (FAILED(made) || !duplicate) {
+    SetChangeLog(log);
+    return FAILED(made) ? made : E_FAIL;
+  }
+  for (const auto& [key, value] : original->Properties()) duplicate->SetProperty(key, value);
+  for (DraftingLeader* leader : original->Leaders()) {
+    KovMathPoint2D anchor;
+    leader->Host_GetAnchorPoint(anchor);
+    if (DraftingLeader* copied = duplicate->AddLeader(anchor.GetX(), anchor.GetY()))
+      for (const auto& [key, value] : leader->Properties()) copied->SetProperty(key, value);
+  }
+  // The annotation that takes the copy moves into this view with it.
+  duplicate->MadeFor(this);
+  SetChangeLog(log);
+  return S_OK;
 }
 
 }  // namespace kovhost

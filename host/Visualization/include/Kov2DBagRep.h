@@ -1,6 +1,7 @@
-// A 2D bag: a representation of a 2D viewer that shows its children.
+// A 2D bag: a representation of a 2D viewer that shows its children, placed by its matrix.
 #pragma once
 
+#include "Kov3x3Matrix.h"
 #include "KovRep.h"
 
 // As Kov3DBagRep::AddChild and RemoveChild.
@@ -13,4 +14,10 @@ class KOVHOST_API Kov2DBagRep : public Kov2DRep {
  public:
   KOV_HOST_METHODS(Kov2DBagRep)
   Kov2DBagRep();
+  // Its placement in its father (the identity unless set).
+  const Kov3x3Matrix& GetMatrix() const { return _matrix; }
+  void SetMatrix(const Kov3x3Matrix& matrix) { _matrix = matrix; }
+
+ private:
+  Kov3x3Matrix _matrix;
 };

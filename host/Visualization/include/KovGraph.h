@@ -12,9 +12,13 @@
 class KovGraphNode;
 class KovGraphViewer;
 
-#define KovGraph_METHODS(X, C)                \
-  X(C, PLAIN, void, addTree, (KovGraphNode*)) \
-  X(C, PLAIN, void, removeTree, (KovGraphNode*))
+// setLayoutStyle chooses how the trees are drawn (KovGraphHorizontalIndented...): recorded.
+#define KovGraph_METHODS(X, C)                   \
+  X(C, PLAIN, void, addTree, (KovGraphNode*))    \
+  X(C, PLAIN, void, removeTree, (KovGraphNode*)) \
+  X(C, PLAIN, void, setLayoutStyle, (int))
+
+enum { KovGraphVerticalTree = 0, KovGraphHorizontalTree = 1, KovGraphHorizontalIndented = 2 };
 
 class KOVHOST_API KovGraph : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovGraph)
@@ -25,6 +29,7 @@ class KOVHOST_API KovGraph : public virtual KovBaseUnknown {
   const std::vector<KovGraphNode*>& GetTrees() const { return _trees; }
   // The viewer showing the graph, or null.
   KovGraphViewer* GetViewer() const { return _viewer; }
+  int GetLayoutStyle() const { return _layout; }
 
  protected:
   ~KovGraph() override;
@@ -35,4 +40,5 @@ class KOVHOST_API KovGraph : public virtual KovBaseUnknown {
   void Forget(KovGraphNode* root);
   std::vector<KovGraphNode*> _trees;
   KovGraphViewer* _viewer;  // the viewer owns the graph
+  int _layout = KovGraphVerticalTree;
 };

@@ -5,14 +5,19 @@
 #include <algorithm>
 
 #include "KovDescribe.h"
+#include "KovDlgContextualMenu.h"
 #include "KovGraphArc.h"
 #include "KovGraphNode.h"
 #include "KovGraphViewer.h"
+#include "KovHostLoop.h"
 
 KOV_IMPLEMENT_CLASS(KovGraphNode, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovGraphArc, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovGraph, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(KovGraphViewer, KovDialog)
+KOV_IMPLEMENT_CLASS(KovGraphSelectNotification, KovNotification)
+KOV_IMPLEMENT_CLASS(KovGraphContextNotification, KovNotification)
+KOV_HOST_METHODS_DEFINE(KovGraphViewer)
 KOV_HOST_METHODS_DEFINE(KovGraphNode)
 KOV_HOST_STATICS_DEFINE(KovGraphNode)
 KOV_HOST_METHODS_DEFINE(KovGraphArc)
@@ -147,6 +152,10 @@ void KovGraph::Host_addTree(KovGraphNode* root) {
   _trees.push_back(root);
 }
 
+void KovGraph::Host_setLayoutStyle(int style) {
+  _layout = style;
+}
+
 void KovGraph::Host_removeTree(KovGraphNode* root) {
   if (root && root->_graph == this) Forget(root);
 }
@@ -164,7 +173,12 @@ KovGraphViewer::KovGraphViewer(KovDialog* parent, const KovString& name, KovDlgS
       _graph(new KovGraph(this)),
       _width(width),
       _height(height),
-      _value(value) {}
+      _value(value) {
+  kovhost::JournalConstruction(this, "KovGraphViewer", static_cast<KovBaseUnknown*>(parent), name,
+                               style, width, height, value);
+  // The host gives every viewer its menu; a script may make it fail.
+  if (auto* menu = new KovDlgContextualMenu(this, "GraphViewerMenu"); menu) _menu = menu;
+}
 
 KovGraphViewer::~KovGraphViewer() {
   if (_graph) {
@@ -173,21 +187,123 @@ KovGraphViewer::~KovGraphViewer() {
   }
 }
 
+KovDlgContextualMenu* KovGraphViewer::GetContextualMenu() const {
+  return dynamic_cast<KovDlgContextualMenu*>(_menu.Get());
+}
+
+KovNotification* KovGraphViewer::GetGraphSelectNotification() {
+  if (!_select) _select.Attach(new KovGraphSelectNotification);
+  return _select;
+}
+
+KovNotification* KovGraphViewer::GetGraphContextNotification() {
+  if (!_context) _context.Attach(new KovGraphContextNotification);
+  return _context;
+}
+
+void KovGraphViewer::Host_doLayout() {}
+void KovGraphViewer::Host_update() {}
+void KovGraphViewer::Host_centre(KovGraphNode*) {}
+void KovGraphViewer::Host_reframe() {}
+
+void KovGraphViewer::Host_DeleteAllNodes() {
+  if (!_graph) return;
+  auto destroy = [](auto& self, KovGraphNode* node, int depth) -> void {
+    if (depth > 64) return;
+    KovVar<KovGraphNode> keep(node);
+    while (node->GetChildCount() > 0) {
+      KovGraphNode* child = node->GetChildNode(0);
+      if (child->GetParentCount() > 1) {
+        child->GetParentArc()->Destroy();
+        continue;
+      }
+      self(self, child, depth + 1);
+    }
+    node->Destroy(0);
+  };
+  while (!_graph->GetTrees().empty()) destroy(destroy, _graph->GetTrees().front(), 0);
+}
+
+namespace {
+void Number(KovGraphNode* node, int depth, std::vector<std::pair<KovGraphNode*, int>>& out) {
+  if (depth > 64) return;
+  out.emplace_back(node, depth);
+  for (int i = 0; i < node->GetChildCount(); ++i) Number(node->GetChildNode(i), depth + 1, out);
+}
+}  // namespace
+
+KovGraphNode* KovGraphViewer::HostNode(int number) const {
+  std::vector<std::pair<KovGraphNode*, int>> nodes;
+  if (_graph)
+    for (KovGraphNode* root : _graph->GetTrees()) Number(root, 0, nodes);
+  if (number < 0 || number >= static_cast<int>(nodes.size())) return nullptr;
+  return nodes[static_cast<std::size_t>(number)].first;
+}
+
 std::vector<std::string> KovGraphViewer::HostDetails() {
   std::vector<std::string> lines;
   if (!_graph) return lines;
-  auto walk = [&](auto& self, KovGraphNode* node, int depth) -> void {
-    if (depth > 64) return;
+  std::vector<std::pair<KovGraphNode*, int>> nodes;
+  for (KovGraphNode* root : _graph->GetTrees()) Number(root, 0, nodes);
+  int number = 0;
+  for (auto& [node, depth] : nodes) {
     std::string line = std::string(static_cast<std::size_t>(2 * depth), ' ') + "node " +
-                       kovhost::UiQuote(node->getText());
+                       std::to_string(number++) + " " + kovhost::UiQuote(node->getText());
     if (!node->getPixmap().IsNull())
       line += std::string(" [") + node->getPixmap().CastToCharPtr() + "]";
     for (const KovGraphNode::Mask& mask : node->GetMasks())
       line += std::string(" mask ") + mask.name.CastToCharPtr();
     if (node->getHighlight()) line += " highlighted";
     lines.push_back(line);
-    for (int i = 0; i < node->GetChildCount(); ++i) self(self, node->GetChildNode(i), depth + 1);
-  };
-  for (KovGraphNode* root : _graph->GetTrees()) walk(walk, root, 0);
+  }
   return lines;
+}
+
+KovDlgContextualMenu* KovGraphViewer::OpenMenu() {
+  KovDlgContextualMenu* menu = GetContextualMenu();
+  if (!menu) return nullptr;
+  std::vector<KovDialog*> items;
+  for (int i = 0; i < menu->GetChildCount(); ++i) items.push_back(menu->GetChild(i));
+  menu->HostDetachChildren(items);
+  for (KovDialog* item : items) item->RequestDelayedDestruction();
+  return menu;
+}
+
+std::string KovGraphViewer::HostPerform(const std::string& action,
+                                        const std::vector<std::string>& args) {
+  if (action != "select" && action != "context") return KovDialog::HostPerform(action, args);
+  int number = -1;
+  const bool onNode = !args.empty() && kovhost::UiInteger(args[0], number);
+  KovGraphNode* node = onNode ? HostNode(number) : nullptr;
+  if (onNode && !node) return action + ": no node " + args[0];
+  if (action == "select") {
+    if (args.size() > 1) return "select: expected [N]";
+    if (node) {
+      KovVar<KovGraphNode> keep(node);
+      node->SendGraphNotif(GetGraphSelectNotification(), 1, _graph);
+    } else {
+      HostNotify(GetGraphSelectNotification());
+    }
+    return "";
+  }
+  const std::size_t itemArg = onNode ? 1 : 0;
+  if (args.size() > itemArg + 1) return "context: expected [N] [ITEM]";
+  KovDlgContextualMenu* menu = OpenMenu();
+  if (!menu) return "context: the viewer has no menu";
+  const std::string item = args.size() > itemArg ? args[itemArg] : "";
+  if (node) {
+    KovVar<KovGraphNode> keep(node);
+    node->SendGraphNotif(GetGraphContextNotification(), 4, _graph);
+  } else {
+    HostNotify(GetGraphContextNotification());
+  }
+  if (item.empty()) return "";
+  // The designer chooses the item once the menu is built.
+  KovBaseUnknown_WR weakMenu(menu);
+  kovhost::Post([weakMenu, item] {
+    auto* open = dynamic_cast<KovDlgContextualMenu*>(weakMenu.Get());
+    auto* chosen = open ? dynamic_cast<KovDlgPushItem*>(open->FindChild(item.c_str())) : nullptr;
+    if (chosen) chosen->HostActivate();
+  });
+  return "";
 }

@@ -11,6 +11,7 @@
 #include "Kov3DViewer.h"
 #include "KovDbc2DBoxManipulatableProxy.h"
 #include "KovDbcDraftingViewer.h"
+#include "KovDbcSettingsToolbox.h"
 #include "KovDesigner.h"
 #include "KovFrontView.h"
 #include "KovHostLoop.h"
@@ -18,6 +19,7 @@
 #include "KovI3DGeoVisu.h"
 #include "KovIDrwAnnotationComponent.h"
 #include "KovNotification.h"
+#include "KovSettingRepository.h"
 #include "KovTPS2DBoxManipAgent.h"
 #include "KovTPSAnnot2DBoxManipulatableProxy.h"
 #include "KovTPSHandle.h"
@@ -160,6 +162,13 @@ TEST_F(TextBoxAgentTest, HandlesScaleWithTheViewAndAScaleNotAbove0Gives1) {
     view->ChangeScale(scale);
     EXPECT_EQ(agent->GetManipulatorScaling(path), expected) << scale;
   }
+  // With the handle zoom on, the host's agent sizes its move handle by the view it is built in.
+  kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleZoom", 1);
+  kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleReferenceSize", 4.0);
+  const double natural = 4.0;
+  view->ChangeScale(2.0);
+  ASSERT_EQ(agent->Build(), S_OK);
+  EXPECT_DOUBLE_EQ(agent->GetHandleSize(), 2.0 * natural);
   agent->RequestDelayedDestruction();
   box->Release();
   kovhost::RunLoop();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "KovAnnotation.h"
@@ -11,6 +12,8 @@
 #include "KovFixtures.h"
 #include "KovHostLoop.h"
 #include "KovHostTest.h"
+#include "KovIModelEvents.h"
+#include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovTPSDimAgent.h"
@@ -229,6 +232,107 @@ TEST_F(DimAgentTest, ADragBecomesARotationOrATranslationOfThePlane) {
   const KovMathPoint2D same = agent->GetTransformationInView(handle, notification) * probe;
   EXPECT_EQ(same.GetX(), 20.0);
   handle->RequestDelayedDestruction();
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// The agent hears its dimension's changes through the annotation set's model events.
+TEST_F(DimAgentTest, OnlyAModificationOfItsOwnDimensionLaysTheHandlesAgain) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  ASSERT_EQ(agent->Build(), S_OK);
+  ASSERT_NE(agent->GetCallbackIdentifier(), 0u);
+  KovPathElement_var setPath = kovhost::Designer::Path("Bracket/Annotation Set.1");
+  KovIModelEvents_var events(setPath->GetLeaf());
+  ASSERT_TRUE(events);
+  KovBaseUnknown* other =
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1/Dimension.2")->GetLeaf();
+  KovBaseUnknown* own = static_cast<kovhost::ModelObject*>(dimension);
+  struct Case {
+    const char* what;
+    KovNotification* notification;
+    std::size_t refreshes;
+  };
+  const Case cases[] = {
+      {"its own element", new KovModifyAttribut(own, IID_KovIDrwDimDimension), 1},
+      {"its deletion", new KovDelete(own), 0},
+      {"another object", new KovModifyAttribut(other, IID_KovIDrwDimDimension), 0},
+      {"no object", new KovModelEntityNotification(), 0},
+      {"not a model event", new KovNotification(), 0},
+  };
+  for (const Case& c : cases) {
+    const std::size_t mark = Journal().Mark();
+    events->Dispatch(c.notification);
+    c.notification->Release();
+    kovhost::RunLoop();
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovDimAgentExt::RefreshHandles"}).size(), c.refreshes)
+        << c.what;
+  }
+  // A change of the model itself is heard, once it has been published.
+  const std::size_t mark = Journal().Mark();
+  KovMathPoint2D first, second, value;
+  KovIDrwDimDimLine* line = nullptr;
+  ASSERT_EQ(agent->GetDimension()->GetDimLine(&line), S_OK);
+  line->GetLinePoints(first, second, value);
+  line->Release();
+  agent->GetDimension()->SetDimLinePoints(first, second, KovMathPoint2D(40.0, value.GetY()));
+  kovhost::RunLoop();
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovDimAgentExt::RefreshHandles"}).size(), 1u);
+  // Ending the agent leaves nobody listening.
+  agent->RequestDelayedDestruction();
+  EXPECT_EQ(agent->GetCallbackIdentifier(), 0u);
+  EXPECT_FALSE(events->GetDispatcher()->HasSubscribers());
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+TEST_F(DimAgentTest, LeaderSymbolTextAmbiguityAndPartHandlesAreNamedAndMoveAsTheirPartDoes) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  KovUnicodeString text("Inserted");
+  KovExtensionLineSkeleton first(0, 1), second(1, 1), other(2, 1);
+  struct Case {
+    const char* what;
+    std::function<KovCommand*()> make;
+    const char* name;
+    Kov3DManipulator::ManipulationStyle style;
+  };
+  const Case cases[] = {
+      {"2D part", [&] { return agent->CreateMove2dPartHandle(); }, "DimMove2dPartHandle",
+       Kov3DManipulator::TranslationInPlane},
+      {"leader", [&] { return agent->CreateMoveLeaderHandle(); }, "DimMoveLeaderHandle",
+       Kov3DManipulator::TranslationInPlane},
+      {"foreshortened", [&] { return agent->CreateForeshortenedHandle(); },
+       "DimForeshortenedHandle", Kov3DManipulator::TranslationInPlane},
+      {"symbol", [&] { return agent->CreateSymbolHandles(); }, "DimMoveLeaderHandle",
+       Kov3DManipulator::NoManipulation},
+      {"inserted text", [&] { return agent->CreateInsertTextHandles(text); }, "Inserted",
+       Kov3DManipulator::NoManipulation},
+      {"ambiguity 0", [&] { return agent->CreateAmbiguitySolvingHandles(&first); }, "MoveLdr1",
+       Kov3DManipulator::TranslationAlongDirection},
+      {"ambiguity 1", [&] { return agent->CreateAmbiguitySolvingHandles(&second); }, "MoveLdr2",
+       Kov3DManipulator::TranslationAlongDirection},
+      {"ambiguity 2", [&] { return agent->CreateAmbiguitySolvingHandles(&other); }, "MoveLdr",
+       Kov3DManipulator::TranslationAlongDirection},
+  };
+  for (const Case& c : cases) {
+    auto* handle = dynamic_cast<KovTPSHandle*>(c.make());
+    ASSERT_NE(handle, nullptr) << c.what;
+    EXPECT_STREQ(handle->GetIdentifier().CastToCharPtr(), c.name) << c.what;
+    EXPECT_EQ(handle->GetManipulator()->GetManipulationStyle(), c.style) << c.what;
+    EXPECT_EQ(agent->GiveHandleRep(handle), handle->GetRep()) << c.what;
+    handle->RequestDelayedDestruction();
+  }
+  EXPECT_EQ(agent->GiveHandleRep(nullptr), nullptr);
+  const std::size_t before = Checks();
+  EXPECT_EQ(agent->CreateAmbiguitySolvingHandles(nullptr), nullptr);
+  EXPECT_EQ(Checks(), before + 1);
 }
 
 }  // namespace

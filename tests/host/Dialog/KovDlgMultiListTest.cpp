@@ -1,6 +1,8 @@
 // Multi-column lists: cells written column by column, lines inserted and removed with the
-// selection following, the designer's clicks by column and double clicks, and their dump.
+// selection following, the designer's clicks by column and double clicks, the contextual menu
+// opened on a line, and their dump.
 #include "DialogTestSupport.h"
+#include "KovDlgContextualMenu.h"
 #include "KovDlgMultiList.h"
 
 namespace {
@@ -103,6 +105,22 @@ TEST_F(MultiList, TheDesignerSelectsByColumnAndDoubleClicks) {
                 "List KovDlgListSelectNotification", "List KovDlgListActivateNotification"}));
   EXPECT_EQ(Ui("Panel/List select x"), "select: \"x\" is no line number");
   EXPECT_EQ(Ui("Panel/List select 1 row 2"), "select: expected N[,M...] [col C]");
+}
+
+TEST_F(MultiList, TheContextualMenuOpensEmptyOnTheLineUnderThePointer) {
+  for (const char* name : {"a", "b"}) AddLine(name, name);
+  EXPECT_EQ(Ui("Panel/List context 0"), "context: the list has no menu");
+  auto* menu = new KovDlgContextualMenu(list, "Menu", 0x20000);
+  new KovDlgPushItem(menu, "Left");
+  Listen().Listen(menu, menu->GetMenuVisibilityNotification());
+  EXPECT_EQ(Ui("Panel/List context x"), "context: bad line x");
+  EXPECT_EQ(Ui("Panel/List context"), "context: expected N [ITEM]");
+  EXPECT_EQ(Ui("Panel/List context 1"), "");
+  EXPECT_EQ(menu->GetChildCount(), 0) << "emptied for its owner to fill";
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"Menu KovDlgMenuVisibilityNotification"});
+  EXPECT_EQ(list->GetLineUnderPointer(), -1) << "the pointer left once the menu was shown";
+  EXPECT_EQ(Ui("Panel/List context -1"), "");
+  EXPECT_EQ(listener->heard.size(), 2u);
 }
 
 TEST_F(MultiList, AProgramsSelectionNotifiesOnlyWhenAskedAndAfterTheCallReturns) {

@@ -4,6 +4,10 @@
 
 #include "KovFixtures.h"
 #include "KovHostTest.h"
+#include "KovIObjectToContainer.h"
+#include "KovIPrtContainer.h"
+#include "KovISketchFactory.h"
+#include "KovITPSView.h"
 #include "KovModel.h"
 
 namespace {
@@ -89,4 +93,32 @@ TEST_F(HostTest, ReplacingTheModelReleasesTheOldOne) {
   EXPECT_EQ(Model::Current().Roots().size(), 1u);
 }
 
+}  // namespace
+
+namespace {
+// A part's container is handed out as the container object itself: a caller that views it as
+// another of its interfaces (a sketch factory) reaches the same container, and it makes sketches.
+TEST_F(HostTest, APartsContainerIsTheContainerItselfAndMakesSketches) {
+  ASSERT_TRUE(kovhost::LoadFixture("default"));
+  kovhost::ModelObject* part = kovhost::Model::Current().Lookup("Bracket").Leaf();
+  ASSERT_NE(part, nullptr);
+  KovVar<KovIObjectToContainer> toContainer{static_cast<KovBaseUnknown*>(part)};
+  ASSERT_TRUE(toContainer);
+  KovBaseUnknown* raw = nullptr;
+  ASSERT_EQ(toContainer->GetContainer(IID_KovIPrtContainer, &raw), S_OK);
+  KovVar<KovBaseUnknown> container;
+  container.Attach(raw);
+  ASSERT_TRUE(container);
+  KovVar<KovIPrtContainer> asContainer{container.Get()};
+  EXPECT_TRUE(asContainer);
+  KovVar<KovISketchFactory> factory{container.Get()};
+  ASSERT_TRUE(factory);
+  KovBaseUnknown* face = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
+  KovIPrtSketch* sketch = nullptr;
+  EXPECT_EQ(factory->CreateSketchOnSupport(face, &sketch), S_OK);
+  EXPECT_NE(sketch, nullptr);
+  if (sketch) sketch->Release();
+  EXPECT_EQ(toContainer->GetContainer(IID_KovITPSView, &raw), E_FAIL)
+      << "a container asked as what it is not";
+}
 }  // namespace

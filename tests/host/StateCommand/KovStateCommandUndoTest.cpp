@@ -127,6 +127,34 @@ TEST_F(UndoTest, ExecuteUndoAtEndPutsTheModelBackExactly) {
   EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty());
 }
 
+// A command that goes to its cancel state is cancelled: what it changed before, in transitions
+// and outside them, is undone at its end and leaves no document step.
+TEST_F(UndoTest, TheCancelStateUndoesTheCommandsWorkAtItsEnd) {
+  std::string before = ModelText();
+  Start([this](TraceCommand& c) {
+    pick = c.Own<KovPathElementAgent>("Pick", "TestFace");
+    KovPathElementAgent* quit = c.Own<KovPathElementAgent>("Quit", "TestEdge");
+    KovDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(pick);
+    s->AddDialogAgent(quit);
+    KovAction* paint = c.Undoable("paint", [this] {
+      Object("Face.Top")->SetProperty("color", std::string("red"));
+      pick->InitializeAcquisition();
+    });
+    c.AddTransition(s, s, c.IsOutputSetCondition(pick), paint);
+    c.AddTransition(s, c.GetCancelState(), c.IsOutputSetCondition(quit));
+  });
+  designer.pick(PathTo("Face.Top"));
+  KovVar<kovhost::ModelObject> added;
+  added.Attach(new kovhost::ModelObject("annotation-set", "Annotation Set.1"));
+  part->AddChild(added.Get());
+  ASSERT_NE(ModelText(), before);
+  designer.pick(PathTo("Edge.1"));
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(ModelText(), before);
+  EXPECT_TRUE(kovhost::TransactionLog::Current().DocumentSteps().empty());
+}
+
 TEST_F(UndoTest, AFinishedCommandIsUndoneAndRedoneAsOneDocumentStep) {
   StartPainter();
   designer.pick(PathTo("Face.Top"));

@@ -36,6 +36,18 @@ TEST_F(HostTest, SettingReadsKeepThePresetWhenTheyCannotRead) {
   }
 }
 
+// An instance starts with what an installation ships: the editor's "DisableTemplateCreation" is
+// there, at 0, until a test takes it away.
+TEST_F(HostTest, AnInstanceShipsTheTemplateCreationSetting) {
+  KovSettingRepository* repo = KovSettingRepository::GetRepository("KovTPSEditor", 0, 1, nullptr);
+  ASSERT_NE(repo, nullptr);
+  int disabled = 7;
+  EXPECT_EQ(repo->ReadSetting("DisableTemplateCreation", &disabled, 1), 1);
+  EXPECT_EQ(disabled, 0);
+  kovhost::RemoveSetting("KovTPSEditor", "DisableTemplateCreation");
+  EXPECT_NE(repo->ReadSetting("DisableTemplateCreation", &disabled, 1), 1) << "taken away";
+}
+
 TEST_F(HostTest, BooleanSettingsReadAsOneByte) {
   kovhost::SetSetting("Assembly", "autoSwitchMode", 1);
   unsigned char flag = 7;

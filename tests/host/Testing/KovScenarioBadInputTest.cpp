@@ -82,8 +82,8 @@ TEST_F(ScenarioBadInput, EachBadLineIsAScriptErrorNamingItsLine) {
        "pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info MODE] [ctrl]"},
       {"part default extra",
        "part: wrong argument count, expected default, annotated, assembly, annotated-assembly, "
-       "bare, import or broken-links"},
-      {"dump ui extra", "dump: wrong argument count, expected nothing, ui or PATH"},
+       "bare, import, broken-links or noa"},
+      {"dump ui extra", "dump: wrong argument count, expected nothing, ui, catalog or PATH"},
       {"document", "document: wrong argument count, expected ROOT"},
       {"document Bracket/Face.Top", "document: no root \"Bracket/Face.Top\""},
       {"type", "type: wrong argument count, expected TEXT"},

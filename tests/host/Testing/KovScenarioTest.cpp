@@ -279,10 +279,10 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"toggle", "test.scn:2: toggle: wrong argument count, expected NAME\n"},
       {"part",
        "test.scn:2: part: wrong argument count, expected default, annotated, assembly, "
-       "annotated-assembly, bare, import or broken-links\n"},
+       "annotated-assembly, bare, import, broken-links or noa\n"},
       {"part gearbox",
        "test.scn:2: unknown part \"gearbox\", expected default, annotated, assembly, "
-       "annotated-assembly, bare, import or broken-links\n"},
+       "annotated-assembly, bare, import, broken-links or noa\n"},
       {"pick Bracket/Face.Top near 1 2 3",
        "test.scn:2: pick: wrong argument count, expected PATH [at X Y Z] [hot-point | dim-info "
        "MODE] [ctrl]\n"},
@@ -304,7 +304,8 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
       {"construct \"Nope(int)\" 1", "test.scn:2: construct: unknown constructor \"Nope(int)\"\n"},
       {"undo now", "test.scn:2: undo: wrong argument count, expected no argument\n"},
       {"dump all", "test.scn:2: unknown element \"all\" in path \"all\"\n"},
-      {"dump ui Bracket", "test.scn:2: dump: wrong argument count, expected nothing, ui or PATH\n"},
+      {"dump ui Bracket",
+       "test.scn:2: dump: wrong argument count, expected nothing, ui, catalog or PATH\n"},
       {"start",
        "test.scn:2: start: wrong argument count, expected CLASS [ARGUMENT | @PATH | int N]\n"},
       {"env", "test.scn:2: env: wrong argument count, expected NAME\n"},

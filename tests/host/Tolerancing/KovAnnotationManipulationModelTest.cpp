@@ -14,6 +14,7 @@
 #include "KovITPSNotifier.h"
 #include "KovLinkInfo.h"
 #include "KovModel.h"
+#include "KovUndo.h"
 #include "KovView.h"
 
 namespace {
@@ -233,6 +234,43 @@ TEST_F(ManipulationModelTest,
   kovhost::RunLoop();
   EXPECT_EQ(listener->heard, std::vector<std::string>{"KovCreate"});
   listener->RemoveSubscriberCallbacks();
+}
+
+// The position link services' links: kind 1 is the second link, any other the end's extremity
+// information; the end goes to the point given, and an undo takes back both the link and the
+// point.
+TEST_F(ManipulationModelTest, LinksToAReferenceAreKeptOnTheLeaderAndUndone) {
+  kovhost::DraftingLeader* leader = drafting->AddLeader(3.0, 4.0);
+  kovhost::Annotation* other = text;  // any model object can be a reference
+  struct Case {
+    int kind;
+    bool end, second;
+  };
+  for (const Case& c : {Case{0, true, false}, Case{2, true, false}, Case{1, false, true}}) {
+    unsigned int transaction = KovAfrNewTransaction("Link");
+    const KovMathPoint2D at(20.0, 10.0);
+    ASSERT_EQ(leader->LinkToReference(static_cast<kovhost::ModelObject*>(other), c.kind, &at),
+              S_OK);
+    KovAfrCommitTransaction(transaction);
+    KovVar<KovIDrwLeaderExtremityInfo> info;
+    KovVar<KovBaseUnknown> second;
+    EXPECT_EQ(leader->Host_GetExtremityInfo(info.Out()) == S_OK && info, c.end) << c.kind;
+    EXPECT_EQ(leader->Host_GetSecondLink(second.Out()) == S_OK && second, c.second) << c.kind;
+    KovMathPoint2D anchor;
+    leader->Host_GetAnchorPoint(anchor);
+    EXPECT_EQ(anchor, at) << c.kind;
+    KovAfrExecuteUndo(1);
+    info = nullptr;
+    second = nullptr;
+    EXPECT_NE(leader->Host_GetExtremityInfo(info.Out()), S_OK) << c.kind;
+    EXPECT_NE(leader->Host_GetSecondLink(second.Out()), S_OK) << c.kind;
+    leader->Host_GetAnchorPoint(anchor);
+    EXPECT_EQ(anchor, KovMathPoint2D(3.0, 4.0)) << c.kind;
+  }
+  EXPECT_EQ(leader->LinkToReference(nullptr, 2, nullptr), S_OK) << "the end held where it is";
+  EXPECT_EQ(leader->Text("linked-to"), "its place");
+  EXPECT_EQ(leader->LinkToReference(static_cast<kovhost::ModelObject*>(other), 3, nullptr),
+            E_INVALIDARG);
 }
 
 }  // namespace

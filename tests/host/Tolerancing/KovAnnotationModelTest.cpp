@@ -30,6 +30,7 @@
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSFactory.h"
 #include "KovITPSNoaData.h"
+#include "KovITPSNoaTemplate.h"
 #include "KovITPSSet.h"
 #include "KovITPSTTRSServices.h"
 #include "KovInstantiateComponent.h"
@@ -195,6 +196,9 @@ const IID* const kKindInterfaces[] = {&IID_KovITPSText,
                                       &IID_KovIPyxCapture,
                                       &IID_KovITPSNoa,
                                       &IID_KovITPSNoaData,
+                                      &IID_KovIPyxNoaRepresentation,
+                                      &IID_KovITPSNoaTemplate,
+                                      &IID_KovITPSNoaCatalogData,
                                       &IID_KovIDftComplexText,
                                       &IID_KovIModelEvents,
                                       &IID_KovITPSNonSemanticDatum,
@@ -228,7 +232,9 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
       {"datum-target", {&IID_KovITPSNonSemanticTarget, &IID_KovIDftDatumTarget}},
       {"gdt", {&IID_KovITPSNonSemanticGDT, &IID_KovIDrwGDT, &IID_KovIDftGDT}},
       {"weld", {}},
-      {"noa", {&IID_KovITPSNoa, &IID_KovITPSNoaData}},
+      {"noa",
+       {&IID_KovITPSNoa, &IID_KovIPyxNoaRepresentation, &IID_KovITPSNoaTemplate,
+        &IID_KovITPSNoaCatalogData, &IID_KovITPSNoaData, &IID_KovIDftComplexText}},
       {"capture", {&IID_KovIPyxCapture}},
       {"dimension", {&IID_KovIDrwDimDimension}},
   };
@@ -468,7 +474,7 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
   KovITPSFactory_var factory(static_cast<KovBaseUnknown*>(static_cast<kovhost::ModelObject*>(set)));
   ASSERT_FALSE(!factory);
   struct Case {
-    HRESULT (KovITPSFactory::*make)(KovITPS**);
+    HRESULT (*make)(KovITPSFactory*, KovITPS**);
     const char* kind;
     const char* name;
     const char* lateType;
@@ -477,24 +483,30 @@ TEST_F(AnnotationModelTest, TheSetMakesEachKindNamedByKindWithItsLateType) {
   };
   // The kinds the creation on a picked annotation tells apart carry the host's identifiers.
   const Case cases[] = {
-      {&KovITPSFactory::CreateText, "text", "Text.2", "KovTPSText", &IID_KovITPSText, nullptr},
-      {&KovITPSFactory::CreateFlagNote, "flag-note", "Flag Note.1", "KovTPSFlagNote", nullptr,
-       nullptr},
-      {&KovITPSFactory::CreateRoughness, "roughness", "Roughness.1", "KovTPSRoughness",
-       &IID_KovITPSRoughness, &IID_KovITPSRoughness},
-      {&KovITPSFactory::CreateNonSemanticDatum, "datum", "Datum.1", "KovTPSNonSemanticDatum",
-       &IID_KovITPSNonSemanticDatum, &IID_KovITPSNonSemanticDatum},
-      {&KovITPSFactory::CreateNonSemanticTarget, "datum-target", "Datum Target.1",
-       "KovTPSNonSemanticTarget", &IID_KovITPSNonSemanticTarget, &IID_KovITPSNonSemanticTarget},
-      {&KovITPSFactory::CreateNonSemanticGDT, "gdt", "Geometrical Tolerance.1",
-       "KovTPSNonSemanticGDT", &IID_KovITPSNonSemanticGDT, &IID_KovITPSNonSemanticGDT},
-      {&KovITPSFactory::CreateWeld, "weld", "Weld.1", "KovTPSWeld", nullptr, nullptr},
-      {&KovITPSFactory::CreateNoa, "noa", "NOA.1", "KovTPSNoa", &IID_KovITPSNoa, nullptr},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateText(a); }, "text", "Text.2",
+       "KovTPSText", &IID_KovITPSText, nullptr},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateFlagNote(a); }, "flag-note",
+       "Flag Note.1", "KovTPSFlagNote", nullptr, nullptr},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateRoughness(a); }, "roughness",
+       "Roughness.1", "KovTPSRoughness", &IID_KovITPSRoughness, &IID_KovITPSRoughness},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateNonSemanticDatum(a); }, "datum",
+       "Datum.1", "KovTPSNonSemanticDatum", &IID_KovITPSNonSemanticDatum,
+       &IID_KovITPSNonSemanticDatum},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateNonSemanticTarget(a); }, "datum-target",
+       "Datum Target.1", "KovTPSNonSemanticTarget", &IID_KovITPSNonSemanticTarget,
+       &IID_KovITPSNonSemanticTarget},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateNonSemanticGDT(a); }, "gdt",
+       "Geometrical Tolerance.1", "KovTPSNonSemanticGDT", &IID_KovITPSNonSemanticGDT,
+       &IID_KovITPSNonSemanticGDT},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateWeld(a); }, "weld", "Weld.1",
+       "KovTPSWeld", nullptr, nullptr},
+      {[](KovITPSFactory* f, KovITPS** a) { return f->CreateNoa(a, 0); }, "noa", "NOA.1",
+       "KovTPSNoa", &IID_KovITPSNoa, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KovVar<KovITPS> made;
-    ASSERT_EQ((factory.Get()->*c.make)(made.Out()), S_OK);
+    ASSERT_EQ(c.make(factory.Get(), made.Out()), S_OK);
     auto* annotation = dynamic_cast<kovhost::Annotation*>(kovhost::AsObject(made.Get()));
     ASSERT_NE(annotation, nullptr);
     EXPECT_EQ(annotation->Kind(), c.kind);

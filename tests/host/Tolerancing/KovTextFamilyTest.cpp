@@ -64,9 +64,12 @@ TEST_F(FrontViewTest, APatternTextIsTiedToTheTTRSItCounts) {
   EXPECT_EQ(special->SetTTRS(nullptr), S_OK);
   EXPECT_EQ(special->IsLinked(), 0);
   EXPECT_TRUE(pattern->TTRSItems().empty());
-  // An ordinary text is no pattern text.
+  // An ordinary text may be tied as one (the set's factory makes no other kind of text), but is
+  // not linked until it is.
   kovhost::Annotation* plain = kovhost::NewAnnotation(view, "text", "Text.1", "KovTPSText");
-  EXPECT_FALSE(KovITPSSpecialText_var(static_cast<kovhost::ModelObject*>(plain)));
+  KovITPSSpecialText_var tieable(static_cast<kovhost::ModelObject*>(plain));
+  ASSERT_TRUE(tieable);
+  EXPECT_EQ(tieable->IsLinked(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // viewer owns its graph and shows its trees in `dump ui`.
 #include <gtest/gtest.h>
 
+#include "KovDlgContextualMenu.h"
 #include "KovDlgDialog.h"
 #include "KovGraph.h"
 #include "KovGraphArc.h"
@@ -104,10 +105,58 @@ TEST_F(GraphTest, TheViewerOwnsItsGraphAndShowsItsTrees) {
   new KovGraphArc(root, leaf);
   graph->addTree(root);
   EXPECT_EQ(viewer->HostDetails(),
-            (std::vector<std::string>{"node \"Hole Pattern\" [I_TTRSNode]",
-                                      "  node \" ? \" mask I_MaskTTRSNodeModified highlighted"}));
+            (std::vector<std::string>{"node 0 \"Hole Pattern\" [I_TTRSNode]",
+                                      "  node 1 \" ? \" mask I_MaskTTRSNodeModified highlighted"}));
   leaf->Destroy(0);
   root->Destroy(0);
+  window->RequestDelayedDestruction();
+}
+
+// A node that records what the viewer sends it.
+class HeardNode : public KovGraphNode {
+ public:
+  void SendGraphNotif(KovNotification* notification, int type, KovGraph* graph) override {
+    heard.push_back(std::string(notification ? notification->IsA() : "none") + " " +
+                    std::to_string(type) + (graph ? " graph" : ""));
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(GraphTest, TheDesignerSelectsAndOpensMenusOnNodesByTheirNumber) {
+  auto* window = new KovDlgDialog(nullptr, "Window");
+  window->SetVisibility(KovDlgShow);
+  auto* viewer = new KovGraphViewer(window, "KovQelMeasureGraphViewer", 0x40000, 375, 160, 8);
+  auto* root = new HeardNode();
+  auto* first = new HeardNode();
+  auto* second = new HeardNode();
+  new KovGraphArc(root, first);
+  new KovGraphArc(root, second);
+  viewer->GetGraph()->addTree(root);
+  EXPECT_EQ(viewer->HostNode(2), second) << "depth first from 0";
+  EXPECT_EQ(viewer->HostNode(3), nullptr);
+  KovDlgContextualMenu* menu = viewer->GetContextualMenu();
+  ASSERT_NE(menu, nullptr);
+  new KovDlgPushItem(menu, "Stale");
+
+  const std::string path = "Window/KovQelMeasureGraphViewer";
+  EXPECT_EQ(kovhost::PerformUi(path, "select", {"2"}), "");
+  EXPECT_EQ(kovhost::PerformUi(path, "context", {"1"}), "");
+  EXPECT_EQ(second->heard, std::vector<std::string>{"KovGraphSelectNotification 1 graph"});
+  EXPECT_EQ(first->heard, std::vector<std::string>{"KovGraphContextNotification 4 graph"});
+  EXPECT_TRUE(root->heard.empty());
+  EXPECT_EQ(menu->GetChildCount(), 0) << "the menu is emptied when it opens";
+  struct Case {
+    std::string action;
+    std::vector<std::string> args;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{{"select", {"3"}, "select: no node 3"},
+                                         {"context", {"7", "Delete"}, "context: no node 7"},
+                                         {"select", {"0", "1"}, "select: expected [N]"}})
+    EXPECT_EQ(kovhost::PerformUi(path, c.action, c.args), c.error) << c.action;
+
+  viewer->DeleteAllNodes();
+  EXPECT_EQ(viewer->GetGraph()->GetFirstNode(), nullptr);
   window->RequestDelayedDestruction();
 }
 

@@ -1,0 +1,13 @@
+// The catalog of tolerancing schemas: the object that names it (KovIAlias), a new description,
+// and the commit that writes the catalog's file whole.
+#pragma once
+
+#include "KovHostInterface.h"
+
+class PLMICLGDescription;
+
+#define KovITPSSchemaCatalog_OPS(X)                     \
+  X(HRESULT, GetCatalogObject, (KovBaseUnknown**))      \
+  X(HRESULT, CreateDescription, (PLMICLGDescription**)) \
+  X(HRESULT, Commit, ())
+KOV_HOST_INTERFACE(KovITPSSchemaCatalog, KovBaseUnknown)
