@@ -1,4 +1,4 @@
-// An object rebuilt on demand from its specification (a drafting text after an edit).
+// An object rebuilt on demand from what defines it (a drafting text after an edit).
 #pragma once
 
 #include "KovHostInterface.h"
