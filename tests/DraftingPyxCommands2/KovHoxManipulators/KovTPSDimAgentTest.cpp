@@ -604,5 +604,30 @@ TEST_F(DimAgentTest, TheHandleSizeFollowsTheViewScaleWhenTheZoomIsOn) {
   }
 }
 
+// Without the editor's UI services plane coordinates are read as the model's x and y.
+TEST_F(DimAgentTest, WithoutUIServicesCoordinatesAreThePlainXAndY) {
+  // A view standing upright, so that its plane's points are not the plain ones.
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1")->GetLeaf());
+  ASSERT_NE(view, nullptr);
+  view->ChangePlane(KovMathPlane(KovMathPoint(0.0, 10.0, 0.0), KovMathVector(1.0, 0.0, 0.0),
+                                 KovMathVector(0.0, 0.0, 1.0)));
+  KovTPSDimAgent* served = Make(~0ULL);
+  Script().Answer("KovTPSUIResourcesServices::GetEditorUIServices").Returns(nullptr);
+  KovTPSDimAgent* bare = Make(~0ULL);
+  const KovMathPoint2D at(30.0, 40.0);
+  const KovMathPoint inPlane = served->GetViewerCoord(at);
+  EXPECT_LT(inPlane.DistanceTo(served->GetAnnotationPlane().EvalPoint(at)), 1e-9);
+  const KovMathPoint plain = bare->GetViewerCoord(at);
+  EXPECT_EQ(plain, KovMathPoint(30.0, 40.0, 0.0));
+  EXPECT_LT(inPlane.DistanceTo(KovMathPoint(30.0, 10.0, 40.0)), 1e-9);
+  const KovMathPoint2D back = bare->GetViewCoord(KovMathPoint(5.0, 6.0, 7.0));
+  EXPECT_EQ(back.GetX(), 5.0);
+  EXPECT_EQ(back.GetY(), 6.0);
+  const KovMathPoint2D read = served->GetViewCoord(inPlane);
+  EXPECT_NEAR(read.GetX(), 30.0, 1e-9);
+  EXPECT_NEAR(read.GetY(), 40.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace kovtest
