@@ -84,16 +84,14 @@ HRESULT KovDimAgentExt::Host_Build() {
   bool hasPoint[3] = {false, false, false};
   KovUnicodeString texts[2];
   bool hasText[2] = {false, false};
-  {
-    for (int number = 0; number < 2; ++number) _dimension->GetExtLineForm(number, forms[number]);
-    _dimension->GetAmbiguity(ambiguous);
-    _dimension->GetSymbolCount(symbols);
-    KovMathPoint2D point;
-    for (int part = 0; part < 3; ++part)
-      hasPoint[part] = SUCCEEDED(_dimension->GetPartPoint(part, point));
-    for (int which = 0; which < 2; ++which)
-      hasText[which] = SUCCEEDED(_dimension->GetInsertedText(which, texts[which]));
-  }
+  for (int number = 0; number < 2; ++number) _dimension->GetExtLineForm(number, forms[number]);
+  _dimension->GetAmbiguity(ambiguous);
+  _dimension->GetSymbolCount(symbols);
+  KovMathPoint2D point;
+  for (int part = 0; part < 3; ++part)
+    hasPoint[part] = SUCCEEDED(_dimension->GetPartPoint(part, point));
+  for (int which = 0; which < 2; ++which)
+    hasText[which] = SUCCEEDED(_dimension->GetInsertedText(which, texts[which]));
   kovhost::IntoLibrary into;  // the heirs answer these
   if (hasLine && (_style & kLineBit)) Keep(CreateMoveDimLineHandle(), Part::Line);
   if (hasLine && (_style & kValueBit)) Keep(CreateMoveValueHandle(), Part::Value);

@@ -418,8 +418,52 @@ TEST_F(DimAgentTest, TheHandlesAreThoseOfThePartsTheDimensionHasAndTheMaskLets) 
     ASSERT_NE(dimension, nullptr);
     c.give(*dimension->Drafting());
     KovTPSDimAgent* agent = Make(c.mask);
+    const std::size_t before = Checks();
     ASSERT_EQ(agent->Build(), S_OK) << c.what;
     EXPECT_EQ(HandleNames(agent), c.names) << c.what;
+    // Every handle, moving or not, is placed on its part without a failed check.
+    EXPECT_EQ(Checks(), before) << c.what;
+  }
+}
+
+// Each handle sits on its part: blankings where the extension lines start, ambiguity handles at
+// the ends of the dimension line, symbols at its ends in turn, texts at the value.
+TEST_F(DimAgentTest, EachHandleIsPlacedOnItsPart) {
+  namespace keys = kovhost::keys;
+  kovhost::ModelObject& flat = *dimension->Drafting();
+  flat.SetProperty(keys::Blanking2, 3.0);
+  flat.SetProperty(keys::Part2DX, 20.0);
+  flat.SetProperty(keys::Part2DY, 60.0);
+  flat.SetProperty(keys::ForeshortenedX, 70.0);
+  flat.SetProperty(keys::ForeshortenedY, 75.0);
+  flat.SetProperty(keys::Ambiguous, true);
+  flat.SetProperty(keys::DimSymbols, 2LL);
+  flat.SetProperty(keys::TextAfter, std::string("max"));
+  flat.SetProperty(keys::OverRun1, 4.0);
+  KovTPSDimAgent* agent = Make(~0ULL);
+  ASSERT_EQ(agent->Build(), S_OK);
+  const std::vector<std::pair<std::string, KovMathPoint2D>> expected = {
+      {"DimMoveDimLineHandle", {50, 70}},
+      {"DimMoveValueHandle", {50, 70}},
+      {"MoveOverRun1", {0, 74}},
+      {"MoveBlanking1", {0, 62}},
+      {"MoveLdr1", {0, 70}},
+      {"MoveOverRun2", {100, 70}},
+      {"MoveBlanking2", {100, 65}},
+      {"MoveLdr2", {100, 70}},
+      {"DimMove2dPartHandle", {20, 60}},
+      {"DimForeshortenedHandle", {70, 75}},
+      {"DimMoveLeaderHandle", {0, 70}},
+      {"DimMoveLeaderHandle", {100, 70}},
+      {"max", {50, 70}},
+      {"Move", {50, 70}}};
+  const std::vector<KovCommand*>& handles = agent->GetHandles();
+  ASSERT_EQ(handles.size(), expected.size());
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    EXPECT_STREQ(handles[i]->GetIdentifier().CastToCharPtr(), expected[i].first.c_str()) << i;
+    KovMathPoint at;
+    agent->GetManipulatorPositionAxis(handles[i], at);
+    EXPECT_LT(at.DistanceTo(agent->GetViewerCoord(expected[i].second)), 1e-9) << expected[i].first;
   }
 }
 
