@@ -22,7 +22,9 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   static KovTPSDimAgent* CreateItself() { return nullptr; }
 
   KovRep* GetDimensionRep() override;
-  // Nothing while both state flags are set, or without any of the mask bits 0x101e7.
+  // The "Move" multi-select handle on the representation, translating in the plane. Nothing
+  // while both state flags are set (the dimension's lines are then hidden, unless flag is set),
+  // or without any of the mask bits 0x101e7.
   KovCommand* CreateManipHandles(KovRep* rep, const unsigned char& flag) override;
   KovCommand* CreateMoveValueHandle() override;
   KovCommand* CreateMoveDimLineHandle() override;
@@ -54,6 +56,23 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   HRESULT ReadAutoSnapRotationValue(double& value) override;
   HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point) override;
   KovIDbcContextSpecific_var GetContextSpecific() override;
+  // The representation (a 2D bag) replaces the drafting handle's, laid on the annotation plane.
+  void SetNewHandleRepresentation(KovCommand* handle, KovRep* rep, int raise) override;
+  // Handles slide along what the host's manipulator says: nothing to do here.
+  void SetHandleTranslationDirection(KovCommand* handle, const KovMathVector2D& direction) override;
+  // The drafting handle turns about the plane normal through the plane point.
+  void SetHandleRotationPoint(KovCommand* handle, const KovMathPoint2D& point) override;
+  // The manipulator's origin, converted for the handle in a drafting viewer.
+  void GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point) override;
+  // The leader builder updates the dimension whose symbols were turned over; answers 0.
+  int ProcessDimensionAfterInvertDimensionLineSymbol() override;
+  // The dimension's path built from the plane-transformation path.
+  HRESULT GetManipulatedPath(KovPathElement** path) override;
+  void GetPlaneTransfoPath(KovPathElement* path, KovPathElement** result) override;
+  // The drafting integer setting of that name at the agent's settings location.
+  HRESULT ReadSetting(const char* name, int& value);
+  // The object's 3D representation, asked for so that it is rebuilt.
+  void RefreshSkeletonRep(KovBaseUnknown* object, KovRep* rep);
   // The dimension's changes are heard through its annotation set's model events: a modification
   // of the dimension itself (never its deletion, never another object) lays the plane and the
   // handles again. 0 when the dimension has no set with a dispatcher.
@@ -70,7 +89,11 @@ class ExportedByDraftingPyxCommands2 KovTPSDimAgent : public KovDimAgentExt {
   // The path under which the handles lie in the plane: the path cut below its annotation set,
   // with the dimension's plane appended. Null after a failed check when the path holds no
   // drawable with a plane or no annotation set (the given path is left as it is).
-  KovPathElement* GetPlaneTransfoPath(KovPathElement* path);
+  KovPathElement* GetPlaneTransfoPath(KovPathElement* path) {
+    KovPathElement* result = nullptr;
+    GetPlaneTransfoPath(path, &result);
+    return result;
+  }
   const KovMathPlane& GetAnnotationPlane() const { return _plane; }
 
  private:

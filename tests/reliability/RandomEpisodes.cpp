@@ -360,8 +360,9 @@ class RandomDesigner {
           KovExtAnnotManipAgent::kTailName, KovExtAnnotManipAgent::kAnchorName,
           KovExtAnnotManipAgent::kLeaderName, "NoSuchHandle",
           // a dimension selected alone
-          "DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1", "MoveOverRun2", "Move"};
-      return std::string("drag ") + handles[Below(14)] + " from " + Number(-40, 140) + " " +
+          "DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1", "MoveOverRun2", "Move",
+          "MoveBlanking1", "MoveBlanking2", "DimMoveLeaderHandle"};
+      return std::string("drag ") + handles[Below(17)] + " from " + Number(-40, 140) + " " +
              Number(-40, 100) + " to " + Number(-40, 140) + " " + Number(-40, 100) +
              (Chance(30) ? " shift" : "") + (Chance(15) ? " ctrl" : "");
     }

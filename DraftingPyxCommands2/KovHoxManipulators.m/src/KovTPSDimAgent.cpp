@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "Kov2DBagRep.h"
 #include "Kov2DIndication.h"
 #include "Kov3DManipulator.h"
 #include "Kov3DViewer.h"
@@ -13,8 +14,11 @@
 #include "KovFrmLayout.h"
 #include "KovHoxReferences.h"
 #include "KovI3DGeoVisu.h"
+#include "KovIBuildPath.h"
 #include "KovIDbcHandle.h"
 #include "KovIDbcHandleConvertTransfo.h"
+#include "KovIDftElementInView.h"
+#include "KovILineicGraphicProperties.h"
 #include "KovIModelEvents.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
@@ -23,11 +27,14 @@
 #include "KovITPS.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSExpertValuateFromAnnot.h"
+#include "KovITPSGraphicAccess.h"
+#include "KovITPSLeaderBuilder.h"
 #include "KovITPSSet.h"
 #include "KovITPSView.h"
 #include "KovInstantiateComponent.h"
 #include "KovTPSCheck.h"
 #include "KovTPSHandle.h"
+#include "KovTPSHandleMultiSelect.h"
 #include "KovTPSUIResourcesServices.h"
 #include "KovTransformationNotification.h"
 
@@ -80,6 +87,7 @@ KovTPSDimAgent::KovTPSDimAgent(KovPathElement* path, KovIDrwDimDimension_var dim
 }
 
 KovTPSDimAgent::~KovTPSDimAgent() {
+  RemoveDimensionModificationCB();
   if (_uiServices) KovTPSUIResourcesServices::FreeEditorUIServices(_uiServices);
   if (_drawable) _drawable->Release();
   if (_modelEvents) _modelEvents->Release();
@@ -157,10 +165,31 @@ KovCommand* KovTPSDimAgent::PlaneHandle(const char* name) {
   return handle;
 }
 
-KovCommand* KovTPSDimAgent::CreateManipHandles(KovRep*, const unsigned char&) {
-  if (IsCreating() && IsWholeGrab()) return nullptr;
+KovCommand* KovTPSDimAgent::CreateManipHandles(KovRep* rep, const unsigned char& flag) {
+  if (IsCreating() && IsWholeGrab()) {
+    if (!flag) {
+      // Only the handle shows while the dimension being made is grabbed whole.
+      KovBaseUnknown* element = GetElement();
+      KovILineicGraphicProperties_var lineic(element);
+      if (lineic) lineic->SetLineicMode(0);
+      KovIModelEvents_var own(element);
+      KovIModelEvents* events = own ? own.Get() : _modelEvents;
+      if (events && element) {
+        KovVar<KovModifyAttribut> changed;
+        changed.Attach(new KovModifyAttribut(element, IID_KovILineicGraphicProperties));
+        if (changed) events->Dispatch(changed);
+      }
+    }
+    return nullptr;
+  }
   if ((_style & kMoveBits) == 0) return nullptr;
-  return PlaneHandle("Move");
+  KovTPSHandleMultiSelect* handle = KovTPSHandleMultiSelect::CreateTPSHandleMultiSelect(
+      this, "Move", _handleObservable, 2, Kov3DManipulator::TranslationInPlane,
+      dynamic_cast<Kov3DRep*>(rep));
+  if (!KOV_CHECK_PTR(handle)) return nullptr;
+  handle->SetTranslationPlane(_plane);
+  handle->SetHandleActionOnCB(5);
+  return handle;
 }
 
 KovCommand* KovTPSDimAgent::CreateMoveValueHandle() {
@@ -323,14 +352,16 @@ KovIDbcContextSpecific_var KovTPSDimAgent::GetContextSpecific() {
   return specific;
 }
 
-KovPathElement* KovTPSDimAgent::GetPlaneTransfoPath(KovPathElement* path) {
-  if (!KOV_CHECK_PTR(path) || path->GetSize() == 0) return nullptr;
+void KovTPSDimAgent::GetPlaneTransfoPath(KovPathElement* path, KovPathElement** result) {
+  if (!KOV_CHECK_PTR(path) || !KOV_CHECK_PTR(result)) return;
+  *result = nullptr;
+  if (!KOV_CHECK(path->GetSize() > 0)) return;
   KovIPyxDrawable_var drawable(path->GetLeaf());
-  if (!KOV_CHECK_PTR(drawable.Get())) return nullptr;
+  if (!KOV_CHECK_PTR(drawable.Get())) return;
   KovMathPlane* plane = nullptr;
   if (!KOV_CHECK(SUCCEEDED(drawable->GetPlane(&plane)) && plane)) {
     delete plane;
-    return nullptr;
+    return;
   }
   const KovMathPlane kept = *plane;
   delete plane;
@@ -340,13 +371,77 @@ KovPathElement* KovTPSDimAgent::GetPlaneTransfoPath(KovPathElement* path) {
     KovIPyxSet_var set((*path)[i]);
     if (!!set) setAt = i;
   }
-  if (!KOV_CHECK_D(setAt >= 0, "no annotation set in the path")) return nullptr;
+  if (!KOV_CHECK_D(setAt >= 0, "no annotation set in the path")) return;
   auto* copy = new KovPathElement(*path);
   while (copy->GetSize() > setAt + 1) copy->RemoveLeafElement();
   KovVar<KovDbcPlane> planeElement;
   planeElement.Attach(new KovDbcPlane(kept));
   copy->AddChildElement(planeElement);
-  return copy;
+  *result = copy;
+}
+
+namespace {
+KovMathDirectionf UnitOrX(const KovMathVector& direction) {
+  KovMathVector unit = direction;
+  if (FAILED(unit.Normalize())) unit = KovMathVector(1.0, 0.0, 0.0);
+  return KovMathDirectionf(unit);
+}
+}  // namespace
+
+void KovTPSDimAgent::SetNewHandleRepresentation(KovCommand* handle, KovRep* rep, int raise) {
+  auto* tps = dynamic_cast<KovTPSHandle*>(handle);
+  auto* bag = dynamic_cast<Kov2DBagRep*>(rep);
+  if (!KOV_CHECK_PTR(tps) || !KOV_CHECK_PTR(bag)) return;
+  tps->SetNewHandleRepresentation(bag, KovMathPointf(_plane.GetOrigin()),
+                                  UnitOrX(KovMathVector(_plane.GetFirstDirection())),
+                                  UnitOrX(KovMathVector(_plane.GetSecondDirection())), 1, raise);
+}
+
+void KovTPSDimAgent::SetHandleTranslationDirection(KovCommand*, const KovMathVector2D&) {}
+
+void KovTPSDimAgent::SetHandleRotationPoint(KovCommand* handle, const KovMathPoint2D& point) {
+  auto* tps = dynamic_cast<KovTPSHandle*>(handle);
+  if (!KOV_CHECK_PTR(tps)) return;
+  tps->SetRotationLine(KovMathLine(GetViewerCoord(point), KovMathVector(_plane.GetNormal())));
+}
+
+void KovTPSDimAgent::GetManipulatorPositionAxis(KovCommand* handle, KovMathPoint& point) {
+  auto* visu = dynamic_cast<Kov3DVisuHandle*>(handle);
+  Kov3DManipulator* manipulator = visu ? visu->GetManipulator() : nullptr;
+  if (!KOV_CHECK_PTR(manipulator)) return;
+  point = manipulator->GetPosition().GetOrigin();
+  KovIDbcHandleConvertTransfo_var convert(static_cast<KovCommand*>(CurrentViewer()));
+  if (!convert) return;
+  KovIDbcHandle_var dbc(handle);
+  if (!KOV_CHECK_PTR_D(dbc.Get(), "NULL handler")) return;
+  KovMathPoint2D converted(point.GetX(), point.GetY());
+  convert->ConvertPoint2D(handle, converted, 0);
+  point = _plane.EvalPoint(converted);
+}
+
+int KovTPSDimAgent::ProcessDimensionAfterInvertDimensionLineSymbol() {
+  if (auto* builder = kovlib::Instantiate<KovITPSLeaderBuilder>(KovTPSComponent_LeaderBuilder)) {
+    builder->UpdateAfterChange(_drawable, 1);
+    builder->Release();
+  }
+  return 0;
+}
+
+HRESULT KovTPSDimAgent::GetManipulatedPath(KovPathElement** path) {
+  if (!KOV_CHECK_PTR(path)) return E_UNEXPECTED;
+  *path = nullptr;
+  KovIBuildPath_var builder(GetElement());
+  if (!KOV_CHECK_PTR(builder.Get()) || !KOV_CHECK_PTR(_planeTransfoPath.Get())) return E_UNEXPECTED;
+  return builder->BuildPath(_planeTransfoPath, path);
+}
+
+HRESULT KovTPSDimAgent::ReadSetting(const char* name, int& value) {
+  return KovDbcSettingsToolbox::ReadIntSetting(_settingsLocation, name, value);
+}
+
+void KovTPSDimAgent::RefreshSkeletonRep(KovBaseUnknown* object, KovRep*) {
+  KovI3DGeoVisu_var visu(object);
+  if (visu) visu->GiveRep();
 }
 
 namespace {
@@ -426,12 +521,18 @@ HRESULT KovTPSDimAgent::ReadHandleRefSize(double& size) {
   const HRESULT read = KovDbcSettingsToolbox::ReadHandleRefSize(_settingsLocation, size);
   int zoom = 0;
   KovDbcSettingsToolbox::ReadHandleZoom(_settingsLocation, zoom);
-  if (!zoom || !_drawable) return read;
-  KovITPSView* view = nullptr;
-  if (FAILED(_drawable->GetView(&view)) || !view) return read;
+  if (!zoom) return read;
+  KovITPSGraphicAccess_var access(GetElement());
+  KovBaseUnknown* drafting = nullptr;
+  if (!access || FAILED(access->GetDftAnnotation(&drafting)) || !drafting) return read;
+  KovIDftElementInView_var inView(drafting);
+  drafting->Release();
+  KovBaseUnknown* context = nullptr;
+  if (!inView || FAILED(inView->GetViewContext(&context)) || !context) return read;
+  KovIDft3DViewContext_var view(context);
+  context->Release();
   double scale = 0.0;
   // A view with no scale, or one not above 0, keeps the natural size.
-  if (SUCCEEDED(view->GetScale(scale)) && scale > 0.0) size *= scale;
-  view->Release();
+  if (view && SUCCEEDED(view->GetScale(scale)) && scale > 0.0) size *= scale;
   return read;
 }

@@ -74,6 +74,24 @@ inline constexpr char Extension2Y[] = "extension-2-y";
 // How far each extension line runs on beyond the dimension line (absent: 0).
 inline constexpr char OverRun1[] = "over-run-1";
 inline constexpr char OverRun2[] = "over-run-2";
+// The other parts of a dimension (all absent on the fixtures' dimensions): how far each extension
+// line stops short of its origin, the form of an extension line (absent: 1, straight), its 2D
+// part's and its foreshortening's points, how many symbols it carries, the texts inserted before
+// and after its value, whether its symbols' side is ambiguous and whether they are turned over,
+// and its lineic mode (absent: 1, its lines drawn).
+inline constexpr char Blanking1[] = "blanking-1";
+inline constexpr char Blanking2[] = "blanking-2";
+inline constexpr char ExtensionForm[] = "extension-form";
+inline constexpr char Part2DX[] = "part-2d-x";
+inline constexpr char Part2DY[] = "part-2d-y";
+inline constexpr char ForeshortenedX[] = "foreshortened-x";
+inline constexpr char ForeshortenedY[] = "foreshortened-y";
+inline constexpr char DimSymbols[] = "symbols";
+inline constexpr char TextBefore[] = "text-before";
+inline constexpr char TextAfter[] = "text-after";
+inline constexpr char Ambiguous[] = "ambiguous";
+inline constexpr char SymbolsInverted[] = "symbols-inverted";
+inline constexpr char LineicMode[] = "lineic-mode";
 inline constexpr char DimensionType[] = "dimension-type";
 inline constexpr char NotLinear[] = "not-linear";
 inline constexpr char OrientationAngle[] = "orientation-angle";  // what it offers, in degrees

@@ -3,15 +3,26 @@
 // and turns their drags into changes of the dimension, one undo step each. Heirs answer the slots
 // for dimensions outside a drawing (where they lie, how a drag reads, how a point snaps).
 //
-// Handles (Build): "DimMoveDimLineHandle" and "DimMoveValueHandle" for a dimension with a
-// dimension line, one over-run handle per extension line ("MoveOverRun1", "MoveOverRun2") for a
-// dimension with extension lines, and the "Move" handle of the whole dimension. A drag of the
-// line handle moves the dimension line across itself to the dropped point, one of the value
-// handle slides the value's place along the line to it; an over-run handle makes its extension
-// line run on beyond the dimension line up to the dropped point; all snap first (SnapDimension).
-// A drag of the "Move" handle, read as a transformation of the plane (GetTransformationInView),
-// moves the dimension line and the value together, the value's new place snapped; the extension
-// lines' origins stay. Each drop is one undo step. The measured value never changes.
+// Handles (Build), each only when its bit of the manipulation mask is set: "DimMoveDimLineHandle"
+// (0x1) and "DimMoveValueHandle" (0x2) for a dimension with a dimension line; for each extension
+// line of a dimension with extension lines an over-run handle ("MoveOverRun1", "MoveOverRun2",
+// 0x4), a blanking handle ("MoveBlanking1", "MoveBlanking2", 0x8) and, when the side of its
+// symbols is ambiguous, an ambiguity-solving handle (0x2000); the leader handle of a dimension
+// with a leader (0x10), its 2D part's (0x200) and its foreshortening's (0x400); one handle per
+// symbol (0x800) and one per inserted text (0x1000), which do not move; and the "Move" handle of
+// the whole dimension. A drag of the line handle moves the dimension line across itself to the
+// dropped point, one of the value handle slides the value's place along the line to it; an
+// over-run handle makes its extension line run on beyond the dimension line up to the dropped
+// point, a blanking handle makes it stop short of its origin by as much; the leader, 2D part and
+// foreshortening handles move their point to it; all snap first (SnapDimension). A drop of an
+// ambiguity-solving handle turns the dimension line's symbols over, then asks
+// ProcessDimensionAfterInvertDimensionLineSymbol. A drag of the "Move" handle, read as a
+// transformation of the plane (GetTransformationInView), moves the dimension line and the value
+// together, the value's new place snapped; the extension lines' origins stay. Each drop is one
+// undo step. The measured value never changes. Handles are placed again with
+// SetManipulatorPositionAxis; an over-run handle of an oblique extension line turns about its
+// origin (SetHandleRotationPoint), an ambiguity-solving handle slides across the dimension line
+// (SetHandleTranslationDirection).
 #pragma once
 
 #include <vector>
@@ -25,6 +36,7 @@
 #include "KovMathPoint.h"
 #include "KovMathPoint2D.h"
 #include "KovMathTransformation2D.h"
+#include "KovMathVector2D.h"
 #include "KovPathElement.h"
 #include "KovUnicodeString.h"
 
@@ -92,8 +104,8 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   virtual KovCommand* CreateMoveDimLineHandle();
   virtual KovCommand* CreateOverRunOrBlankingHandles(KovExtensionLineSkeleton* skeleton,
                                                      TopAndBottomHandle* top);
-  // The handles of the parts the stand-in's dimensions do not have (inserted texts, leaders,
-  // symbols, a 2D part, a foreshortening): Build never asks for them; the host's answers are null.
+  // The handles of inserted texts, ambiguities, a 2D part, a leader, a foreshortening and
+  // symbols: the host's answers are null.
   virtual KovCommand* CreateInsertTextHandles(KovUnicodeString& name);
   virtual KovCommand* CreateAmbiguitySolvingHandles(KovExtensionLineSkeleton* skeleton);
   virtual KovCommand* CreateMove2dPartHandle();
@@ -117,6 +129,16 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   virtual HRESULT ReadAutoSnapRotationValue(double& value);
   virtual HRESULT SnapDimension(KovIDrwDimDimension* dimension, KovMathPoint2D& point);
   virtual KovIDbcContextSpecific_var GetContextSpecific();
+  // A new representation of a handle (raise: put it above the others); the host's does nothing.
+  virtual void SetNewHandleRepresentation(KovCommand* handle, KovRep* rep, int raise);
+  virtual void SetHandleTranslationDirection(KovCommand* handle, const KovMathVector2D& direction);
+  virtual void SetHandleRotationPoint(KovCommand* handle, const KovMathPoint2D& point);
+  // After the dimension line's symbols were turned over; answers 0.
+  virtual int ProcessDimensionAfterInvertDimensionLineSymbol();
+  // The path of the manipulated element (one reference for the caller); E_FAIL for the host's.
+  virtual HRESULT GetManipulatedPath(KovPathElement** path);
+  // The path under which the handles lie in the plane (one reference for the caller), or null.
+  virtual void GetPlaneTransfoPath(KovPathElement* path, KovPathElement** result);
 
  protected:
   KovDbcSettingsLocation _settingsLocation = KovDbcSettingsLocation_3DAnnotation;
@@ -127,7 +149,22 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   KovIDbcHandleObservable* _handleObservable = nullptr;
 
  private:
-  enum class Part { Line, Value, OverRun1, OverRun2, Whole };
+  enum class Part {
+    Line,
+    Value,
+    OverRun1,
+    OverRun2,
+    Blanking1,
+    Blanking2,
+    Ambiguity1,
+    Ambiguity2,
+    Leader,
+    Part2D,
+    Foreshortened,
+    Symbol,
+    Text,
+    Whole
+  };
   void Keep(KovCommand* handle, Part part);
   void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
                      KovSubscriberData data, KovCallback callback);
@@ -139,6 +176,7 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
   std::vector<Part> _parts;
   std::vector<std::pair<KovCommand*, KovCallback>> _callbacks;
   TopAndBottomHandle _overRuns[2];
+  TopAndBottomHandle _blankings[2];
   bool _built = false;
   bool _creating = false;
   bool _wholeGrab = false;

@@ -8,10 +8,21 @@
 // extension lines' origins staying; E_FAIL for a dimension without a line. GetOverRun and
 // SetOverRun read and set how far extension line 0 or 1 runs on beyond the dimension line (not
 // below 0); E_FAIL without extension lines or for another number.
+//
+// The parts a dimension may have beside its lines, each E_FAIL when it has none of it:
+// GetPartPoint and SetPartPoint read and move a part's point (0 the end of the leader that
+// carries the value of a diameter or radius, drafting types 5 to 8, which is the dimension's
+// position point; 1 its 2D part; 2 where its line is foreshortened). GetSymbolCount answers how
+// many symbols it carries (0 and S_OK for none); GetInsertedText the text inserted before (0) or
+// after (1) its value. GetExtLineForm answers the form of extension line 0 or 1 (1 straight,
+// else oblique); GetBlanking and SetBlanking how far it stops short of its origin (not below 0).
+// GetAmbiguity answers whether the side of its symbols is ambiguous (1) or not (0);
+// InvertDimLineSymbols turns the symbols of its dimension line over.
 #pragma once
 
 #include "KovHostInterface.h"
 #include "KovMathPoint2D.h"
+#include "KovUnicodeString.h"
 
 class KovIDrwDimDimLine;
 class KovIDrwDimExtensionLines;
@@ -25,7 +36,16 @@ class KovIDrwDimExtensionLines;
   X(HRESULT, SetDimLinePoints,                                                     \
     (const KovMathPoint2D&, const KovMathPoint2D&, const KovMathPoint2D&), E_FAIL) \
   X(HRESULT, GetOverRun, (int, double&), E_FAIL)                                   \
-  X(HRESULT, SetOverRun, (int, double), E_FAIL)
+  X(HRESULT, SetOverRun, (int, double), E_FAIL)                                    \
+  X(HRESULT, GetPartPoint, (int, KovMathPoint2D&), E_FAIL)                         \
+  X(HRESULT, SetPartPoint, (int, const KovMathPoint2D&), E_FAIL)                   \
+  X(HRESULT, GetSymbolCount, (int&))                                               \
+  X(HRESULT, GetInsertedText, (int, KovUnicodeString&), E_FAIL)                    \
+  X(HRESULT, GetExtLineForm, (int, int&), E_FAIL)                                  \
+  X(HRESULT, GetBlanking, (int, double&), E_FAIL)                                  \
+  X(HRESULT, SetBlanking, (int, double), E_FAIL)                                   \
+  X(HRESULT, GetAmbiguity, (int&))                                                 \
+  X(HRESULT, InvertDimLineSymbols, (), E_FAIL)
 KOV_HOST_INTERFACE(KovIDrwDimDimension, KovBaseUnknown)
 
 #define KovIDrwDimDimLine_OPS(X) \

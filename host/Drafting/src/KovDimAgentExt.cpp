@@ -18,6 +18,17 @@ namespace {
 constexpr unsigned long long kLineBit = 0x1;
 constexpr unsigned long long kValueBit = 0x2;
 constexpr unsigned long long kOverRunBit = 0x4;
+constexpr unsigned long long kBlankingBit = 0x8;
+constexpr unsigned long long kLeaderBit = 0x10;
+constexpr unsigned long long kPart2DBit = 0x200;
+constexpr unsigned long long kForeshortenedBit = 0x400;
+constexpr unsigned long long kSymbolBit = 0x800;
+constexpr unsigned long long kTextBit = 0x1000;
+constexpr unsigned long long kAmbiguityBit = 0x2000;
+// The dimension's points of its leader, 2D part and foreshortening (KovIDrwDimDimension).
+constexpr int kLeaderPoint = 0;
+constexpr int kPart2DPoint = 1;
+constexpr int kForeshortenedPoint = 2;
 }  // namespace
 
 KovDimAgentExt::KovDimAgentExt(KovPathElement* path, const KovIDrwDimDimension_var& dimension,
@@ -67,16 +78,48 @@ HRESULT KovDimAgentExt::Host_Build() {
   KovIDrwDimExtensionLines* extensions = nullptr;
   const bool hasExtensions = SUCCEEDED(_dimension->GetExtLines(&extensions)) && extensions;
   if (extensions) extensions->Release();
+  int forms[2] = {1, 1};
+  int ambiguous = 0;
+  int symbols = 0;
+  bool hasPoint[3] = {false, false, false};
+  KovUnicodeString texts[2];
+  bool hasText[2] = {false, false};
+  for (int number = 0; number < 2; ++number) _dimension->GetExtLineForm(number, forms[number]);
+  _dimension->GetAmbiguity(ambiguous);
+  _dimension->GetSymbolCount(symbols);
+  KovMathPoint2D point;
+  for (int part = 0; part < 3; ++part)
+    hasPoint[part] = SUCCEEDED(_dimension->GetPartPoint(part, point));
+  for (int which = 0; which < 2; ++which)
+    hasText[which] = SUCCEEDED(_dimension->GetInsertedText(which, texts[which]));
   kovhost::IntoLibrary into;  // the heirs answer these
   if (hasLine && (_style & kLineBit)) Keep(CreateMoveDimLineHandle(), Part::Line);
   if (hasLine && (_style & kValueBit)) Keep(CreateMoveValueHandle(), Part::Value);
-  if (hasExtensions && (_style & kOverRunBit)) {
+  if (hasExtensions) {
     for (int number = 0; number < 2; ++number) {
-      KovExtensionLineSkeleton skeleton(number, 1);
-      Keep(CreateOverRunOrBlankingHandles(&skeleton, &_overRuns[number]),
-           number == 0 ? Part::OverRun1 : Part::OverRun2);
+      KovExtensionLineSkeleton skeleton(number, forms[number]);
+      if (_style & kOverRunBit)
+        Keep(CreateOverRunOrBlankingHandles(&skeleton, &_overRuns[number]),
+             number == 0 ? Part::OverRun1 : Part::OverRun2);
+      if (_style & kBlankingBit) {
+        _blankings[number].blanking = true;
+        Keep(CreateOverRunOrBlankingHandles(&skeleton, &_blankings[number]),
+             number == 0 ? Part::Blanking1 : Part::Blanking2);
+      }
+      if (hasLine && ambiguous && (_style & kAmbiguityBit))
+        Keep(CreateAmbiguitySolvingHandles(&skeleton),
+             number == 0 ? Part::Ambiguity1 : Part::Ambiguity2);
     }
   }
+  if (hasPoint[kLeaderPoint] && (_style & kLeaderBit)) Keep(CreateMoveLeaderHandle(), Part::Leader);
+  if (hasPoint[kPart2DPoint] && (_style & kPart2DBit)) Keep(CreateMove2dPartHandle(), Part::Part2D);
+  if (hasPoint[kForeshortenedPoint] && (_style & kForeshortenedBit))
+    Keep(CreateForeshortenedHandle(), Part::Foreshortened);
+  if (_style & kSymbolBit)
+    for (int i = 0; i < symbols; ++i) Keep(CreateSymbolHandles(), Part::Symbol);
+  if (_style & kTextBit)
+    for (int which = 0; which < 2; ++which)
+      if (hasText[which]) Keep(CreateInsertTextHandles(texts[which]), Part::Text);
   const unsigned char flag = 0;
   Keep(CreateManipHandles(GetDimensionRep(), flag), Part::Whole);
   _callbackId = AddDimensionModificationCB();
@@ -103,20 +146,79 @@ void KovDimAgentExt::Host_RefreshHandles() {
     lines->GetExtLinePoints(origins[0], origins[1]);
     lines->Release();
   }
-  // An over-run handle sits where its extension line ends.
+  auto up = [&](int number) {
+    const KovMathPoint2D& end = number == 0 ? first : second;
+    KovMathVector2D along(end.GetX() - origins[number].GetX(), end.GetY() - origins[number].GetY());
+    if (FAILED(along.Normalize())) return KovMathVector2D();
+    return along;
+  };
+  // An over-run handle sits where its extension line ends, a blanking handle where it starts.
   auto overRunEnd = [&](int number) {
     const KovMathPoint2D& end = number == 0 ? first : second;
-    KovMathVector2D up(end.GetX() - origins[number].GetX(), end.GetY() - origins[number].GetY());
+    const KovMathVector2D u = up(number);
     double length = 0.0;
-    if (FAILED(up.Normalize()) || FAILED(_dimension->GetOverRun(number, length))) return end;
-    return KovMathPoint2D(end.GetX() + length * up.GetX(), end.GetY() + length * up.GetY());
+    if (FAILED(_dimension->GetOverRun(number, length))) return end;
+    return KovMathPoint2D(end.GetX() + length * u.GetX(), end.GetY() + length * u.GetY());
   };
+  auto blankingStart = [&](int number) {
+    const KovMathVector2D u = up(number);
+    double length = 0.0;
+    _dimension->GetBlanking(number, length);
+    return KovMathPoint2D(origins[number].GetX() + length * u.GetX(),
+                          origins[number].GetY() + length * u.GetY());
+  };
+  int forms[2] = {1, 1};
+  for (int number = 0; number < 2; ++number) _dimension->GetExtLineForm(number, forms[number]);
+  KovMathPoint2D points[3];
+  for (int part = 0; part < 3; ++part) _dimension->GetPartPoint(part, points[part]);
+  KovMathVector2D across(-(second.GetY() - first.GetY()), second.GetX() - first.GetX());
+  if (FAILED(across.Normalize())) across = KovMathVector2D(0.0, 1.0);
+  std::vector<KovMathPoint2D> at(_handles.size(), middle);
+  int symbol = 0;
+  for (std::size_t i = 0; i < _handles.size(); ++i) {
+    switch (_parts[i]) {
+      case Part::Value:
+      case Part::Text:
+        at[i] = value;
+        break;
+      case Part::OverRun1:
+      case Part::OverRun2:
+        at[i] = overRunEnd(_parts[i] == Part::OverRun1 ? 0 : 1);
+        break;
+      case Part::Blanking1:
+      case Part::Blanking2:
+        at[i] = blankingStart(_parts[i] == Part::Blanking1 ? 0 : 1);
+        break;
+      case Part::Ambiguity1:
+        at[i] = first;
+        break;
+      case Part::Ambiguity2:
+        at[i] = second;
+        break;
+      case Part::Symbol:
+        at[i] = symbol++ % 2 == 0 ? first : second;
+        break;
+      case Part::Leader:
+        at[i] = points[kLeaderPoint];
+        break;
+      case Part::Part2D:
+        at[i] = points[kPart2DPoint];
+        break;
+      case Part::Foreshortened:
+        at[i] = points[kForeshortenedPoint];
+        break;
+      case Part::Line:
+      case Part::Whole:
+        break;
+    }
+  }
   kovhost::IntoLibrary into;
   for (std::size_t i = 0; i < _handles.size(); ++i) {
-    KovMathPoint2D at = _parts[i] == Part::Value ? value : middle;
-    if (_parts[i] == Part::OverRun1 || _parts[i] == Part::OverRun2)
-      at = overRunEnd(_parts[i] == Part::OverRun1 ? 0 : 1);
-    SetManipulatorPositionAxis(_handles[i], GetViewerCoord(at));
+    SetManipulatorPositionAxis(_handles[i], GetViewerCoord(at[i]));
+    const int number = _parts[i] == Part::OverRun1 ? 0 : _parts[i] == Part::OverRun2 ? 1 : -1;
+    if (number >= 0 && forms[number] != 1) SetHandleRotationPoint(_handles[i], origins[number]);
+    if (_parts[i] == Part::Ambiguity1 || _parts[i] == Part::Ambiguity2)
+      SetHandleTranslationDirection(_handles[i], across);
   }
 }
 
@@ -136,10 +238,13 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
   while (index < _handles.size() && _handles[index] != handle) ++index;
   if (index == _handles.size()) return;
   const Part part = _parts[index];
+  // Symbols and inserted texts are shown, not moved.
+  if (part == Part::Symbol || part == Part::Text) return;
+  const bool inverts = part == Part::Ambiguity1 || part == Part::Ambiguity2;
   KovMathPoint at;
   KovMathPoint2D inPlane;
   KovMathTransformation2D moved;
-  {
+  if (!inverts) {
     kovhost::IntoLibrary into;
     if (part == Part::Whole) {
       moved = GetTransformationInView(handle, notification);
@@ -152,17 +257,47 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
   }
   KovVar<KovDimAgentExt> self(this);
   kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-  const char* name = part == Part::Line    ? "Move dimension line"
-                     : part == Part::Value ? "Move dimension value"
-                     : part == Part::Whole ? "Move dimension"
-                                           : "Move dimension over-run";
+  const char* name = "Move dimension over-run";
+  switch (part) {
+    case Part::Line:
+      name = "Move dimension line";
+      break;
+    case Part::Value:
+      name = "Move dimension value";
+      break;
+    case Part::Whole:
+      name = "Move dimension";
+      break;
+    case Part::Blanking1:
+    case Part::Blanking2:
+      name = "Move dimension blanking";
+      break;
+    case Part::Ambiguity1:
+    case Part::Ambiguity2:
+      name = "Invert dimension symbols";
+      break;
+    case Part::Leader:
+      name = "Move dimension leader";
+      break;
+    case Part::Part2D:
+      name = "Move dimension 2D part";
+      break;
+    case Part::Foreshortened:
+      name = "Move dimension foreshortening";
+      break;
+    default:
+      break;
+  }
   const unsigned int transaction = log.NewTransaction(name);
   if (part == Part::Whole)
     Move(moved);
+  else if (inverts)
+    _dimension->InvertDimLineSymbols();
   else
     Apply(part, inPlane);
   {
     kovhost::IntoLibrary into;
+    if (inverts) ProcessDimensionAfterInvertDimensionLineSymbol();
     SendModify();
   }
   log.CommitTransaction(transaction);
@@ -172,6 +307,13 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
 }
 
 void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
+  if (part == Part::Leader || part == Part::Part2D || part == Part::Foreshortened) {
+    _dimension->SetPartPoint(part == Part::Leader   ? kLeaderPoint
+                             : part == Part::Part2D ? kPart2DPoint
+                                                    : kForeshortenedPoint,
+                             at);
+    return;
+  }
   KovIDrwDimDimLine* line = nullptr;
   KovMathPoint2D first, second, value;
   const bool hasLine = SUCCEEDED(_dimension->GetDimLine(&line)) && line &&
@@ -186,7 +328,20 @@ void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
   };
   const double dx = at.GetX() - value.GetX();
   const double dy = at.GetY() - value.GetY();
-  if (part == Part::OverRun1 || part == Part::OverRun2) {
+  if (part == Part::Blanking1 || part == Part::Blanking2) {
+    // The extension line starts that far from its origin, towards the dimension line.
+    const int number = part == Part::Blanking1 ? 0 : 1;
+    const KovMathPoint2D& end = number == 0 ? first : second;
+    KovMathPoint2D origins[2];
+    KovIDrwDimExtensionLines* lines = nullptr;
+    if (FAILED(_dimension->GetExtLines(&lines)) || !lines) return;
+    const bool read = SUCCEEDED(lines->GetExtLinePoints(origins[0], origins[1]));
+    lines->Release();
+    KovMathVector2D up(end.GetX() - origins[number].GetX(), end.GetY() - origins[number].GetY());
+    if (!read || FAILED(up.Normalize())) return;
+    _dimension->SetBlanking(number, (at.GetX() - origins[number].GetX()) * up.GetX() +
+                                        (at.GetY() - origins[number].GetY()) * up.GetY());
+  } else if (part == Part::OverRun1 || part == Part::OverRun2) {
     // The extension line runs on beyond its end of the dimension line up to the point.
     const int number = part == Part::OverRun1 ? 0 : 1;
     const KovMathPoint2D& end = number == 0 ? first : second;
@@ -330,4 +485,17 @@ HRESULT KovDimAgentExt::SnapDimension(KovIDrwDimDimension*, KovMathPoint2D&) {
 }
 KovIDbcContextSpecific_var KovDimAgentExt::GetContextSpecific() {
   return {};
+}
+void KovDimAgentExt::SetNewHandleRepresentation(KovCommand*, KovRep*, int) {}
+void KovDimAgentExt::SetHandleTranslationDirection(KovCommand*, const KovMathVector2D&) {}
+void KovDimAgentExt::SetHandleRotationPoint(KovCommand*, const KovMathPoint2D&) {}
+int KovDimAgentExt::ProcessDimensionAfterInvertDimensionLineSymbol() {
+  return 0;
+}
+HRESULT KovDimAgentExt::GetManipulatedPath(KovPathElement** path) {
+  if (path) *path = nullptr;
+  return E_FAIL;
+}
+void KovDimAgentExt::GetPlaneTransfoPath(KovPathElement*, KovPathElement** result) {
+  if (result) *result = nullptr;
 }

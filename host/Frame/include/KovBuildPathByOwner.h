@@ -8,8 +8,9 @@ class ModelObject;
 // The real answer for model objects: the father path followed by the owners of `object` that
 // lie below the father path's leaf, down to the object; a leaf that is an instance of a product
 // stands for the part it places ("Assembly/Cover.1" gives "Assembly/Cover.1/Annotation Set.1").
-// Fails (null) when the father path's leaf is not an owner of the object, or the father path is
-// null or empty.
+// Elements after the father path's last model object (a drafting plane) stay, the owners going
+// on below that object. Fails (null) when that object is not an owner of the object, or the
+// father path is null or empty.
 KOVHOST_API KovPathElement* BuildPathBelow(ModelObject* object, const KovPathElement* father);
 
 // A model object that answers KovIBuildPath through its owner chain (derive from it beside

@@ -10,7 +10,11 @@ namespace kovhost {
 
 KovPathElement* BuildPathBelow(ModelObject* object, const KovPathElement* father) {
   if (!object || !father || father->GetSize() == 0) return nullptr;
+  // What ends the father path below its last model object (the drafting plane under which a
+  // dimension agent lays its handles) stays in the path; the owners go on below that object.
   KovBaseUnknown* top = father->GetLeaf();
+  for (int i = father->GetSize() - 1; i > 0 && !dynamic_cast<ModelObject*>(top); --i)
+    top = (*father)[i - 1];
   std::vector<ModelObject*> chain;
   // An instance at the leaf of the father path stands for the object it places: the path goes
   // on below the instance, as the model's paths through instances do.

@@ -10,13 +10,16 @@
 #include "KovAnnotationKinds.h"
 #include "KovDimensionMeasure.h"
 #include "KovGeometry.h"
+#include "KovIDftElementInView.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwOrientable.h"
+#include "KovILineicGraphicProperties.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathConstants.h"
 #include "KovModelKeys.h"
 #include "KovTTRS.h"
+#include "KovView.h"
 
 namespace kovhost {
 
@@ -107,6 +110,64 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     *lines = new ExtensionLines(&Owner());
     return *lines ? S_OK : E_OUTOFMEMORY;
   }
+  HRESULT Host_GetPartPoint(int part, KovMathPoint2D& point) override {
+    if (part == 0) {
+      if (!HasLeader()) return E_FAIL;
+      point = KovMathPoint2D(Owner().Double(keys::X), Owner().Double(keys::Y));
+      return S_OK;
+    }
+    const char* const* keys = PartKeys(part);
+    if (!keys || !Owner().Has(keys[0])) return E_FAIL;
+    point = KovMathPoint2D(Owner().Double(keys[0]), Owner().Double(keys[1]));
+    return S_OK;
+  }
+  HRESULT Host_SetPartPoint(int part, const KovMathPoint2D& point) override {
+    KovMathPoint2D was;
+    if (FAILED(Host_GetPartPoint(part, was))) return E_FAIL;
+    if (part == 0) return Owner().Host_SetPosition(point.GetX(), point.GetY());
+    const char* const* keys = PartKeys(part);
+    Owner().SetProperty(keys[0], point.GetX());
+    Owner().SetProperty(keys[1], point.GetY());
+    return S_OK;
+  }
+  HRESULT Host_GetSymbolCount(int& count) override {
+    count = static_cast<int>(std::max(0LL, Owner().Integer(keys::DimSymbols)));
+    return S_OK;
+  }
+  HRESULT Host_GetInsertedText(int which, KovUnicodeString& text) override {
+    const char* key = which == 0 ? keys::TextBefore : which == 1 ? keys::TextAfter : nullptr;
+    if (!key || !Owner().Has(key)) return E_FAIL;
+    text = KovUnicodeString(Owner().Text(key).c_str());
+    return S_OK;
+  }
+  HRESULT Host_GetExtLineForm(int number, int& form) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    form = static_cast<int>(Owner().Integer(keys::ExtensionForm, 1));
+    return S_OK;
+  }
+  HRESULT Host_GetBlanking(int number, double& length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    length = Owner().Double(number == 0 ? keys::Blanking1 : keys::Blanking2);
+    return S_OK;
+  }
+  HRESULT Host_SetBlanking(int number, double length) override {
+    KovMathPoint2D a, b;
+    if ((number != 0 && number != 1) || !Owner().GetExtensionOrigins(a, b)) return E_FAIL;
+    Owner().SetProperty(number == 0 ? keys::Blanking1 : keys::Blanking2, std::max(0.0, length));
+    return S_OK;
+  }
+  HRESULT Host_GetAmbiguity(int& ambiguous) override {
+    ambiguous = Owner().Bool(keys::Ambiguous) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT Host_InvertDimLineSymbols() override {
+    KovMathPoint2D a, b, c;
+    if (!Owner().GetDimensionLine(a, b, c)) return E_FAIL;
+    Owner().SetProperty(keys::SymbolsInverted, !Owner().Bool(keys::SymbolsInverted));
+    return S_OK;
+  }
   // One orientation at the point: the "orientation-angle" when given, else the dimension line's.
   HRESULT Host_GetOrientations(const KovMathPoint2D& point, double, int,
                                KovListOfKovMathPoint2D& points,
@@ -127,6 +188,16 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
 
  private:
   DraftingAnnotation& Owner() { return dynamic_cast<DraftingAnnotation&>(FacetOwner(*this)); }
+  // A diameter or a radius carries its value on a leader.
+  bool HasLeader() {
+    const long long type = Owner().Integer(keys::DimensionType);
+    return type >= 5 && type <= 8;
+  }
+  static const char* const* PartKeys(int part) {
+    static const char* const kPart2D[] = {keys::Part2DX, keys::Part2DY};
+    static const char* const kForeshortened[] = {keys::ForeshortenedX, keys::ForeshortenedY};
+    return part == 1 ? kPart2D : part == 2 ? kForeshortened : nullptr;
+  }
 };
 KOV_IMPLEMENT_FACET(DimensionFacet)
 
@@ -159,6 +230,35 @@ class Dimension3DFacet : public Host<KovIDrwDimDimension> {
   }
   HRESULT Host_SetOverRun(int number, double length) override {
     return Call([&](KovIDrwDimDimension& d) { return d.SetOverRun(number, length); });
+  }
+  HRESULT Host_GetPartPoint(int part, KovMathPoint2D& point) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetPartPoint(part, point); });
+  }
+  HRESULT Host_SetPartPoint(int part, const KovMathPoint2D& point) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetPartPoint(part, point); });
+  }
+  HRESULT Host_GetSymbolCount(int& count) override {
+    count = 0;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetSymbolCount(count); });
+  }
+  HRESULT Host_GetInsertedText(int which, KovUnicodeString& text) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetInsertedText(which, text); });
+  }
+  HRESULT Host_GetExtLineForm(int number, int& form) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetExtLineForm(number, form); });
+  }
+  HRESULT Host_GetBlanking(int number, double& length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.GetBlanking(number, length); });
+  }
+  HRESULT Host_SetBlanking(int number, double length) override {
+    return Call([&](KovIDrwDimDimension& d) { return d.SetBlanking(number, length); });
+  }
+  HRESULT Host_GetAmbiguity(int& ambiguous) override {
+    ambiguous = 0;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetAmbiguity(ambiguous); });
+  }
+  HRESULT Host_InvertDimLineSymbols() override {
+    return Call([&](KovIDrwDimDimension& d) { return d.InvertDimLineSymbols(); });
   }
 
  private:
@@ -235,6 +335,28 @@ void* AsRefreshed(ModelObject& object) {
   return FacetAs<OrientedDimensionFacet, KovITPSAnnotationRefresh>(object);
 }
 
+// A 3D dimension's lines are drawn or hidden as a whole.
+class LineicFacet : public Host<KovILineicGraphicProperties> {
+  KOV_DECLARE_CLASS(LineicFacet)
+ public:
+  HRESULT Host_SetLineicMode(int mode) override {
+    if (mode != 0 && mode != 1) return E_INVALIDARG;
+    FacetOwner(*this).SetProperty(keys::LineicMode, static_cast<long long>(mode));
+    return S_OK;
+  }
+  HRESULT Host_GetLineicMode(int& mode) override {
+    mode = static_cast<int>(FacetOwner(*this).Integer(keys::LineicMode, 1));
+    return S_OK;
+  }
+};
+KOV_IMPLEMENT_FACET(LineicFacet)
+
+void* AsLineic(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<LineicFacet, KovILineicGraphicProperties>(object);
+}
+
 // The expert: what the dimension's TTRS measures says what the dimension is.
 class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpertValuateFromAnnot> {
  public:
@@ -271,11 +393,45 @@ class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpert
 };
 
 constinit const KindInterface kDimension3D[] = {
-    {&IID_KovIDrwDimDimension, &AsDimension3D},
-    {&IID_KovITPSOrientedDimension, &AsOriented},
-    {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
-    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
+    {&IID_KovIDrwDimDimension, &AsDimension3D},    {&IID_KovITPSOrientedDimension, &AsOriented},
+    {&IID_KovITPSAnnotationRefresh, &AsRefreshed}, {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
+    {&IID_KovILineicGraphicProperties, &AsLineic},
 };
+
+// The 3D context of the view a 2D dimension lies in: the view's scale.
+class ViewContext : public virtual KovBaseUnknown, public Host<KovIDft3DViewContext> {
+  KOV_DECLARE_CLASS(ViewContext)
+ public:
+  explicit ViewContext(View* view) : _view(view) {}
+  HRESULT Host_GetScale(double& scale) override {
+    scale = _view->GetScale();
+    return S_OK;
+  }
+
+ private:
+  KovVar<View> _view;
+};
+KOV_IMPLEMENT_CLASS(ViewContext, KovBaseUnknown)
+
+class ElementInViewFacet : public Host<KovIDftElementInView> {
+  KOV_DECLARE_CLASS(ElementInViewFacet)
+ public:
+  HRESULT Host_GetViewContext(KovBaseUnknown** context) override {
+    if (!context) return E_INVALIDARG;
+    *context = nullptr;
+    auto* annotation = dynamic_cast<Annotation*>(FacetOwner(*this).ModelObject::Owner());
+    View* view = annotation ? annotation->GetOwningView() : nullptr;
+    if (!view) return E_FAIL;
+    *context = new ViewContext(view);
+    return *context ? S_OK : E_OUTOFMEMORY;
+  }
+};
+KOV_IMPLEMENT_FACET(ElementInViewFacet)
+
+void* AsElementInView(ModelObject& object) {
+  if (!dynamic_cast<DraftingAnnotation*>(&object)) return nullptr;
+  return FacetAs<ElementInViewFacet, KovIDftElementInView>(object);
+}
 
 // Only a 2D representation is a 2D dimension (a dimension without one answers nothing of it).
 template <class I>
@@ -287,6 +443,7 @@ void* AsDimension(ModelObject& object) {
 constinit const KindInterface kDimension2D[] = {
     {&IID_KovIDrwDimDimension, &AsDimension<KovIDrwDimDimension>},
     {&IID_KovIDrwOrientable, &AsDimension<KovIDrwOrientable>},
+    {&IID_KovIDftElementInView, &AsElementInView},
 };
 
 constinit const AnnotationKind kDimensionKinds[] = {

@@ -1,12 +1,18 @@
 // The library's dimension agent on the annotated part's dimensions: the names and movements of
-// its over-run handles, the "Move" handle and the mask, grid snapping by drafting type, the
-// plane-transformation path, and a dimension that is no annotation.
+// its handles, the handles each part of a dimension gets and what dragging them changes, the
+// multi-select "Move" handle and the mask, grid snapping by drafting type, the handle operations
+// in the plane, the plane-transformation and manipulated paths, the handle size, and a dimension
+// that is no annotation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "Kov2DBagRep.h"
+#include "Kov2DTo3DRep.h"
 #include "KovAnnotation.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
@@ -16,9 +22,12 @@
 #include "KovITPSNotifier.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
+#include "KovSettingRepository.h"
 #include "KovTPSDimAgent.h"
 #include "KovTPSHandle.h"
+#include "KovTPSHandleMultiSelect.h"
 #include "KovTransformationNotification.h"
+#include "KovView.h"
 
 namespace kovtest {
 namespace {
@@ -333,6 +342,335 @@ TEST_F(DimAgentTest, LeaderSymbolTextAmbiguityAndPartHandlesAreNamedAndMoveAsThe
   const std::size_t before = Checks();
   EXPECT_EQ(agent->CreateAmbiguitySolvingHandles(nullptr), nullptr);
   EXPECT_EQ(Checks(), before + 1);
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+std::vector<std::string> HandleNames(KovDimAgentExt* agent) {
+  std::vector<std::string> names;
+  for (KovCommand* handle : agent->GetHandles())
+    names.emplace_back(handle->GetIdentifier().CastToCharPtr());
+  return names;
+}
+
+// Each part the stand-in's dimension has, and its mask bit, gives the agent its handle.
+TEST_F(DimAgentTest, TheHandlesAreThoseOfThePartsTheDimensionHasAndTheMaskLets) {
+  using Names = std::vector<std::string>;
+  namespace keys = kovhost::keys;
+  const Names lines = {"DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1",
+                       "MoveBlanking1",        "MoveOverRun2",       "MoveBlanking2"};
+  auto with = [&](Names added) {
+    Names all = lines;
+    all.insert(all.end(), added.begin(), added.end());
+    all.push_back("Move");
+    return all;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(kovhost::ModelObject&)> give;
+    unsigned long long mask;
+    Names names;
+  };
+  const Case cases[] = {
+      {"lines only", [](kovhost::ModelObject&) {}, ~0ULL, with({})},
+      {"ambiguous",
+       [](kovhost::ModelObject& d) { d.SetProperty(keys::Ambiguous, true); },
+       ~0ULL,
+       {"DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1", "MoveBlanking1", "MoveLdr1",
+        "MoveOverRun2", "MoveBlanking2", "MoveLdr2", "Move"}},
+      {"2D part and foreshortening",
+       [](kovhost::ModelObject& d) {
+         d.SetProperty(keys::Part2DX, 20.0);
+         d.SetProperty(keys::Part2DY, 60.0);
+         d.SetProperty(keys::ForeshortenedX, 70.0);
+         d.SetProperty(keys::ForeshortenedY, 70.0);
+       },
+       ~0ULL, with({"DimMove2dPartHandle", "DimForeshortenedHandle"})},
+      {"a leader (a diameter)",
+       [](kovhost::ModelObject& d) { d.SetProperty(keys::DimensionType, 5LL); }, ~0ULL,
+       with({"DimMoveLeaderHandle"})},
+      {"symbols and texts",
+       [](kovhost::ModelObject& d) {
+         d.SetProperty(keys::DimSymbols, 2LL);
+         d.SetProperty(keys::TextBefore, std::string("2x"));
+         d.SetProperty(keys::TextAfter, std::string("max"));
+       },
+       ~0ULL, with({"DimMoveLeaderHandle", "DimMoveLeaderHandle", "2x", "max"})},
+      {"no bits for them",
+       [](kovhost::ModelObject& d) {
+         d.SetProperty(keys::Ambiguous, true);
+         d.SetProperty(keys::DimSymbols, 1LL);
+         d.SetProperty(keys::TextBefore, std::string("2x"));
+         d.SetProperty(keys::Part2DX, 20.0);
+         d.SetProperty(keys::DimensionType, 5LL);
+       },
+       0x7ULL,
+       {"DimMoveDimLineHandle", "DimMoveValueHandle", "MoveOverRun1", "MoveOverRun2", "Move"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(kovhost::LoadFixture("annotated"));
+    path = kovhost::Designer::Path(kDimension);
+    dimension = dynamic_cast<kovhost::Annotation*>(path->GetLeaf());
+    ASSERT_NE(dimension, nullptr);
+    c.give(*dimension->Drafting());
+    KovTPSDimAgent* agent = Make(c.mask);
+    const std::size_t before = Checks();
+    ASSERT_EQ(agent->Build(), S_OK) << c.what;
+    EXPECT_EQ(HandleNames(agent), c.names) << c.what;
+    // Every handle, moving or not, is placed on its part without a failed check.
+    EXPECT_EQ(Checks(), before) << c.what;
+  }
+}
+
+// Each handle sits on its part: blankings where the extension lines start, ambiguity handles at
+// the ends of the dimension line, symbols at its ends in turn, texts at the value.
+TEST_F(DimAgentTest, EachHandleIsPlacedOnItsPart) {
+  namespace keys = kovhost::keys;
+  kovhost::ModelObject& flat = *dimension->Drafting();
+  flat.SetProperty(keys::Blanking2, 3.0);
+  flat.SetProperty(keys::Part2DX, 20.0);
+  flat.SetProperty(keys::Part2DY, 60.0);
+  flat.SetProperty(keys::ForeshortenedX, 70.0);
+  flat.SetProperty(keys::ForeshortenedY, 75.0);
+  flat.SetProperty(keys::Ambiguous, true);
+  flat.SetProperty(keys::DimSymbols, 2LL);
+  flat.SetProperty(keys::TextAfter, std::string("max"));
+  flat.SetProperty(keys::OverRun1, 4.0);
+  KovTPSDimAgent* agent = Make(~0ULL);
+  ASSERT_EQ(agent->Build(), S_OK);
+  const std::vector<std::pair<std::string, KovMathPoint2D>> expected = {
+      {"DimMoveDimLineHandle", {50, 70}},
+      {"DimMoveValueHandle", {50, 70}},
+      {"MoveOverRun1", {0, 74}},
+      {"MoveBlanking1", {0, 62}},
+      {"MoveLdr1", {0, 70}},
+      {"MoveOverRun2", {100, 70}},
+      {"MoveBlanking2", {100, 65}},
+      {"MoveLdr2", {100, 70}},
+      {"DimMove2dPartHandle", {20, 60}},
+      {"DimForeshortenedHandle", {70, 75}},
+      {"DimMoveLeaderHandle", {0, 70}},
+      {"DimMoveLeaderHandle", {100, 70}},
+      {"max", {50, 70}},
+      {"Move", {50, 70}}};
+  const std::vector<KovCommand*>& handles = agent->GetHandles();
+  ASSERT_EQ(handles.size(), expected.size());
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    EXPECT_STREQ(handles[i]->GetIdentifier().CastToCharPtr(), expected[i].first.c_str()) << i;
+    KovMathPoint at;
+    agent->GetManipulatorPositionAxis(handles[i], at);
+    EXPECT_LT(at.DistanceTo(agent->GetViewerCoord(expected[i].second)), 1e-9) << expected[i].first;
+  }
+}
+
+// In the plane of Dimension.1 (its view's): the handles of the other parts sit on their points,
+// and a drag of each moves its part, snapped to the view's grid, one undo step each.
+TEST_F(DimAgentTest, ADragOfAPartHandleMovesThatPartOnly) {
+  namespace keys = kovhost::keys;
+  struct Case {
+    const char* handle;
+    std::function<void(kovhost::ModelObject&)> give;
+    double fromU, fromV, toU, toV;
+    std::function<bool(kovhost::ModelObject&)> moved;
+  };
+  const Case cases[] = {
+      {"DimMove2dPartHandle",
+       [](kovhost::ModelObject& d) {
+         d.SetProperty(keys::Part2DX, 20.0);
+         d.SetProperty(keys::Part2DY, 60.0);
+       },
+       20, 60, 31, 48,
+       [](kovhost::ModelObject& d) {
+         return d.Double(keys::Part2DX) == 30.0 && d.Double(keys::Part2DY) == 50.0;
+       }},
+      {"DimForeshortenedHandle",
+       [](kovhost::ModelObject& d) {
+         d.SetProperty(keys::ForeshortenedX, 70.0);
+         d.SetProperty(keys::ForeshortenedY, 70.0);
+       },
+       70, 70, 62, 71,
+       [](kovhost::ModelObject& d) {
+         return d.Double(keys::ForeshortenedX) == 60.0 && d.Double(keys::ForeshortenedY) == 70.0;
+       }},
+      // Extension line 0 rises from (0, 62) to the line at y 70: the blanking is how far up its
+      // start is dropped ((2, 69) snaps to (0, 70)).
+      {"MoveBlanking1", [](kovhost::ModelObject&) {}, 0, 62, 2, 69,
+       [](kovhost::ModelObject& d) {
+         return d.Double(keys::Blanking1) == 8.0 && !d.Has(keys::Blanking2);
+       }},
+      {"MoveLdr2", [](kovhost::ModelObject& d) { d.SetProperty(keys::Ambiguous, true); }, 100, 80,
+       100, 90, [](kovhost::ModelObject& d) { return d.Bool(keys::SymbolsInverted); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(kovhost::LoadFixture("annotated"));
+    path = kovhost::Designer::Path(kDimension);
+    dimension = dynamic_cast<kovhost::Annotation*>(path->GetLeaf());
+    ASSERT_NE(dimension, nullptr);
+    kovhost::ModelObject& flat = *dimension->Drafting();
+    c.give(flat);
+    const auto before = flat.Properties();
+    kovhost::Designer designer;
+    designer.select({kDimension});
+    const std::size_t mark = Journal().Mark();
+    ASSERT_TRUE(designer.drag(c.handle, c.fromU, c.fromV, c.toU, c.toV)) << c.handle;
+    EXPECT_TRUE(c.moved(flat)) << c.handle;
+    // The dimension line and the measured value stay.
+    for (const char* key : {keys::Line1X, keys::Line1Y, keys::Line3X, keys::Line3Y})
+      EXPECT_EQ(flat.Double(key), std::get<double>(before.at(key))) << c.handle << key;
+    const bool inverts = std::string(c.handle) == "MoveLdr2";
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSLeaderBuilder::UpdateAfterChange"}).size(),
+              inverts ? 1u : 0u)
+        << c.handle;
+    designer.undo();
+    EXPECT_EQ(flat.Properties(), before) << c.handle;
+    designer.select({});
+  }
+}
+
+// Rotation points, positions and new representations lay handles in the plane; a handle that is
+// not a drafting one, or a missing output, is refused with a failed check.
+TEST_F(DimAgentTest, TheHandleOperationsWorkOnDraftingHandlesInThePlane) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  KovExtensionLineSkeleton oblique(0, 2);
+  TopAndBottomHandle top;
+  auto* turning =
+      dynamic_cast<KovTPSHandle*>(agent->CreateOverRunOrBlankingHandles(&oblique, &top));
+  ASSERT_NE(turning, nullptr);
+  agent->SetHandleRotationPoint(turning, KovMathPoint2D(10.0, 20.0));
+  const KovMathLine line = turning->GetManipulator()->GetRotationLine();
+  EXPECT_TRUE(
+      KovMathPoint(line.GetOrigin()).DistanceTo(agent->GetViewerCoord(KovMathPoint2D(10.0, 20.0))) <
+      1e-9);
+  EXPECT_NEAR(std::fabs(KovMathVector(line.GetDirection()) *
+                        KovMathVector(agent->GetAnnotationPlane().GetNormal())),
+              1.0, 1e-9);
+  // The position read back is where the handle was put.
+  const KovMathPoint at = agent->GetViewerCoord(KovMathPoint2D(30.0, 40.0));
+  agent->SetManipulatorPositionAxis(turning, at);
+  KovMathPoint read;
+  agent->GetManipulatorPositionAxis(turning, read);
+  EXPECT_LT(read.DistanceTo(at), 1e-9);
+  // A new representation must be a 2D bag on a drafting handle.
+  auto* bag = new Kov2DBagRep();
+  agent->SetNewHandleRepresentation(turning, bag, 1);
+  auto* laid = dynamic_cast<Kov2DTo3DRep*>(bag->GetFather(1));
+  ASSERT_NE(laid, nullptr);
+  const KovMathPlane& plane = agent->GetAnnotationPlane();
+  EXPECT_NEAR(laid->GetOrigin().GetY(), plane.GetOrigin().GetY(), 1e-4);
+  KovMathVector first = KovMathVector(plane.GetFirstDirection());
+  first.Normalize();
+  EXPECT_NEAR(laid->GetFirstAxis().GetX(), first.GetX(), 1e-6);
+  EXPECT_NEAR(laid->GetFirstAxis().GetZ(), first.GetZ(), 1e-6);
+  KovVar<KovCommand> plain;
+  plain.Attach(new KovCommand("Plain"));
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+  };
+  const Case refused[] = {
+      {"rotation point", [&] { agent->SetHandleRotationPoint(plain, KovMathPoint2D()); }},
+      {"representation", [&] { agent->SetNewHandleRepresentation(plain, nullptr, 0); }},
+      {"not a bag", [&] { agent->SetNewHandleRepresentation(turning, nullptr, 0); }},
+      {"position", [&] { agent->GetManipulatorPositionAxis(plain, read); }},
+      {"no path out", [&] { agent->GetPlaneTransfoPath(path, nullptr); }},
+      {"no manipulated path out", [&] { agent->GetManipulatedPath(nullptr); }},
+  };
+  for (const Case& c : refused) {
+    const std::size_t before = Checks();
+    c.call();
+    EXPECT_EQ(Checks(), before + 1) << c.what;
+  }
+  turning->RequestDelayedDestruction();
+  // The dimension's path, built from the plane path; the leader builder after an inversion.
+  KovPathElement* manipulated = nullptr;
+  EXPECT_EQ(agent->GetManipulatedPath(&manipulated), S_OK);
+  ASSERT_NE(manipulated, nullptr);
+  EXPECT_EQ(manipulated->GetLeaf(), static_cast<KovBaseUnknown*>(dimension));
+  manipulated->Release();
+  const std::size_t mark = Journal().Mark();
+  EXPECT_EQ(agent->ProcessDimensionAfterInvertDimensionLineSymbol(), 0);
+  int value = 0;
+  agent->ReadSetting("HandleZoom", value);
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovITPSLeaderBuilder::UpdateAfterChange"}).size(), 1u);
+  EXPECT_EQ(Journal().LinesSince(mark, {"ReadIntSetting"}).size(), 1u);
+}
+
+// "Move" is a multi-select handle; while the dimension being made is grabbed whole there is none,
+// and its lines are hidden unless the flag says otherwise.
+TEST_F(DimAgentTest, TheMoveHandleSelectsMoreAndGrabbingWholeHidesTheLines) {
+  KovTPSDimAgent* agent = Make(0x20ULL);
+  const unsigned char off = 0, on = 1;
+  auto* move = dynamic_cast<KovTPSHandleMultiSelect*>(agent->CreateManipHandles(nullptr, off));
+  ASSERT_NE(move, nullptr);
+  unsigned int flags = 0;
+  move->GetHandleActionOnCB(flags);
+  EXPECT_EQ(flags, 5u);
+  EXPECT_EQ(move->GetManipulator()->GetManipulationStyle(), Kov3DManipulator::TranslationInPlane);
+  move->RequestDelayedDestruction();
+  agent->SetStateFlags(true, true);
+  for (const unsigned char& flag : {on, off}) {
+    const std::size_t mark = Journal().Mark();
+    EXPECT_EQ(agent->CreateManipHandles(nullptr, flag), nullptr);
+    EXPECT_EQ(dimension->Integer(kovhost::keys::LineicMode, 1), flag ? 1 : 0);
+    EXPECT_EQ(Journal().LinesSince(mark, {"KovIModelEvents::Dispatch"}).size(), flag ? 0u : 1u);
+  }
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// With the handle zoom on, handles are as large as the view of the dimension's 2D side scales
+// them; without it, or for a view whose scale is not above 0, they keep their natural size.
+TEST_F(DimAgentTest, TheHandleSizeFollowsTheViewScaleWhenTheZoomIsOn) {
+  KovTPSDimAgent* agent = Make(~0ULL);
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1")->GetLeaf());
+  ASSERT_NE(view, nullptr);
+  kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleReferenceSize", 4.0);
+  struct Case {
+    int zoom;
+    double scale, size;
+  };
+  for (const Case c :
+       {Case{1, 2.5, 10.0}, Case{0, 2.5, 4.0}, Case{1, 0.0, 4.0}, Case{1, -2.0, 4.0}}) {
+    kovhost::SetSetting("KovDbc3DAnnotationSettings", "HandleZoom", c.zoom);
+    view->ChangeScale(c.scale);
+    double size = 0.0;
+    agent->ReadHandleRefSize(size);
+    EXPECT_DOUBLE_EQ(size, c.size) << c.zoom << " " << c.scale;
+  }
+}
+
+// Without the editor's UI services plane coordinates are read as the model's x and y.
+TEST_F(DimAgentTest, WithoutUIServicesCoordinatesAreThePlainXAndY) {
+  // A view standing upright, so that its plane's points are not the plain ones.
+  auto* view = dynamic_cast<kovhost::View*>(
+      kovhost::Designer::Path("Bracket/Annotation Set.1/Front View.1")->GetLeaf());
+  ASSERT_NE(view, nullptr);
+  view->ChangePlane(KovMathPlane(KovMathPoint(0.0, 10.0, 0.0), KovMathVector(1.0, 0.0, 0.0),
+                                 KovMathVector(0.0, 0.0, 1.0)));
+  KovTPSDimAgent* served = Make(~0ULL);
+  Script().Answer("KovTPSUIResourcesServices::GetEditorUIServices").Returns(nullptr);
+  KovTPSDimAgent* bare = Make(~0ULL);
+  const KovMathPoint2D at(30.0, 40.0);
+  const KovMathPoint inPlane = served->GetViewerCoord(at);
+  EXPECT_LT(inPlane.DistanceTo(served->GetAnnotationPlane().EvalPoint(at)), 1e-9);
+  const KovMathPoint plain = bare->GetViewerCoord(at);
+  EXPECT_EQ(plain, KovMathPoint(30.0, 40.0, 0.0));
+  EXPECT_LT(inPlane.DistanceTo(KovMathPoint(30.0, 10.0, 40.0)), 1e-9);
+  const KovMathPoint2D back = bare->GetViewCoord(KovMathPoint(5.0, 6.0, 7.0));
+  EXPECT_EQ(back.GetX(), 5.0);
+  EXPECT_EQ(back.GetY(), 6.0);
+  const KovMathPoint2D read = served->GetViewCoord(inPlane);
+  EXPECT_NEAR(read.GetX(), 30.0, 1e-9);
+  EXPECT_NEAR(read.GetY(), 40.0, 1e-9);
 }
 
 }  // namespace
