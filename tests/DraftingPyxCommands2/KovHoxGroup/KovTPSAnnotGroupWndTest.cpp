@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../KovHoxUtilities/OnAnnotationTestSupport.h"
 #include "KovDlgCheckButton.h"
@@ -211,6 +214,39 @@ TEST_F(GroupWindowTest, TheLinkModeFollowsTheReferenceAndTheKind) {
     w->RequestDelayedDestruction();
     designer.run();
   }
+}
+
+// SetReference's steps in their order: the selection emptied and the reference highlighted;
+// the middle switched off; then the list filled, the moved annotation's leaders unlinked, the
+// moved annotation turned and placed, given the reference's depth, the reference's ancestry
+// walked, the link made and both annotations redrawn. Each step shows by its first host call.
+TEST_F(GroupWindowTest, SetReferenceTakesItsStepsInOrder) {
+  const std::vector<std::string> markers = {
+      "KovCSO::Empty",
+      "KovITPSContextServices::HighlightObject",
+      "KovDlgCheckButton::SetState",
+      "KovDlgSelectorList::SetLine",
+      "KovITPSPositionLinkServices::GetLinkedAnnotations",
+      "KovIDrwAnnotationComponent::SetAngle",
+      "KovIDrwAnnotationComponent::Translate",
+      "KovIPyxDrawable::SetZ",
+      "KovITPSAssociativeVisu::GetFather",
+      "KovITPSPositionLinkServices::CreateAssociativePosition",
+      "KovIDrwProperties::UpdateProperties",
+  };
+  Probe* w = Window();
+  w->SetAnnotation(Tps("Roughness.1"));
+  const std::size_t mark = Journal().Mark();
+  ASSERT_EQ(w->SetReference(Tps("Datum.1")), S_OK);
+  std::vector<std::string> firsts;
+  const auto& entries = Journal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const std::string call = entries[i].iface + "::" + entries[i].op;
+    if (std::find(markers.begin(), markers.end(), call) != markers.end() &&
+        std::find(firsts.begin(), firsts.end(), call) == firsts.end())
+      firsts.push_back(call);
+  }
+  EXPECT_EQ(firsts, markers);
 }
 
 // The reference list maps its rows to the references: one without alias has no row and shifts
