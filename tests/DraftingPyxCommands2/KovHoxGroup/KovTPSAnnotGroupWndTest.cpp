@@ -272,8 +272,8 @@ TEST_F(GroupWindowTest, TheReferenceListKeepsARowToReferenceMap) {
   EXPECT_NEAR(Position("Roughness.1").GetY(), 35.0, 1e-9);
 }
 
-// A reference positioned, through a chain, on the moved annotation is detached first; a reference
-// that is not is left alone.
+// A reference positioned, through a chain, on the moved annotation is detached first (its link to
+// its father cut); a reference that is not is left alone.
 TEST_F(GroupWindowTest, AReferenceOnTheMovedAnnotationIsDetached) {
   using Kind = kovhost::Annotation::LinkKind;
   // Datum.1 -> Datum Target.1 -> Roughness.1: Roughness.1 is the ancestor of Datum.1.
@@ -284,10 +284,15 @@ TEST_F(GroupWindowTest, AReferenceOnTheMovedAnnotationIsDetached) {
   std::size_t mark = Journal().Mark();
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Datum.1")), S_OK);
   EXPECT_EQ(Journal().LinesSince(mark, {"DetachAnnotation", "ResetAnnotation"}).size(), 2u);
+  // Detached, the reference follows no annotation any more: the chain is cut at it.
+  EXPECT_EQ(Annotation("Datum.1")->LinkTarget(Kind::Position), nullptr);
+  EXPECT_FALSE(Annotation("Datum.1")->Has(kovhost::keys::PositionedOn));
+  EXPECT_EQ(Annotation("Datum Target.1")->Text(kovhost::keys::PositionedOn), "Roughness.1");
   mark = Journal().Mark();
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Text.1")), S_FALSE);
   EXPECT_TRUE(Journal().LinesSince(mark, {"DetachAnnotation"}).empty());
   // A cycle of fathers stops the walk: refused as an ancestor, logged.
+  Annotation("Datum.1")->SetLink(Kind::Position, Annotation("Datum Target.1"));
   Annotation("Roughness.1")->SetLink(Kind::Position, Annotation("Datum.1"));
   w->SetAnnotation(Tps("Text.1"));
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Datum.1")), S_OK);
