@@ -1,6 +1,6 @@
 // The schema instantiation window's opening as its inputs grow: N annotations in the target set
-// (the datum reference frame list walks them all, taking the non-frames out of its list) and N
-// catalogued schemas of the user feature (the catalog read whole, one combo line each). The
+// (the datum reference frame list walks them all, keeping the frames alone) and N catalogued
+// schemas of the user feature (the catalog read whole, one combo line each). The
 // command is constructed on a face of an instance and cancelled.
 #include <benchmark/benchmark.h>
 

@@ -69,13 +69,13 @@ int TemplateCreationDisabled() {
 }  // namespace
 
 KovTPSCmdNoaCreation::KovTPSCmdNoaCreation()
-    : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive,
-                            kDictionaryFlags) {
+    : KovTPSCmdNoaPlacementBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive,
+                                kDictionaryFlags) {
   SetResourceID("KovTPSCmdNoaCreation");
 }
 
 KovTPSCmdNoaCreation::KovTPSCmdNoaCreation(KovBaseUnknown* noa)
-    : KovTPSCmdCreationBase(noa, KovCommandModeExclusive), _editFlag(1) {
+    : KovTPSCmdNoaPlacementBase(noa, KovCommandModeExclusive), _editFlag(1) {
   SetResourceID("KovTPSCmdNoaCreation");
   if (IsAbandoned()) return;
   KovVar<KovITPS> tps(noa);
@@ -95,24 +95,6 @@ KovTPSCmdNoaCreation::~KovTPSCmdNoaCreation() {
 }
 
 KOV_RESOURCE_CHAIN(KovTPSCmdNoaCreation, "KovTPSCmdCreationBase")
-
-KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdNoaCreation::GetHotPointBehavior() {
-  return HotPointOnAttachmentPoints;
-}
-unsigned char KovTPSCmdNoaCreation::IsDeltaModificationAllowed() {
-  return 1;
-}
-unsigned char KovTPSCmdNoaCreation::IsOrientBodyModificationAllowed() {
-  return 0;
-}
-unsigned char KovTPSCmdNoaCreation::IsSnapOnReferenceAllowed() {
-  return 1;
-}
-
-HRESULT KovTPSCmdNoaCreation::GetStyleType(KovListValKovUnicodeString& styles) {
-  styles.Append(KovUnicodeString("Text"));
-  return S_OK;
-}
 
 void KovTPSCmdNoaCreation::BuildGraph() {
   if (IsAbandoned()) return;

@@ -3,13 +3,13 @@
 // The editor's "DisableTemplateCreation" setting refuses creations while edits stay possible.
 #pragma once
 
-#include "KovTPSCmdCreationBase.h"
+#include "KovTPSCmdNoaPlacementBase.h"
 
 class KovDialogAgent;
 class KovOtherDocumentAgent;
 class KovTPSNoaWnd;
 
-class KovTPSCmdNoaCreation : public KovTPSCmdCreationBase {
+class KovTPSCmdNoaCreation : public KovTPSCmdNoaPlacementBase {
   KOV_DECLARE_CLASS(KovTPSCmdNoaCreation)
  public:
   KovTPSCmdNoaCreation();
@@ -22,17 +22,12 @@ class KovTPSCmdNoaCreation : public KovTPSCmdCreationBase {
   KovString GetResourceFilename(int level) override;
   int IsOtherResourceFile(int level) override;
   void BuildGraph() override;
-  HotPointBehavior GetHotPointBehavior() override;
-  unsigned char IsDeltaModificationAllowed() override;
-  unsigned char IsOrientBodyModificationAllowed() override;
-  unsigned char IsSnapOnReferenceAllowed() override;
   KovITPS* CreateTPS(KovITPSFactory* factory) override;
   KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor,
                                     KovMathPoint2D& position) override;
   HRESULT CreatePanel() override;
   HRESULT DeletePanel() override;
   HRESULT OverloadToolbar() override;
-  HRESULT GetStyleType(KovListValKovUnicodeString& styles) override;
 
   KovTPSNoaWnd* GetWindow() const { return _window; }
 

@@ -54,8 +54,8 @@ void Keep(KovMathPoint2D*& kept, const KovMathPoint2D& point) {
 }  // namespace
 
 KovTPSCmdNoaInstantiation::KovTPSCmdNoaInstantiation()
-    : KovTPSCmdCreationBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive,
-                            kDictionaryFlags) {
+    : KovTPSCmdNoaPlacementBase(KovTPSCmdModeCreateFromGeometry, KovCommandModeExclusive,
+                                kDictionaryFlags) {
   SetResourceID("KovTPSCmdNoaInstantiation");
 }
 
@@ -86,24 +86,6 @@ KovTPSCmdNoaInstantiation::~KovTPSCmdNoaInstantiation() {
 }
 
 KOV_RESOURCE_CHAIN(KovTPSCmdNoaInstantiation, "KovTPSCmdCreationBase")
-
-KovTPSCmdCreationBase::HotPointBehavior KovTPSCmdNoaInstantiation::GetHotPointBehavior() {
-  return HotPointOnAttachmentPoints;
-}
-unsigned char KovTPSCmdNoaInstantiation::IsDeltaModificationAllowed() {
-  return 1;
-}
-unsigned char KovTPSCmdNoaInstantiation::IsOrientBodyModificationAllowed() {
-  return 0;
-}
-unsigned char KovTPSCmdNoaInstantiation::IsSnapOnReferenceAllowed() {
-  return 1;
-}
-
-HRESULT KovTPSCmdNoaInstantiation::GetStyleType(KovListValKovUnicodeString& styles) {
-  styles.Append(KovUnicodeString("Text"));
-  return S_OK;
-}
 
 void KovTPSCmdNoaInstantiation::BuildGraph() {
   // Without a reference a pick could still make a view for nothing: the command ends at once.

@@ -5,13 +5,13 @@
 
 #include "KovMathPoint2D.h"
 #include "KovOmbLifeCycleRootsBag.h"
-#include "KovTPSCmdCreationBase.h"
+#include "KovTPSCmdNoaPlacementBase.h"
 
 class KovDialogAgent;
 class KovITPSNoaTemplate;
 class KovTPSNoaWnd;
 
-class KovTPSCmdNoaInstantiation : public KovTPSCmdCreationBase {
+class KovTPSCmdNoaInstantiation : public KovTPSCmdNoaPlacementBase {
   KOV_DECLARE_CLASS(KovTPSCmdNoaInstantiation)
  public:
   // From the class dictionary: without a reference it ends at once, making nothing.
@@ -23,17 +23,12 @@ class KovTPSCmdNoaInstantiation : public KovTPSCmdCreationBase {
   KovString GetResourceFilename(int level) override;
   int IsOtherResourceFile(int level) override;
   void BuildGraph() override;
-  HotPointBehavior GetHotPointBehavior() override;
-  unsigned char IsDeltaModificationAllowed() override;
-  unsigned char IsOrientBodyModificationAllowed() override;
-  unsigned char IsSnapOnReferenceAllowed() override;
   KovITPS* CreateTPS(KovITPSFactory* factory) override;
   KovIDftAnnotation* CreateDftAnnot(KovIAnnFactory* factory, KovMathPoint2D& anchor,
                                     KovMathPoint2D& position) override;
   HRESULT CreatePanel() override;
   HRESULT DeletePanel() override;
   HRESULT OverloadToolbar() override;
-  HRESULT GetStyleType(KovListValKovUnicodeString& styles) override;
 
   KovTPSNoaWnd* GetWindow() const { return _window; }
 

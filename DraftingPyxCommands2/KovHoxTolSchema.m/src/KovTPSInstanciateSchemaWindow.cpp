@@ -1,8 +1,10 @@
 // The schema instantiation window. Line i of "SchemaCombo" is description i + 1 of the list, line
-// i of "DatumList" item i of the frame list (non-frames removed while the list is filled from its
+// i of "DatumList" item i of the frame list (the set's frames alone, the lines filled from its
 // end). The fitness flags describe the schema last chosen and are reset at each choice, so that a
 // description whose object is gone never inherits the previous schema's fitness.
 #include "KovTPSInstanciateSchemaWindow.h"
+
+#include <vector>
 
 #include "KovApplicationFrame.h"
 #include "KovDlgCombo.h"
@@ -25,6 +27,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovMsgCatalog.h"
 #include "KovTPSCheck.h"
+#include "KovTPSLists.h"
 #include "PLMICLGDescription.h"
 
 KOV_IMPLEMENT_CLASS(KovTPSInstanciateSchemaWindow, KovDlgDialog)
@@ -187,20 +190,27 @@ HRESULT KovTPSInstanciateSchemaWindow::FillReferenceFrames() {
   if (!_target) return E_FAIL;
   if (!KOV_CHECK_PTR_D(_datumList, "no DatumList")) return E_UNEXPECTED;
   ReleaseAndClear(_frames);
-  if (FAILED(_target->GetObjects(&_frames)) || !_frames) {
+  KovIUnknownList* objects = nullptr;
+  if (FAILED(_target->GetObjects(&objects)) || !objects) {
+    ReleaseAndClear(objects);
+    return E_FAIL;
+  }
+  // The frames are kept in a list of their own, filled once: taking each non-frame out of the
+  // set's list by value would cost a search per annotation.
+  if (FAILED(KovCreateKovIUnknownList(nullptr, &_frames)) || !_frames) {
+    ReleaseAndClear(objects);
     ReleaseAndClear(_frames);
     return E_FAIL;
   }
   int count = 0;
-  _frames->GetCount(&count);
+  objects->GetCount(&count);
+  std::vector<KovVar<IUnknown>> kept;  // the frames, last first
   for (int i = count - 1; i >= 0; --i) {
     KovVar<IUnknown> item;
-    _frames->GetItem(i, item.Out());
+    objects->GetItem(i, item.Out());
     KovITPSReferenceFrame_var frame(dynamic_cast<KovBaseUnknown*>(item.Get()));
-    if (!frame) {
-      _frames->Remove(item.Get());
-      continue;
-    }
+    if (!frame) continue;
+    kept.push_back(item);
     KovUnicodeString first, second, third;
     if (FAILED(frame->GetDatums(first, second, third))) first = second = third = KovUnicodeString();
     KovUnicodeString datums = first;
@@ -211,6 +221,9 @@ HRESULT KovTPSInstanciateSchemaWindow::FillReferenceFrames() {
     _datumList->SetColumnItem(0, datums, 0, KovDlgDataAdd);
     _datumList->SetColumnItem(1, AliasOf(frame.Get()), 0, KovDlgDataAdd);
   }
+  ReleaseAndClear(objects);
+  int at = 0;
+  for (auto frame = kept.rbegin(); frame != kept.rend(); ++frame) _frames->Add(at++, frame->Get());
   return S_OK;
 }
 

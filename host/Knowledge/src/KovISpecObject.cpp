@@ -1,6 +1,8 @@
 // The shared feature behaviour of model objects.
 #include "KovISpecObject.h"
 
+#include <stdexcept>
+
 #include "KovError.h"
 #include "KovModelKeys.h"
 #include "KovSpecObject.h"
@@ -25,6 +27,11 @@ int SpecObject::Host_IsUpToDate() {
 }
 
 HRESULT SpecObject::Host_RefreshSpec(const KovBaseUnknown_var&) {
+  // The key raises a host error; holding the text "other" it raises an error that is not the
+  // host's, which no error frame catches.
+  if (const std::string* kind = Self().Find<std::string>(keys::RefreshError);
+      kind && *kind == "other")
+    throw std::runtime_error("refresh failed");
   if (Self().Has(keys::RefreshError)) throw KovError("RefreshFailed", "KovSpecObject");
   Self().RemoveProperty(keys::NotUpToDate);
   return S_OK;

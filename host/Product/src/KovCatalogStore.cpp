@@ -20,6 +20,7 @@
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
 #include "KovDetails.h"
+#include "KovEscape.h"
 #include "KovHostInstance.h"
 #include "KovHyperlink.h"
 #include "KovModelKeys.h"
@@ -102,35 +103,7 @@ void FormatNode(const Node& node, int depth, std::string& out) {
 
 std::string Escape(const std::string& text) {
   if (text.empty()) return "\\z";
-  std::string out;
-  for (unsigned char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case ' ':
-        out += "\\s";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char hex[5];
-          std::snprintf(hex, sizeof hex, "\\x%02x", c);
-          out += hex;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
+  return EscapeBytes(text, {{'\\', '\\'}, {' ', 's'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}});
 }
 
 bool Unescape(const std::string& field, std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "KovEscape.h"
 #include "KovHostInterface.h"
 #include "KovListValKovString.h"
 #include "KovListValKovUnicodeString.h"
@@ -60,38 +61,10 @@ std::string Num(double value) {
 std::string Quote(const std::string& text) {
   // Every byte shows: quotes, backslashes and control bytes (NUL included) are escaped, so that
   // a dump or journal line never hides or cuts what a string holds.
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\0':
-        out += "\\0";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\x%02x", c);
-          out += hex;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  return "\"" +
+         EscapeBytes(
+             text, {{'"', '"'}, {'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}, {'\0', '0'}}) +
+         "\"";
 }
 
 std::string Utf8Of(const KovUnicodeString& text) {

@@ -11,9 +11,12 @@
 // object out) answers whether the geometry a path ends on can carry such a visualisation: S_OK
 // with the toleranced surface standing for it (the 3D reference of a link; one reference for the
 // caller), E_FAIL without an annotation, when the path holds no geometry or for anything else.
-// AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded: ResetLeaderLink
-// (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation detached from
-// its master back to their unlinked state before RemoveLeaderLink or after DetachAnnotation.
+// DetachAnnotation (drawable) detaches an annotation from its master: its position and
+// orientation links that follow another annotation are cut (recorded), those to a toleranced
+// surface stay. AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded:
+// ResetLeaderLink (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation
+// detached from its master back to their unlinked state before RemoveLeaderLink or after
+// DetachAnnotation.
 // EndCreation closes an annotation's creation.
 #pragma once
 

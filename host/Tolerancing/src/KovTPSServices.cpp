@@ -228,6 +228,21 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     *visu = new DimensionVisualisation();
     return *visu ? S_OK : E_OUTOFMEMORY;
   }
+  // Detached from its master, an annotation no longer follows another annotation: its position
+  // and orientation links to one are cut (recorded), so none is its father; links to toleranced
+  // surfaces stay.
+  HRESULT Host_DetachAnnotation(KovIPyxDrawable* drawable) override {
+    Annotation* annotation = AnnotationOf(static_cast<KovBaseUnknown*>(drawable));
+    if (!annotation) return E_INVALIDARG;
+    for (Annotation::LinkKind kind :
+         {Annotation::LinkKind::Position, Annotation::LinkKind::Orientation})
+      if (dynamic_cast<Annotation*>(annotation->LinkTarget(kind))) {
+        annotation->SetLink(kind, nullptr);
+        if (kind == Annotation::LinkKind::Position && annotation->Drafting())
+          annotation->Drafting()->SetPositionLink(nullptr);
+      }
+    return S_OK;
+  }
   // Untying a leader's end forgets its extremity information; a reset forgets its second link.
   HRESULT Host_RemoveLeaderLink(KovBaseUnknown* leader) override {
     auto* drafting = dynamic_cast<DraftingLeader*>(AsObject(leader));

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../KovHoxUtilities/OnAnnotationTestSupport.h"
 #include "KovDlgCheckButton.h"
@@ -213,6 +216,39 @@ TEST_F(GroupWindowTest, TheLinkModeFollowsTheReferenceAndTheKind) {
   }
 }
 
+// SetReference's steps in their order: the selection emptied and the reference highlighted;
+// the middle switched off; then the list filled, the moved annotation's leaders unlinked, the
+// moved annotation turned and placed, given the reference's depth, the reference's ancestry
+// walked, the link made and both annotations redrawn. Each step shows by its first host call.
+TEST_F(GroupWindowTest, SetReferenceTakesItsStepsInOrder) {
+  const std::vector<std::string> markers = {
+      "KovCSO::Empty",
+      "KovITPSContextServices::HighlightObject",
+      "KovDlgCheckButton::SetState",
+      "KovDlgSelectorList::SetLine",
+      "KovITPSPositionLinkServices::GetLinkedAnnotations",
+      "KovIDrwAnnotationComponent::SetAngle",
+      "KovIDrwAnnotationComponent::Translate",
+      "KovIPyxDrawable::SetZ",
+      "KovITPSAssociativeVisu::GetFather",
+      "KovITPSPositionLinkServices::CreateAssociativePosition",
+      "KovIDrwProperties::UpdateProperties",
+  };
+  Probe* w = Window();
+  w->SetAnnotation(Tps("Roughness.1"));
+  const std::size_t mark = Journal().Mark();
+  ASSERT_EQ(w->SetReference(Tps("Datum.1")), S_OK);
+  std::vector<std::string> firsts;
+  const auto& entries = Journal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const std::string call = entries[i].iface + "::" + entries[i].op;
+    if (std::find(markers.begin(), markers.end(), call) != markers.end() &&
+        std::find(firsts.begin(), firsts.end(), call) == firsts.end())
+      firsts.push_back(call);
+  }
+  EXPECT_EQ(firsts, markers);
+}
+
 // The reference list maps its rows to the references: one without alias has no row and shifts
 // none; choosing a row places the moved annotation against that reference again.
 TEST_F(GroupWindowTest, TheReferenceListKeepsARowToReferenceMap) {
@@ -236,8 +272,8 @@ TEST_F(GroupWindowTest, TheReferenceListKeepsARowToReferenceMap) {
   EXPECT_NEAR(Position("Roughness.1").GetY(), 35.0, 1e-9);
 }
 
-// A reference positioned, through a chain, on the moved annotation is detached first; a reference
-// that is not is left alone.
+// A reference positioned, through a chain, on the moved annotation is detached first (its link to
+// its father cut); a reference that is not is left alone.
 TEST_F(GroupWindowTest, AReferenceOnTheMovedAnnotationIsDetached) {
   using Kind = kovhost::Annotation::LinkKind;
   // Datum.1 -> Datum Target.1 -> Roughness.1: Roughness.1 is the ancestor of Datum.1.
@@ -248,10 +284,15 @@ TEST_F(GroupWindowTest, AReferenceOnTheMovedAnnotationIsDetached) {
   std::size_t mark = Journal().Mark();
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Datum.1")), S_OK);
   EXPECT_EQ(Journal().LinesSince(mark, {"DetachAnnotation", "ResetAnnotation"}).size(), 2u);
+  // Detached, the reference follows no annotation any more: the chain is cut at it.
+  EXPECT_EQ(Annotation("Datum.1")->LinkTarget(Kind::Position), nullptr);
+  EXPECT_FALSE(Annotation("Datum.1")->Has(kovhost::keys::PositionedOn));
+  EXPECT_EQ(Annotation("Datum Target.1")->Text(kovhost::keys::PositionedOn), "Roughness.1");
   mark = Journal().Mark();
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Text.1")), S_FALSE);
   EXPECT_TRUE(Journal().LinesSince(mark, {"DetachAnnotation"}).empty());
   // A cycle of fathers stops the walk: refused as an ancestor, logged.
+  Annotation("Datum.1")->SetLink(Kind::Position, Annotation("Datum Target.1"));
   Annotation("Roughness.1")->SetLink(Kind::Position, Annotation("Datum.1"));
   w->SetAnnotation(Tps("Text.1"));
   EXPECT_EQ(w->UpdateReferenceLeaders(Tps("Datum.1")), S_OK);

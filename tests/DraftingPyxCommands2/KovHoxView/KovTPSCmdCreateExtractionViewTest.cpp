@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "KovCmdContainer.h"
 #include "KovCommandHeader.h"
 #include "KovDlgDialog.h"
+#include "KovDlgSelectorList.h"
 #include "KovExtractionView.h"
 #include "KovIContextualMenu.h"
+#include "KovIObjectToContainer.h"
 #include "KovJournal.h"
+#include "KovModelKeys.h"
 #include "KovSettingRepository.h"
 #include "ViewTestSupport.h"
 
@@ -230,6 +234,72 @@ TEST_F(ExtractionViewTest, TheSketcherCommandSetIsTheSketchersThenTheTen) {
   EXPECT_EQ(designer.start("KovTPSCmdCreateView", KovString("FrontView")), nullptr)
       << "no other command while the sketcher runs";
   EXPECT_EQ(Ui("Sketcher/Exit", "click"), "");
+  designer.cancel();
+}
+
+// What the panel holds once the sketcher is left: the chosen sketch, the new one made on the
+// picked support, or none when the UI-active part gives no container to make it in.
+TEST_F(ExtractionViewTest, TheSketcherHandsItsNewSketchToThePanel) {
+  struct Case {
+    const char* name;
+    const char* chosen;  // picked before the sketcher, or null for a new sketch on Face.Top
+    bool container;
+    const char* line;
+    const char* viewSketch;  // the sketch of the one preview, or null for none
+  } cases[] = {
+      {"chosen", "Bracket/Sketch.1", true, "Sketch.1", "Sketch.1"},
+      {"new", nullptr, true, "Sketch.2", "Sketch.2"},
+      {"no container", nullptr, false, "KovTPSCmdCreateExtractionViewWnd:NoSelection", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+    if (!c.container) Script().RemoveInterface(Find("Bracket"), IID_KovIObjectToContainer);
+    designer.start("KovTPSCmdCreateExtractionView", KovString("AlignedView"));
+    if (c.chosen) designer.pick(c.chosen);
+    EXPECT_EQ(Ui("ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate", "click"), "");
+    if (!c.chosen) designer.pick("Bracket/Face.Top");
+    EXPECT_EQ(Ui("Sketcher/AddLine", "click"), "");
+    EXPECT_EQ(Ui("Sketcher/Exit", "click"), "");
+    std::string error;
+    auto* selection = dynamic_cast<KovDlgSelectorList*>(
+        kovhost::FindUiWidget("ExtractionViewPanel/SelectSketchFrame/Selection", error));
+    ASSERT_NE(selection, nullptr) << error;
+    KovUnicodeString line;
+    selection->GetLine(line, 0);
+    EXPECT_STREQ(line.ConvertToChar(), c.line);
+    const std::vector<kovhost::ExtractionView*> views = ExtractionViews();
+    ASSERT_EQ(views.size(), c.viewSketch ? 1u : 0u);
+    if (c.viewSketch) {
+      ASSERT_NE(views[0]->GetSketch(), nullptr);
+      EXPECT_EQ(views[0]->GetSketch()->Name(), c.viewSketch);
+    }
+    EXPECT_EQ(Find("Bracket/Sketch.2") != nullptr, std::string(c.line) == "Sketch.2");
+    designer.cancel();
+    if (!c.container) Script().RestoreInterface(Find("Bracket"), IID_KovIObjectToContainer);
+  }
+}
+
+// Leaving the sketcher refreshes the sketch inside the host's error frame: a host error is
+// reported and the command goes on with the view made again; any other error is not swallowed.
+TEST_F(ExtractionViewTest, TheSketchRefreshReportsHostErrorsAndPassesOthersOn) {
+  designer.start("KovTPSCmdCreateExtractionView", KovString("AlignedView"));
+  designer.pick("Bracket/Sketch.1");
+  Find("Bracket/Sketch.1")->SetProperty(kovhost::keys::RefreshError, true);
+  EXPECT_EQ(Ui("ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate", "click"), "");
+  std::size_t mark = Journal().Mark();
+  EXPECT_EQ(Ui("Sketcher/Exit", "click"), "");
+  EXPECT_EQ(Since(mark, {"KovError::Report"}),
+            std::vector<std::string>{"KovError::Report(\"RefreshFailed\", \"KovSpecObject\")"});
+  EXPECT_EQ(Since(mark, {"KovZuhViewCreationToolbox::CreateExtractionView"}).size(), 1u);
+  EXPECT_EQ(ExtractionViews().size(), 1u);
+
+  Find("Bracket/Sketch.1")->SetProperty(kovhost::keys::RefreshError, std::string("other"));
+  EXPECT_EQ(Ui("ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate", "click"), "");
+  mark = Journal().Mark();
+  EXPECT_THROW(Ui("Sketcher/Exit", "click"), std::runtime_error);
+  EXPECT_TRUE(Since(mark, {"KovError::Report"}).empty());
+  Find("Bracket/Sketch.1")->RemoveProperty(kovhost::keys::RefreshError);
   designer.cancel();
 }
 

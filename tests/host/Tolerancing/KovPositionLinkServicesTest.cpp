@@ -11,12 +11,14 @@
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
 #include "KovIPyxAutoGrouping.h"
+#include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
 #include "KovITPS.h"
 #include "KovITPSAnnotationGroup.h"
 #include "KovITPSAnnotationPlaneOperator.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSDimensionVisuInfo.h"
+#include "KovITPSLeaderBuilder.h"
 #include "KovITPSPlacementServices.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITTRS.h"
@@ -225,6 +227,42 @@ TEST_F(PositionLinkServicesTest, LinksAreKeptAndUndoneWithTheirSlaves) {
   KovVar<kovhost::Annotation> held(target);
   target->Owner()->RemoveChild(target);
   EXPECT_TRUE(datum->Slaves().empty());
+}
+
+// Detached from its master, an annotation follows no other annotation: its position and
+// orientation links to annotations are cut (its master loses a slave), a link to a toleranced
+// surface stays, and undo takes the cut back.
+TEST_F(PositionLinkServicesTest, DetachingCutsTheLinksToAnnotationsAndKeepsThoseToSurfaces) {
+  using Kind = kovhost::Annotation::LinkKind;
+  KovVar<KovITPSLeaderBuilder> builder;
+  KovTPSInstantiateComponent(KovTPSComponent_LeaderBuilder, KovITPSLeaderBuilder::ClassId(),
+                             reinterpret_cast<void**>(builder.Out()));
+  ASSERT_FALSE(!builder);
+  kovhost::Annotation* text = Annotation("Text.1");  // positioned on Dimension.1
+  kovhost::Annotation* target = Annotation("Datum Target.1");
+  kovhost::ModelObject* surface = kovhost::Model::Current().Lookup("Bracket/Face.Left").Leaf();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(text->LinkTarget(Kind::Position), Annotation("Dimension.1"));
+  text->SetLink(Kind::Orientation, Annotation("Datum.1"));
+  target->SetLink(Kind::Position, surface);
+  target->SetLink(Kind::Orientation, text);
+  const unsigned int detaching = KovAfrNewTransaction("detach");
+  for (kovhost::Annotation* a : {text, target})
+    EXPECT_EQ(builder->DetachAnnotation(static_cast<KovIPyxDrawable*>(a)), S_OK);
+  KovAfrCommitTransaction(detaching);
+  EXPECT_EQ(text->LinkTarget(Kind::Position), nullptr);
+  EXPECT_EQ(text->LinkTarget(Kind::Orientation), nullptr);
+  EXPECT_TRUE(Annotation("Dimension.1")->Slaves().empty());
+  KovVar<KovBaseUnknown> father;
+  EXPECT_EQ(text->Host_GetFather(father.Out()), S_OK);
+  EXPECT_EQ(father.Get(), nullptr);
+  EXPECT_EQ(target->LinkTarget(Kind::Position), surface);
+  EXPECT_EQ(target->LinkTarget(Kind::Orientation), nullptr);
+  EXPECT_EQ(builder->DetachAnnotation(nullptr), E_INVALIDARG);
+  KovAfrExecuteUndo(1);
+  EXPECT_EQ(text->LinkTarget(Kind::Position), Annotation("Dimension.1"));
+  EXPECT_EQ(text->LinkTarget(Kind::Orientation), Annotation("Datum.1"));
+  EXPECT_EQ(target->LinkTarget(Kind::Orientation), text);
 }
 
 // The automatic grouping rule: the group keeps the listed annotations of the first one's view, in
