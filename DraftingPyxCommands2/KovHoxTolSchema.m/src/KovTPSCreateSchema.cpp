@@ -117,6 +117,13 @@ void KovTPSCreateSchema::BuildGraph() {
   AddTransition(report, nullptr, IsOutputSetCondition(_invalidAgent));
 }
 
+// The engine reverts what a cancelled command changed only when asked.
+KovStatusChangeRC KovTPSCreateSchema::Cancel(KovCommand* from, KovNotification* notification) {
+  auto* end = dynamic_cast<KovStateCancelNotification*>(notification);
+  if (end && end->GetType() == 1) ExecuteUndoAtEnd();
+  return KovStateCommand::Cancel(from, notification);
+}
+
 unsigned char KovTPSCreateSchema::FilterSet(KovDialogAgent*, void*) {
   if (!KOV_CHECK_PTR(_setAgent)) return 0;
   KovBaseUnknown* object = _setAgent->GetElementValue();

@@ -26,6 +26,8 @@ class KovTPSCreateSchema : public KovStateCommand {
   KovString GetResourceClass(int level) override;
   int IsOtherResourceFile(int level) override;
   void BuildGraph() override;
+  // A designer's cancel takes back the schema the services made.
+  KovStatusChangeRC Cancel(KovCommand* from, KovNotification* notification) override;
 
   unsigned char FilterSet(KovDialogAgent* agent, void* data);
   unsigned char CreateSchemaFromSet(void* data);
