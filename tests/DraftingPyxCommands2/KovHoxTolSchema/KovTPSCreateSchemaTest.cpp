@@ -4,6 +4,7 @@
 // made or a commit that fails (answer 0), and the catalog read again after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -353,6 +354,20 @@ TEST_F(CreateSchemaTest, NoDescriptionOrAFailedCommitAnswersZero) {
     EXPECT_GT(Logged("error").size(), logged);
     EXPECT_FALSE(kovhost::CatalogFileExists());
   }
+}
+
+// A catalog file the host cannot write over stays whole, and the OK answers 0.
+TEST_F(CreateSchemaTest, AFailedWriteLeavesTheFileWholeAndAnswersZero) {
+  Catalogue("Boss Template/Schema Set.2", kovhost::schema::Identifier);
+  const std::string before = FileText();
+  std::filesystem::create_directory(kovhost::CatalogFilePath() + ".new");
+  KovTPSCreateSchema* command = Start();
+  ASSERT_NE(command, nullptr);
+  designer.pick(kBossSet);
+  kovhost::RunLoop();
+  EXPECT_EQ(command->AddSchemaToCatalog(nullptr), 0);
+  EXPECT_EQ(FileText(), before);
+  std::filesystem::remove(kovhost::CatalogFilePath() + ".new");
 }
 
 // Names, identifiers and types of any characters round-trip through the catalog; what one host
