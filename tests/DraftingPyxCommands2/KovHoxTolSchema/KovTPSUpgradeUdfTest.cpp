@@ -223,7 +223,8 @@ TEST_F(UpgradeUdfTest, RefusedFacesMakeThePartialStatusAndStaySelected) {
   }
 }
 
-// Nothing written at all, no user-feature interface, no elements: the report's internal error.
+// Nothing written at all, no user-feature interface, no elements (an empty list is none: no
+// completeness check runs, so the report adds nothing to its internal error).
 TEST_F(UpgradeUdfTest, NothingToStampReportsTheInternalError) {
   struct Case {
     const char* what;
@@ -237,6 +238,13 @@ TEST_F(UpgradeUdfTest, NothingToStampReportsTheInternalError) {
       {"no user-edit interface",
        [](kovhost::Script& s, kovhost::ModelObject* rib) {
          s.RemoveInterface(rib, IID_KovIUdfFeatureUserEdit);
+       }},
+      {"an empty list of elements",
+       [](kovhost::Script& s, kovhost::ModelObject*) {
+         s.Answer("KovIUdfFeatureUserEdit::GetElements")
+             .Status(S_OK)
+             .Outputs(new KovListValKovBaseUnknown_var())
+             .Times(1);
        }},
       {"no elements either way",
        [](kovhost::Script& s, kovhost::ModelObject*) {
