@@ -188,6 +188,15 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "constructed on a surface: the window's Cancel or close (and a failed instantiation) "
         "sets the cancelled flag, which undoes its work at the end; OK is one step"}},
+      {"KovTPSCreateSchema",
+       {true, true,
+        "a cancel of type 1 undoes the schema made from the set; a normal end (the report's OK, "
+        "Cancel or close, or a failed creation) keeps it as one step. The catalog file the OK "
+        "writes is no model and is not undone"}},
+      {"KovTPSUpgradeUdf",
+       {true, true,
+        "the attributes written on the user feature's faces are one undo step; nothing to do "
+        "writes nothing; a cancel of type 1 comes before any pick and changes nothing"}},
       {"KovTPSCmdInstanciateSchema pattern",
        {true, false,
         "as constructed, but OK also starts the pattern text's own command, which places the "
@@ -227,7 +236,8 @@ bool WorksOnNotes(const std::string& className) {
 }
 
 bool WorksOnSchemas(const std::string& className) {
-  return className == "KovTPSCmdInstanciateSchema";
+  return className == "KovTPSCmdInstanciateSchema" || className == "KovTPSCreateSchema" ||
+         className == "KovTPSUpgradeUdf";
 }
 
 void RegisterEpisodeConstructors() {

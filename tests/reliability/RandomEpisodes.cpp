@@ -455,6 +455,29 @@ class RandomDesigner {
       run(std::string("construct ") + Word(kovrel::kSchemaConstructor) + " " + Word(face) + " " +
           (variant.argument == "construct pattern" ? "1" : "0"));
     }
+    // The schema creation and the upgrade mostly start on a selected set or user feature of the
+    // schema fixture, the catalog there or not; the upgrade before a creation stamps the rib.
+    if (fixture == "schema" &&
+        (variant.className == "KovTPSCreateSchema" || variant.className == "KovTPSUpgradeUdf")) {
+      const char* data = std::getenv("KOV_TEST_DATA");
+      if (data && Chance(60))
+        run(std::string("catalog ") + Word(std::string(data) + "/scenarios/schema.kovcat"));
+      if (variant.className == "KovTPSCreateSchema" && Chance(40)) {
+        // Part of the model the episode starts from: the selected rib is upgraded at once.
+        run("select " + Word("Boss Template/Rib"));
+        const std::string line = "start KovTPSUpgradeUdf";
+        std::string refusal = episode.Prepare(line);
+        if (verbose)
+          std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+      }
+      static const char* sets[] = {"Boss Template/Rib Set.1", "Boss Template/Schema Set.1",
+                                   "Boss Template/Schema Set.2", "Base Plate/Annotation Set.1"};
+      static const char* features[] = {"Boss Template/Rib", "Boss Template/Boss",
+                                       "Boss Template/Rib/Rib Web.1/Face.Round"};
+      if (Chance(70))
+        run("select " +
+            Word(variant.className == "KovTPSCreateSchema" ? sets[Below(4)] : features[Below(3)]));
+    }
     if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0)
       run("start " + variant.className +
           (variant.argument.empty() ? "" : " " + Word(variant.argument)));

@@ -210,6 +210,15 @@ inline constexpr char FrameDatum1[] = "datum-1";
 inline constexpr char FrameDatum2[] = "datum-2";
 inline constexpr char FrameDatum3[] = "datum-3";
 inline constexpr char OnReferenceFrame[] = "on-reference-frame";
+// A face of a user feature names the feature that made it (a model path; else its element made
+// it); the host may refuse to write attributes on a face; an instance's face answers what the
+// user feature's face it comes from carries (a model path). A schema set made into a schema
+// carries the identifier and the type of its user feature.
+inline constexpr char MadeBy[] = "made-by";
+inline constexpr char AttributesRefused[] = "attributes-refused";
+inline constexpr char SourceFace[] = "source-face";
+inline constexpr char SchemaIdentifier[] = "schema-identifier";
+inline constexpr char SchemaUdfType[] = "schema-udf-type";
 
 // Any model object.
 inline constexpr char Icon[] = "icon";  // the icon it shows in lists (KovIIcon)

@@ -1,7 +1,9 @@
 // A message box. DisplayBlocked shows it and answers the button the designer pressed; the
 // stand-in never waits: it records the notice (name, title, text, style) and answers the
 // scripted reply ("KovDlgNotify::DisplayBlocked"), 1 (OK) by default. Its owner then destroys it
-// by delayed destruction.
+// by delayed destruction. A notice may also stay open without blocking: SetTitle and SetText, then
+// SetVisibility(KovDlgShow); its OK and Cancel buttons then notify its father as a window's do,
+// and `dump ui` lists it with its text.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ class KOVHOST_API KovDlgNotify : public KovDlgDialog {
   KovDlgNotify(KovDialog* parent, const KovString& name, KovDlgStyle style = 0);
   const KovUnicodeString& GetText() const { return _text; }
   const char* HostKind() const override { return "notice"; }
+  std::vector<std::string> HostDetails() override;
 
  private:
   KovUnicodeString _text;

@@ -18,6 +18,11 @@ void KovDlgNotify::Host_SetText(const KovUnicodeString& text) {
   _text = text;
 }
 
+std::vector<std::string> KovDlgNotify::HostDetails() {
+  if (_text.GetLengthInChar() == 0) return {};
+  return {"text " + kovhost::UiQuote(_text)};
+}
+
 int KovDlgNotify::Host_DisplayBlocked(const KovUnicodeString& message,
                                       const KovUnicodeString& title) {
   _text = message;

@@ -1,5 +1,6 @@
 // The stand-in's knowledge parameters: a text parameter whose value is read when asked (from
-// the object it describes), and a list of parameters owning them.
+// the object it describes), an integer parameter holding its value, and a list of parameters
+// owning them.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,20 @@ class KOVHOST_API TextParameter : public virtual KovBaseUnknown, public Host<Kov
  private:
   std::string _name;
   std::function<std::string()> _read;
+};
+
+class KOVHOST_API IntegerParameter : public virtual KovBaseUnknown, public Host<KovIParm> {
+  KOV_DECLARE_CLASS(IntegerParameter)
+ public:
+  IntegerParameter(std::string name, int value) : _name(std::move(name)), _value(value) {}
+  const std::string& Name() const { return _name; }
+  int Value() const { return _value; }
+  HRESULT Host_GetName(KovString& name) override;
+  HRESULT Host_GetValueAsText(KovUnicodeString& value) override;
+
+ private:
+  std::string _name;
+  int _value;
 };
 
 class KOVHOST_API ParameterList : public virtual KovBaseUnknown, public Host<KovIParmList> {

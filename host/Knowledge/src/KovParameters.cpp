@@ -1,9 +1,23 @@
 // Text parameters and their lists.
 #include "KovParameters.h"
 
+#include <string>
+
 #include "KovDescribe.h"
 
 namespace kovhost {
+
+KOV_IMPLEMENT_CLASS(IntegerParameter, KovBaseUnknown)
+
+HRESULT IntegerParameter::Host_GetName(KovString& name) {
+  name = KovString(_name.c_str());
+  return S_OK;
+}
+
+HRESULT IntegerParameter::Host_GetValueAsText(KovUnicodeString& value) {
+  value = KovUnicodeString(std::to_string(_value).c_str());
+  return S_OK;
+}
 
 HRESULT TextParameter::Host_GetName(KovString& name) {
   name = KovString(_name.c_str());

@@ -108,10 +108,17 @@ KOVHOST_API void AddNoaReference(View* view, ModelObject* face, Detail* shown);
 // The schema fixture, one document: "Base Plate" (UI-active: "Face.Top", "Annotation Set.1" with
 // its active "Front View.1" holding "Reference Frame.1" A|B|C, and "Boss.1", "Boss.2", instances
 // of the user feature UdfType whose "Face.Top" and "Face.Side" carry the attribute Identifier
-// numbered 0 and 1), then "Boss Template" (the user feature "Boss", and its schemas "Schema
-// Set.1", two texts on the boss's faces, and "Schema Set.2", a frame D|E|F and a text on it).
+// numbered 0 and 1, and "Rib.1", an instance of the user feature RibType whose faces answer what
+// the rib's faces carry), then "Boss Template" (the user feature "Boss", its own element, its
+// faces stamped as its instances' are; its schemas "Schema Set.1", two texts on the boss's faces,
+// and "Schema Set.2", a frame D|E|F and a text on it; "Fillet.1", a feature of the part; the user
+// feature "Rib", not stamped, of two elements: "Rib Body.1" with "Face.Top" and "Face.Side",
+// "Rib Web.1" with "Face.Front" (made by its "Pocket.1/Sketch.2") and "Face.Round" (made by
+// "Fillet.1", outside the rib); and "Rib Set.1", a schema set not yet made into a schema, with
+// "Text.1" on the rib's top and "Text.2" on its web's front).
 namespace schema {
 inline constexpr char UdfType[] = "Boss";
+inline constexpr char RibType[] = "Rib";
 inline constexpr char Identifier[] = "Pyx{3F2504E0-4F89-41D3-9A0C-0305E82C3301}";
 inline constexpr double BossHeight = 15.0;
 }  // namespace schema

@@ -30,7 +30,7 @@ class KovOmbLifeCycleRootsBag;
   X(HRESULT, FindSchemaDescriptions,                                                        \
     (KovITPSSchemaCatalog*, const KovUnicodeString&, KovListValKovBaseUnknown_var&))        \
   X(HRESULT, CreateSchema,                                                                  \
-    (KovIPyxSet*, int&, KovUnicodeString&, KovUnicodeString**, KovBaseUnknown**), E_NOTIMPL)
+    (KovIPyxSet*, int&, KovUnicodeString&, KovUnicodeString**, KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE_IID(KovITPSUdfSchemaServices, KovBaseUnknown,
                        KOV_IID(0xD8127B8E, 0x9CE1, 0x401C, 0x88, 0x75, 0xEA, 0x36, 0xCE, 0xD5, 0xBC,
                                0x2B))

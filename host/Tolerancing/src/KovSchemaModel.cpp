@@ -1,12 +1,16 @@
-// The objects of tolerancing schemas: user-feature instances and their stamped faces, schema
-// sets, and the catalog of schemas with its descriptions, read from and written to the store.
+// The objects of tolerancing schemas: user features, their elements and faces, user-feature
+// instances and their stamped faces, schema sets, and the catalog of schemas with its
+// descriptions, read from and written to the store.
 #include "KovSchemaModel.h"
 
 #include <algorithm>
 
+#include "KovAnnotation.h"
 #include "KovDescribe.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
+#include "KovTTRS.h"
+#include "KovView.h"
 
 namespace kovhost {
 
@@ -25,6 +29,10 @@ class SchemaObjectQuiet {
 }  // namespace
 
 KOV_IMPLEMENT_CLASS(UdfInstance, ModelObject)
+KOV_IMPLEMENT_CLASS(SpecFeature, ModelObject)
+KOV_IMPLEMENT_CLASS(UdfFace, Face)
+KOV_IMPLEMENT_CLASS(UdfElement, ModelObject)
+KOV_IMPLEMENT_CLASS(UdfFeature, UdfElement)
 KOV_IMPLEMENT_CLASS(SchemaSet, AnnotationSet)
 KOV_IMPLEMENT_CLASS(SchemaDescription, KovBaseUnknown)
 KOV_IMPLEMENT_CLASS(SchemaCatalog, KovBaseUnknown)
@@ -51,17 +59,141 @@ std::vector<ModelObject*> UdfInstance::Faces() const {
   for (ModelObject* child : Children())
     if (child->Kind() == "face") faces.push_back(child);
   std::stable_sort(faces.begin(), faces.end(), [](ModelObject* a, ModelObject* b) {
-    const bool an = a->Has(keys::PyxFaceNumber), bn = b->Has(keys::PyxFaceNumber);
+    ModelObject* sa = StampOf(a);
+    ModelObject* sb = StampOf(b);
+    const bool an = sa->Has(keys::PyxFaceNumber), bn = sb->Has(keys::PyxFaceNumber);
     if (an != bn) return an;
-    return a->Integer(keys::PyxFaceNumber) < b->Integer(keys::PyxFaceNumber);
+    return sa->Integer(keys::PyxFaceNumber) < sb->Integer(keys::PyxFaceNumber);
   });
   return faces;
 }
 
 ModelObject* UdfInstance::FaceNumbered(long long number) const {
-  for (ModelObject* face : Faces())
-    if (face->Has(keys::PyxFaceNumber) && face->Integer(keys::PyxFaceNumber) == number) return face;
+  for (ModelObject* face : Faces()) {
+    ModelObject* stamp = StampOf(face);
+    if (stamp->Has(keys::PyxFaceNumber) && stamp->Integer(keys::PyxFaceNumber) == number)
+      return face;
+  }
   return nullptr;
+}
+
+namespace {
+ModelObject* At(const std::string& path) {
+  PathLookup lookup = Model::Current().Lookup(path);
+  return lookup.Found() ? lookup.Leaf() : nullptr;
+}
+}  // namespace
+
+ModelObject* StampOf(ModelObject* face) {
+  if (!face || !face->Has(keys::SourceFace)) return face;
+  ModelObject* source = At(face->Text(keys::SourceFace));
+  return source ? source : face;
+}
+
+HRESULT UdfFace::Host_GetGeneratingFeatures(KovListValKovBaseUnknown_var& features) {
+  ModelObject* maker = Owner();
+  if (Has(keys::MadeBy)) maker = At(Text(keys::MadeBy));
+  if (!maker) return E_FAIL;
+  features.Append(KovBaseUnknown_var(static_cast<KovIAlias*>(maker)));
+  return S_OK;
+}
+
+HRESULT UdfFace::Host_GetPath(KovPathElement** path) {
+  if (!path) return E_INVALIDARG;
+  std::vector<ModelObject*> chain;
+  for (ModelObject* o = this; o; o = o->Owner()) chain.insert(chain.begin(), o);
+  *path = Model::NewPath(chain);
+  return *path ? S_OK : E_FAIL;
+}
+
+std::vector<ModelObject*> UdfElement::Faces() const {
+  std::vector<ModelObject*> faces;
+  for (ModelObject* child : Children())
+    if (child->Kind() == "face") faces.push_back(child);
+  return faces;
+}
+
+int UdfElement::Host_GetFaceCount() {
+  return static_cast<int>(Faces().size());
+}
+
+HRESULT UdfElement::Host_CollectFeatures(KovListValKovBaseUnknown_var** features) {
+  if (!features) return E_INVALIDARG;
+  if (!*features) *features = new KovListValKovBaseUnknown_var();
+  if (!*features) return E_OUTOFMEMORY;
+  std::vector<ModelObject*> pending(Children().begin(), Children().end());
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    ModelObject* child = pending[i];
+    if (child->Kind() != "feature") continue;
+    (*features)->Append(KovBaseUnknown_var(static_cast<KovIAlias*>(child)));
+    pending.insert(pending.end(), child->Children().begin(), child->Children().end());
+  }
+  return S_OK;
+}
+
+UdfFeature::UdfFeature(const std::string& name, const std::string& udfType)
+    : UdfElement(name, "udf") {
+  SchemaObjectQuiet quiet;
+  SetProperty(keys::UdfType, udfType);
+}
+
+std::vector<UdfElement*> UdfFeature::Elements() {
+  std::vector<UdfElement*> elements;
+  for (ModelObject* child : Children())
+    if (auto* element = dynamic_cast<UdfElement*>(child); element && child->Kind() == "udf-element")
+      elements.push_back(element);
+  if (elements.empty()) elements.push_back(this);
+  return elements;
+}
+
+HRESULT UdfFeature::Host_GetElements(KovListValKovBaseUnknown_var** elements, KovUnicodeString&) {
+  return Host_GetElements(elements);
+}
+
+HRESULT UdfFeature::Host_GetElements(KovListValKovBaseUnknown_var** elements) {
+  if (!elements) return E_INVALIDARG;
+  *elements = new KovListValKovBaseUnknown_var();
+  if (!*elements) return E_OUTOFMEMORY;
+  for (UdfElement* element : Elements())
+    (*elements)->Append(KovBaseUnknown_var(static_cast<KovIAlias*>(element)));
+  return S_OK;
+}
+
+std::string UdfFeature::StampedIdentifier() {
+  std::string found;
+  bool any = false;
+  for (UdfElement* element : Elements())
+    for (ModelObject* face : element->Faces()) {
+      if (!face->Has(keys::PyxAttribute)) return "";
+      const std::string id = face->Text(keys::PyxAttribute);
+      if (any && id != found) return "";
+      found = id;
+      any = true;
+    }
+  return found;
+}
+
+UdfFeature* OwningFeature(ModelObject* face) {
+  for (ModelObject* at = face; at; at = at->Owner())
+    if (auto* feature = dynamic_cast<UdfFeature*>(at)) return feature;
+  return nullptr;
+}
+
+UdfFeature* StampedFeatureOf(AnnotationSet* set) {
+  if (!set) return nullptr;
+  UdfFeature* found = nullptr;
+  for (View* view : set->GetViews())
+    for (ModelObject* child : view->Children()) {
+      auto* annotation = dynamic_cast<Annotation*>(child);
+      if (!annotation) continue;
+      for (const KovVar<TTRS>& ttrs : annotation->TTRSItems())
+        for (RGE* rge : ttrs->GetRGEs()) {
+          UdfFeature* feature = OwningFeature(rge->Geometry());
+          if (!feature || (found && feature != found)) return nullptr;
+          found = feature;
+        }
+    }
+  return found && !found->StampedIdentifier().empty() ? found : nullptr;
 }
 
 UdfInstance* OwningInstance(ModelObject* geometry) {
@@ -72,6 +204,19 @@ UdfInstance* OwningInstance(ModelObject* geometry) {
 
 int SchemaSet::Host_NeedsUpdate() {
   return Has(keys::SchemaNeedsUpdate) ? 1 : 0;
+}
+
+HRESULT SchemaSet::Host_GetIdentification(KovUnicodeString& identifier, KovUnicodeString& udfType) {
+  identifier = KovUnicodeString(Has(keys::SchemaIdentifier) ? Text(keys::SchemaIdentifier) : "");
+  udfType = KovUnicodeString(Has(keys::SchemaUdfType) ? Text(keys::SchemaUdfType) : "");
+  return S_OK;
+}
+
+HRESULT SchemaSet::Host_GetIdentifier(KovUnicodeString& identifier) {
+  std::vector<ModelObject*> chain;
+  for (ModelObject* o = this; o; o = o->Owner()) chain.insert(chain.begin(), o);
+  identifier = KovUnicodeString(Model::PathOf(chain));
+  return S_OK;
 }
 
 HRESULT SchemaSet::Host_GetMode(int& mode) {
@@ -135,11 +280,19 @@ HRESULT SchemaCatalog::Host_GetCatalogObject(KovBaseUnknown** object) {
   return *object ? S_OK : E_FAIL;
 }
 
-HRESULT SchemaCatalog::Host_CreateDescription(PLMICLGDescription** description) {
+HRESULT SchemaCatalog::Host_CreateDescription(PLMICLGDescription** description,
+                                              KovILinkableObject* object) {
   if (!description) return E_INVALIDARG;
   *description = nullptr;
+  // The description stands for the object: its path, which GetObject finds again.
+  catalog::Description value;
+  if (object) {
+    KovUnicodeString path;
+    if (FAILED(object->GetIdentifier(path))) return E_FAIL;
+    value.path = Utf8Of(path);
+  }
   KovVar<SchemaDescription> made;
-  made.Attach(new SchemaDescription(catalog::Description()));
+  made.Attach(new SchemaDescription(value));
   if (!made) return E_OUTOFMEMORY;
   _descriptions.push_back(made);
   *description = made.Get();

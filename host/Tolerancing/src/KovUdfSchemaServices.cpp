@@ -1,7 +1,8 @@
 // The tolerancing-schema services ("KovETPSUdfSchemaServices"): an element's user-feature
 // instance, the identifier stamped on its faces, re-rooting, the instantiation that copies a
-// schema's annotations onto the instance's faces of the same numbers, and the catalog of schemas
-// read from the catalog store each time it is asked for.
+// schema's annotations onto the instance's faces of the same numbers, the catalog of schemas
+// read from the catalog store each time it is asked for, and the making of a schema from a set;
+// and the schema filter (numbered component 46) that tells which sets may become schemas.
 #include <algorithm>
 
 #include "KovAnnotation.h"
@@ -9,6 +10,7 @@
 #include "KovAnnotationSet.h"
 #include "KovCatalogStore.h"
 #include "KovDescribe.h"
+#include "KovIPyxSchemaFilter.h"
 #include "KovITPSReferenceFrame.h"
 #include "KovITPSUdfSchemaServices.h"
 #include "KovInstantiateComponent.h"
@@ -68,18 +70,32 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
     return S_OK;
   }
 
+  // An instance answers the identifier its faces carry. An element of a user feature answers
+  // S_OK when every face carries one identifier, S_FALSE (with the first identifier found, if
+  // any) when some face carries none or another, E_FAIL when it has no faces.
   HRESULT Host_GetIdentifier(const KovIMfGeometryAccess_var& geometry,
                              KovUnicodeString** identifier, KovBaseUnknown*) override {
     if (!identifier) return E_INVALIDARG;
     *identifier = nullptr;
-    auto* instance = Identity<UdfInstance>(geometry.Get());
-    if (!instance) return E_FAIL;
-    for (ModelObject* face : instance->Faces())
-      if (face->Has(keys::PyxAttribute)) {
-        *identifier = new KovUnicodeString(face->Text(keys::PyxAttribute));
-        return S_OK;
-      }
-    return S_FALSE;
+    if (auto* instance = Identity<UdfInstance>(geometry.Get())) {
+      for (ModelObject* face : instance->Faces())
+        if (ModelObject* stamp = StampOf(face); stamp->Has(keys::PyxAttribute)) {
+          *identifier = new KovUnicodeString(stamp->Text(keys::PyxAttribute));
+          return S_OK;
+        }
+      return S_FALSE;
+    }
+    auto* element = Identity<UdfElement>(geometry.Get());
+    if (!element || element->Faces().empty()) return E_FAIL;
+    std::string first;
+    bool whole = true;
+    for (ModelObject* face : element->Faces()) {
+      const std::string id = face->Has(keys::PyxAttribute) ? face->Text(keys::PyxAttribute) : "";
+      if (first.empty()) first = id;
+      if (id.empty() || id != first) whole = false;
+    }
+    if (!first.empty()) *identifier = new KovUnicodeString(first);
+    return whole ? S_OK : S_FALSE;
   }
 
   HRESULT Host_GetRerootReferenceFrame(KovIPyxSet* schema, KovBaseUnknown** frame) override {
@@ -96,11 +112,16 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
                         int) override {
     if (!faces) return E_INVALIDARG;
     *faces = nullptr;
-    auto* instance = Identity<UdfInstance>(geometry.Get());
-    if (!instance) return E_FAIL;
+    std::vector<ModelObject*> found;
+    if (auto* instance = Identity<UdfInstance>(geometry.Get()))
+      found = instance->Faces();
+    else if (auto* element = Identity<UdfElement>(geometry.Get()))
+      found = element->Faces();
+    else
+      return E_FAIL;
     auto* list = new UnknownList();
     if (!list) return E_OUTOFMEMORY;
-    for (ModelObject* face : instance->Faces()) list->Append(static_cast<KovIAlias*>(face));
+    for (ModelObject* face : found) list->Append(static_cast<KovIAlias*>(face));
     *faces = list;
     return S_OK;
   }
@@ -222,9 +243,58 @@ class UdfSchemaServices : public virtual KovBaseUnknown, public Host<KovITPSUdfS
         list.Append(KovBaseUnknown_var(static_cast<PLMICLGDescription*>(d.Get())));
     return S_OK;
   }
+
+  // A schema set whose annotations lie on one stamped user feature becomes its schema: created
+  // the first time, updated when the feature's identifier or type changed or it needs an update,
+  // unchanged otherwise. The schema is the set itself.
+  HRESULT Host_CreateSchema(KovIPyxSet* setIn, int& status, KovUnicodeString& message,
+                            KovUnicodeString** identifier, KovBaseUnknown** schema) override {
+    if (!identifier || !schema) return E_INVALIDARG;
+    *identifier = nullptr;
+    *schema = nullptr;
+    auto* set = Identity<SchemaSet>(setIn);
+    if (!set) {
+      message = KovUnicodeString("Only a set made for a user feature can become its schema.");
+      return E_FAIL;
+    }
+    UdfFeature* feature = StampedFeatureOf(set);
+    if (!feature) {
+      message = KovUnicodeString(
+          "The set's annotations do not lie on the faces of one user feature that carries face "
+          "identifiers.");
+      return E_FAIL;
+    }
+    const std::string id = feature->StampedIdentifier();
+    const std::string type = feature->Text(keys::UdfType);
+    if (!set->Has(keys::SchemaIdentifier))
+      status = 0;
+    else if (set->Text(keys::SchemaIdentifier) != id || set->Text(keys::SchemaUdfType) != type ||
+             set->Has(keys::SchemaNeedsUpdate))
+      status = 1;
+    else
+      status = 2;
+    if (status != 2) {
+      set->SetProperty(keys::SchemaIdentifier, id);
+      set->SetProperty(keys::SchemaUdfType, type);
+      if (set->Has(keys::SchemaNeedsUpdate)) set->RemoveProperty(keys::SchemaNeedsUpdate);
+    }
+    *identifier = new KovUnicodeString(id);
+    *schema = static_cast<KovITPSUdfSchema*>(set);
+    set->AddRef();
+    return S_OK;
+  }
+};
+
+class SchemaFilter : public virtual KovBaseUnknown, public Host<KovIPyxSchemaFilter> {
+ public:
+  HRESULT Host_GetStatus(KovBaseUnknown* object, int& status) override {
+    status = StampedFeatureOf(Identity<AnnotationSet>(object)) ? 1 : 0;
+    return S_OK;
+  }
 };
 
 KOV_NAMED_COMPONENT("KovETPSUdfSchemaServices", UdfSchemaServices)
+KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SchemaFilter, SchemaFilter)
 
 }  // namespace schemaservices
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(SchemaCatalogTest, AnyNameAndKeywordRoundTripsAndOutlivesAHostRestart) {
     ASSERT_TRUE(catalog);
     for (const std::string& name : names) {
       KovVar<PLMICLGDescription> made;
-      ASSERT_EQ(catalog->CreateDescription(made.Out()), S_OK);
+      ASSERT_EQ(catalog->CreateDescription(made.Out(), nullptr), S_OK);
       ASSERT_TRUE(made);
       EXPECT_EQ(made->SetName(KovUnicodeString(name)), S_OK);
       EXPECT_EQ(made->SetKeywordValue("UF Type", KovUnicodeString(name + " type")), S_OK);
@@ -124,7 +124,7 @@ TEST_F(SchemaCatalogTest, AVersion1FileReadsAndKeepsItsEntriesWhenDescriptionsAr
   KovVar<KovITPSSchemaCatalog> catalog = Catalog(bag);
   ASSERT_TRUE(catalog);
   KovVar<PLMICLGDescription> made;
-  ASSERT_EQ(catalog->CreateDescription(made.Out()), S_OK);
+  ASSERT_EQ(catalog->CreateDescription(made.Out(), nullptr), S_OK);
   made->SetName(KovUnicodeString("Boss Schema"));
   ASSERT_EQ(catalog->Commit(), S_OK);
   kovhost::catalog::Contents contents;
