@@ -44,9 +44,9 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   ASSERT_EQ(table.size(), 95u);
   std::size_t at = 0;
   const auto& entries = kovhost::DictionaryEntries();
-  // At least what the library registers today (its commands, interface entries and builder), so
-  // that an empty registration cannot pass for an ordered one.
-  EXPECT_GE(entries.size() - before, 65u);
+  // At least what the library registers today (its commands, interface entries, builders and
+  // named creator), so that an empty registration cannot pass for an ordered one.
+  EXPECT_GE(entries.size() - before, 73u);
   for (std::size_t i = before; i < entries.size(); ++i) {
     while (at < table.size() && table[at] != entries[i].name &&
            table[at] != "named:" + entries[i].name)
