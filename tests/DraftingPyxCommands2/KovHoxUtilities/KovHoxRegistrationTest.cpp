@@ -298,6 +298,11 @@ TEST_P(RegisteredInterface, ItsMetaObjectAndCreator) {
     std::vector<std::string> types = {row.lateType};
     types.insert(types.end(), row.further.begin(), row.further.end());
     EXPECT_EQ(meta->GetExtendedTypes(), types);
+    // And the runtime finds it on each of them, once.
+    for (const std::string& type : types) {
+      const std::vector<const KovMetaClass*> found = kovhost::ExtensionsOf(type.c_str());
+      EXPECT_EQ(std::count(found.begin(), found.end(), meta), 1) << type;
+    }
   }
 }
 
