@@ -116,6 +116,14 @@ bool CreateOneText(kovhost::Designer& designer) {
   return designer.activeCommand() == nullptr;
 }
 
+// The edition of the annotated bracket's "Text.1" opened through its edit extension, then
+// cancelled (which leaves the model as it was): true when the edit form ran and ended.
+bool EditAndCancelText(kovhost::Designer& designer) {
+  if (!designer.edit("Bracket/Annotation Set.1/Front View.1/Text.1")) return false;
+  if (!kovhost::PerformPanel("cancel").empty()) return false;
+  return designer.activeCommand() == nullptr;
+}
+
 // One text on "Datum.1" of the annotated bracket: start, pick the datum, type, validate.
 bool CreateOneTextOnDatum(kovhost::Designer& designer) {
   if (!designer.start("KovTPSCmdTextCreation")) return false;
@@ -124,6 +132,33 @@ bool CreateOneTextOnDatum(kovhost::Designer& designer) {
   if (!kovhost::PerformPanel("ok").empty()) return false;
   return designer.activeCommand() == nullptr;
 }
+
+// One edition of a text in a set of 0, 1,000 or 10,000 more: the edit extension's checks, the
+// edit form's start with its panel, and its cancel; a fresh instance every so many editions.
+void BM_TextEdit(benchmark::State& state) {
+  const int annotations = static_cast<int>(state.range(0));
+  std::optional<Session> session;
+  int made = 32;
+  for (auto _ : state) {
+    if (made == 32) {
+      state.PauseTiming();
+      session.reset();
+      session.emplace(annotations, "annotated");
+      const bool warm = session->Ready() && EditAndCancelText(session->designer);
+      Session::DropJournal();
+      made = 0;
+      state.ResumeTiming();
+      if (!warm) return Fail(state, "the set could not be filled or its text edited");
+    }
+    if (!EditAndCancelText(session->designer)) return Fail(state, "the text was not edited");
+    ++made;
+    state.PauseTiming();
+    Session::DropJournal();
+    state.ResumeTiming();
+  }
+  state.counters["annotations"] = annotations;
+}
+BENCHMARK(BM_TextEdit)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The creation callgrind counts (bench/callgrind collects inside this function only): kept out
 // of line and apart from the unmeasured first creation.

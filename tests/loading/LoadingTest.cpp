@@ -44,9 +44,9 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   ASSERT_EQ(table.size(), 95u);
   std::size_t at = 0;
   const auto& entries = kovhost::DictionaryEntries();
-  // At least what the library registers today (its commands, interface entries and builder), so
-  // that an empty registration cannot pass for an ordered one.
-  EXPECT_GE(entries.size() - before, 65u);
+  // At least what the library registers today (its commands, interface entries, builders and
+  // named creator), so that an empty registration cannot pass for an ordered one.
+  EXPECT_GE(entries.size() - before, 73u);
   for (std::size_t i = before; i < entries.size(); ++i) {
     while (at < table.size() && table[at] != entries[i].name &&
            table[at] != "named:" + entries[i].name)
@@ -70,6 +70,7 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
   ASSERT_NE(nm, nullptr);
   char line[1024];
   std::vector<std::string> stray;
+  bool adapterExported = false;  // the edit adapter other libraries derive from
   while (std::fgets(line, sizeof line, nm)) {
     std::istringstream in(line);
     std::string address, type, name;
@@ -80,6 +81,8 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
     if (type != "T" && type != "D" && type != "B" && type != "R")
       continue;  // weak copies of host code
     if (runtime.count(name)) continue;
+    if (name.find("KovETPSEditAdapter::CheckIfEditInPlaceIsExpected") != std::string::npos)
+      adapterExported = true;
     bool ok = false;
     for (auto& cls : exported)
       if (name.find(cls + "::") != std::string::npos ||
@@ -88,6 +91,7 @@ TEST(Loading, RegistersInTableOrderAndExportsOnlyItsPublicClasses) {
     if (!ok) stray.push_back(name);
   }
   pclose(nm);
+  EXPECT_TRUE(adapterExported) << "the edit adapter's helpers are not exported";
   EXPECT_TRUE(stray.empty()) << "exported: " << (stray.empty() ? "" : stray.front()) << " and "
                              << (stray.size() ? stray.size() - 1 : 0) << " more";
 }

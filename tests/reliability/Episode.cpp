@@ -197,28 +197,45 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "the attributes written on the user feature's faces are one undo step; nothing to do "
         "writes nothing; a cancel of type 1 comes before any pick and changes nothing"}},
+      {"edited",
+       {true, true,
+        "an edit form of the creation base: a state cancel of type 1 and the panel's Cancel undo "
+        "the edit; OK keeps it as one step"}},
+      {"edit refused",
+       {true, true, "a refused edit (not editable, no edit extension) starts nothing"}},
       {"KovTPSCmdInstanciateSchema pattern",
        {true, false,
         "as constructed, but OK also starts the pattern text's own command, which places the "
         "text as a second step after the instantiation's"}},
   };
+  // Every kind's edit form promises the same ("CLASS edited").
+  const std::string edited = " edited";
+  const bool isEdit =
+      className.size() > edited.size() &&
+      className.compare(className.size() - edited.size(), edited.size(), edited) == 0;
   for (const Entry& e : table)
-    if (className == e.name) return e.promise;
+    if (className == e.name || (isEdit && std::string(e.name) == "edited")) return e.promise;
   return {};
 }
 
 std::vector<std::string> ArgumentsOf(const std::string& className) {
   // The variants the command reads from its argument; every other command ignores it.
   static const std::map<std::string, std::vector<std::string>> table = {
-      {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen"}},
-      {"KovTPSCmdFlagNoteCreation", {"WithoutLeader"}},
+      {"KovTPSCmdTextCreation", {"WithoutLeader", "ParallelOnScreen", "edit"}},
+      {"KovTPSCmdFlagNoteCreation", {"WithoutLeader", "edit"}},
       {"KovTPSCmdCreateView", {"FrontView", "SectionView", "SectionCut", "AxonometricView"}},
       // No fixture holds a capture: the part stands for an object that is none.
       {"KovPyxViewEditFilterCmd", {"@Bracket"}},
       {"KovTPSCmdCreateExtractionView", {"AlignedView", "OffsetView"}},
       {"KovTPSCmdOriLink", {"Delete"}},
       {"KovTPSCmdPosLink", {"Delete"}},
-      {"KovTPSCmdRoughnessCreation", {"on"}},
+      {"KovTPSCmdRoughnessCreation", {"on", "edit"}},
+      // The edit forms, from `edit` of an annotation of the command's kind.
+      {"KovTPSCmdDatumCreation", {"edit"}},
+      {"KovTPSCmdTargetCreation", {"edit"}},
+      {"KovTPSCmdNonSemanticGDTCreation", {"edit"}},
+      {"KovTPSCmdNoaCreation", {"edit"}},
+      {"KovTPSCmdWeldCreation", {"edit"}},
       {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
       {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
       // Constructed as another library does, without and with the pattern text.
@@ -326,7 +343,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
 
   std::string className;
   bool started = false;
-  bool preparing = false;  // a `start` that makes what the episode's command works on
+  bool preparing = false;     // a `start` that makes what the episode's command works on
+  bool keepPrepared = false;  // the prepared command runs on (the creation of what is edited)
   KovBaseUnknown_WR command;
   End end = End::None;
   std::string dumpBefore;
@@ -348,8 +366,18 @@ struct Episode::Impl : kovhost::DesignerDriver {
   kovhost::ActionResult Select(const std::vector<kovhost::ScenarioPath>& p) override {
     return Watch("select", DesignerDriver::Select(p));
   }
+  // An edit before any command is the episode's command: the edit form the annotation's edit
+  // extension answers ("CLASS edited"), or a refusal that starts nothing ("edit refused").
   kovhost::ActionResult Edit(const kovhost::ScenarioPath& p) override {
-    return Watch("edit", DesignerDriver::Edit(p));
+    if (started || preparing) return Watch("edit", DesignerDriver::Edit(p));
+    started = true;
+    dumpBefore = ModelText();
+    stepsBefore = kovhost::TransactionLog::Current().DocumentSteps().size();
+    kovhost::ActionResult result = Watch("edit", DesignerDriver::Edit(p));
+    KovCommand* c = kovhost::Designer().activeCommand();
+    command = c;
+    className = c ? std::string(c->GetMetaObject()->GetClassName()) + " edited" : "edit refused";
+    return result;
   }
   kovhost::ActionResult Drop(const std::string& file, const kovhost::ScenarioPath& p) override {
     return Watch("drop", DesignerDriver::Drop(file, p));
@@ -414,7 +442,7 @@ struct Episode::Impl : kovhost::DesignerDriver {
       try {
         kovhost::Designer designer;
         designer.start(name);
-        if (designer.activeCommand()) designer.cancel();
+        if (designer.activeCommand() && !keepPrepared) designer.cancel();
       } catch (const std::exception& error) {
         escapes.push_back("start let a host error escape: " + std::string(error.what()));
       }
@@ -576,6 +604,15 @@ std::string Episode::Prepare(const std::string& line) {
   return refusal;
 }
 
+std::string Episode::PrepareCreation(const std::string& line) {
+  _impl->preparing = true;
+  _impl->keepPrepared = true;
+  std::string refusal = Run(line);
+  _impl->preparing = false;
+  _impl->keepPrepared = false;
+  return refusal;
+}
+
 std::string Episode::Run(const std::string& line) {
   Impl& e = *_impl;
   e.result.lines.push_back(line);
@@ -636,11 +673,17 @@ EpisodeResult Episode::Finish() {
 EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   Episode episode;
   // The episode's command is the last one started; those before it prepared its model.
-  std::size_t last = lines.size();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (FirstWord(lines[i]) == "start") last = i;
+  std::size_t last = lines.size(), edit = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i < last && FirstWord(lines[i]) == "start")
+    if (FirstWord(lines[i]) == "start") last = i;
+    if (FirstWord(lines[i]) == "edit" && edit == lines.size()) edit = i;
+  }
+  // An episode whose command is an edit: every `start` before it made what it edits.
+  const bool edits = edit < lines.size() && (last == lines.size() || last < edit);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (edits && i < edit && FirstWord(lines[i]) == "start")
+      episode.PrepareCreation(lines[i]);
+    else if (!edits && i < last && FirstWord(lines[i]) == "start")
       episode.Prepare(lines[i]);
     else
       episode.Run(lines[i]);

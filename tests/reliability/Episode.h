@@ -66,6 +66,10 @@ class Episode {
   // presentations a removal works on): its command is not the episode's, and a later `start`
   // still is. Lines of RunLines before its last `start` are run so.
   std::string Prepare(const std::string& line);
+  // The same for the creation of what an `edit` episode edits: its command runs on, ended by the
+  // lines after it, before the `edit` that is the episode's command. RunLines runs so the
+  // `start` lines of an episode whose command is an `edit`.
+  std::string PrepareCreation(const std::string& line);
   // True while the episode's command has started and not ended.
   bool CommandRunning() const;
   bool CommandStarted() const;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -106,6 +107,10 @@ class RandomDesigner {
   }
 
   std::string Fixture(const Variant& variant) {
+    // An edit works on the annotations of the annotated bracket (or the NOA fixture's note), or
+    // on those it makes first.
+    if (variant.argument == "edit" && Chance(75))
+      return variant.className == "KovTPSCmdNoaCreation" ? "noa" : "annotated";
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
     if (kovrel::WorksOnSchemas(variant.className) && Chance(75)) return "schema";
@@ -183,6 +188,60 @@ class RandomDesigner {
     }
     if (paths.empty()) return SomePath();
     return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  // A path of an annotation of that model kind, or "" when the model holds none.
+  std::string SomePathOfKind(const std::string& kind) {
+    std::vector<std::string> paths;
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (leaf && leaf->Kind() == kind) paths.push_back(path);
+    }
+    if (paths.empty()) return "";
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  // An edit episode: an annotation of the command's kind is edited, made first by the command
+  // itself (run to its OK) when the fixture holds none; now and then a view's text, or another
+  // path, which the edition refuses.
+  void RunEdit(const Variant& variant, kovrel::Episode& episode,
+               const std::function<void(const std::string&)>& run, bool verbose) {
+    struct Edited {
+      const char* command;
+      const char* kind;
+      const char* pick;
+      const char* ok;
+    };
+    static const Edited edited[] = {
+        {"KovTPSCmdDatumCreation", "datum", "Bracket/Face.Top", "panel ok"},
+        {"KovTPSCmdTargetCreation", "datum-target", "Bracket/Face.Top", "panel ok"},
+        {"KovTPSCmdFlagNoteCreation", "flag-note", "Bracket/Face.Top", "ui URLLinks ok"},
+        {"KovTPSCmdNonSemanticGDTCreation", "gdt", "Bracket/Face.Top", "panel ok"},
+        {"KovTPSCmdNoaCreation", "noa", "Bracket/Face.Top", "ui KovTPSNoaWnd ok"},
+        {"KovTPSCmdRoughnessCreation", "roughness", "Bracket/Face.Top", "panel ok"},
+        {"KovTPSCmdTextCreation", "text", "Bracket/Face.Top", "panel ok"},
+        {"KovTPSCmdWeldCreation", "weld", "Bracket/Edge.1", "panel ok"},
+    };
+    for (const Edited& e : edited) {
+      if (variant.className != e.command) continue;
+      std::string path = SomePathOfKind(e.kind);
+      if (path.empty() || Chance(10)) {
+        auto prepare = [&](const std::string& line) {
+          std::string refusal = episode.PrepareCreation(line);
+          if (verbose)
+            std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+        };
+        prepare(std::string("start ") + e.command);
+        prepare(std::string("pick ") + e.pick);
+        prepare(e.ok);
+        path = SomePathOfKind(e.kind);
+      }
+      if (Chance(5)) path = SomePathOfKind("view-text");
+      if (path.empty() || Chance(5)) path = SomePath();
+      run("edit " + Word(path));
+      return;
+    }
   }
 
   std::string SomePath() {
@@ -478,7 +537,9 @@ class RandomDesigner {
         run("select " +
             Word(variant.className == "KovTPSCreateSchema" ? sets[Below(4)] : features[Below(3)]));
     }
-    if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0)
+    if (variant.argument == "edit") RunEdit(variant, episode, run, verbose);
+    if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0 &&
+        variant.argument != "edit")
       run("start " + variant.className +
           (variant.argument.empty() ? "" : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
@@ -509,7 +570,8 @@ std::vector<std::string> Shrink(std::vector<std::string> lines) {
     dropped = false;
     for (std::size_t i = lines.size(); i-- > 0;) {
       if (lines[i].rfind("part ", 0) == 0 || lines[i].rfind("start ", 0) == 0 ||
-          lines[i].rfind("construct ", 0) == 0 || lines[i].rfind("catalog-", 0) == 0)
+          lines[i].rfind("construct ", 0) == 0 || lines[i].rfind("catalog-", 0) == 0 ||
+          lines[i].rfind("edit ", 0) == 0)
         continue;
       std::vector<std::string> shorter = lines;
       shorter.erase(shorter.begin() + static_cast<long>(i));

@@ -37,7 +37,9 @@
 #include "KovTPSTTRSAgent.h"
 #include "KovTolerance.h"
 
-KOV_IMPLEMENT_CLASS(KovTPSCmdAddLeader, KovTPSCmdCreationBase)
+// A component of its own on the late type "Kovnull", as its registration declares it.
+KOV_IMPLEMENT_CLASS_EX(KovTPSCmdAddLeader, KovTPSCmdCreationBase, KovMetaClass::ComponentKind,
+                       "Kovnull")
 
 KovBaseUnknown* fctCreateKovTPSCmdAddLeader(void*) {
   return new KovTPSCmdAddLeader();

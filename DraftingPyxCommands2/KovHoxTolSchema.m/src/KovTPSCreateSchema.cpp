@@ -24,6 +24,7 @@
 #include "KovMsgCatalog.h"
 #include "KovPathElementAgent.h"
 #include "KovTPSCheck.h"
+#include "KovTPSSchemaIdentifier.h"
 #include "PLMICLGCatalogServices.h"
 #include "PLMICLGDescription.h"
 
@@ -33,10 +34,6 @@ KovBaseUnknown* fctCreateKovTPSCreateSchema(void*) {
   return new KovTPSCreateSchema();
 }
 KOV_COMMAND_ENTRY(CmdCreateSchema, KovTPSCreateSchema);
-
-// The keyword under which a description carries the identifier of its user feature's faces.
-static const KovString kovSchemaIdentifierString
-    KOV_REGISTRATION_ORDER(SchemaIdentifierString)("Pyx Identifier");
 
 namespace {
 constexpr KovDlgEngBehavior kCommandBehavior = 64;
@@ -266,7 +263,7 @@ unsigned char KovTPSCreateSchema::AddSchemaToCatalog(void*) {
     if (KovITPSUdfSchema_var schema{_schema}) schema->GetIdentification(id, udfType);
     description->SetName(alias ? alias->GetAlias() : KovUnicodeString());
     description->SetKeywordValue("UF Type", udfType);
-    description->SetKeywordValue(kovSchemaIdentifierString, id);
+    description->SetKeywordValue(KovString(kovlib::SchemaIdentifierKey()), id);
     description->Release();
   }
   catalogServices->SetMode(1);

@@ -15,7 +15,7 @@ KovMetaClass* KovEDbcTPSViewContextSpecific::MetaObject() {
   // Built once: an extension of views, and of extraction views as well.
   static KovMetaClass* meta = [] {
     KovMetaClass* made =
-        fct_RetrieveMetaObject("KovEDbcTPSViewContextSpecific", KovMetaClass::DataExtensionKind,
+        fct_RetrieveMetaObject("KovEDbcTPSViewContextSpecific", KovMetaClass::CodeExtensionKind,
                                KovIDbcContextSpecific::MetaObject(), "KovTPSView", KOV_MODULE_NAME,
                                sizeof(KovEDbcTPSViewContextSpecific));
     if (made) made->SetExtensionOf(fct_FindMetaObject("KovTPSExtractionView"));

@@ -53,6 +53,8 @@ struct KOVHOST_API DictionaryEntry {
   const KovMetaClass* interfaceMeta = nullptr;
   KovInterfaceCreator creator = nullptr;
   KovNamedCreator namedCreator = nullptr;
+  void* reserved = nullptr;  // an interface entry's last two arguments, as it passed them
+  int flag = 0;
 };
 
 // The entries in registration order (process-wide).

@@ -39,9 +39,11 @@ KovFillDictionary::KovFillDictionary(const char* className, KovCommandFactory fa
 
 KovFillDictionary::KovFillDictionary(const KovMetaClass* classMeta,
                                      const KovMetaClass* interfaceMeta, KovInterfaceCreator creator,
-                                     void*, int) {
+                                     void* reserved, int flag) {
   kovhost::DictionaryEntry entry;
   entry.kind = kovhost::DictionaryEntry::Interface;
+  entry.reserved = reserved;
+  entry.flag = flag;
   entry.name = std::string(classMeta ? classMeta->GetClassName() : "?") + "/" +
                (interfaceMeta ? interfaceMeta->GetClassName() : "?");
   entry.classMeta = classMeta;

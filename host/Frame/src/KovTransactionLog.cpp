@@ -388,6 +388,18 @@ void TransactionLog::RegisterTransactionStep(unsigned int handle, const std::str
     return;
   }
   m.DiscardDocRedo();
+  // Changes the ended command already kept in its document step (a transaction registered from
+  // its destructor) move to the transaction's own step: one change is never undone twice, and a
+  // step left without changes goes.
+  for (auto it = m.docUndo.begin(); it != m.docUndo.end();) {
+    std::vector<std::size_t>& kept = it->entries;
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [&](std::size_t e) {
+                                return std::find(mine.begin(), mine.end(), e) != mine.end();
+                              }),
+               kept.end());
+    it = kept.empty() ? m.docUndo.erase(it) : it + 1;
+  }
   m.docUndo.push_back({title, std::move(mine)});
 }
 

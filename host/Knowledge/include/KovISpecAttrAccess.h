@@ -5,6 +5,8 @@
 // 1 when the attribute holds a boolean value, and GetBooleanValue that value (the index counts the
 // values of a list attribute; 0 for a single one). ListAttachedVisualizations answers the
 // visualisations attached to an annotation (its dimension visualisations), a new list.
+// ListAttributesOfType answers the object's attributes declared of that interface type (the
+// owners of an annotation, as KovITPSAnnotationOwner), a new list, whatever each one answers.
 #pragma once
 
 #include <string>
@@ -33,5 +35,6 @@ class KOVHOST_API KovSpecAttrKey : public virtual KovBaseUnknown {
   X(int, IsValued, (KovSpecAttrKey*))                              \
   X(bool, GetBooleanValue, (KovSpecAttrKey*, int))                 \
   X(HRESULT, UnsetValue, (KovSpecAttrKey*))                        \
-  X(KovIUnknownList*, ListAttachedVisualizations, ())
+  X(KovIUnknownList*, ListAttachedVisualizations, ())              \
+  X(KovIUnknownList*, ListAttributesOfType, (const IID&))
 KOV_HOST_INTERFACE(KovISpecAttrAccess, KovBaseUnknown)

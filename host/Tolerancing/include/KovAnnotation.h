@@ -291,6 +291,7 @@ class KOVHOST_API Annotation : public ModelObject,
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
   unsigned char Host_IsTransferAllowed() override;
+  unsigned char Host_IsModificationAllowed() override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
@@ -309,6 +310,11 @@ class KOVHOST_API Annotation : public ModelObject,
   // lists it among its attached visualisations ("attached-visus").
   KovIUnknownList* Host_ListPointingObjects(const IID& iid, int, int) override;
   KovIUnknownList* Host_ListAttachedVisualizations() override;
+  // Its owner attributes (AddOwner), for KovITPSAnnotationOwner; none of another type.
+  KovIUnknownList* Host_ListAttributesOfType(const IID& iid) override;
+  // For tests: an owner attribute after the others, held while the annotation lives; any object,
+  // so that one lacking KovITPSAnnotationOwner can be listed too.
+  void AddOwner(KovBaseUnknown* owner) { _owners.emplace_back(owner); }
   // The publisher of the annotation's change notifications (made on first request).
   HRESULT Host_GetNotifier(KovBaseUnknown** notifier) override;
   // The kept 3D representation (an empty bag, made on first request; shown in a bag of the
@@ -348,6 +354,7 @@ class KOVHOST_API Annotation : public ModelObject,
   void OwnerChanged(ModelObject* previous) override;
 
  private:
+  std::vector<KovBaseUnknown_var> _owners;
   void Publish(KovNotification* notification);
   const AnnotationKind* _kindRow;
   std::vector<KovVar<TTRS>> _ttrs;

@@ -17,6 +17,14 @@ KOV_HOST_INTERFACE_IID(KovITPSRoughness, KovBaseUnknown,
 #define KovITPSText_OPS(X)
 KOV_HOST_INTERFACE(KovITPSText, KovBaseUnknown)
 
+// A text that labels a view (a view text): shown with the view, never edited as a note is.
+#define KovITPSTextVisu_OPS(X)
+KOV_HOST_INTERFACE(KovITPSTextVisu, KovBaseUnknown)
+
+// A weld symbol, answered by the weld kind only.
+#define KovITPSWeld_OPS(X)
+KOV_HOST_INTERFACE(KovITPSWeld, KovBaseUnknown)
+
 // An annotation rebuilt from what it shows after it was moved (KovITPSAnnotationGenerator).
 #define KovITPSRegenerable_OPS(X)
 KOV_HOST_INTERFACE(KovITPSRegenerable, KovBaseUnknown)

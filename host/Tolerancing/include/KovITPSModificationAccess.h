@@ -1,10 +1,12 @@
 // Whether an annotation may be modified, and whether it may be moved into another view (its
-// "not-transferable" property absent).
+// "not-transferable" property absent). IsModificationAllowed is what an edition asks first: the
+// annotation's "not-modifiable" property absent.
 #pragma once
 
 #include "KovHostInterface.h"
 
-#define KovITPSModificationAccess_OPS(X) \
-  X(unsigned char, IsModifiable, (), 1)  \
-  X(unsigned char, IsTransferAllowed, (), 1)
+#define KovITPSModificationAccess_OPS(X)     \
+  X(unsigned char, IsModifiable, (), 1)      \
+  X(unsigned char, IsTransferAllowed, (), 1) \
+  X(unsigned char, IsModificationAllowed, (), 1)
 KOV_HOST_INTERFACE(KovITPSModificationAccess, KovBaseUnknown)

@@ -12,6 +12,7 @@
 #include "KovIPyxView.h"
 #include "KovISpecAttrAccess.h"
 #include "KovISpecObject.h"
+#include "KovITPSComponent.h"
 #include "KovITPSView.h"
 #include "KovITPSViewRefresh.h"
 #include "KovITPSViewTextAccess.h"
@@ -130,10 +131,12 @@ class KOVHOST_API View : public ModelObject,
 };
 
 // The text labelling a view: its "text" property holds the view's name, "at" where it is placed.
-class KOVHOST_API ViewText : public ModelObject {
+// A view's text: a text of the view's late type "KovTPSText" (so that a text's extensions reach
+// it) that tells itself apart as a visualisation text.
+class KOVHOST_API ViewText : public ModelObject, public Host<KovITPSTextVisu> {
   KOV_DECLARE_CLASS(ViewText)
  public:
-  explicit ViewText(const std::string& name) : ModelObject("view-text", name) {}
+  explicit ViewText(const std::string& name) : ModelObject("view-text", name, "KovTPSText") {}
 };
 
 }  // namespace kovhost

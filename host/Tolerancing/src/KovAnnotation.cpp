@@ -2,6 +2,7 @@
 #include "KovAnnotation.h"
 
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationOwner.h"
 #include "KovAnnotationSender.h"
 #include "KovAnnotationSet.h"
 #include "KovDescribe.h"
@@ -20,6 +21,7 @@ namespace kovhost {
 
 KOV_IMPLEMENT_CLASS(DraftingAnnotation, ModelObject)
 KOV_IMPLEMENT_CLASS(Annotation, ModelObject)
+KOV_IMPLEMENT_CLASS(AnnotationOwner, KovBaseUnknown)
 
 // ---- the 2D representation ------------------------------------------------------------------
 
@@ -360,6 +362,14 @@ KovIUnknownList* Annotation::Host_ListAttachedVisualizations() {
   return list;
 }
 
+KovIUnknownList* Annotation::Host_ListAttributesOfType(const IID& iid) {
+  auto* list = new UnknownList();
+  if (!list) return nullptr;
+  if (iid == IID_KovITPSAnnotationOwner)
+    for (const KovBaseUnknown_var& owner : _owners) list->Append(owner.Get());
+  return list;
+}
+
 KovSpecAttrKey* Annotation::Host_GetKey(const char* name) {
   if (!name || !Has(name)) return nullptr;
   return new KovSpecAttrKey(name);
@@ -516,6 +526,10 @@ unsigned char Annotation::Host_IsModifiable() {
 
 unsigned char Annotation::Host_IsTransferAllowed() {
   return Has(keys::NotTransferable) ? 0 : 1;
+}
+
+unsigned char Annotation::Host_IsModificationAllowed() {
+  return Has(keys::NotModifiable) ? 0 : 1;
 }
 
 std::string Annotation::DumpDetails() const {

@@ -75,6 +75,12 @@ class WeldingFacet : public Host<KovIDftWelding> {
 };
 KOV_IMPLEMENT_FACET(WeldingFacet)
 
+class WeldFacet : public Host<KovITPSWeld> {
+  KOV_DECLARE_CLASS(WeldFacet)
+};
+KOV_IMPLEMENT_FACET(WeldFacet)
+
+constinit const KindInterface kWeld[] = {{&IID_KovITPSWeld, &FacetAs<WeldFacet, KovITPSWeld>}};
 constinit const KindInterface kWelding[] = {
     {&IID_KovIDftWelding, &FacetAs<WeldingFacet, KovIDftWelding>}};
 
@@ -87,7 +93,7 @@ constinit const KindInterface kRoughSymbol[] = {
 constinit const AnnotationKind kRoughnessKinds[] = {
     // kind        set names    late type          2D named     annotation  2D  identifier
     {"roughness", "Roughness", "KovTPSRoughness", "Roughness", kRoughness, kRoughSymbol, &IID_KovITPSRoughness},
-    {"weld",      "Weld",      "KovTPSWeld",      "Weld",      {},         kWelding},
+    {"weld",      "Weld",      "KovTPSWeld",      "Weld",      kWeld,      kWelding},
 };
 // clang-format on
 

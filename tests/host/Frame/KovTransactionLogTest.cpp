@@ -72,4 +72,27 @@ TEST_F(TransactionLogTest, AloneASharedCommandTakesTheChanges) {
   EXPECT_EQ(Log().DocumentSteps(), std::vector<std::string>{"Shared"});
 }
 
+// A transaction registered as a step of its own once its command has ended (from the command's
+// destructor) takes its changes out of the command's document step: one undo reverts them, and
+// the command's step goes when nothing else is left in it.
+TEST_F(TransactionLogTest, ATransactionRegisteredAfterItsCommandEndedIsItsOneStep) {
+  auto* command = new KovCommand("Edit", KovCommandModeExclusive);
+  kovhost::RunLoop();
+  unsigned int transaction = 0;
+  {
+    kovhost::CommandScope scope(command);
+    transaction = Log().NewTransaction("Edit");
+    Paint("blue");
+    Log().CommitTransaction(transaction);
+  }
+  command->RequestDelayedDestruction();
+  kovhost::RunLoop();
+  ASSERT_EQ(Log().DocumentSteps(), std::vector<std::string>{"Edit"});
+  Log().RegisterTransactionStep(transaction, "NoUndoTitle");
+  EXPECT_EQ(Log().DocumentSteps(), std::vector<std::string>{"NoUndoTitle"});
+  EXPECT_TRUE(Log().Undo());
+  EXPECT_EQ(kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf()->Text("color"), "");
+  EXPECT_TRUE(Log().DocumentSteps().empty());
+}
+
 }  // namespace
