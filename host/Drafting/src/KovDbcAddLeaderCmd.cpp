@@ -6,6 +6,7 @@
 #include "KovDbcLoadToolbox.h"
 #include "KovIDrwLeader.h"
 #include "KovIndicationAgent.h"
+#include "PLMIRepresentationLoadMode.h"
 
 KOV_IMPLEMENT_CLASS(KovDbcAnnotCmd, KovStateCommand)
 KOV_IMPLEMENT_CLASS(KovDbcAddLeaderCmd, KovDbcAnnotCmd)
@@ -213,6 +214,13 @@ unsigned char KovDbcAddLeaderCmd::HighlightAnnotation() {
 
 KOV_HOST_STATICS_DEFINE(KovDbcLoadToolbox)
 
-int KovDbcLoadToolbox::Host_IsLoadModeAvailable(KovPathElement* path, int) {
-  return path && path->GetSize() > 0 ? 1 : 0;
+int KovDbcLoadToolbox::Host_IsLoadModeAvailable(KovPathElement* path, int mode) {
+  if (!path || path->GetSize() == 0) return 0;
+  // A representation on the way loaded in a lower mode (visualisation, 1) holds its geometry back.
+  for (int i = 0; i < path->GetSize(); ++i) {
+    PLMIRepresentationLoadMode_var loadMode((*path)[i]);
+    int loaded = 0;
+    if (!!loadMode && SUCCEEDED(loadMode->GetLoadMode(loaded)) && loaded < mode) return 0;
+  }
+  return 1;
 }

@@ -7,6 +7,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
+#include "KovBodies.h"
 #include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -113,6 +114,10 @@ class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServi
     auto* geometry = dynamic_cast<ModelObject*>(object);
     if (!geometry) return E_FAIL;
     return Answer(RGEsOn(geometry), list);
+  }
+  HRESULT Host_GetRGEsOfTTRSPath(KovBaseUnknown* element, int, KovIUnknownList** list, int,
+                                 int) override {
+    return Host_GetRGEsOfElement(element, list);
   }
 
  private:
@@ -460,7 +465,16 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
   }
 };
 
-class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {
+ public:
+  int Host_CheckGeometricElement(KovBaseUnknown* element) override {
+    KovBaseUnknown* object = AsObject(element);
+    return dynamic_cast<Face*>(object) || dynamic_cast<LineSegment*>(object) ||
+                   dynamic_cast<Axis*>(object) || dynamic_cast<ReferencePlane*>(object)
+               ? 1
+               : 0;
+  }
+};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:
