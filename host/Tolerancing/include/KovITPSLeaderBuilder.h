@@ -11,7 +11,10 @@
 // object out) answers whether the geometry a path ends on can carry such a visualisation: S_OK
 // with the toleranced surface standing for it (the 3D reference of a link; one reference for the
 // caller), E_FAIL without an annotation, when the path holds no geometry or for anything else.
-// AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded: ResetLeaderLink
+// AddLeaderAtLeaderPoint (2D annotation, leader, point index, anchor, new leader out) branches a
+// new leader of the leader's annotation, with its end symbol, ending at the anchor (one reference
+// for the caller); E_INVALIDARG for a leader of no annotation. ResetAnnotation and ResetLeaderLink
+// are recorded: ResetLeaderLink
 // (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation detached from
 // its master back to their unlinked state before RemoveLeaderLink or after DetachAnnotation.
 // EndCreation closes an annotation's creation.

@@ -167,6 +167,23 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
     return S_OK;
   }
+  // A leader branched from a point of another: a new leader of the same annotation with that
+  // leader's end symbol, ending at the anchor (one reference for the caller).
+  HRESULT Host_AddLeaderAtLeaderPoint(KovIDftAnnotation* annotation, KovBaseUnknown* from, int,
+                                      const KovMathPoint2D& anchor,
+                                      KovBaseUnknown** made) override {
+    if (!made) return E_INVALIDARG;
+    *made = nullptr;
+    auto* branch = dynamic_cast<DraftingLeader*>(AsObject(from));
+    auto* drafting = branch ? dynamic_cast<DraftingAnnotation*>(branch->Owner()) : nullptr;
+    if (!drafting || !annotation) return E_INVALIDARG;
+    DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
+    if (!leader) return E_FAIL;
+    if (branch->Has(keys::Symbol)) leader->SetProperty(keys::Symbol, branch->Integer(keys::Symbol));
+    *made = static_cast<KovIDrwLeader*>(leader);
+    (*made)->AddRef();
+    return S_OK;
+  }
   // The instance takes what the reference shows: type, text, representation and its ditto, the
   // comment and the instances' comment right; it remembers its reference and is no reference.
   HRESULT Host_InstantiateNoa(KovITPSNoaTemplate* reference,
