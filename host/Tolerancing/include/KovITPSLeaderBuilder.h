@@ -14,9 +14,9 @@
 // AddLeaderAtLeaderPoint (2D annotation, leader, point index, anchor, new leader out) branches a
 // new leader of the leader's annotation, with its end symbol, ending at the anchor (one reference
 // for the caller); E_INVALIDARG for a leader of no annotation. ResetAnnotation and ResetLeaderLink
-// are recorded: ResetLeaderLink
-// (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation detached from
-// its master back to their unlinked state before RemoveLeaderLink or after DetachAnnotation.
+// are recorded: ResetLeaderLink (leader) and ResetAnnotation (drawable) bring a leader's link or an
+// annotation detached from its master back to their unlinked state before RemoveLeaderLink or
+// after DetachAnnotation.
 // EndCreation closes an annotation's creation.
 #pragma once
 
