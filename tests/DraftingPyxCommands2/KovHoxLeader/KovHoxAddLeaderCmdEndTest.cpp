@@ -157,6 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthRow{"NoSlaveNothingTold", 5.0, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The path last accepted (by the hover before the pick) is accepted again at once: the leader
+// builder is not asked twice.
+TEST_F(AddLeaderEndTest, ThePathLastAcceptedIsTakenWithoutANewCheck) {
+  ASSERT_NE(designer.start("KovHoxAddLeaderCmd"), nullptr);
+  ASSERT_TRUE(designer.pick(Drafting(mine)));
+  designer.hover("Bracket/Face.Top");
+  ASSERT_TRUE(designer.pick("Bracket/Face.Top"));
+  EXPECT_EQ(Journal().Count("KovITPSLeaderBuilder::CanCreateDimensionVisu(*"), 1);
+  EXPECT_EQ(Journal().Count("KovITPSPositionLinkServices::CreateLinkToReference(Text.5, *, "
+                            "TTRS:Face.Top, Leader.1, 0, 1)"),
+            1);
+}
+
 // A hole's axis is picked with its hole: the leader's end is tied to the hole.
 TEST_F(AddLeaderEndTest, AnAxisPickedWithItsHoleTiesTheEndToTheHole) {
   ASSERT_NE(designer.start("KovHoxAddLeaderCmd"), nullptr);
