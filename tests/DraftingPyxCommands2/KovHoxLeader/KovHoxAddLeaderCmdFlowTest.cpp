@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
+#include <vector>
 
 #include "KovDbcAssocInfosDim.h"
 #include "KovHoxAddLeaderCmd.h"
+#include "KovIDrwLeader.h"
 #include "KovModelKeys.h"
 #include "LeaderTestSupport.h"
 
@@ -127,6 +130,40 @@ TEST_P(ProjectionTest, OnlyTheSecondProjectingModePassesOn) {
 INSTANTIATE_TEST_SUITE_P(Rows, ProjectionTest,
                          ::testing::Values(ProjectionRow{1, 0}, ProjectionRow{2, 2},
                                            ProjectionRow{5, 0}));
+
+// A roughness symbol given a leader from the dictionary starts afresh, level, before its link;
+// the visualisation is then refreshed in order. Given one by its leader menu, it is not reset.
+TEST_F(AddLeaderFlowTest, ARoughnessSymbolIsResetOnlyWhenStartedFromTheDictionary) {
+  for (bool fromMenu : {false, true}) {
+    const std::size_t mark = Journal().Mark();
+    kovhost::Annotation* roughness = InView("Roughness.1");
+    if (fromMenu) {
+      kovhost::DraftingLeader* leader = roughness->Drafting()->AddLeader(5.0, 5.0);
+      ASSERT_NE(designer.construct([&]() -> KovCommand* {
+        return new KovHoxAddLeaderCmd(static_cast<kovhost::ModelObject*>(roughness->Drafting()),
+                                      static_cast<KovIDrwLeader*>(leader), 1, KovCommandModeShared);
+      }),
+                nullptr);
+    } else {
+      ASSERT_NE(designer.start("KovHoxAddLeaderCmd"), nullptr);
+      ASSERT_TRUE(designer.pick(std::string(leadertest::kView) + "Roughness.1/Roughness.1 2D"));
+    }
+    ASSERT_TRUE(designer.pick("Bracket/Face.Top", KovMathPoint(20.0, 10.0, 20.0)));
+    const std::vector<std::string> lines =
+        Journal().LinesSince(mark, {"DetachAnnotation", "ResetAnnotation", "SetAngle",
+                                    "CreateLinkToReference", "SetUpdateFlag"});
+    const std::vector<std::string> reset = {
+        "KovITPSLeaderBuilder::DetachAnnotation(Roughness.1)",
+        "KovITPSLeaderBuilder::ResetAnnotation(Roughness.1)",
+        "Roughness.1: KovIDrwAnnotationComponent::SetAngle(0.0000)"};
+    ASSERT_GE(lines.size(), 2u) << "from the menu: " << fromMenu;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 2),
+              fromMenu ? std::vector<std::string>{} : reset)
+        << "from the menu: " << fromMenu;
+    EXPECT_EQ(lines.back(), "Roughness.1: KovITPSAssociativeVisu::SetUpdateFlag(1)");
+    EXPECT_EQ(Host().FailedCheckCount(), 0u);
+  }
+}
 
 // The items of the leader menu that start commands, on a text being created: the branched leader
 // is tied where it ends, the interruption cuts the first leader, the text creation goes on (its
