@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "KovApplicationFrame.h"
-#include "KovDbcAssocInfosDim.h"
 #include "KovDbcLoadToolbox.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovDbiAssemblyToolbox.h"
