@@ -352,6 +352,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
   // The model and its document steps when the command ended, if actions came after its end.
   std::optional<std::string> dumpAtEnd;
   std::size_t stepsAtEnd = 0;
+  // A command the leader menu started beside the episode's: its own undo step and changes stand
+  // beside the episode's, so the promise about the model is not judged (everything else is).
+  bool besideStarted = false;
 
   void EndState() {
     dumpAtEnd = ModelText();
@@ -412,6 +415,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
     // which stops a scenario but is no host error.
     for (const char* miss : {"menu: no handle ", "menu: handle ", "menu: no item ", "menu: item "})
       if (r.error.rfind(miss, 0) == 0) return kovhost::ActionResult::Done();
+    // An item that starts a command of its own: that command runs beside the episode's.
+    for (const char* starts : {"AddLeader", "AddInterruption", "AddDimVisu"})
+      if (r.Ok() && item == starts) besideStarted = true;
     return Watch("menu", r);
   }
   kovhost::ActionResult Cancel() override { return Watch("cancel", DesignerDriver::Cancel()); }
@@ -539,6 +545,10 @@ struct Episode::Impl : kovhost::DesignerDriver {
       result.outcome += steps               ? " with an undo step"
                         : now == dumpBefore ? " without change"
                                             : " with changes";
+    if (besideStarted) {
+      result.outcome += ", a command of the leader menu beside it";
+      return;
+    }
     if (end == End::Cancelled && promise.cancelRestores) {
       if (now != dumpBefore)
         Fault("a cancel (type 1) left the model changed: " + DumpDifference(dumpBefore, now));

@@ -390,8 +390,8 @@ class RandomDesigner {
     // The designer deletes something: geometry of the part (a link breaks), or what is none.
     if (r < 96) return "delete " + Word(SomePath());
     // A leader handle's contextual menu, at the end or another point, an item chosen or not. The
-    // items that start a command of their own ("AddLeader", "AddInterruption", "AddDimVisu")
-    // are left out: that command's undo step would stand beside the episode's own.
+    // items that start a command of their own ("AddLeader", "AddInterruption", "AddDimVisu") run
+    // it beside the episode's (whose promise about the model is then not judged: Episode.cpp).
     if (r < 97) {
       static const char* items[] = {"",
                                     "AddPoint",
@@ -401,12 +401,15 @@ class RandomDesigner {
                                     "AddExtremityLink",
                                     "RemoveExtremityLink",
                                     "SwitchAssocPosOrient",
-                                    "NoSuchItem"};
+                                    "NoSuchItem",
+                                    "AddLeader",
+                                    "AddInterruption",
+                                    "AddDimVisu"};
       std::string line =
           std::string("menu ") + (Chance(90) ? KovExtAnnotManipAgent::kLeaderName : "NoSuchHandle");
       if (Chance(30)) line += " point " + std::to_string(1 + Below(3));
       if (Chance(20)) line += " shift";
-      const char* item = items[Below(9)];
+      const char* item = items[Below(12)];
       if (*item) line += std::string(" ") + item;
       return line;
     }

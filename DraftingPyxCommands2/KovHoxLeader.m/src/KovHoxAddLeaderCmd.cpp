@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "KovApplicationFrame.h"
-#include "KovDbcAssocInfosDim.h"
 #include "KovDbcLoadToolbox.h"
 #include "KovDbcSnapToolbox.h"
 #include "KovDbiAssemblyToolbox.h"
@@ -18,6 +17,7 @@
 #include "KovDrwAnnotationServices.h"
 #include "KovDuiAssocInfosHotPoint.h"
 #include "KovGraphicElementIntersection.h"
+#include "KovHoxAddLeaderPathElementAgent.h"
 #include "KovHoxLists.h"
 #include "KovHoxPicks.h"
 #include "KovHoxReferences.h"
@@ -34,6 +34,7 @@
 #include "KovIDrwMarkupable.h"
 #include "KovIDrwProperties.h"
 #include "KovIDrwText.h"
+#include "KovIPyxAnnotationServices.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPS.h"
@@ -47,6 +48,7 @@
 #include "KovITPSModificationAccess.h"
 #include "KovITPSPositionLinkServices.h"
 #include "KovITPSSlaveAnnotations.h"
+#include "KovITPSTTRSServices.h"
 #include "KovITTRS.h"
 #include "KovListValKovString.h"
 #include "KovMathPlane.h"
@@ -194,8 +196,8 @@ void KovHoxAddLeaderCmd::CreateRefElemAgents() {
 }
 
 void KovHoxAddLeaderCmd::CreateAssocElemAgent() {
-  _assocElemAgent = new KovPathElementAgentForPyx("AssocElemAgt", "KovIDrwMarkupable", kAssocFlags,
-                                                  kAssocBehavior);
+  _assocElemAgent = new KovHoxAddLeaderPathElementAgent("AssocElemAgt", "KovIDrwMarkupable",
+                                                        kAssocFlags, kAssocBehavior);
   if (!KOV_CHECK_PTR(_assocElemAgent)) return;
   KovListValKovString types;
   if (SUCCEEDED(KovTPSTTRSAgent::ObtainOrderedTypeList(types)))
@@ -239,7 +241,7 @@ unsigned char KovHoxAddLeaderCmd::OnRefAutoElemSelected(void*) {
   if (!AcceptsAnnotation(path)) return 0;
   _annotation = Leaf(path);
   _annotationPath = path;
-  _viewPath = path;
+  _viewPath.Attach(_refAutoElemAgent->GetAssociatedFactoryPath("KovIDibView"));
   return 1;
 }
 
@@ -250,7 +252,7 @@ unsigned char KovHoxAddLeaderCmd::OnReferenceElementSelected(void*) {
   if (!KOV_CHECK_PTR(path) || !KOV_CHECK_PTR(Leaf(path))) return 0;
   _annotation = Leaf(path);
   _annotationPath = path;
-  _viewPath = path;
+  _viewPath.Attach(_refElemAgent->GetAssociatedFactoryPath("KovIDibView"));
   _partToContext = KovMathTransformation();
   KovDbiAssemblyToolbox::GetMechPartToContextTransfo(path, _partToContext);
   _refElemAgent->InitializeAcquisition();
@@ -422,10 +424,33 @@ bool KovHoxAddLeaderCmd::ComputeAttachmentPoint(KovBaseUnknown* object, const Ko
   return found;
 }
 
-bool KovHoxAddLeaderCmd::ComputeElementAttachmentPoint(KovPathElement*, KovMathPoint& point) {
+bool KovHoxAddLeaderCmd::ComputeElementAttachmentPoint(KovPathElement* path, KovMathPoint& point) {
+  KovBaseUnknown* leaf = Leaf(path);
+  if (!leaf) return false;
+  KovIPyxAnnotationServices* annotationServices = nullptr;
+  KovPyxInstantiateComponentBase(KovPyxComponent_AnnotationServices, IID_KovIPyxAnnotationServices,
+                                 reinterpret_cast<void**>(&annotationServices));
+  const bool geometric = annotationServices && annotationServices->CheckGeometricElement(leaf);
+  ReleaseAndClear(annotationServices);
+  if (!geometric) return false;
   KovMathPlane plane;
   if (!AnnotationPlane(plane)) return false;
-  // The surface the end was tied to gives its first attachment point.
+  bool found = false;
+  // The first RGE of the picked geometry, else the surface the end is tied to.
+  if (auto* ttrsServices = kovlib::Instantiate<KovITPSTTRSServices>(KovTPSComponent_TTRSServices)) {
+    KovIUnknownList* rges = nullptr;
+    int count = 0;
+    if (SUCCEEDED(ttrsServices->GetRGEsOfTTRSPath(leaf, 0, &rges, 0, 0)) && rges &&
+        SUCCEEDED(rges->GetCount(&count)) && count > 0) {
+      IUnknown* item = nullptr;
+      KovBaseUnknown_var first;
+      if (SUCCEEDED(rges->GetItem(0, &item))) first.Attach(dynamic_cast<KovBaseUnknown*>(item));
+      if (first) found = ComputeAttachmentPoint(first.Get(), plane, point);
+    }
+    ReleaseAndClear(rges);
+    ReleaseAndClear(ttrsServices);
+  }
+  if (found) return true;
   if (KovITTRS_var ttrs{_reference.Get()}) return ComputeAttachmentPoint(ttrs.Get(), plane, point);
   return false;
 }
@@ -446,11 +471,13 @@ unsigned char KovHoxAddLeaderCmd::ComputeLeaderAnchor(void*) {
     anchor3D = KovMathPoint();
   }
   // 3.
-  KovBaseUnknown* infos = _assocElemAgent->GetAssociativityInfos();
-  _projectionMode = 0;
-  if (auto* dim = dynamic_cast<KovDbcAssocInfosDim*>(infos))
-    _projectionMode = dim->GetAssProjectingMode() == 2 ? 2 : 0;
-  KovBaseUnknown_var feature(Leaf(path));
+  int projection = 0;
+  _assocElemAgent->GetProjectModFromSel(projection);
+  _projectionMode = projection == 2 ? 2 : 0;
+  KovBaseUnknown_var infos(_assocElemAgent->GetAssociativityInfos());
+  KovBaseUnknown_var feature;
+  _assocElemAgent->GetSelectedFeature(feature.Out());
+  _assocElemAgent->InitializeAcquisition();
   if (!KOV_CHECK_PTR(feature.Get())) return 0;
   _selectedFeatures.push_back(feature);
   // 4.
@@ -481,7 +508,7 @@ unsigned char KovHoxAddLeaderCmd::ComputeLeaderAnchor(void*) {
       anchor = DimensionLinePoint(dimension.Get());
       onDimension = 1;
     }
-    if (auto* hotPoint = dynamic_cast<KovDuiAssocInfosHotPoint*>(infos)) {
+    if (auto* hotPoint = dynamic_cast<KovDuiAssocInfosHotPoint*>(infos.Get())) {
       anchor = hotPoint->GetHotPointInFactoryView();
       if (KovIDftDatumTarget_var(feature.Get()) && KovITPSText_var(_annotation.Get()))
         leader->SetSymbol(kDatumTargetSymbol);

@@ -1,6 +1,6 @@
 // The drafting base's view of what is loaded: IsLoadModeAvailable says whether the object a path
-// leads to can be loaded in a mode (2: enough to link to it). Everything the stand-in holds is
-// loaded, so it answers 1 for a path that leads somewhere and 0 for none.
+// leads to can be loaded in a mode (2: enough to link to it): 1 when the path leads somewhere and
+// no representation on it is loaded in a lower mode (an instance in visualisation mode, 1), else 0.
 #pragma once
 
 #include "KovHostExport.h"

@@ -8,11 +8,19 @@
 #include "KovPathElementAgent.h"
 
 // GetProjectModFromSel: the projecting mode the last pick's associativity information gives (a
-// dimension's), E_FAIL and the mode unchanged without one.
-#define Kov2DBasePathElementAgent_METHODS(X, C)        \
-  X(C, PLAIN, void, SetAssocRefType, (int))            \
-  X(C, PLAIN, void, SetDbcEngBehavior, (unsigned int)) \
-  X(C, PLAIN, HRESULT, GetProjectModFromSel, (int&))
+// dimension's), E_FAIL and the mode unchanged without one. GetSelectedFeature: the element the
+// value leads to (its leaf, past the pick's intersection point), with a reference; E_FAIL without
+// a value. GetAssociatedFactoryPath: a new path, the value cut just after its first element of
+// that type (KovIDibView: the annotation's view), null when none is. AfterPrecheckPath is what a
+// candidate path becomes once the base has checked it, before any filter sees it: the base answers
+// it unchanged; a derived agent may take elements out of it (it is the agent's own copy).
+#define Kov2DBasePathElementAgent_METHODS(X, C)                         \
+  X(C, PLAIN, void, SetAssocRefType, (int))                             \
+  X(C, PLAIN, void, SetDbcEngBehavior, (unsigned int))                  \
+  X(C, PLAIN, HRESULT, GetProjectModFromSel, (int&))                    \
+  X(C, PLAIN, HRESULT, GetSelectedFeature, (KovBaseUnknown**))          \
+  X(C, PLAIN, KovPathElement*, GetAssociatedFactoryPath, (const char*)) \
+  X(C, VIRTUAL, KovPathElement*, AfterPrecheckPath, (KovPathElement*))
 
 class KOVHOST_API Kov2DBasePathElementAgent : public KovPathElementAgent {
   KOV_DECLARE_CLASS(Kov2DBasePathElementAgent)

@@ -6,6 +6,8 @@
 #include "KovDbcLoadToolbox.h"
 #include "KovIDrwLeader.h"
 #include "KovIndicationAgent.h"
+#include "KovModel.h"
+#include "PLMIRepresentationLoadMode.h"
 
 KOV_IMPLEMENT_CLASS(KovDbcAnnotCmd, KovStateCommand)
 KOV_IMPLEMENT_CLASS(KovDbcAddLeaderCmd, KovDbcAnnotCmd)
@@ -19,6 +21,14 @@ namespace {
 void Destroy(KovDialogAgent*& agent) {
   if (agent) agent->RequestDelayedDestruction();
   agent = nullptr;
+}
+
+// The path of a model object from its root down to it (one reference for the caller), or null.
+KovPathElement* ModelPathOf(KovBaseUnknown* object) {
+  std::vector<kovhost::ModelObject*> chain;
+  for (auto* o = dynamic_cast<kovhost::ModelObject*>(kovhost::AsObject(object)); o; o = o->Owner())
+    chain.insert(chain.begin(), o);
+  return chain.empty() ? nullptr : kovhost::Model::NewPath(chain);
 }
 }  // namespace
 
@@ -37,8 +47,12 @@ void KovDbcAddLeaderCmd::BuildGraph() {
   _indicationAgent = new KovDbcIndicationAgent("IndicAgt");
   _indicationAgent->SetFilter(Filter(&KovDbcAddLeaderCmd::FilterIndication));
 
-  // A command made on a leader of a known annotation has nothing to pick first.
+  // A command made on a leader of a known annotation has nothing to pick first. It knows the
+  // annotation but no path it was picked by: its model path stands for one, and gives the view's.
   const bool fromMenu = _annotation && _menuLeader;
+  if (fromMenu && !_annotationPath) _annotationPath.Attach(ModelPathOf(_annotation.Get()));
+  if (fromMenu && !_viewPath && _annotationPath)
+    _viewPath.Attach(_annotationPath->GetSubPath("KovIDibView"));
   KovDialogState* annotationState = fromMenu ? nullptr : GetInitialState("AnnotationState");
   KovDialogState* endState =
       fromMenu ? GetInitialState("LeaderEndState") : AddDialogState("LeaderEndState");
@@ -213,6 +227,13 @@ unsigned char KovDbcAddLeaderCmd::HighlightAnnotation() {
 
 KOV_HOST_STATICS_DEFINE(KovDbcLoadToolbox)
 
-int KovDbcLoadToolbox::Host_IsLoadModeAvailable(KovPathElement* path, int) {
-  return path && path->GetSize() > 0 ? 1 : 0;
+int KovDbcLoadToolbox::Host_IsLoadModeAvailable(KovPathElement* path, int mode) {
+  if (!path || path->GetSize() == 0) return 0;
+  // A representation on the way loaded in a lower mode (visualisation, 1) holds its geometry back.
+  for (int i = 0; i < path->GetSize(); ++i) {
+    PLMIRepresentationLoadMode_var loadMode((*path)[i]);
+    int loaded = 0;
+    if (!!loadMode && SUCCEEDED(loadMode->GetLoadMode(loaded)) && loaded < mode) return 0;
+  }
+  return 1;
 }

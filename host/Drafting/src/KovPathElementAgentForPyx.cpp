@@ -36,16 +36,42 @@ void Kov2DBasePathElementAgent::ResetValue() {
   KovPathElementAgent::ResetValue();
 }
 
+HRESULT Kov2DBasePathElementAgent::Host_GetSelectedFeature(KovBaseUnknown** feature) {
+  if (!feature) return E_INVALIDARG;
+  *feature = nullptr;
+  KovPathElement* value = GetValue();
+  if (!value) return E_FAIL;
+  int leaf = value->GetSize() - 1;
+  if (leaf >= 0 && dynamic_cast<KovGraphicElementIntersection*>((*value)[leaf])) --leaf;
+  if (leaf < 0) return E_FAIL;
+  *feature = (*value)[leaf];
+  (*feature)->AddRef();
+  return S_OK;
+}
+
+KovPathElement* Kov2DBasePathElementAgent::Host_GetAssociatedFactoryPath(const char* typeName) {
+  KovPathElement* value = GetValue();
+  return value ? value->GetSubPath(typeName) : nullptr;
+}
+
+KovPathElement* Kov2DBasePathElementAgent::Host_AfterPrecheckPath(KovPathElement* path) {
+  return path;
+}
+
 void Kov2DBasePathElementAgent::SetCandidate(KovPathElement* path) {
   const kovhost::PickDetails& pick = kovhost::CurrentPickDetails();
   _assocInfos = pick.associativity;
-  if (!path || !pick.hasPoint) return KovPathElementAgent::SetCandidate(path);
-  KovPathElement_var hit;
-  hit.Attach(new KovPathElement(*path));
-  KovVar<KovGraphicElementIntersection> point;
-  point.Attach(new KovGraphicElementIntersection(pick.point));
-  if (hit && point) hit->AddChildElement(point.Get());
-  KovPathElementAgent::SetCandidate(hit ? hit.Get() : path);
+  if (!path) return KovPathElementAgent::SetCandidate(path);
+  // The agent's own copy: what AfterPrecheckPath takes out of it is not taken from the pick.
+  KovPathElement_var own;
+  own.Attach(new KovPathElement(*path));
+  if (!own) return KovPathElementAgent::SetCandidate(path);
+  if (pick.hasPoint) {
+    KovVar<KovGraphicElementIntersection> point;
+    point.Attach(new KovGraphicElementIntersection(pick.point));
+    if (point) own->AddChildElement(point.Get());
+  }
+  KovPathElementAgent::SetCandidate(AfterPrecheckPath(own.Get()));
 }
 
 KovPathElementAgentForPyx::KovPathElementAgentForPyx(const KovString& name,

@@ -21,14 +21,16 @@ class KovPathElement;
 // searches from the leaf up. GetSubPath answers a new path cut just after the first element
 // whose class (or a base class, or late type) is `className`, null when no element is one; the
 // caller releases it. Clone answers a new path of the same elements (one reference for the
-// caller).
+// caller). RemoveElement takes an element (by identity) out of the path, those below it moving up
+// one place; E_FAIL when the path does not hold it.
 #define KovPathElement_METHODS(X, C)                                       \
   X(C, PLAIN, void, AddChildElement, (KovBaseUnknown*))                    \
   X(C, PLAIN, void, AddBrotherElement, (KovBaseUnknown*, KovBaseUnknown*)) \
   X(C, CONST, KovBaseUnknown*, Search, (const IID&))                       \
   X(C, CONST, KovBaseUnknown*, FindElement, (const IID&))                  \
   X(C, CONST, KovPathElement*, GetSubPath, (const char*))                  \
-  X(C, CONST, KovPathElement*, Clone, ())
+  X(C, CONST, KovPathElement*, Clone, ())                                  \
+  X(C, PLAIN, HRESULT, RemoveElement, (KovBaseUnknown*))
 
 class KOVHOST_API KovPathElement : public virtual KovBaseUnknown {
   KOV_DECLARE_CLASS(KovPathElement)

@@ -81,6 +81,13 @@ KovBaseUnknown* KovPathElement::Host_Search(const IID& iid) const {
   return nullptr;
 }
 
+HRESULT KovPathElement::Host_RemoveElement(KovBaseUnknown* element) {
+  const int position = Locate(element);
+  if (position < 0) return E_FAIL;
+  _elements.erase(_elements.begin() + position);
+  return S_OK;
+}
+
 KovPathElement* KovPathElement::Host_Clone() const {
   return new KovPathElement(*this);
 }

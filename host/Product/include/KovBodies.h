@@ -8,6 +8,7 @@
 
 #include "KovIGSMPlane.h"
 #include "KovIGSMTool.h"
+#include "KovIMeasurable.h"
 #include "KovIMechanicalTool.h"
 #include "KovMathPlane.h"
 #include "KovModelObject.h"
@@ -31,6 +32,7 @@ class KOVHOST_API GeometricalSet : public ModelObject, public Host<KovIGSMTool> 
 class KOVHOST_API ReferencePlane : public ModelObject,
                                    public Host<KovIGSMPlane>,
                                    public Host<KovIMeasurablePlane>,
+                                   public Host<KovIMeasurable>,
                                    public Host<KovPlane> {
   KOV_DECLARE_CLASS(ReferencePlane)
  public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KovIBRepAccess.h"
+#include "KovICharacteristicAxis.h"
 #include "KovIDftWelding.h"
 #include "KovLine.h"
 #include "KovMathLine.h"
@@ -78,7 +79,7 @@ class KOVHOST_API Edge : public LineSegment, public Host<KovIAnnWeldAnnotable> {
 };
 
 // An axis line (the axis of a hole): origin and unit direction.
-class KOVHOST_API Axis : public ModelObject {
+class KOVHOST_API Axis : public ModelObject, public Host<KovICharacteristicAxis> {
   KOV_DECLARE_CLASS(Axis)
  public:
   Axis(const std::string& name, const KovMathLine& line) : ModelObject("axis", name), _line(line) {}

@@ -95,6 +95,13 @@ bool InCurrentDocument(const KovPathElement* path) {
   return document < 0 || document == CurrentDocument();
 }
 
+int RunningStateCommands() {
+  int count = 0;
+  for (KovCommand* command : RunningCommands())
+    if (auto* s = dynamic_cast<KovStateCommand*>(command); s && s->IsRunning()) ++count;
+  return count;
+}
+
 KovStateCommand* ActiveState() {
   std::vector<KovCommand*> running = RunningCommands();
   for (auto it = running.rbegin(); it != running.rend(); ++it)
@@ -432,8 +439,11 @@ bool Designer::clickEmpty(const KovMathPoint& origin, const KovMathVector& direc
   KovStateCommand* command = ActiveState();
   KovMathLine sight(origin, direction);
   bool valued = command && command->HostDispatchIndication(nullptr, &sight, 0);
-  // The viewer's indicator catches the click too ("nothing was picked").
-  bool caught = kovhost::OfferEmptyClickToViewer(origin, direction);
+  // The viewer's indicator catches the click too ("nothing was picked"), unless a command started
+  // beside another took it as its point: the click is that command's, not an exit of the one
+  // below it.
+  const bool besideAnother = valued && RunningStateCommands() > 1;
+  bool caught = !besideAnother && kovhost::OfferEmptyClickToViewer(origin, direction);
   RunLoop();
   return valued || caught;
 }

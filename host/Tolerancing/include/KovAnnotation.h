@@ -157,6 +157,10 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   HRESULT Host_GetAnchorPoint(int, KovMathPoint2D& anchor) override;
   // A leader of its own is taken away (a recorded change); another one is E_INVALIDARG.
   HRESULT Host_RemoveLeader(KovIDrwLeader* leader) override;
+  // One more leader comes from nothing or from a leader of its own (a leader of another annotation,
+  // say one a menu kept across an undo, cannot start one here); a dimension's lines are its own and
+  // it takes none.
+  unsigned char Host_CanAddLeader(KovBaseUnknown* leader, int) override;
   HRESULT Host_SetPosition(double x, double y) override;
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;

@@ -13,10 +13,12 @@
 // caller), E_FAIL without an annotation, when the path holds no geometry or for anything else.
 // DetachAnnotation (drawable) detaches an annotation from its master: its position and
 // orientation links that follow another annotation are cut (recorded), those to a toleranced
-// surface stay. AddLeaderAtLeaderPoint, ResetAnnotation and ResetLeaderLink are recorded:
-// ResetLeaderLink (leader) and ResetAnnotation (drawable) bring a leader's link or an annotation
-// detached from its master back to their unlinked state before RemoveLeaderLink or after
-// DetachAnnotation.
+// surface stay. AddLeaderAtLeaderPoint (2D annotation, leader, point index, anchor, new leader
+// out) branches a new leader of the leader's annotation, with its end symbol, ending at the anchor
+// (one reference for the caller); E_INVALIDARG for a leader of no annotation. ResetAnnotation and
+// ResetLeaderLink are recorded: ResetLeaderLink (leader) and ResetAnnotation (drawable) bring a
+// leader's link or an annotation detached from its master back to their unlinked state before
+// RemoveLeaderLink or after DetachAnnotation.
 // EndCreation closes an annotation's creation.
 #pragma once
 

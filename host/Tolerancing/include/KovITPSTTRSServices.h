@@ -4,6 +4,8 @@
 // a pick that nothing will keep. GetTTRSUsers answers, in a new list, the annotations that apply
 // to the TTRS. GetRGEsOfElement answers, in a new list, the RGEs of an element: an RGE is its own,
 // a TTRS gives those of its tree, and a piece of geometry the model's RGEs that point to it.
+// GetRGEsOfTTRSPath answers, in a new list, the RGEs of the element a path leads to, as
+// GetRGEsOfElement does; its three flags are recorded.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -14,5 +16,6 @@ class KovITTRS;
   X(HRESULT, GetRGEsOfTTRS, (KovITTRS*, int, KovIUnknownList**, int)) \
   X(HRESULT, ReleaseTTRS, (KovITTRS*), S_OK)                          \
   X(HRESULT, GetTTRSUsers, (KovITTRS*, KovITPSList**, int))           \
-  X(HRESULT, GetRGEsOfElement, (KovBaseUnknown*, KovIUnknownList**))
+  X(HRESULT, GetRGEsOfElement, (KovBaseUnknown*, KovIUnknownList**))  \
+  X(HRESULT, GetRGEsOfTTRSPath, (KovBaseUnknown*, int, KovIUnknownList**, int, int))
 KOV_HOST_INTERFACE(KovITPSTTRSServices, KovBaseUnknown)

@@ -9,6 +9,7 @@
 #include "KovIBuildPath.h"
 #include "KovIDftAnnotDuplicator.h"
 #include "KovIDftView.h"
+#include "KovIDibView.h"
 #include "KovIPyxView.h"
 #include "KovISpecAttrAccess.h"
 #include "KovISpecObject.h"
@@ -43,6 +44,7 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovITPSViewTextAccess>,
                          public Host<KovIPyxView>,
                          public Host<KovIViewNameOwner>,
+                         public Host<KovIDibView>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:

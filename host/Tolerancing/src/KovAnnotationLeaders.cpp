@@ -165,6 +165,14 @@ HRESULT DraftingAnnotation::Host_RemoveLeader(KovIDrwLeader* leader) {
   return S_OK;
 }
 
+unsigned char DraftingAnnotation::Host_CanAddLeader(KovBaseUnknown* leader, int) {
+  const Annotation* annotation = BelongingAnnotation();
+  if (annotation && annotation->Kind() == "dimension") return 0;
+  if (!leader) return 1;
+  auto* own = dynamic_cast<DraftingLeader*>(AsObject(leader));
+  return own && own->Owner() == this ? 1 : 0;
+}
+
 HRESULT DraftingLeader::Host_SetPoint(int index, const KovMathPoint2D& point) {
   return Host_SetPoint(index, point.GetX(), point.GetY());
 }

@@ -7,6 +7,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
+#include "KovBodies.h"
 #include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -114,6 +115,10 @@ class TTRSServices : public virtual KovBaseUnknown, public Host<KovITPSTTRSServi
     if (!geometry) return E_FAIL;
     return Answer(RGEsOn(geometry), list);
   }
+  HRESULT Host_GetRGEsOfTTRSPath(KovBaseUnknown* element, int, KovIUnknownList** list, int,
+                                 int) override {
+    return Host_GetRGEsOfElement(element, list);
+  }
 
  private:
   static HRESULT Answer(const std::vector<RGE*>& rges, KovIUnknownList** list) {
@@ -160,6 +165,23 @@ class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBu
     DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
     if (!leader) return E_FAIL;
     leader->SetProperty(keys::Symbol, static_cast<long long>(symbol));
+    return S_OK;
+  }
+  // A leader branched from a point of another: a new leader of the same annotation with that
+  // leader's end symbol, ending at the anchor (one reference for the caller).
+  HRESULT Host_AddLeaderAtLeaderPoint(KovIDftAnnotation* annotation, KovBaseUnknown* from, int,
+                                      const KovMathPoint2D& anchor,
+                                      KovBaseUnknown** made) override {
+    if (!made) return E_INVALIDARG;
+    *made = nullptr;
+    auto* branch = dynamic_cast<DraftingLeader*>(AsObject(from));
+    auto* drafting = branch ? dynamic_cast<DraftingAnnotation*>(branch->Owner()) : nullptr;
+    if (!drafting || !annotation) return E_INVALIDARG;
+    DraftingLeader* leader = drafting->AddLeader(anchor.GetX(), anchor.GetY());
+    if (!leader) return E_FAIL;
+    if (branch->Has(keys::Symbol)) leader->SetProperty(keys::Symbol, branch->Integer(keys::Symbol));
+    *made = static_cast<KovIDrwLeader*>(leader);
+    (*made)->AddRef();
     return S_OK;
   }
   // The instance takes what the reference shows: type, text, representation and its ditto, the
@@ -475,7 +497,16 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
   }
 };
 
-class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {};
+class AnnotationServices : public virtual KovBaseUnknown, public Host<KovIPyxAnnotationServices> {
+ public:
+  int Host_CheckGeometricElement(KovBaseUnknown* element) override {
+    KovBaseUnknown* object = AsObject(element);
+    return dynamic_cast<Face*>(object) || dynamic_cast<LineSegment*>(object) ||
+                   dynamic_cast<Axis*>(object) || dynamic_cast<ReferencePlane*>(object)
+               ? 1
+               : 0;
+  }
+};
 
 class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetServices> {
  public:

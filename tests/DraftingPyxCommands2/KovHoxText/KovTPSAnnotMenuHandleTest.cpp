@@ -110,4 +110,32 @@ TEST_F(LeaderMenuTest, EachChangeInPlaceIsOneUndoStep) {
   EXPECT_NE(designer.menu("DbcLeaderHandle", 1, "NoSuchItem"), "");
 }
 
+// Three items one after the other, each command run to its end: the end's link, an interruption
+// between two points shown, then a dimension visualisation at the end, in that order, with the
+// menu's leader handed to each; no check fails.
+TEST_F(LeaderMenuTest, AnExtremityLinkAnInterruptionAndAVisualisationInJournalOrder) {
+  text->SetProperty("dimension-visu", true);
+  MakeAgent();
+  ASSERT_EQ(designer.menu("DbcLeaderHandle", 1, "AddExtremityLink"), "");
+  ASSERT_EQ(designer.menu("DbcLeaderHandle", 1, "AddInterruption"), "");
+  designer.clickEmpty(KovMathPoint(2.0, 2.0, 100.0), KovMathVector(0.0, 0.0, -1.0));
+  designer.clickEmpty(KovMathPoint(4.0, 4.0, 100.0), KovMathVector(0.0, 0.0, -1.0));
+  ASSERT_EQ(designer.activeCommand(), nullptr) << "the interruption ended";
+  ASSERT_EQ(designer.menu("DbcLeaderHandle", 1, "AddDimVisu"), "");
+  ASSERT_NE(designer.activeCommand(), nullptr);
+  EXPECT_TRUE(designer.pick(
+      kovhost::Model::PathOf({view->Owner()->Owner(), view->Owner(), view, text, drafting})));
+  EXPECT_TRUE(designer.pick("Bracket/Face.Top"));
+  const std::string name = leader->Name();
+  std::string why;
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"KovITPSPositionLinkServices::CreateLinkToReference(Text.1, null, 0, null, null, " + name +
+           ", 2, 1)",
+       name + ": KovIDrwLeader::AddInterruption((2.0000, 2.0000), (4.0000, 4.0000))",
+       "KovITPSLeaderBuilder::CreateDimensionVisu(Text.1, *, " + name + ")"},
+      {"CreateLinkToReference", "AddInterruption", "CreateDimensionVisu"}, &why))
+      << why;
+  EXPECT_EQ(Host().FailedCheckCount(), 0u);
+}
+
 }  // namespace
