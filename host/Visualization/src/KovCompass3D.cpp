@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "KovDescribe.h"
+#include "KovDimAgentExt.h"
 #include "KovExtAnnotManipAgent.h"
 #include "KovFrmLayout.h"
 #include "KovHostInstance.h"
@@ -206,6 +207,11 @@ std::string KovCompass3D::Move(const KovMathVector& displacement) {
 
 std::string KovCompass3D::Turn(double degrees, const KovMathLine& axis) {
   const double angle = degrees * std::numbers::pi / 180.0;
+  // No turn about a null direction, nor by no angle.
+  if (!(axis.GetDirection().Norm() > 0.0) || !std::isfinite(angle) || angle == 0.0) {
+    _last = "no turn";
+    return "";
+  }
   if (_grabbedAgent) {
     OpenTransaction();
     _grabbedAgent->HostCompassStep(KovMathTransformation::Rotation(angle, axis), CompassViewer());
@@ -315,6 +321,25 @@ std::string KovCompass3D::Describe() const {
     out += " rotation " + kovhost::Num(angle * 180.0 / std::numbers::pi) + " deg about " +
            CompassVector(line.GetDirection());
   out += "\n";
+  // The custom handles' agents on the object, with their manipulators.
+  for (KovManipulatorAgent* agent : kovhost::LiveManipulatorAgents()) {
+    auto* annotationAgent = dynamic_cast<KovExtAnnotManipAgent*>(agent);
+    auto* dimensionAgent = dynamic_cast<KovDimAgentExt*>(agent);
+    KovBaseUnknown* on = annotationAgent  ? annotationAgent->GetAnnotation().Get()
+                         : dimensionAgent ? dimensionAgent->GetElement()
+                                          : nullptr;
+    if (!on || !KovComCmp(on, _object.Get())) continue;
+    out += "    agent " + std::string(agent->GetMetaObject()->GetClassName());
+    if (dimensionAgent) {
+      char mask[32];
+      std::snprintf(mask, sizeof mask, " mask 0x%llX", dimensionAgent->GetStyle());
+      out += mask;
+    }
+    out += ":";
+    for (const KovVar<KovCommand>& handle : agent->GetManipulators())
+      if (handle) out += " " + kovhost::Quote(handle->GetIdentifier().CastToCharPtr());
+    out += "\n";
+  }
   if (_grabbedAgent) out += "    grabbed " + kovhost::Quote(_grabbedName) + "\n";
   if (!_last.empty()) out += "    last " + _last + "\n";
   return out;
