@@ -280,8 +280,8 @@ class RandomDesigner {
     const int r = Below(10);
     if (r < 4) {
       const bool far = Chance(5);
-      return "compass move " + (far ? Number(-1e6, 1e6) : Number(-40, 40)) + " " +
-             Number(-40, 40) + " " + (Chance(30) ? Number(-40, 40) : std::string("0"));
+      return "compass move " + (far ? Number(-1e6, 1e6) : Number(-40, 40)) + " " + Number(-40, 40) +
+             " " + (Chance(30) ? Number(-40, 40) : std::string("0"));
     }
     if (r < 7) {
       static const char* axes[] = {"0 0 1", "0 0 -1", "1 0 0", "0 1 0", "0.05 0 1", "0 0 0"};

@@ -252,6 +252,9 @@ HRESULT KovETPSSelectMove3DAdapt::DetachCustomHandles() {
 HRESULT KovETPSSelectMove3DAdapt::BeginMove(const KovMathTransformation& transformation) {
   ServicesHeld held(*this);
   Prepare();
+  // Each move starts from the annotation's axis as it is: a refused step of an earlier move left
+  // its in-plane part in the stored axis, which the next move would carry into the annotation.
+  if (_prepared) ReadAxis();
   if (!_axis) return E_FAIL;
   KovITPSContextServices* services =
       kovlib::Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices);

@@ -100,7 +100,7 @@ KovETPS3DCustomHandleDim::~KovETPS3DCustomHandleDim() {
 
 bool KovETPS3DCustomHandleDim::ComputeMask(bool dimensionVisu, unsigned long long& mask) {
   mask = kBaseMask;
-  KovBaseUnknown* drawing = nullptr;
+  KovIDrawing* drawing = nullptr;
   const bool inDrawing = SUCCEEDED(KovDbuEditorToolbox::GetUIActiveObject(
                              IID_KovIDrawing, reinterpret_cast<void**>(&drawing))) &&
                          drawing;
