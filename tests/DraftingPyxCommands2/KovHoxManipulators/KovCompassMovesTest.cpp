@@ -491,6 +491,20 @@ TEST_F(CompassMovesTest, TheCompassStepSetsThePendingRefreshThatTheAgentClears) 
   EXPECT_EQ(agent->GetGrabbedManipIndex(), 0);
 }
 
+TEST_F(CompassMovesTest, TrackedCustomHandlesAndExtensionsBalanceTheirPushes) {
+  Script().SetEnv("KovTPSPurifyEnv");
+  {
+    KovVar<KovETPS3DCustomHandleDim> dimension;
+    dimension.Attach(new KovETPS3DCustomHandleDim());
+    KovVar<KovETPS3DCustomHandleText> texts;
+    texts.Attach(new KovETPS3DCustomHandleText());
+    EXPECT_EQ(kovhost::PurifyBalance(), 2);
+    ASSERT_EQ(texts->CreateHandles(textPath), S_OK);
+  }
+  kovhost::RunLoop();
+  EXPECT_EQ(kovhost::PurifyBalance(), 0) << "each destroyed, its agent with it";
+}
+
 }  // namespace
 }  // namespace compass
 }  // namespace kovtest
