@@ -333,6 +333,25 @@ class RandomDesigner {
     return "ui " + Word(path) + " " + action;
   }
 
+  // One compass action: a move (now and then along the normal, or far), a turn about the
+  // normal, its opposite or another axis, a snap, a grab of a custom handle or of none.
+  std::string CompassLine() {
+    const int r = Below(10);
+    if (r < 4) {
+      const bool far = Chance(5);
+      return "compass move " + (far ? Number(-1e6, 1e6) : Number(-40, 40)) + " " + Number(-40, 40) +
+             " " + (Chance(30) ? Number(-40, 40) : std::string("0"));
+    }
+    if (r < 7) {
+      static const char* axes[] = {"0 0 1", "0 0 -1", "1 0 0", "0 1 0", "0.05 0 1", "0 0 0"};
+      return "compass turn " + Number(-180, 180) + " about " + Number(0, 100) + " " +
+             Number(0, 60) + " 0 " + axes[Below(6)];
+    }
+    if (r < 8) return "compass snap";
+    static const char* handles[] = {"RepTranslator", "Move", "DimMoveValueHandle", "NoSuchHandle"};
+    return std::string("compass grab ") + handles[Below(4)];
+  }
+
   std::string Action() {
     int r = Below(100);
     if (r < 24) {
@@ -470,6 +489,16 @@ class RandomDesigner {
         if (!file.empty())
           run("drop " + Word(file) + " " + Word(Chance(70) ? SomeAnnotationPath() : SomePath()));
       }
+    }
+    // The 3D compass on a selected annotation before the command starts: moves, turns about
+    // the normal or another axis, snaps, a grab of a custom handle, then released and taken
+    // away (a compass move while the command runs would join the command's undo context).
+    if (Chance(15)) {
+      run("select " + Word(Chance(80) ? SomeAnnotationPath() : SomePath()));
+      run("compass on");
+      for (int n = 1 + Below(4); n > 0; --n) run(CompassLine());
+      run("compass release");
+      if (Chance(80)) run("compass off");
     }
     // Presentations of the bracket's text made first, for the commands that load or remove
     // them; now and then through the visualisation instance, which makes none.

@@ -71,9 +71,10 @@ class KovTPSAnnotManipAgent : public KovExtAnnotManipAgent {
   HRESULT UpdatePSO(KovFrmEditor* editor, KovPathElement* path, int first, int second) override;
   void AddLeaderManipulators() override;
 
-  // Moves the annotation with its leaders inside the associative visualisation's bracket.
+  // Moves the annotation with its leaders inside the associative visualisation's bracket: the
+  // moved object is one of its leaders, or the annotation itself with kind 0.
   HRESULT MoveWithLeaderAndAttachmentPoints(KovCommand* command, KovNotification* notification,
-                                            const KovMathPoint2D& point, KovIDrwLeader* leader,
+                                            const KovMathPoint2D& point, KovBaseUnknown* moved,
                                             int kind);
   // The NOA text handles: on a NOA shown as a ditto, one "EditText" handle per text of the ditto,
   // a frame around the text, lit while the pointer is over it; its edit gesture or its "Edit"

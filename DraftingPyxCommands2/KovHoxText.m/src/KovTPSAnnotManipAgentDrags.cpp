@@ -160,7 +160,8 @@ void KovTPSAnnotManipAgent::TranslateManipulate(KovMathTransformation& transform
       SnapForHotPoints(command, notification, _annotation.Get()) != 0) {
     bool moved = false;
     if (client == this)
-      moved = MoveWithLeaderAndAttachmentPoints(command, notification, target, nullptr, 0) == S_OK;
+      moved = MoveWithLeaderAndAttachmentPoints(command, notification, target, _annotation.Get(),
+                                                0) == S_OK;
     if (!moved) {
       KovIDrwAnnotation_var drawing(_dftAnnotation);
       if (KOV_CHECK_PTR(drawing.Get())) {
@@ -403,7 +404,7 @@ void KovTPSAnnotManipAgent::DragLeaderEnd(KovMathPoint2D point, KovCommand* comm
 HRESULT KovTPSAnnotManipAgent::MoveWithLeaderAndAttachmentPoints(KovCommand* command,
                                                                  KovNotification* notification,
                                                                  const KovMathPoint2D& point,
-                                                                 KovIDrwLeader* leader, int kind) {
+                                                                 KovBaseUnknown* leader, int kind) {
   KovITPS_var tps(_annotation.Get());
   if (!!tps) {
     KovITPSAttachmentPointsBuilder* builder =

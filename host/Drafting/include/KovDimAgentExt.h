@@ -63,10 +63,13 @@ struct KOVHOST_API TopAndBottomHandle {
 };
 
 // Build makes the handles (S_FALSE when they are there already); RefreshHandles places them again
-// from the dimension; GetViewerFromNotif is the viewer a drag's notification came from.
-#define KovDimAgentExt_METHODS(X, C)    \
-  X(C, PLAIN, HRESULT, Build, ())       \
-  X(C, PLAIN, void, RefreshHandles, ()) \
+// from the dimension; GetViewerFromNotif is the viewer a drag's notification came from. Build
+// with an observable (which may be empty) builds as Build does: the agent observes its own
+// handles whatever it is given.
+#define KovDimAgentExt_METHODS(X, C)                                \
+  X(C, PLAIN, HRESULT, Build, ())                                   \
+  X(C, PLAIN, HRESULT, Build, (const KovIDbcHandleObservable_var&)) \
+  X(C, PLAIN, void, RefreshHandles, ())                             \
   X(C, PLAIN, KovViewer*, GetViewerFromNotif, (KovCommand*, KovNotification*))
 
 class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,

@@ -31,6 +31,7 @@
 class KovFrmEditor;
 class KovDlgContextualMenu;
 class KovDbcLeaderSnapPreview;
+class KovViewer;
 
 // Converts between the agent's path (its drafting view) and the model.
 class KOVHOST_API KovDibCoordConverter {
@@ -62,8 +63,9 @@ class KOVHOST_API KovDbcPlane : public virtual KovBaseUnknown, public kovhost::H
 // manipulators made so far to their drags and places them. RemoveHandles deletes every
 // manipulator (twice is harmless). IsManipulatorVisible says whether a manipulator may be
 // offered, by its settings key: true unless scripted. MoveWithLeader moves the annotation's
-// leader point (kind: the grabbed point kind) to the point; E_FAIL unless scripted when there is
-// no leader to move. SnapForHotPoints answers 0 when hot-point snapping placed the annotation
+// leader point (kind: the grabbed point kind) to the point; given the annotation itself with kind
+// 0 it moves the annotation there, its leaders with it; E_FAIL unless scripted when there is
+// nothing to move. SnapForHotPoints answers 0 when hot-point snapping placed the annotation
 // itself, 1 (no hot point near) unless scripted; GetNearestLdrAnchorLoc the anchor location (1 to
 // 16) nearest a point, 1 unless scripted. SetMoveWithMouseCursor and ResetCursor are callback
 // methods the heirs connect to their handles.
@@ -92,7 +94,7 @@ class KOVHOST_API KovDbcPlane : public virtual KovBaseUnknown, public kovhost::H
   X(C, VIRTUAL, void, Leader_EndDragCB, (KovCommand*, KovNotification*))                           \
   X(C, VIRTUAL, void, EndManipulateLeaderModel, (), 0)                                             \
   X(C, VIRTUAL, HRESULT, MoveWithLeader,                                                           \
-    (KovCommand*, KovNotification*, const KovMathPoint2D&, KovIDrwLeader*, int))                   \
+    (KovCommand*, KovNotification*, const KovMathPoint2D&, KovBaseUnknown*, int))                  \
   X(C, VIRTUAL, void, On2DBoxManipAgentNotification, (KovCommand*, KovNotification*, void*), 0)    \
   X(C, PLAIN, void, Add2DBoxManipulator, ())                                                       \
   X(C, PLAIN, void, AddScaleManipulators, ())                                                      \
@@ -199,6 +201,21 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   // until the next menu or its end. Null when the handle is no leader handle of this agent or no
   // menu handle was made. The agent gives the menu back to the host with its handle.
   KovCommand* HostLeaderMenu(KovCommand* handle, KovDlgContextualMenu* menu, int point);
+  // The 3D compass on one of the agent's handles, as a mouse drag of it begins, steps and ends:
+  // the grab makes the handle's 1-based place in the translation list the grabbed index (0 for
+  // another handle), the current move the identity, and runs InitializeManipulation and
+  // TranslateBeginManipulate; each step sends the handle's transformation notification (its
+  // basic notification an event of the viewer) to OnTransformationNotification; the release
+  // runs TranslateEndManipulate and EndManipulateModel and sets the index back to 0. False when
+  // the handle is not the agent's.
+  bool HostCompassGrab(KovCommand* handle);
+  void HostCompassStep(const KovMathTransformation& step, KovViewer* viewer);
+  void HostCompassRelease();
+  KovCommand* HostCompassHandle() const { return _compassHandle; }
+  // The compass moved the annotation without the handles: their 3D places are stale until the
+  // agent's next step, which only refreshes them.
+  void HostSetPendingRefresh() { _pendingRefresh = true; }
+  bool HostPendingRefresh() const { return _pendingRefresh; }
 
  protected:
   ManipulationMode _manipMode;
@@ -251,4 +268,5 @@ class KOVHOST_API KovExtAnnotManipAgent : public KovManipulatorAgent,
   void DropLeaderMenu();
   KovVar<KovCommand> _menuHandle;
   KovVar<KovDlgContextualMenu> _menu;
+  KovCommand* _compassHandle = nullptr;  // one of the agent's handles while the compass holds it
 };

@@ -61,6 +61,17 @@ HRESULT KovDbuEditorToolbox::Host_PutElemInEditorSO(KovBaseUnknown* element, int
   return S_OK;
 }
 
+HRESULT KovDbuEditorToolbox::Host_GetUIActiveObject(const IID& iid, void** object) {
+  if (!object) return E_INVALIDARG;
+  *object = nullptr;
+  KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+  if (!editor) return E_FAIL;
+  KovPathElement& path = editor->GetUIActiveObject();
+  KovBaseUnknown* active = path.GetSize() > 0 ? path.GetLeaf() : nullptr;
+  if (!active) return E_FAIL;
+  return active->QueryInterface(iid, object);
+}
+
 HRESULT KovSktEditorToolbox::Host_EmptySO() {
   KovSO* set = SetOfKind(KovFrmEditor::GetCurrentEditor(), KovDbuHSO);
   if (!set) return E_FAIL;

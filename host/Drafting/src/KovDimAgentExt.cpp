@@ -68,6 +68,10 @@ void KovDimAgentExt::Keep(KovCommand* handle, Part part) {
                                                 static_cast<void*>(handle)));
 }
 
+HRESULT KovDimAgentExt::Host_Build(const KovIDbcHandleObservable_var&) {
+  return Host_Build();
+}
+
 HRESULT KovDimAgentExt::Host_Build() {
   if (_built) return S_FALSE;
   if (!_dimension) return E_FAIL;

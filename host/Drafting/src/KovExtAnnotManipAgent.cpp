@@ -11,6 +11,8 @@
 #include "KovHostLoop.h"
 #include "KovIDbcHandle.h"
 #include "KovIDrwAnnotation.h"
+#include "KovIPyxDrawable.h"
+#include "KovTransformationNotification.h"
 
 // The default implementation of KovIDbcPlane, a base of classes the library sees.
 #define KOV_BASE_HOST kovhost::Host<KovIDbcPlane>
@@ -59,6 +61,7 @@ void KovExtAnnotManipAgent::RequestDelayedDestruction() {
 
 void KovExtAnnotManipAgent::Host_RemoveHandles() {
   _removed = true;
+  _compassHandle = nullptr;
   DropLeaderMenu();
   for (auto& [handle, callback] : _connections) RemoveCallback(handle, callback);
   _connections.clear();
@@ -226,6 +229,7 @@ void KovExtAnnotManipAgent::OnHandleEvent(KovCallbackEvent event, void*,
   if (translation != _translationManipulators.end()) {
     if (begin) {
       _isTranslation = true;
+      _pendingRefresh = false;  // a mouse drag starts from where the handles are
       _grabbedIndex = static_cast<int>(translation - _translationManipulators.begin()) + 1;
       _dragStart = HandleOrigin(handle);
       InitializeManipulation(handle, nullptr);
@@ -376,9 +380,68 @@ void KovExtAnnotManipAgent::Host_Leader_EndDragCB(KovCommand*, KovNotification*)
 }
 HRESULT KovExtAnnotManipAgent::Host_MoveWithLeader(KovCommand*, KovNotification*,
                                                    const KovMathPoint2D& point,
-                                                   KovIDrwLeader* leader, int) {
-  if (!leader) return E_FAIL;
-  return leader->SetPoint(0, point.GetX(), point.GetY());
+                                                   KovBaseUnknown* object, int kind) {
+  if (!object) return E_FAIL;
+  if (KovIDrwLeader_var leader(object); !!leader)
+    return leader->SetPoint(0, point.GetX(), point.GetY());
+  // The annotation itself: its leaders' ends stay, their starts follow it.
+  KovIDrwAnnotation_var annotation(object);
+  if (!annotation) {
+    // A 3D annotation moves through its 2D one.
+    KovIPyxDrawable_var drawable(object);
+    KovBaseUnknown_var dft;
+    if (!!drawable && SUCCEEDED(drawable->GetDftAnnotation(dft.Out())))
+      annotation = KovIDrwAnnotation_var(dft.Get());
+  }
+  if (kind != 0 || !annotation) return E_FAIL;
+  double x = 0, y = 0;
+  if (FAILED(annotation->GetPosition(x, y))) return E_FAIL;
+  return annotation->Move(point.GetX() - x, point.GetY() - y);
+}
+
+bool KovExtAnnotManipAgent::HostCompassGrab(KovCommand* handle) {
+  if (!handle || _removed) return false;
+  bool own = false;
+  for (const KovVar<KovCommand>& manipulator : GetManipulators())
+    own = own || manipulator.Get() == handle;
+  if (!own) return false;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  auto translation =
+      std::find(_translationManipulators.begin(), _translationManipulators.end(), handle);
+  _grabbedIndex = translation == _translationManipulators.end()
+                      ? 0
+                      : static_cast<int>(translation - _translationManipulators.begin()) + 1;
+  _compassHandle = handle;
+  SetCurMove(KovMathTransformation());
+  kovhost::IntoLibrary into;
+  InitializeManipulation(handle, nullptr);
+  TranslateBeginManipulate(handle, nullptr);
+  return true;
+}
+
+void KovExtAnnotManipAgent::HostCompassStep(const KovMathTransformation& step, KovViewer* viewer) {
+  if (!_compassHandle || _removed) return;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  KovVar<KovCommand> handle(_compassHandle);
+  KovVar<KovNotification> event;
+  event.Attach(new KovViewerEvent(viewer));
+  KovVar<KovNotification> moved;
+  moved.Attach(new KovTransformationNotification(step, event));
+  kovhost::IntoLibrary into;
+  OnTransformationNotification(handle, moved);
+}
+
+void KovExtAnnotManipAgent::HostCompassRelease() {
+  if (!_compassHandle) return;
+  KovVar<KovExtAnnotManipAgent> self(this);
+  KovVar<KovCommand> handle(_compassHandle);
+  _compassHandle = nullptr;
+  if (!_removed) {
+    kovhost::IntoLibrary into;
+    TranslateEndManipulate(handle, nullptr);
+    EndManipulateModel();
+  }
+  _grabbedIndex = 0;
 }
 
 void KovExtAnnotManipAgent::MoveWithLeaderHandle(KovCommand*, KovNotification*) {}

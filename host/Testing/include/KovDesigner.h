@@ -130,6 +130,13 @@ class KOVHOST_API Designer {
   // Clicks the toggle of that name in the editor's dialog-object set (KovSktCheckAgent::Toggle);
   // false when the set holds none.
   bool toggle(const std::string& name);
+  // The 3D compass (KovCompass3D.h): "on" the last selected path, "off", "move" by (x, y, z),
+  // "turn" by `degrees` about the line through `point` along `direction`, "snap", "release",
+  // "grab" the handle of that name. Answers "" or why nothing happened (no error: the system's
+  // refusal).
+  std::string compass(const std::string& what, const KovMathVector& vector = KovMathVector(),
+                      double degrees = 0.0, const KovMathPoint& point = KovMathPoint(),
+                      const std::string& handle = "");
   // Cancels the running state command (Cancel type 1); false when none runs.
   bool cancel();
   // Undo and redo: in the running command its latest step, else the document's latest step.

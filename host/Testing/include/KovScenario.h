@@ -98,6 +98,10 @@ class KOVHOST_API ScenarioDriver {
   virtual ActionResult Menu(const std::string& handle, int point, const std::string& item,
                             std::vector<std::string>& offered, bool shift);
   virtual ActionResult Delete(const ScenarioPath& path);
+  // The 3D compass: on, off, move (vector), turn (degrees about the line through point along
+  // vector), snap, release, grab (handle).
+  virtual ActionResult Compass(const std::string& what, const KovMathVector& vector, double degrees,
+                               const KovMathPoint& point, const std::string& handle);
   // Turns to the window of the document holding the root.
   virtual ActionResult Document(const std::string& root);
   // The catalog framework's use of a catalog entry (Designer::useCatalogEntry).
@@ -132,6 +136,8 @@ class KOVHOST_API DesignerDriver : public ScenarioDriver {
   ActionResult Menu(const std::string& handle, int point, const std::string& item,
                     std::vector<std::string>& offered, bool shift) override;
   ActionResult Delete(const ScenarioPath& path) override;
+  ActionResult Compass(const std::string& what, const KovMathVector& vector, double degrees,
+                       const KovMathPoint& point, const std::string& handle) override;
   ActionResult Document(const std::string& root) override;
   ActionResult UseCatalogEntry(const std::string& name, const std::string& usage) override;
   ActionResult Cancel() override;

@@ -10,6 +10,7 @@
 #include "KovCatalogStore.h"
 #include "KovCommand.h"
 #include "KovCommandHeader.h"
+#include "KovCompass3D.h"
 #include "KovDbcHandle.h"
 #include "KovDbcSelectionManipulators.h"
 #include "KovDlgContextualMenu.h"
@@ -497,6 +498,38 @@ bool Designer::drag(const std::string& name, double fromU, double fromV, double 
   send(new KovManipulate());
   send(new KovEndManipulate(KovIndicationSegment(KovMathPoint(), KovMathVector(0.0, 0.0, -1.0))));
   return true;
+}
+
+std::string Designer::compass(const std::string& what, const KovMathVector& vector, double degrees,
+                              const KovMathPoint& point, const std::string& handle) {
+  Action action;
+  KovCompass3D* compass = Compass();
+  if (!compass) return "no instance";
+  std::string answer;
+  if (what == "on") {
+    KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+    KovCSO* cso = editor ? editor->GetCSO() : nullptr;
+    KovPathElement* path = cso && cso->GetSize() > 0
+                               ? dynamic_cast<KovPathElement*>((*cso)[cso->GetSize() - 1])
+                               : nullptr;
+    answer = compass->On(path);
+  } else if (what == "off") {
+    answer = compass->Off();
+  } else if (what == "move") {
+    answer = compass->Move(vector);
+  } else if (what == "turn") {
+    answer = compass->Turn(degrees, KovMathLine(point, vector));
+  } else if (what == "snap") {
+    answer = compass->Snap();
+  } else if (what == "release") {
+    answer = compass->LetGo();
+  } else if (what == "grab") {
+    answer = compass->Grab(handle);
+  } else {
+    answer = "no compass action " + Quote(what);
+  }
+  RunLoop();
+  return answer;
 }
 
 std::string Designer::menu(const std::string& name, int point, const std::string& item,

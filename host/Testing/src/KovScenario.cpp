@@ -90,6 +90,10 @@ ActionResult ScenarioDriver::ClickEmpty(const KovMathPoint&, const KovMathVector
 ActionResult ScenarioDriver::Delete(const ScenarioPath&) {
   return NotAvailable("delete");
 }
+ActionResult ScenarioDriver::Compass(const std::string&, const KovMathVector&, double,
+                                     const KovMathPoint&, const std::string&) {
+  return NotAvailable("compass");
+}
 ActionResult ScenarioDriver::Document(const std::string&) {
   return NotAvailable("document");
 }
@@ -304,6 +308,12 @@ ActionResult DesignerDriver::Cancel() {
 ActionResult DesignerDriver::Delete(const ScenarioPath& path) {
   KovVar<KovPathElement> held = PathOf(path);
   return Guarded("delete", [&] { Designer().deleteGeometry(held.Get()); });
+}
+ActionResult DesignerDriver::Compass(const std::string& what, const KovMathVector& vector,
+                                     double degrees, const KovMathPoint& point,
+                                     const std::string& handle) {
+  // What the compass could not do is the system's refusal (dump ui shows it): the run goes on.
+  return Guarded("compass", [&] { Designer().compass(what, vector, degrees, point, handle); });
 }
 ActionResult DesignerDriver::Undo() {
   return Guarded("undo", [] { Designer().undo(); });
@@ -784,6 +794,41 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::VerbTable() {
       {"panel", "ok, cancel or close", 1, 1, [](L l) { return PerformPanel(l.arg(0)); }},
       // Typed into the focused text editor (the one open drafting text editor or one-line window).
       {"type", "TEXT", 1, 1, [](L l) { return PerformTyping(l.arg(0)); }},
+      {"compass",
+       "on | off | snap | release | grab HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ", 1,
+       9,
+       [](L l) -> std::string {
+         const std::string& what = l.arg(0);
+         const std::size_t n = l.args();
+         if (what == "on" || what == "off" || what == "snap" || what == "release") {
+           if (n != 1) return l.Usage();
+           return l.driver().Compass(what, KovMathVector(), 0.0, KovMathPoint(), "").error;
+         }
+         if (what == "grab") {
+           if (n != 2) return l.Usage();
+           return l.driver().Compass(what, KovMathVector(), 0.0, KovMathPoint(), l.arg(1)).error;
+         }
+         double c[7] = {};
+         if (what == "move") {
+           if (n != 4) return l.Usage();
+           for (std::size_t i = 0; i < 3; ++i)
+             if (std::string error = l.Number(1 + i, c[i]); !error.empty()) return error;
+           return l.driver()
+               .Compass(what, KovMathVector(c[0], c[1], c[2]), 0.0, KovMathPoint(), "")
+               .error;
+         }
+         if (what == "turn") {
+           if (n != 9 || !l.Keyword(2, "about")) return l.Usage();
+           const std::size_t at[7] = {1, 3, 4, 5, 6, 7, 8};
+           for (std::size_t i = 0; i < 7; ++i)
+             if (std::string error = l.Number(at[i], c[i]); !error.empty()) return error;
+           return l.driver()
+               .Compass(what, KovMathVector(c[4], c[5], c[6]), c[0], KovMathPoint(c[1], c[2], c[3]),
+                        "")
+               .error;
+         }
+         return l.Usage();
+       }},
       {"delete", "PATH", 1, 1,
        [](L l) -> std::string {
          ScenarioPath path;

@@ -162,6 +162,8 @@ class KOVHOST_API DraftingAnnotation : public ModelObject,
   // it takes none.
   unsigned char Host_CanAddLeader(KovBaseUnknown* leader, int) override;
   HRESULT Host_SetPosition(double x, double y) override;
+  // Mode 0 only; a point that is not finite is refused (E_INVALIDARG) and changes nothing.
+  HRESULT Host_SetPosition(const KovMathPoint2D& point, int mode) override;
   HRESULT Host_Move(double dx, double dy) override;
   HRESULT Host_GetOrientationLink(KovBaseUnknown** link) override;
   HRESULT Host_GetPositionLink(KovBaseUnknown** link) override;

@@ -66,6 +66,8 @@ class KOVHOST_API AnnotationSet : public ModelObject,
   HRESULT Host_SetShowState(unsigned char shown) override;
   // Its annotations are displayed unless the "not-displayed" property says otherwise.
   HRESULT Host_GetVisuForDisplay(unsigned char& displayed) override;
+  // The set itself shows its annotations.
+  HRESULT Host_GetVisuSet(KovBaseUnknown** set) override;
   // New annotations go to the active view (the first view without one), named by kind and rank.
   HRESULT Host_CreateText(KovITPS** annotation) override;
   HRESULT Host_CreateFlagNote(KovITPS** annotation) override;

@@ -10,8 +10,10 @@
   X(HRESULT, ApplyShowState, (unsigned char))
 KOV_HOST_INTERFACE(KovIPyxSetVisu, KovBaseUnknown)
 
-// GetVisuForDisplay leaves the caller's preset alone unless it knows better.
-#define KovIPyxSetVisuForDisplay_OPS(X)     \
-  X(HRESULT, SetDisplayed, (unsigned char)) \
-  X(HRESULT, GetVisuForDisplay, (unsigned char&))
+// GetVisuForDisplay leaves the caller's preset alone unless it knows better. GetVisuSet answers
+// the set whose visualisation shows the annotations (one reference), null when none does.
+#define KovIPyxSetVisuForDisplay_OPS(X)           \
+  X(HRESULT, SetDisplayed, (unsigned char))       \
+  X(HRESULT, GetVisuForDisplay, (unsigned char&)) \
+  X(HRESULT, GetVisuSet, (KovBaseUnknown**), E_FAIL)
 KOV_HOST_INTERFACE(KovIPyxSetVisuForDisplay, KovBaseUnknown)

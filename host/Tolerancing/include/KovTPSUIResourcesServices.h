@@ -8,6 +8,7 @@
 #include "KovMathPlane.h"
 #include "KovMathPoint.h"
 #include "KovMathPoint2D.h"
+#include "KovMathVector.h"
 #include "KovTypes.h"
 
 class KovBaseUnknown;
@@ -16,11 +17,17 @@ class IUnknown;
 class KovTPSUIResourcesServices;
 
 // GetEditorUIServices answers null when the editor has no UI services (scripted). The services are
-// no component: UpdateManagement is journaled in its static form, which names them first.
-#define KovTPSUIResourcesServices_STATICS(X, C)                  \
-  X(C, KovTPSUIResourcesServices*, GetEditorUIServices, ())      \
-  X(C, void, FreeEditorUIServices, (KovTPSUIResourcesServices*)) \
-  X(C, HRESULT, UpdateManagement, (KovTPSUIResourcesServices*, IUnknown*, KovIPyxSet*))
+// no component: UpdateManagement and GetTPS3DAxis are journaled in their static form, which names
+// them first. GetTPS3DAxis answers an annotation's 3D axis as a block of four vectors made with
+// new[] (first, second and third direction, then the origin as a vector), which the caller frees
+// with delete[]: the directions of the annotation's 2D frame turned by its angle in its plane, its
+// plane's normal, and its 2D position in the plane. E_FAIL, and null in the block, for an object
+// without a plane or 2D annotation.
+#define KovTPSUIResourcesServices_STATICS(X, C)                                         \
+  X(C, KovTPSUIResourcesServices*, GetEditorUIServices, ())                             \
+  X(C, void, FreeEditorUIServices, (KovTPSUIResourcesServices*))                        \
+  X(C, HRESULT, UpdateManagement, (KovTPSUIResourcesServices*, IUnknown*, KovIPyxSet*)) \
+  X(C, HRESULT, GetTPS3DAxis, (KovTPSUIResourcesServices*, KovBaseUnknown*, KovMathVector**))
 
 class KOVHOST_API KovTPSUIResourcesServices {
  public:
@@ -29,6 +36,7 @@ class KOVHOST_API KovTPSUIResourcesServices {
   KovMathPoint Translate2DTo3DPoint(const KovMathPoint2D& point, const KovMathPlane& plane);
   KovMathPoint2D Translate3DTo2DPoint(const KovMathPoint& point, const KovMathPlane& plane);
   HRESULT UpdateManagement(IUnknown* feature, KovIPyxSet* set);
+  HRESULT GetTPS3DAxis(KovBaseUnknown* drawable, KovMathVector** axis);
 
  private:
   KovTPSUIResourcesServices() = default;

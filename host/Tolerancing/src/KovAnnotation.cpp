@@ -1,6 +1,8 @@
 // Annotations as composite objects: the 3D feature and its 2D drafting representation.
 #include "KovAnnotation.h"
 
+#include <cmath>
+
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationOwner.h"
 #include "KovAnnotationSender.h"
@@ -91,6 +93,12 @@ HRESULT DraftingAnnotation::Host_SetPosition(double x, double y) {
   SetProperty(keys::X, x);
   SetProperty(keys::Y, y);
   return S_OK;
+}
+
+HRESULT DraftingAnnotation::Host_SetPosition(const KovMathPoint2D& point, int mode) {
+  if (mode != 0 || !std::isfinite(point.GetX()) || !std::isfinite(point.GetY()))
+    return E_INVALIDARG;
+  return Host_SetPosition(point.GetX(), point.GetY());
 }
 
 HRESULT DraftingAnnotation::Host_Move(double dx, double dy) {

@@ -205,6 +205,13 @@ HRESULT AnnotationSet::Host_GetVisuForDisplay(unsigned char& displayed) {
   return S_OK;
 }
 
+HRESULT AnnotationSet::Host_GetVisuSet(KovBaseUnknown** set) {
+  if (!set) return E_INVALIDARG;
+  AddRef();
+  *set = static_cast<ModelObject*>(this);
+  return S_OK;
+}
+
 HRESULT AnnotationSet::Host_SetShowState(unsigned char shown) {
   if (shown)
     RemoveProperty(keys::Hidden);

@@ -1,8 +1,14 @@
 // The editor's UI services: one object per open instance, handed out and given back.
 #include "KovTPSUIResourcesServices.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "KovHostInterface.h"
+#include "KovIDftAnnotation.h"
+#include "KovIPyxDrawable.h"
 #include "KovIPyxSet.h"
+#include "KovITPSGraphicAccess.h"
 
 namespace {
 struct UIServicesState : kovhost::InstanceState {
@@ -54,4 +60,38 @@ HRESULT KovTPSUIResourcesServices::UpdateManagement(IUnknown* feature, KovIPyxSe
 HRESULT KovTPSUIResourcesServices::Host_UpdateManagement(KovTPSUIResourcesServices* services,
                                                          IUnknown*, KovIPyxSet*) {
   return services ? S_OK : E_FAIL;
+}
+
+HRESULT KovTPSUIResourcesServices::GetTPS3DAxis(KovBaseUnknown* drawable, KovMathVector** axis) {
+  return GetTPS3DAxis(this, drawable, axis);
+}
+
+HRESULT KovTPSUIResourcesServices::Host_GetTPS3DAxis(KovTPSUIResourcesServices* services,
+                                                     KovBaseUnknown* drawable,
+                                                     KovMathVector** axis) {
+  if (!axis) return E_INVALIDARG;
+  *axis = nullptr;
+  KovITPSGraphicAccess_var access(drawable);
+  KovIPyxDrawable_var pyx(drawable);
+  if (!services || !access || !pyx) return E_FAIL;
+  KovMathPlane* plane = nullptr;
+  if (FAILED(access->GetPlane(&plane)) || !plane) return E_FAIL;
+  const KovMathPlane held = *plane;
+  delete plane;
+  KovBaseUnknown_var dft;
+  if (FAILED(pyx->GetDftAnnotation(dft.Out())) || !dft) return E_FAIL;
+  KovIDftAnnotation_var annotation(dft);
+  if (!annotation) return E_FAIL;
+  double x = 0, y = 0, degrees = 0;
+  annotation->GetPosition(x, y);
+  annotation->GetAngle(degrees);
+  const double turn = degrees * std::numbers::pi / 180.0;
+  const KovMathVector u = held.GetFirstDirection(), v = held.GetSecondDirection();
+  KovMathVector* block = new KovMathVector[4];
+  block[0] = std::cos(turn) * u + std::sin(turn) * v;
+  block[1] = -std::sin(turn) * u + std::cos(turn) * v;
+  block[2] = held.GetNormal();
+  block[3] = held.EvalPoint(x, y) - KovMathPoint();
+  *axis = block;
+  return S_OK;
 }

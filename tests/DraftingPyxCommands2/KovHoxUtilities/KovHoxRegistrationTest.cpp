@@ -98,17 +98,6 @@ const std::map<std::string, std::string> kToCome = {
     {"KovTPSConnectionMgtCmd", "reconnecting annotations: the connection management command"},
     {"KovTPSQuickDimCmd", "quick dimensions"},
     {"KovTPSCurvDimCmd", "curvilinear dimensions"},
-    {"KovETPS3DCustomHandleDim/KovI3DCustomHandle", "the dimensions' 3D custom handles"},
-    {"KovETPS3DCustomHandleText/KovI3DCustomHandle", "the texts' 3D custom handles"},
-    {"KovESelectMove3DCapture/KovI3DCompassSnap", "the compass moves of captures"},
-    {"KovESelectMove3DCapture/KovISelectMove3D", "the compass moves of captures"},
-    {"KovESelectMove3DCapture/KovIAsmSelectMove3D", "the compass moves of captures"},
-    {"KovETPSSelectMove3DDim/KovI3DCompassSnap", "the compass moves of dimensions"},
-    {"KovETPSSelectMove3DDim/KovISelectMove3D", "the compass moves of dimensions"},
-    {"KovETPSSelectMove3DDim/KovIAsmSelectMove3D", "the compass moves of dimensions"},
-    {"KovETPSSelectMove3DText/KovI3DCompassSnap", "the compass moves of texts"},
-    {"KovETPSSelectMove3DText/KovISelectMove3D", "the compass moves of texts"},
-    {"KovETPSSelectMove3DText/KovIAsmSelectMove3D", "the compass moves of texts"},
 };
 
 // The dictionary's description of an entry, as the table writes it.

@@ -297,6 +297,25 @@ TEST_F(ScenarioTest, ScriptErrorsNameFileAndLineAndStopTheRun) {
        "test.scn:2: drag: wrong argument count, expected HANDLE from U V to U V [shift] [ctrl]\n"},
       {"drag RepTranslator from 1 2 to 3 y", "test.scn:2: malformed number \"y\"\n"},
       {"drag RepTranslator from 1 2 to 3 4 alt", "test.scn:2: drag: unexpected \"alt\"\n"},
+      {"compass",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
+      {"compass on now",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
+      {"compass grab",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
+      {"compass move 1 2",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
+      {"compass move 1 y 2", "test.scn:2: malformed number \"y\"\n"},
+      {"compass turn 30 around 0 0 0 0 0 1",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
+      {"compass spin",
+       "test.scn:2: compass: wrong argument count, expected on | off | snap | release | grab "
+       "HANDLE | move DX DY DZ | turn DEG about X Y Z DX DY DZ\n"},
       {"drag RepTranslator from 1 2 to 3 4 ctrl ctrl", "test.scn:2: drag: unexpected \"ctrl\"\n"},
       {"record maybe", "test.scn:2: record: wrong argument count, expected on or off\n"},
       {"log now", "test.scn:2: log: wrong argument count, expected no argument\n"},
