@@ -109,6 +109,7 @@ class RandomDesigner {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
     if (kovrel::WorksOnSchemas(variant.className) && Chance(75)) return "schema";
+    if (kovrel::WorksOnBrokenLinks(variant.className) && Chance(75)) return "broken-links";
     // The import of a set works between the import fixture's parts: mostly there.
     if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
@@ -265,6 +266,22 @@ class RandomDesigner {
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
+    } else if (kind == "graph-viewer") {
+      // A node selected, a click beside the nodes, or a node's menu (or the viewer's own) with
+      // one of the items it may offer, chosen now and then.
+      static const char* items[] = {"Connect",      "AddComponent", "Delete",
+                                    "Reset",        "Rename",       "SkipConnection",
+                                    "StopAutoMode", "CenterGraph",  "ReframeGraph"};
+      const int r = Below(10);
+      if (r < 3)
+        action = "select " + std::to_string(Below(16));
+      else if (r < 4)
+        action = "select";
+      else if (r < 9)
+        action = "context " + std::to_string(Below(16)) +
+                 (Chance(85) ? std::string(" ") + items[Below(7)] : "");
+      else
+        action = std::string("context ") + items[7 + Below(2)];
     } else if (kind == "window" || kind == "notice" || kind == "frame-window") {
       static const char* actions[] = {"ok", "cancel", "apply", "close"};
       action = actions[Below(4)];

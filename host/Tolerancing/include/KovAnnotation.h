@@ -291,6 +291,7 @@ class KOVHOST_API Annotation : public ModelObject,
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
   unsigned char Host_IsTransferAllowed() override;
+  unsigned char Host_IsModificationAllowed() override;
   // Display properties are model properties of the same name (an integer).
   HRESULT Host_SetValue(const char* name, short value) override;
   HRESULT Host_GetValue(const char* name, short& value) override;
