@@ -415,6 +415,13 @@ class RandomDesigner {
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
           (viewType ? std::to_string(Below(8)) : std::string(values[Below(7)])));
     }
+    // The reconnection's two settings: the automatic mode allowed or not, and what follows its
+    // last link (only its episodes draw them, so that the others' stay as they were).
+    if (kovrel::WorksOnBrokenLinks(variant.className) && Chance(50)) {
+      static const char* names[] = {"BrokenLinksAutoReconnectionSetting",
+                                    "BrokenLinksAutoReconnectionModeSetting"};
+      run(std::string("setting KovTPSEditor ") + names[Below(2)] + " " + std::to_string(Below(4)));
+    }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
     // while the command runs would join the command's undo context, as every change made outside
     // its transitions does: its promise is about the command's own work.)

@@ -233,6 +233,26 @@ TEST_F(ConnectionCmdTest, TheWalkOffersTheLastFoundFirstAndTheModeSettingDecides
   }
 }
 
+// A connection the window could not make (no node pending any more) is no success: the RGE stays
+// in the list and is offered again, where a walk that ignored the window's answer would drop it.
+TEST_F(ConnectionCmdTest, AFailedConnectionKeepsItsRGEAndOffersItAgain) {
+  KovTPSConnectionMgtCmd* command = Start();
+  ASSERT_NE(command, nullptr);
+  ASSERT_TRUE(PickAnnotation("Position.1"));
+  ASSERT_EQ(Offered(command), "RGE.9");
+  command->GetWindow()->SetSelectedNode(nullptr);
+  const std::size_t checks = FailedChecks();
+  ASSERT_TRUE(designer.pick("Bracket/Hole.1"));
+  EXPECT_GT(FailedChecks(), checks);
+  EXPECT_EQ(Remaining(command), 3);
+  EXPECT_EQ(State(), "ConnectState");
+  EXPECT_EQ(Offered(command), "RGE.9");
+  EXPECT_EQ(GeometryOf("RGE.9"), "rge \"RGE.9\" geometry=none");
+  ASSERT_TRUE(designer.pick("Bracket/Hole.1"));
+  EXPECT_EQ(Remaining(command), 2);
+  EXPECT_EQ(Offered(command), "RGE.8");
+}
+
 // A skip, then the others completed: neither OK nor Check validity, whatever the setting. A skip
 // that empties the list (only a direct notification can, the menu offers none with one left)
 // ends the walk all the same instead of leaving the command in its automatic state.
