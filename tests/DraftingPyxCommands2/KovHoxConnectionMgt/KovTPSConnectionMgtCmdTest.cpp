@@ -404,6 +404,30 @@ TEST_F(ConnectionCmdTest, ThePreselectionIsTakenAtTheStart) {
   }
 }
 
+// A constructed geometry stands for its first TTRS: broken links start the mode, sound ones open
+// the window, in the global scope either way.
+TEST_F(ConnectionCmdTest, AConstructedGeometryGivesItsTTRS) {
+  struct Row {
+    const char* name;
+    kovhost::ModelObject* geometry;
+    const char* state;
+  };
+  const Row rows[] = {{"Axis Over Face", Geometry("Face.Top"), "PanelState"},
+                      {"Axis Over Nothing", nullptr, "ConnectState"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* axis = kovhost::AddNew<kovhost::ConstructedGeometry>(Set(), row.name);
+    axis->AddTTRS(NewTTRS(std::string(row.name) + " TTRS", {row.geometry}));
+    KovTPSConnectionMgtCmd* command = Start();
+    ASSERT_TRUE(designer.pick(std::string(kovtest::kBrokenLinksSet) + "/" + row.name));
+    EXPECT_EQ(State(), row.state);
+    ASSERT_NE(command->GetWindow(), nullptr);
+    EXPECT_EQ(command->GetWindow()->GetScope(), 2);
+    designer.cancel();
+    kovhost::RunLoop();
+  }
+}
+
 // The new geometry of a flag note, a NOA or a text may be a feature or a product occurrence (the
 // geometry agent's kind 88); other annotations keep the kind the agent was made with (16).
 TEST_F(ConnectionCmdTest, FlagNotesNOAsAndTextsMayTakeFeaturesAndOccurrences) {
