@@ -94,6 +94,10 @@ class RandomDesigner {
  public:
   explicit RandomDesigner(unsigned long seed) : _rng(seed) {}
 
+ private:
+  std::string _className;  // the command the episode drives
+
+ public:
   bool Chance(int percent) { return Below(100) < percent; }
   int Below(int n) { return static_cast<int>(_rng() % static_cast<unsigned long>(n)); }
   double Between(double low, double high) {
@@ -291,8 +295,44 @@ class RandomDesigner {
     return "ui " + Word(path) + " " + action;
   }
 
+  // While the connection window is open, a pick is mostly of geometry: what it reconnects.
+  bool ConnectionWindowOpen() {
+    for (KovDlgDialog* window : kovhost::ClassicWindows()) {
+      KovDialog* left = window->IsShown() ? window->FindChild("LeftFrame") : nullptr;
+      KovDialog* frame = left ? left->FindChild("GraphFrame") : nullptr;
+      if (frame && frame->FindChild("KovQelMeasureGraphViewer")) return true;
+    }
+    return false;
+  }
+  std::string SomeGeometryPath() {
+    std::vector<std::string> paths;
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (leaf && (leaf->Kind() == "face" || leaf->Kind() == "edge" || leaf->Kind() == "axis"))
+        paths.push_back(path);
+    }
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  std::string SomeViewAnnotationPath() {
+    std::vector<std::string> paths;
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (leaf && leaf->Owner() && leaf->Owner()->Kind() == "view") paths.push_back(path);
+    }
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
   std::string Action() {
     int r = Below(100);
+    // The connection command mostly picks what it works on: an annotation of a view before its
+    // window opens, geometry once it is open.
+    if (r < 24 && kovrel::WorksOnBrokenLinks(_className) && Chance(60))
+      return "pick " + Word(ConnectionWindowOpen() ? SomeGeometryPath() : SomeViewAnnotationPath());
     if (r < 24) {
       std::string line = "pick " + Word(Chance(20) ? SomeReroutePath() : SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
@@ -386,6 +426,7 @@ class RandomDesigner {
   }
 
   kovrel::EpisodeResult Run(const Variant& variant, bool verbose) {
+    _className = variant.className;
     kovrel::Episode episode;
     auto run = [&](const std::string& line) {
       std::string refusal = episode.Run(line);
