@@ -4,7 +4,9 @@
 // opens on the annotation (the unique scope) and reconnects every link as the command drives it
 // (it selects a broken RGE, the designer picks the new geometry), then applies the graph. Each
 // link's first change recomputes the impacted annotations of the whole modified tree, so that
-// benchmark's cost per link grows with N.
+// benchmark's cost per link grows with N. The command's benchmark times the designer's whole
+// automatic walk: the start, the pick of the annotation, one pick of a new face per broken link
+// (each offered in turn), then OK.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -13,6 +15,8 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovDesigner.h"
+#include "KovDlgDialog.h"
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -268,5 +272,34 @@ void BM_WindowReconnect(benchmark::State& state) {
   PerLink(state, links);
 }
 BENCHMARK(BM_WindowReconnect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The automatic mode offers every broken link; each pick of a new face reconnects the one offered,
+// and OK applies the graph. The command's undo step is undone outside the timing.
+void BM_AutoReconnectWalk(benchmark::State& state) {
+  const int links = static_cast<int>(state.range(0));
+  LinkSession session(links);
+  if (!session.Ready()) return Fail(state, "the pattern could not be built");
+  // After the last link the window stays open for the designer's OK.
+  kovhost::SetSetting("KovTPSEditor", "BrokenLinksAutoReconnectionModeSetting", 2);
+  kovhost::Designer designer;
+  std::vector<std::string> faces;
+  for (int i = 1; i <= links; ++i) faces.push_back("Bracket/Face.New." + std::to_string(i));
+  for (auto _ : state) {
+    bool walked = designer.start("KovTPSConnectionMgtCmd") != nullptr &&
+                  designer.pick("Bracket/Annotation Set.1/Front View.1/Position.1");
+    for (std::size_t i = 0; i < faces.size() && walked; ++i) walked = designer.pick(faces[i]);
+    walked = walked && kovhost::PerformUi("KovTPSConnectionMgtWnd", "ok", {}).empty();
+    kovhost::RunLoop();
+    state.PauseTiming();
+    walked = walked && designer.activeCommand() == nullptr && session.AllReached();
+    if (designer.activeCommand()) designer.cancel();
+    designer.undo();
+    LinkSession::DropJournal();
+    state.ResumeTiming();
+    if (!walked) return Fail(state, "the walk did not reconnect every link");
+  }
+  PerLink(state, links);
+}
+BENCHMARK(BM_AutoReconnectWalk)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace kovbench::connection

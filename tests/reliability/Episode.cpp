@@ -127,6 +127,11 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "nothing reaches a capture before OK applies the window's lists, which the command's end "
         "keeps as one step; Cancel, the close box and the warnings change nothing"}},
+      {"KovTPSConnectionMgtCmd",
+       {true, true,
+        "the window's OK applies the graph, which the command's end keeps as one step; Check "
+        "validity undoes its own trial at once; Cancel, the close box and a cancel of the command "
+        "undo everything"}},
       {"KovHoxImportAnnotSetVIDSYPMetaClassBuilder",
        {true, true, "a builder entry makes an introspection builder, no command: nothing runs"}},
       {"KovHoxImportAnnotSetCmd",
@@ -250,6 +255,10 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
 bool WorksOnNotes(const std::string& className) {
   static const char* const commands[] = {"KovTPSCmdNoaCreation", "KovTPSCmdNoaInstantiation"};
   return std::find(std::begin(commands), std::end(commands), className) != std::end(commands);
+}
+
+bool WorksOnBrokenLinks(const std::string& className) {
+  return className == "KovTPSConnectionMgtCmd";
 }
 
 bool WorksOnSchemas(const std::string& className) {

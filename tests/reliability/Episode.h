@@ -31,6 +31,8 @@ bool WorksInAssembly(const std::string& className);
 // The commands of notes with attributes, driven mostly on the NOA fixture.
 bool WorksOnNotes(const std::string& className);
 // The commands of tolerancing schemas, driven mostly on the schema fixture.
+// The connection command: mostly on the part whose links broke.
+bool WorksOnBrokenLinks(const std::string& className);
 bool WorksOnSchemas(const std::string& className);
 
 // The exported constructors an episode may run (`construct SIGNATURE ARG...`), as another library

@@ -95,6 +95,10 @@ class RandomDesigner {
  public:
   explicit RandomDesigner(unsigned long seed) : _rng(seed) {}
 
+ private:
+  std::string _className;  // the command the episode drives
+
+ public:
   bool Chance(int percent) { return Below(100) < percent; }
   int Below(int n) { return static_cast<int>(_rng() % static_cast<unsigned long>(n)); }
   double Between(double low, double high) {
@@ -114,6 +118,7 @@ class RandomDesigner {
     if (kovrel::WorksInAssembly(variant.className) && Chance(70)) return "annotated-assembly";
     if (kovrel::WorksOnNotes(variant.className) && Chance(60)) return "noa";
     if (kovrel::WorksOnSchemas(variant.className) && Chance(75)) return "schema";
+    if (kovrel::WorksOnBrokenLinks(variant.className) && Chance(75)) return "broken-links";
     // The import of a set works between the import fixture's parts: mostly there.
     if (variant.className.rfind("KovHoxImportAnnotSet", 0) == 0 && Chance(70)) return "import";
     int r = Below(100);
@@ -324,6 +329,22 @@ class RandomDesigner {
     else if (kind == "text-editor") {
       static const char* actions[] = {"ok", "cancel", "close", "context AttrLinkCmd", "type A"};
       action = actions[Below(5)];
+    } else if (kind == "graph-viewer") {
+      // A node selected, a click beside the nodes, or a node's menu (or the viewer's own) with
+      // one of the items it may offer, chosen now and then.
+      static const char* items[] = {"Connect",      "AddComponent", "Delete",
+                                    "Reset",        "Rename",       "SkipConnection",
+                                    "StopAutoMode", "CenterGraph",  "ReframeGraph"};
+      const int r = Below(10);
+      if (r < 3)
+        action = "select " + std::to_string(Below(16));
+      else if (r < 4)
+        action = "select";
+      else if (r < 9)
+        action = "context " + std::to_string(Below(16)) +
+                 (Chance(85) ? std::string(" ") + items[Below(7)] : "");
+      else
+        action = std::string("context ") + items[7 + Below(2)];
     } else if (kind == "window" || kind == "notice" || kind == "frame-window") {
       static const char* actions[] = {"ok", "cancel", "apply", "close"};
       action = actions[Below(4)];
@@ -352,8 +373,44 @@ class RandomDesigner {
     return std::string("compass grab ") + handles[Below(4)];
   }
 
+  // While the connection window is open, a pick is mostly of geometry: what it reconnects.
+  bool ConnectionWindowOpen() {
+    for (KovDlgDialog* window : kovhost::ClassicWindows()) {
+      KovDialog* left = window->IsShown() ? window->FindChild("LeftFrame") : nullptr;
+      KovDialog* frame = left ? left->FindChild("GraphFrame") : nullptr;
+      if (frame && frame->FindChild("KovQelMeasureGraphViewer")) return true;
+    }
+    return false;
+  }
+  std::string SomeGeometryPath() {
+    std::vector<std::string> paths;
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (leaf && (leaf->Kind() == "face" || leaf->Kind() == "edge" || leaf->Kind() == "axis"))
+        paths.push_back(path);
+    }
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
+  std::string SomeViewAnnotationPath() {
+    std::vector<std::string> paths;
+    kovhost::Model& model = kovhost::Model::Current();
+    for (const std::string& path : Paths()) {
+      kovhost::ModelObject* leaf = model.Lookup(path).Leaf();
+      if (leaf && leaf->Owner() && leaf->Owner()->Kind() == "view") paths.push_back(path);
+    }
+    if (paths.empty()) return SomePath();
+    return paths[static_cast<std::size_t>(Below(static_cast<int>(paths.size())))];
+  }
+
   std::string Action() {
     int r = Below(100);
+    // The connection command mostly picks what it works on: an annotation of a view before its
+    // window opens, geometry once it is open.
+    if (r < 24 && kovrel::WorksOnBrokenLinks(_className) && Chance(60))
+      return "pick " + Word(ConnectionWindowOpen() ? SomeGeometryPath() : SomeViewAnnotationPath());
     if (r < 24) {
       std::string line = "pick " + Word(Chance(20) ? SomeReroutePath() : SomePath());
       if (Chance(40)) line += " at " + Number(0, 100) + " " + Number(0, 60) + " " + Number(0, 20);
@@ -451,6 +508,7 @@ class RandomDesigner {
   }
 
   kovrel::EpisodeResult Run(const Variant& variant, bool verbose) {
+    _className = variant.className;
     kovrel::Episode episode;
     auto run = [&](const std::string& line) {
       std::string refusal = episode.Run(line);
@@ -479,6 +537,13 @@ class RandomDesigner {
       const bool viewType = std::string(setting[1]) == "ViewType" && Chance(70);
       run(std::string("setting ") + setting[0] + " " + setting[1] + " " +
           (viewType ? std::to_string(Below(8)) : std::string(values[Below(7)])));
+    }
+    // The reconnection's two settings: the automatic mode allowed or not, and what follows its
+    // last link (only its episodes draw them, so that the others' stay as they were).
+    if (kovrel::WorksOnBrokenLinks(variant.className) && Chance(50)) {
+      static const char* names[] = {"BrokenLinksAutoReconnectionSetting",
+                                    "BrokenLinksAutoReconnectionModeSetting"};
+      run(std::string("setting KovTPSEditor ") + names[Below(2)] + " " + std::to_string(Below(4)));
     }
     // Files dropped onto objects before the command starts, mostly onto annotations. (A drop
     // while the command runs would join the command's undo context, as every change made outside

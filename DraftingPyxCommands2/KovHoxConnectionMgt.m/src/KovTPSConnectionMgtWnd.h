@@ -37,7 +37,8 @@ class KovTPSConnectionMgtWnd : public KovDlgDialog {
   // ---- what the command calls ---------------------------------------------------------------
   HRESULT SetAutoMode(bool on);
   HRESULT SelectRGEForConnection(KovIRGE* rge);
-  void ConnectSelectedNode(KovIRGE* rge);
+  // E_UNEXPECTED when there is no pending node, no RGE or no viewer: nothing is connected.
+  HRESULT ConnectSelectedNode(KovIRGE* rge);
   void CheckValidity();
   HRESULT PressCheckValidity();
   void ValidateDialog();

@@ -2,6 +2,7 @@
 // nodes (one by one or queued after an added component), deletion, reset, rename, and the
 // automatic mode's operations. Nothing here writes to the model: the graph keeps the intentions.
 #include <algorithm>
+#include <cstdint>
 
 #include "KovApplicationFrame.h"
 #include "KovDlgContextualMenu.h"
@@ -93,8 +94,9 @@ void KovTPSConnectionMgtWnd::EndConnection(bool reset) {
   if (!_autoMode) Send(_endNotification);
 }
 
-void KovTPSConnectionMgtWnd::ConnectSelectedNode(KovIRGE* rge) {
-  if (!KOV_CHECK_PTR(_selected) || !KOV_CHECK_PTR(rge) || !KOV_CHECK_PTR(_viewer)) return;
+HRESULT KovTPSConnectionMgtWnd::ConnectSelectedNode(KovIRGE* rge) {
+  if (!KOV_CHECK_PTR(_selected) || !KOV_CHECK_PTR(rge) || !KOV_CHECK_PTR(_viewer))
+    return E_UNEXPECTED;
   KovTPSTTRSGraphNode* node = _selected;
   KovVar<IUnknown> geometry;
   const bool same = SUCCEEDED(node->GetGeometry(geometry.Out())) && geometry &&
@@ -116,6 +118,7 @@ void KovTPSConnectionMgtWnd::ConnectSelectedNode(KovIRGE* rge) {
       StartConnection();
     }
   }
+  return S_OK;
 }
 
 HRESULT KovTPSConnectionMgtWnd::SelectRGEForConnection(KovIRGE* rge) {
@@ -300,8 +303,9 @@ void KovTPSConnectionMgtWnd::AddAutoModeMenuItems() {
   KovCommand* father = GetFather();
   if (!KOV_CHECK_PTR(_viewer ? _viewer->GetContextualMenu() : nullptr) || !KOV_CHECK_PTR(father))
     return;
+  // The count comes back in the pointer's place.
   void* answer = father->SendCommandSpecificObject("NumberOfRemainingBrokenLink", nullptr);
-  const int remaining = answer ? *static_cast<int*>(answer) : 0;
+  const int remaining = static_cast<int>(reinterpret_cast<std::intptr_t>(answer));
   _menuNode = _selected;
   if (!KOV_CHECK(SUCCEEDED(AddDeleteMenuItem(_selected)))) return;
   if (remaining > 1)

@@ -14,7 +14,9 @@ using Values = std::map<std::string, std::vector<double>>;
 // The editor settings an installation ships with a value: their readers treat a missing one as
 // a fault of the installation (a failed check), which a test may still provoke by removing it.
 Values ShippedEditorSettings() {
-  return {{"DisableTemplateCreation", {0}}};
+  return {{"DisableTemplateCreation", {0}},
+          {"BrokenLinksAutoReconnectionSetting", {1}},
+          {"BrokenLinksAutoReconnectionModeSetting", {1}}};
 }
 
 struct SettingsState : InstanceState {

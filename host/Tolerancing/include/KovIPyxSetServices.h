@@ -4,7 +4,8 @@
 // fails. GetWorkingSet gives the set new annotations of that context go to: its annotation set,
 // created on demand (without a view) when it has none, the flag then set to 1, else 0.
 // GetPartToUpdate answers the part of that context (one reference; a placed part stands for the
-// part it places), E_FAIL when the context is no part.
+// part it places), E_FAIL when the context is no part. CheckAnnotation answers 1 when the
+// annotation may be worked on in its set, as it may unless a script says otherwise.
 #pragma once
 
 #include "KovFrmEditor.h"
@@ -12,9 +13,10 @@
 class KovIPyxSet;
 class KovIPrtPart;
 
-#define KovIPyxSetServices_OPS(X)                                       \
-  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))          \
-  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*)) \
-  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                          \
-  X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&))
+#define KovIPyxSetServices_OPS(X)                                                 \
+  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))                    \
+  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))           \
+  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                                    \
+  X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&)) \
+  X(unsigned char, CheckAnnotation, (KovBaseUnknown*), 1)
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

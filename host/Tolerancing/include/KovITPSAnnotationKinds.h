@@ -19,7 +19,8 @@ class KovIPyxCaptureContainer;
   X(HRESULT, SetType, (const wchar_t*)) \
   X(HRESULT, GetText, (wchar_t**))      \
   X(HRESULT, SetText, (const wchar_t*))
-KOV_HOST_INTERFACE(KovITPSNoa, KovBaseUnknown)
+// Its identifier is the kind identifier of the annotations that answer it.
+KOV_HOST_INTERFACE_IID(KovITPSNoa, KovBaseUnknown, kovhost::IIDFromName("KovTPSNoa"))
 // How a NOA is shown: representation type 1 (its text) or 2 (a ditto of a 2D detail), the
 // ditto (E_FAIL without one) and whether it is attached to the geometry without leaders.
 #define KovIPyxNoaRepresentation_OPS(X)            \

@@ -15,7 +15,8 @@ KOV_HOST_INTERFACE_IID(KovITPSRoughness, KovBaseUnknown,
                                0x4B))
 
 #define KovITPSText_OPS(X)
-KOV_HOST_INTERFACE(KovITPSText, KovBaseUnknown)
+// Its identifier is the kind identifier of the annotations that answer it.
+KOV_HOST_INTERFACE_IID(KovITPSText, KovBaseUnknown, kovhost::IIDFromName("KovTPSText"))
 
 // A text that labels a view (a view text): shown with the view, never edited as a note is.
 #define KovITPSTextVisu_OPS(X)

@@ -7,4 +7,5 @@
 #define KovITPSFlagNote_OPS(X)             \
   X(HRESULT, GetText, (wchar_t**), E_FAIL) \
   X(HRESULT, SetText, (const wchar_t*))
-KOV_HOST_INTERFACE(KovITPSFlagNote, KovBaseUnknown)
+// Its identifier is the kind identifier of the annotations that answer it.
+KOV_HOST_INTERFACE_IID(KovITPSFlagNote, KovBaseUnknown, kovhost::IIDFromName("KovTPSFlagNote"))

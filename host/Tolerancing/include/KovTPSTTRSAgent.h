@@ -2,7 +2,8 @@
 // axes, threads, sketch lines, axis systems); a candidate path gets a toleranced surface (TTRS)
 // made for its picked element as its leaf, so that the agent's value is "the picked geometry
 // and a TTRS for it". The creation mode (16, +8, +64) is recorded; the TTRS factory's options
-// are the host's.
+// are the host's. The selection kind is the one it was created with (16: the part's geometry);
+// the kind 88 lets it see features (bodies, geometrical sets) and product occurrences too.
 #pragma once
 
 #include "KovFeatureAgent.h"
@@ -20,8 +21,10 @@ class KovTPSTTRSAgent;
 // geometry at large. GetElementFromPath(path, mode, father) answers, with a reference, the
 // geometry element a path stands for: its leaf when the agent sees it, else the given father of
 // the leaf when the agent sees that; null otherwise (the mode is recorded, never read).
+// SetSelectionKind: the kind of what the agent sees from now on (16 or 88; other values as 16).
 #define KovTPSTTRSAgent_METHODS(X, C)                                                       \
   X(C, PLAIN, void, SetCreationMode, (int))                                                 \
+  X(C, PLAIN, void, SetSelectionKind, (int))                                                \
   X(C, PLAIN, HRESULT, AddElementTypeList, (const KovListValKovString&))                    \
   X(C, PLAIN, KovBaseUnknown*, GetElementFromPath, (KovPathElement*, int, KovBaseUnknown*)) \
   X(C, PLAIN, KovPathElement*, GetOriginalPath, ())
@@ -35,6 +38,7 @@ class KOVHOST_API KovTPSTTRSAgent : public KovFeatureAgent {
   explicit KovTPSTTRSAgent(int type = 0);
   ~KovTPSTTRSAgent() override;
   int GetCreationMode() const { return _creationMode; }
+  int GetSelectionKind() const { return _type; }
   // The path last picked (before the TTRS was added), or null.
   KovPathElement* GetTheOldPath() const { return _oldPath.Get(); }
 

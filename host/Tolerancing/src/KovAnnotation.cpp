@@ -532,12 +532,12 @@ unsigned char Annotation::Host_IsModifiable() {
   return Has(keys::NotModifiable) ? 0 : 1;
 }
 
-unsigned char Annotation::Host_IsTransferAllowed() {
-  return Has(keys::NotTransferable) ? 0 : 1;
-}
-
 unsigned char Annotation::Host_IsModificationAllowed() {
   return Has(keys::NotModifiable) ? 0 : 1;
+}
+
+unsigned char Annotation::Host_IsTransferAllowed() {
+  return Has(keys::NotTransferable) ? 0 : 1;
 }
 
 std::string Annotation::DumpDetails() const {

@@ -20,6 +20,10 @@ HRESULT KovTPSTTRSAgent::Host_CreateTTRSAgent(KovTPSTTRSAgent*& agent, int type,
 namespace {
 constexpr const char* kGeometryTypes[] = {"Face",   "Edge",       "Axis",
                                           "Thread", "SketchLine", "AxisSystem"};
+// What the kind 88 adds: features of the part and the occurrences of a product.
+constexpr const char* kFeatureTypes[] = {"KovIMechanicalTool", "KovIGSMTool",
+                                         "KovIPLMNavRepOccurrence"};
+constexpr int kFeatureSelectionKind = 88;
 }  // namespace
 
 HRESULT KovTPSTTRSAgent::Host_ObtainOrderedTypeList(KovListValKovString& types) {
@@ -29,6 +33,16 @@ HRESULT KovTPSTTRSAgent::Host_ObtainOrderedTypeList(KovListValKovString& types) 
 
 KovTPSTTRSAgent::KovTPSTTRSAgent(int type) : KovFeatureAgent("TTRSAgent"), _type(type) {
   for (const char* t : kGeometryTypes) AddElementType(t);
+  if (_type == kFeatureSelectionKind)
+    for (const char* t : kFeatureTypes) AddElementType(t);
+}
+
+void KovTPSTTRSAgent::Host_SetSelectionKind(int kind) {
+  _type = kind;
+  std::vector<std::string> names(std::begin(kGeometryTypes), std::end(kGeometryTypes));
+  if (kind == kFeatureSelectionKind)
+    names.insert(names.end(), std::begin(kFeatureTypes), std::end(kFeatureTypes));
+  SetElementTypes(std::move(names));
 }
 
 KovTPSTTRSAgent::~KovTPSTTRSAgent() = default;

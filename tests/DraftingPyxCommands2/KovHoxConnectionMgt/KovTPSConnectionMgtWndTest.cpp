@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "ConnectionTestSupport.h"
@@ -42,7 +43,9 @@ class Father : public KovCommand {
     return true;
   }
   void* SendCommandSpecificObject(const char* name, KovNotification* n) override {
-    if (std::string(name) == "NumberOfRemainingBrokenLink") return &remaining;
+    // As the command answers: the count in the pointer's place.
+    if (std::string(name) == "NumberOfRemainingBrokenLink")
+      return reinterpret_cast<void*>(static_cast<std::intptr_t>(remaining));
     return KovCommand::SendCommandSpecificObject(name, n);
   }
   std::vector<std::string> received;

@@ -22,13 +22,14 @@ namespace {
 
 using Node = KovTPSTTRSGraphNode;
 
-std::string Utf8(const KovUnicodeString& text) {
+std::string NodeText(const KovUnicodeString& text) {
   return text.ConvertToChar();
 }
 
 // The tree as the viewer shows it: one line per node, its text and its masks.
 void Render(Node* node, int depth, std::vector<std::string>& lines) {
-  std::string line = std::string(static_cast<std::size_t>(2 * depth), ' ') + Utf8(node->getText());
+  std::string line =
+      std::string(static_cast<std::size_t>(2 * depth), ' ') + NodeText(node->getText());
   for (const KovGraphNode::Mask& mask : node->GetMasks())
     line += std::string(" [") + mask.name.CastToCharPtr() + "]";
   lines.push_back(line);
@@ -50,7 +51,7 @@ std::vector<std::string> TTRSNames(KovITTRSList* list) {
     KovIAlias_var alias(static_cast<KovBaseUnknown*>(item));
     KovUnicodeString name;
     if (alias) name = alias->GetAlias();
-    names.push_back(Utf8(name));
+    names.push_back(NodeText(name));
     if (item) item->Release();
   }
   return names;
@@ -129,9 +130,9 @@ TEST_F(GraphNodeTest, PositionsGraphShowsItsBrokenRGEsWithoutPath) {
   EXPECT_EQ(broken->GetKind(), Node::KindRGE);
   KovUnicodeString name;
   broken->GetName(name);
-  EXPECT_EQ(Utf8(name), " ? ");
+  EXPECT_EQ(NodeText(name), " ? ");
   reached->GetName(name);
-  EXPECT_EQ(Utf8(name), "RGE.3") << "the name has no path";
+  EXPECT_EQ(NodeText(name), "RGE.3") << "the name has no path";
   IUnknown* geometry = nullptr;
   EXPECT_EQ(broken->GetGeometry(&geometry), E_FAIL);
   EXPECT_FALSE(broken->CanBeRenamed());
@@ -248,7 +249,7 @@ TEST_F(GraphNodeTest, LabelsAndMasksFollowTheState) {
   };
   for (const Case& c : cases) {
     Node* node = c.make();
-    EXPECT_EQ(Utf8(node->getText()), c.text) << c.what;
+    EXPECT_EQ(NodeText(node->getText()), c.text) << c.what;
     std::string masks;
     for (const KovGraphNode::Mask& mask : node->GetMasks()) masks += mask.name.CastToCharPtr();
     EXPECT_EQ(masks, c.mask) << c.what;
@@ -283,7 +284,7 @@ TEST_F(GraphNodeTest, AGeometryMadeByATechnologicalResultShowsThatResultsPath) {
       .Answer("KovIPyxAnnotationServices::GetTechResultPath")
       .Outputs(static_cast<KovBaseUnknown*>(path.Get()));
   Node* rge = Child(Graph("Hole Pattern"), {0, 0});
-  EXPECT_EQ(Utf8(rge->getText()), "RGE.3 ( Hole Feature.1 )");
+  EXPECT_EQ(NodeText(rge->getText()), "RGE.3 ( Hole Feature.1 )");
   EXPECT_TRUE(Journal().HasSubsequence(
       {"KovPyxInstantiateComponentBase(0, \"KovIPyxAnnotationServices\")",
        "KovIPyxAnnotationServices::GetTechnologicalResult(Hole.1, &Hole Feature.1)",
@@ -294,18 +295,18 @@ TEST_F(GraphNodeTest, ANameSurvivesEveryLaterRelabel) {
   Node* node = Graph("TTRS.1");
   node->SetIndex(3);
   node->SetCreated(true);
-  EXPECT_EQ(Utf8(node->getText()), "KovTTRSModel:KovMmrTTRS.Support.n3");
+  EXPECT_EQ(NodeText(node->getText()), "KovTTRSModel:KovMmrTTRS.Support.n3");
   node->SetName(KovUnicodeString("Top surface"));
   EXPECT_TRUE(node->IsNamed());
-  EXPECT_EQ(Utf8(node->getText()), "Top surface");
+  EXPECT_EQ(NodeText(node->getText()), "Top surface");
   node->SetIndex(5);
   node->SetReplaced(true);
   node->SetCreated(false);
   node->ResetPixmap();
-  EXPECT_EQ(Utf8(node->getText()), "Top surface");
+  EXPECT_EQ(NodeText(node->getText()), "Top surface");
   KovUnicodeString name;
   node->GetName(name);
-  EXPECT_EQ(Utf8(name), "Top surface");
+  EXPECT_EQ(NodeText(name), "Top surface");
   ASSERT_EQ(node->GetMasks().size(), 1u);
   EXPECT_STREQ(node->GetMasks()[0].name.CastToCharPtr(), "I_MaskTTRSNodeReplaced");
 }
