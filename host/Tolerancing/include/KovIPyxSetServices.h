@@ -4,7 +4,9 @@
 // fails. GetWorkingSet gives the set new annotations of that context go to: its annotation set,
 // created on demand (without a view) when it has none, the flag then set to 1, else 0.
 // GetPartToUpdate answers the part of that context (one reference; a placed part stands for the
-// part it places), E_FAIL when the context is no part.
+// part it places), E_FAIL when the context is no part. SetDimensionCreationMode switches the
+// current context's set into (1) or out of (0) the creation of dimensions: its
+// "dimension-creation-mode" property (E_FAIL without a set).
 #pragma once
 
 #include "KovFrmEditor.h"
@@ -12,9 +14,10 @@
 class KovIPyxSet;
 class KovIPrtPart;
 
-#define KovIPyxSetServices_OPS(X)                                       \
-  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))          \
-  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*)) \
-  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                          \
-  X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&))
+#define KovIPyxSetServices_OPS(X)                                                 \
+  X(HRESULT, GetCurrentSet, (KovBaseUnknown**, KovFrmEditor*))                    \
+  X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))           \
+  X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                                    \
+  X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&)) \
+  X(HRESULT, SetDimensionCreationMode, (int))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

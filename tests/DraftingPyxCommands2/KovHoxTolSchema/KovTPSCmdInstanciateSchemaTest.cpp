@@ -13,6 +13,7 @@
 #include "KovDlgDialog.h"
 #include "KovDlgMultiList.h"
 #include "KovFixtures.h"
+#include "KovHostLoop.h"
 #include "KovHostTest.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
