@@ -277,7 +277,7 @@ class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpert
   KovBaseUnknown_WR _annotation;
 };
 
-// A dimension whose Z is controlled by its drafting view carries the flag (its "control-z").
+// Every 3D dimension has a Z control flag (its "control-z", off when absent).
 class ControlZFacet : public Host<KovIPyxDimControlZ> {
   KOV_DECLARE_CLASS(ControlZFacet)
  public:
@@ -293,8 +293,7 @@ class ControlZFacet : public Host<KovIPyxDimControlZ> {
 KOV_IMPLEMENT_FACET(ControlZFacet)
 
 void* AsControlZ(ModelObject& object) {
-  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object) ||
-      !object.Has(keys::ControlZ))
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
     return nullptr;
   return FacetAs<ControlZFacet, KovIPyxDimControlZ>(object);
 }

@@ -152,6 +152,45 @@ TEST_F(QuickDimTest, TheEnvironmentKeepsTheOffsetAndZControlGivesZero) {
   EXPECT_EQ(Journal().Count("KovIPyxDrawable::SetZ(*)"), 0);
 }
 
+TEST_F(QuickDimTest, AZControlledDimensionGetsZeroAndItsFlagCleared) {
+  Script().Answer("KovIPyxDimControlZ::GetControlZ").Outputs(static_cast<unsigned char>(1));
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Edge.1", KovMathPoint(50, 0, 5)));
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"*KovIPyxDrawable::SetZ(5.0000)", "*KovIPyxDrawable::SetZ(0.0000)",
+                                "*KovIPyxDimControlZ::SetControlZ(0)"},
+                               {"SetZ", "SetControlZ"}));
+  EXPECT_DOUBLE_EQ(Dimension("Dimension.1")->Double(kovhost::keys::Z), 0.0);
+}
+
+TEST_F(QuickDimTest, WithoutItsViewsNormalADimensionGetsNoOffset) {
+  Script().Answer("KovIGenerSpec::GetPlane").Status(E_FAIL);
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Edge.1", KovMathPoint(50, 0, 5)));
+  EXPECT_EQ(Journal().Count("*KovITPSLeaderBuilder::IsZOffsetNeeded(*"), 0);
+  EXPECT_EQ(Journal().Count("*KovIPyxDrawable::SetZ(*"), 0);
+}
+
+TEST_F(QuickDimTest, WithoutAPickedPointTheDefaultZIsTaken) {
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Edge.1"));
+  EXPECT_TRUE(Journal().HasSubsequence(
+      {"*KovIPyxDrawable::GetDefaultZ(*", "*KovIPyxDrawable::SetZ(0.0000)"},
+      {"GetDefaultZ", "SetZ"}));
+}
+
+TEST_F(QuickDimTest, ARecordOfAnotherClassIsSkippedWithACheck) {
+  KovTPSQuickDimCmd* command = Start();
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Edge.1"));
+  const std::size_t checks = Logged("error").size();
+  KovBaseUnknown_var face(kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf());
+  command->StoreSelection(new KovAnn3D2DSelection(face.Get(), nullptr, nullptr, 0), false);
+  EXPECT_EQ(Logged("error").size(), checks + 1);
+  EXPECT_EQ(command->PutSelectedObjectsInHSO(), S_OK);
+  EXPECT_EQ(Logged("error").size(), checks + 2);
+}
+
 // ---- settings read at construction -----------------------------------------------------------
 
 struct SettingsRow {

@@ -120,9 +120,16 @@ TEST_F(QuickDimEngineTest, AFailingFactoryReleasesTheTTRSItHandedOut) {
   ASSERT_NE(Store(Surface("Face.Left")), nullptr);
   ASSERT_NE(Store(Surface("Face.Right")), nullptr);
   engine->SetDimensionFirstSelIndex(1);
+  // The factory hands out a TTRS that is no feature: the engine fails and must let it go (the
+  // accounting at the end finds any reference left behind).
+  KovVar<kovhost::TTRS> plain;
+  plain.Attach(kovhost::MakeTTRS("Plain", {}, 6));
+  Script()
+      .Answer("KovITTRSFactory::CreateTTRSFromList")
+      .Outputs(static_cast<KovITTRS*>(plain.Get()));
+  EXPECT_EQ(AskTTRS(), nullptr);
   Script().Answer("KovITTRSFactory::CreateTTRSFromList").Status(E_FAIL);
   EXPECT_EQ(AskTTRS(), nullptr);
-  // The accounting at the end finds no TTRS left behind by the failure.
 }
 
 TEST_F(QuickDimEngineTest, UndoAndRedoMoveOnePickAtATime) {
