@@ -228,7 +228,6 @@ KovAnn3D2DSelection* KovTPSQuickDimSelectionEngine::CreateAndStoreSelection(
   if (!ttrs) return nullptr;
   _lastSelectedTTRS = ttrs.Detach();
   _selectedElements.push_back(element);
-  _undone.clear();
   return CreateSelection(element, point, info, _recordIndex);
 }
 
