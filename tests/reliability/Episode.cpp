@@ -243,6 +243,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdWeldCreation", {"edit"}},
       {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
       {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
+      // Its dimension mode: 1 cumulated, 4 stacked.
+      {"KovTPSQuickDimCmd", {"int 1", "int 4"}},
       // Constructed as another library does, without and with the pattern text.
       {"KovTPSCmdInstanciateSchema", {"construct", "construct pattern"}},
   };
@@ -471,6 +473,8 @@ struct Episode::Impl : kovhost::DesignerDriver {
       kovhost::Designer designer;
       KovCommand* c = argument.kind == kovhost::StartArgument::Kind::Text
                           ? designer.start(name, KovString(argument.text.c_str()))
+                      : argument.kind == kovhost::StartArgument::Kind::Int
+                          ? designer.startWithInt(name, argument.number)
                           : designer.start(name);
       command = c;
     } catch (const std::exception& error) {

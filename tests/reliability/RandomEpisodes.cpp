@@ -638,7 +638,9 @@ class RandomDesigner {
     if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0 &&
         variant.argument != "edit")
       run("start " + variant.className +
-          (variant.argument.empty() ? "" : " " + Word(variant.argument)));
+          (variant.argument.empty()                 ? ""
+           : variant.argument.rfind("int ", 0) == 0 ? " " + variant.argument
+                                                    : " " + Word(variant.argument)));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
     if (episode.CommandRunning() && Chance(50)) {

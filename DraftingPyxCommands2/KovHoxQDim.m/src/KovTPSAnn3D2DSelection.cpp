@@ -6,6 +6,7 @@
 
 #include "KovBody.h"
 #include "KovIProduct.h"
+#include "KovITPSDimensionSemantics.h"
 #include "KovITTRS.h"
 
 namespace {
@@ -96,3 +97,16 @@ HRESULT KovTPSAnn3D2DSelection::SetProduct(KovIProduct* product) {
   Share(_product, product);
   return S_OK;
 }
+
+namespace {
+// The host's dimension services make the records of the 3D dimension commands of this library,
+// each holding the pick's toleranced surface.
+KovAnn3D2DSelection* MakeRecord(KovBaseUnknown* element, KovITTRS* ttrs, KovMathPoint2D* point,
+                                KovAnnInfo info) {
+  auto* record = new KovTPSAnn3D2DSelection(element, nullptr, point, info);
+  if (record && ttrs) record->SetSelectedElement(ttrs);
+  return record;
+}
+[[maybe_unused]] const bool kRecordMakerRegistered =
+    (KovTPSRegisterSelectionRecordMaker(&MakeRecord), true);
+}  // namespace

@@ -178,6 +178,9 @@ inline constexpr char DimType[] = "dim-type";  // a dimension's type
 // An oriented dimension's kind (1 a distance between two elements); a dimension with one answers
 // KovITPSOrientedDimension. Its attributes are "DimensionType" and "LinearDimSubType".
 inline constexpr char OrientedKind[] = "oriented-kind";
+inline constexpr char ControlZ[] = "control-z";     // a dimension's Z control flag
+inline constexpr char Registered[] = "registered";  // a dimension registered by its command
+inline constexpr char DimensionCreationMode[] = "dimension-creation-mode";  // of a set
 inline constexpr char DimensionTypeAttribute[] = "DimensionType";
 inline constexpr char LinearDimSubType[] = "LinearDimSubType";
 // A set's first text of its new flag notes; a pattern text's TTRS and how many annotations it

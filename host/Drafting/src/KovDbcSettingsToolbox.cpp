@@ -59,3 +59,28 @@ HRESULT KovDbcSettingsToolbox::Host_ReadDoubleSetting(KovDbcSettingsLocation loc
   if (!name) return E_INVALIDARG;
   return ReadHandleSetting(location, name, value);
 }
+
+HRESULT KovDbcSettingsToolbox::Host_ReadLineUpCumulValue(KovDbcSettingsLocation location,
+                                                         int& value) {
+  return ReadHandleSetting(location, "LineUpCumulValue", value);
+}
+
+HRESULT KovDbcSettingsToolbox::Host_ReadLineUpAutoFunnel(KovDbcSettingsLocation location,
+                                                         int& value) {
+  return ReadHandleSetting(location, "LineUpAutoFunnel", value);
+}
+
+HRESULT KovDbcSettingsToolbox::Host_ReadLineUpStackValue(KovDbcSettingsLocation location,
+                                                         int& value) {
+  return ReadHandleSetting(location, "LineUpStackValue", value);
+}
+
+HRESULT KovDbcSettingsToolbox::Host_ReadLineUpOffsetLength(KovDbcSettingsLocation location,
+                                                           double& value) {
+  return ReadHandleSetting(location, "LineUpOffsetLength", value);
+}
+
+HRESULT KovDbcSettingsToolbox::Host_ReadLineUpOffsetAngle(KovDbcSettingsLocation location,
+                                                          double& value) {
+  return ReadHandleSetting(location, "LineUpOffsetAngle", value);
+}

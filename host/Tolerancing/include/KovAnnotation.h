@@ -294,6 +294,8 @@ class KOVHOST_API Annotation : public ModelObject,
 
   HRESULT Host_GetTypeId(const IID** id) override;
   HRESULT Host_GetSubTypeId(const IID** id) override;
+  // 7 for a dimension that is not measured in its view's plane (KovDimensionSemantics.cpp).
+  HRESULT Host_GetRuleStatus(int& status) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
   unsigned char Host_IsTransferAllowed() override;

@@ -13,6 +13,7 @@
 #include "KovIPyxSet.h"
 #include "KovIPyxSetVisu.h"
 #include "KovISpecObject.h"
+#include "KovITPSDimensionSemantics.h"
 #include "KovITPSFactory.h"
 #include "KovITPSLightSet.h"
 #include "KovITPSSet.h"
@@ -38,6 +39,7 @@ class KOVHOST_API AnnotationSet : public ModelObject,
                                   public Host<KovITPSViewFactory>,
                                   public Host<KovIDftElementWithStandard>,
                                   public Host<KovIModelEvents>,
+                                  public Host<KovIPyxSetViewFactory>,
                                   public BuildPathByOwner {
   KOV_DECLARE_CLASS(AnnotationSet)
  public:

@@ -6,6 +6,8 @@
 // GetPartToUpdate answers the part of that context (one reference; a placed part stands for the
 // part it places), E_FAIL when the context is no part. CheckAnnotation answers 1 when the
 // annotation may be worked on in its set, as it may unless a script says otherwise.
+// SetDimensionCreationMode switches the current context's set into (1) or out of (0) the creation
+// of dimensions: its "dimension-creation-mode" property (E_FAIL without a set).
 #pragma once
 
 #include "KovFrmEditor.h"
@@ -18,5 +20,6 @@ class KovIPrtPart;
   X(HRESULT, GetActiveSet, (KovBaseUnknown*, int, KovIPyxSet**, void*))           \
   X(HRESULT, GetPartToUpdate, (KovIPrtPart**))                                    \
   X(HRESULT, GetWorkingSet, (KovBaseUnknown*, int, KovIPyxSet**, unsigned char&)) \
-  X(unsigned char, CheckAnnotation, (KovBaseUnknown*), 1)
+  X(unsigned char, CheckAnnotation, (KovBaseUnknown*), 1)                         \
+  X(HRESULT, SetDimensionCreationMode, (int))
 KOV_HOST_INTERFACE(KovIPyxSetServices, KovBaseUnknown)

@@ -19,7 +19,9 @@
 // ResetLeaderLink are recorded: ResetLeaderLink (leader) and ResetAnnotation (drawable) bring a
 // leader's link or an annotation detached from its master back to their unlinked state before
 // RemoveLeaderLink or after DetachAnnotation.
-// EndCreation closes an annotation's creation.
+// EndCreation closes an annotation's creation. IsZOffsetNeeded (annotation, TTRS, view normal,
+// drafting type, flag out) answers whether a new dimension takes its offset from the annotation
+// plane: the flag is set (a script may answer otherwise).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -36,6 +38,8 @@ class KovRep;
 class KovIRGE;
 class KovPathElement;
 class KovITPSNoaTemplate;
+class KovITTRS;
+class KovMathVector;
 
 #define KovITPSLeaderBuilder_OPS(X)                                                          \
   X(HRESULT, UpdateAfterChange, (KovIPyxDrawable*, int))                                     \
@@ -53,5 +57,6 @@ class KovITPSNoaTemplate;
   X(HRESULT, ResetAnnotation, (KovIPyxDrawable*))                                            \
   X(HRESULT, ResetLeaderLink, (KovBaseUnknown*))                                             \
   X(HRESULT, EndCreation, (KovITPS*))                                                        \
-  X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))
+  X(HRESULT, InstantiateNoa, (KovITPSNoaTemplate*, KovITPSNoaTemplate*))                     \
+  X(HRESULT, IsZOffsetNeeded, (KovITPS*, KovITTRS*, const KovMathVector&, int, unsigned char&))
 KOV_HOST_INTERFACE(KovITPSLeaderBuilder, KovBaseUnknown)

@@ -3,7 +3,9 @@
 // in: what they make joins the product's annotation set, and every change they make is a recorded
 // one. CreateTTRS answers a new TTRS of the given name and geometry type, without components;
 // SetComponents gives a TTRS its components in order (TTRS or RGE). CreateRGE answers a new RGE
-// on the geometry; SetGeometry points an RGE to other geometry.
+// on the geometry; SetGeometry points an RGE to other geometry. CreateTTRSFromList answers a new
+// TTRS ("TTRS.N") whose components are the listed TTRS, in order (E_FAIL for an empty list or an
+// entry that is no TTRS); it is a feature (KovISpecObject).
 #pragma once
 
 #include "KovHostInterface.h"
@@ -13,9 +15,10 @@
 class KovITTRS;
 class KovIRGE;
 
-#define KovITTRSFactory_OPS(X)                                       \
-  X(HRESULT, CreateTTRS, (const KovUnicodeString&, int, KovITTRS**)) \
-  X(HRESULT, SetComponents, (KovITTRS*, const KovListValKovBaseUnknown_var&))
+#define KovITTRSFactory_OPS(X)                                                \
+  X(HRESULT, CreateTTRS, (const KovUnicodeString&, int, KovITTRS**))          \
+  X(HRESULT, SetComponents, (KovITTRS*, const KovListValKovBaseUnknown_var&)) \
+  X(HRESULT, CreateTTRSFromList, (const KovListValKovBaseUnknown_var&, KovITTRS**, int), E_FAIL)
 KOV_HOST_INTERFACE(KovITTRSFactory, KovBaseUnknown)
 
 #define KovIRGEFactory_OPS(X)                         \

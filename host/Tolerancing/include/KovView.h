@@ -19,6 +19,7 @@
 #include "KovITPSViewTextAccess.h"
 #include "KovITPSViewTypeAccess.h"
 #include "KovITPSVisuUpdate.h"
+#include "KovIView.h"
 #include "KovIViewNameOwner.h"
 #include "KovMathPlane.h"
 #include "KovModelObject.h"
@@ -45,11 +46,14 @@ class KOVHOST_API View : public ModelObject,
                          public Host<KovIPyxView>,
                          public Host<KovIViewNameOwner>,
                          public Host<KovIDibView>,
+                         public Host<KovIView>,
                          public BuildPathByOwner {
   KOV_DECLARE_CLASS(View)
  public:
   enum Type { Front = 1, Section = 9, SectionCut = 10, Axonometric = 16 };
   View(const std::string& name, const KovMathPlane& plane, int type = Front, double scale = 1.0);
+  // Its drafting face: a support answering its plane (its type as its other faces answer it).
+  HRESULT Host_GetSupport(KovIViewSupport** support) override;
 
   const KovMathPlane& GetPlane() const { return _plane; }
   // A recorded change, like the properties.

@@ -5,6 +5,7 @@
 // Its tolerancing type is the annotation's "dim-type" property (0 when absent).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
@@ -14,6 +15,7 @@
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwOrientable.h"
 #include "KovILineicGraphicProperties.h"
+#include "KovITPSDimensionSemantics.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
 #include "KovMathConstants.h"
@@ -368,9 +370,14 @@ class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpert
     auto* dimension = dynamic_cast<Annotation*>(_annotation.Get());
     if (!dimension || dimension->Kind() != "dimension") return E_FAIL;
     std::vector<ModelObject*> geometry;
-    for (const KovVar<TTRS>& ttrs : dimension->TTRSItems())
-      for (const KovVar<ModelObject>& component : ttrs->Components())
+    // A dimension between two picks holds a TTRS of their TTRS.
+    std::function<void(TTRS*)> collect = [&](TTRS* ttrs) {
+      for (const KovVar<ModelObject>& component : ttrs->Components()) {
         if (auto* rge = dynamic_cast<RGE*>(component.Get())) geometry.push_back(rge->Geometry());
+        if (auto* inner = dynamic_cast<TTRS*>(component.Get())) collect(inner);
+      }
+    };
+    for (const KovVar<TTRS>& ttrs : dimension->TTRSItems()) collect(ttrs.Get());
     double value = 0.0;
     if (!MeasureDimension(*dimension, value)) return S_FALSE;
     long long type = 3;
@@ -392,10 +399,31 @@ class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpert
   KovBaseUnknown_WR _annotation;
 };
 
+// Every 3D dimension has a Z control flag (its "control-z", off when absent).
+class ControlZFacet : public Host<KovIPyxDimControlZ> {
+  KOV_DECLARE_CLASS(ControlZFacet)
+ public:
+  HRESULT Host_GetControlZ(unsigned char& control) override {
+    control = FacetOwner(*this).Integer(keys::ControlZ) != 0 ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT Host_SetControlZ(int control) override {
+    FacetOwner(*this).SetProperty(keys::ControlZ, static_cast<long long>(control));
+    return S_OK;
+  }
+};
+KOV_IMPLEMENT_FACET(ControlZFacet)
+
+void* AsControlZ(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<ControlZFacet, KovIPyxDimControlZ>(object);
+}
+
 constinit const KindInterface kDimension3D[] = {
-    {&IID_KovIDrwDimDimension, &AsDimension3D},    {&IID_KovITPSOrientedDimension, &AsOriented},
-    {&IID_KovITPSAnnotationRefresh, &AsRefreshed}, {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
-    {&IID_KovILineicGraphicProperties, &AsLineic},
+    {&IID_KovIPyxDimControlZ, &AsControlZ},           {&IID_KovIDrwDimDimension, &AsDimension3D},
+    {&IID_KovITPSOrientedDimension, &AsOriented},     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
+    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel}, {&IID_KovILineicGraphicProperties, &AsLineic},
 };
 
 // The 3D context of the view a 2D dimension lies in: the view's scale.

@@ -153,6 +153,11 @@ Annotation* AnnotationOf(KovITPS* annotation) {
 class UpdateServices : public virtual KovBaseUnknown, public Host<KovITPSUpdateServices> {};
 class LeaderBuilder : public virtual KovBaseUnknown, public Host<KovITPSLeaderBuilder> {
  public:
+  HRESULT Host_IsZOffsetNeeded(KovITPS*, KovITTRS*, const KovMathVector&, int,
+                               unsigned char& needed) override {
+    needed = 1;
+    return S_OK;
+  }
   HRESULT Host_AddLeader(KovIDftAnnotation* annotation, const KovMathPoint2D& anchor,
                          int symbol) override {
     KovBaseUnknown* object = AsObject(annotation);
@@ -547,6 +552,12 @@ class SetServices : public virtual KovBaseUnknown, public Host<KovIPyxSetService
     created = made ? 1 : 0;
     return HandOut(found, set);
   }
+  HRESULT Host_SetDimensionCreationMode(int mode) override {
+    AnnotationSet* set = FindOrCreateAnnotationSet(EditorContextObject(nullptr), false);
+    if (!set) return E_FAIL;
+    set->SetProperty(keys::DimensionCreationMode, static_cast<long long>(mode));
+    return S_OK;
+  }
 };
 
 // One mechanism for the editor's setting controllers: each reads its named settings from the
@@ -585,6 +596,13 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
   HRESULT Host_GetCaptureListNormalized(unsigned char& value) override {
     return ReadNamed(kName, "CaptureListNormalized", value);
   }
+  HRESULT Host_GetSemanticCreation(unsigned char& value) override {
+    return ReadNamed(kName, "SemanticCreation", value);
+  }
+  HRESULT Host_GetNonSemanticAllowed(unsigned char& value) override {
+    return ReadNamed(kName, "NonSemanticAllowed", value);
+  }
+  HRESULT Host_GetDimCircle(int& value) override { return ReadNamed(kName, "DimCircle", value); }
 };
 
 class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSViewModelServices> {

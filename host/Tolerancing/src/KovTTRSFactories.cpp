@@ -13,6 +13,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovPathElement.h"
 #include "KovSO.h"
+#include "KovSpecObject.h"
 #include "KovTPSServices.h"
 #include "KovTTRS.h"
 
@@ -44,6 +45,14 @@ class FactoryBase : public virtual KovBaseUnknown {
   KovBaseUnknown_WR _product;
 };
 
+// A TTRS made of other TTRS for a dimension: a feature of its own.
+class FeatureTTRS : public TTRS, public SpecObject {
+  KOV_DECLARE_CLASS(FeatureTTRS)
+ public:
+  using TTRS::TTRS;
+};
+KOV_IMPLEMENT_CLASS(FeatureTTRS, TTRS)
+
 class TTRSFactory : public FactoryBase, public Host<KovITTRSFactory> {
   KOV_DECLARE_CLASS(TTRSFactory)
  public:
@@ -70,6 +79,25 @@ class TTRSFactory : public FactoryBase, public Host<KovITTRSFactory> {
       held.emplace_back(object);
     }
     target->SetComponents(std::move(held));
+    return S_OK;
+  }
+  HRESULT Host_CreateTTRSFromList(const KovListValKovBaseUnknown_var& list, KovITTRS** ttrs,
+                                  int) override {
+    if (!ttrs) return E_INVALIDARG;
+    *ttrs = nullptr;
+    std::vector<KovVar<ModelObject>> held;
+    for (const KovBaseUnknown_var& entry : list) {
+      auto* object = dynamic_cast<TTRS*>(
+          entry ? const_cast<KovBaseUnknown*>(entry->IdentityObject()) : nullptr);
+      if (!object) return E_FAIL;
+      held.emplace_back(object);
+    }
+    if (held.empty()) return E_FAIL;
+    auto* made = new FeatureTTRS(FreeName(Set(), "TTRS"), 6);
+    if (!made) return E_OUTOFMEMORY;
+    Keep(made);
+    made->SetComponents(std::move(held));
+    *ttrs = made;
     return S_OK;
   }
 };

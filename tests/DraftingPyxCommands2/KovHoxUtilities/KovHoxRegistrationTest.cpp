@@ -95,7 +95,6 @@ namespace {
 // The entries whose classes another part of the system still has to bring, each with what
 // brings it: listed here, an entry must be absent; not listed, it must be there.
 const std::map<std::string, std::string> kToCome = {
-    {"KovTPSQuickDimCmd", "quick dimensions"},
     {"KovTPSCurvDimCmd", "curvilinear dimensions"},
 };
 

@@ -1,0 +1,95 @@
+// The quick 3D dimension command "KovTPSQuickDimCmd": picks of toleranced surfaces make 3D
+// dimensions in the working annotation plane, each measured, offset from the plane at the depth
+// of its pick and manipulated by the dimension agent while it is placed; the next pick goes on
+// with the next dimension. The end of the run (its semantic upgrade) is the host's for now.
+#pragma once
+
+#include "DraftingPyxCommands2Export.h"
+#include "KovMathVector.h"
+#include "KovQuickDimCmdExtNew.h"
+
+class KovIPyxSetServices;
+class KovITPSDimensionSemantics;
+class KovITPS;
+
+// The tolerancing kind of a dimension: 1 linear, 2 angular.
+typedef int KovTPSDimensionType;
+
+class ExportedByDraftingPyxCommands2 KovTPSQuickDimCmd : public KovQuickDimCmdExtNew {
+  KOV_DECLARE_CLASS(KovTPSQuickDimCmd)
+ public:
+  KovTPSQuickDimCmd(KovDrwDimMode* mode, KovCommandMode commandMode, unsigned char readSettings);
+  ~KovTPSQuickDimCmd() override;
+
+  KovStatusChangeRC Activate(KovCommand* from, KovNotification* notification) override;
+  KovStatusChangeRC Cancel(KovCommand* from, KovNotification* notification) override;
+  KovString GetResourceFilename(int level) override;
+  KovString GetResourceClass(int level) override;
+  int IsOtherResourceFile(int level) override;
+  KovQuickDimSelectionEngineExt* CreateSelectionEngine(KovCommand* father, const KovString& name,
+                                                       unsigned long style) override;
+  KovDialogAgent* Create3PtsAmbiguityAgent() override;
+  void FillBodyList() override;
+  KovIDrwDimDimension_var DimensionFactory(double* location, KovDrwDimType type) override;
+  KovDimAgentExt* ManipAgent_Create(KovIDrwDimDimension_var dimension,
+                                    unsigned long long style) override;
+  KovDimAgentExt* ManipAgentSystem_Create(KovIDrwDimSystem_var system) override;
+  void RebuildDimension(KovIDrwDimDimension_var dimension) override;
+  void DestroyDimension(KovIDrwDimDimension_var dimension) override;
+  int SelectionProcessed() override;
+  void PutElemIntoCSO(KovBaseUnknown* element) override;
+  KovString GetPreferenceName() override;
+  KovString GetRepositoryName() override;
+  HRESULT ReadAlignAutoFunnel(int& value) override;
+  HRESULT ReadAlignCumulValues(int& value) override;
+  HRESULT ReadAlignStackValues(int& value) override;
+  HRESULT ReadDimLinePosAssoc(int& value) override;
+  HRESULT ReadDimLinePosDist(double& value) override;
+  HRESULT ReadLineUpEnds(int& value) override;
+  HRESULT ReadSketcherMode(int& value) override;
+  HRESULT AlignOldStackedDimension(KovDrwDimMode mode,
+                                   const std::vector<KovIDrwDimDimension_var>& list) override;
+  HRESULT AlignOldCumulatedDimension(KovDrwDimMode mode,
+                                     const std::vector<KovIDrwDimDimension_var>& list) override;
+  void Virtual_ManipAgentStyle(unsigned long long& style) override;
+  void Virtual_SelEngineStyle(unsigned long& style) override;
+  void Virtual_InitMeasuringMode(KovDrwDimMeasuringMode& mode,
+                                 KovDrwDimMeasuringMode& second) override;
+  void Virtual_FilterDimensionDefinition(KovRawCollint& types, int& choice) override;
+  double GetViewRatio() override;
+  int GetSettingsLocation() override;
+  unsigned char Action_ApplyMove(void* data) override;
+
+  virtual HRESULT DimensionCreated(KovITPS* annotation);
+  virtual unsigned char IsUpgradeNeeded();
+  virtual KovTPSDimensionType GetDimensionType();
+  virtual int GetLinearDimensionSubType();
+  virtual HRESULT CheckAnnotationPlane();
+  virtual HRESULT PutSelectedObjectsInHSO();
+  virtual unsigned char IsInCreation();
+  virtual unsigned char IsPositionPointUsed();
+  virtual unsigned char Virtual_CoordDimAutorized();
+  virtual unsigned char Condition_WarningDlgBox(void* data);
+  virtual unsigned char WorkWithTrueSystem();
+  virtual unsigned char IsCreatingSemanticDimension();
+  virtual unsigned char IsCmdCanceled();
+
+  HRESULT CheckAndShowWarningMessage(KovITPS* annotation);
+  HRESULT GetNormalTPSView(KovITPS* annotation, KovMathVector& normal);
+  HRESULT PutTTRSFaceInHSO(KovITPS* annotation);
+  // A named boolean widened into the int (unchanged when it cannot be read), a named double.
+  HRESULT ReadSetting(const char* name, int& value);
+  HRESULT ReadSetting(const char* name, double& value);
+
+  // For tests.
+  KovDrwDimType GetDraftingDimensionType() const { return _draftingType; }
+  KovITPS* GetLastCreatedAnnotation() const { return _lastCreated; }
+
+ private:
+  KovIPyxSetServices* _setServices = nullptr;
+  KovITPSDimensionSemantics* _semantics = nullptr;
+  unsigned char _upgradeNeeded = 0;
+  KovDrwDimType _draftingType = 0;
+  KovITPS* _lastCreated = nullptr;
+  double _viewRatio = 1.0;
+};
