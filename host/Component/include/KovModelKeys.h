@@ -23,6 +23,7 @@ inline constexpr char DimensionVisuSubtype[] = "dimension-visu-subtype";
 inline constexpr char PresentationOf[] = "presentation-of";
 inline constexpr char LinkState[] = "link-state";
 inline constexpr char RefreshError[] = "refresh-error";  // present: refreshing it raises an error
+inline constexpr char UpdateError[] = "update-error";    // present: updating it raises an error
 inline constexpr char NotTransferable[] = "not-transferable";  // present: stays in its view
 
 // A 2D representation (drafting annotation).

@@ -14,6 +14,7 @@ class KOVHOST_API SpecObject : public Host<KovISpecObject> {
   HRESULT Host_SetUpToDate(int upToDate) override;
   int Host_IsUpToDate() override;
   HRESULT Host_RefreshSpec(const KovBaseUnknown_var& from) override;
+  HRESULT Host_Update(KovBaseUnknown* from) override;
   HRESULT Host_GetName(KovUnicodeString& name) override;
   HRESULT Host_SetName(const KovUnicodeString& name) override;
   HRESULT Host_GetDisplayName(KovUnicodeString& name) override;

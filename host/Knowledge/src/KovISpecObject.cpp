@@ -37,6 +37,16 @@ HRESULT SpecObject::Host_RefreshSpec(const KovBaseUnknown_var&) {
   return S_OK;
 }
 
+HRESULT SpecObject::Host_Update(KovBaseUnknown*) {
+  // As the refresh: the key raises a host error, or, holding the text "other", an error that is
+  // not the host's.
+  if (const std::string* kind = Self().Find<std::string>(keys::UpdateError);
+      kind && *kind == "other")
+    throw std::runtime_error("update failed");
+  if (Self().Has(keys::UpdateError)) throw KovError("UpdateFailed", "KovSpecObject");
+  return S_OK;
+}
+
 HRESULT SpecObject::Host_GetName(KovUnicodeString& name) {
   name = KovUnicodeString(Self().Name().c_str());
   return S_OK;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "KovIDrwDimDimension.h"
 #include "KovLinkInfo.h"
 #include "KovModel.h"
+#include "KovModelKeys.h"
 #include "KovTPSAnnotManipAgent.h"
 #include "KovTPSAnnotManipAgentAccess.h"
 #include "KovView.h"
@@ -136,6 +138,26 @@ TEST_F(LeaderMenuTest, AnExtremityLinkAnInterruptionAndAVisualisationInJournalOr
       {"CreateLinkToReference", "AddInterruption", "CreateDimensionVisu"}, &why))
       << why;
   EXPECT_EQ(Host().FailedCheckCount(), 0u);
+}
+
+// The annotation is updated inside the host's error frame after a change of its end's link: a
+// host error is reported and the item still registers its step; any other error passes on.
+TEST_F(LeaderMenuTest, AHostErrorOfTheUpdateIsReportedAndAnyOtherPassesOn) {
+  MakeAgent();
+  ASSERT_EQ(designer.menu("DbcLeaderHandle", 1, "AddExtremityLink"), "");
+  text->SetProperty(kovhost::keys::UpdateError, true);
+  std::size_t mark = Journal().Mark();
+  EXPECT_EQ(designer.menu("DbcLeaderHandle", 1, "RemoveExtremityLink"), "");
+  EXPECT_EQ(Journal().LinesSince(mark, {"KovError::Report"}),
+            std::vector<std::string>{"KovError::Report(\"UpdateFailed\", \"KovSpecObject\")"});
+  EXPECT_EQ(Journal().LinesSince(mark, {"RegisterUndo"}).size(), 1u);
+
+  ASSERT_EQ(designer.menu("DbcLeaderHandle", 1, "AddExtremityLink"), "");
+  text->SetProperty(kovhost::keys::UpdateError, std::string("other"));
+  mark = Journal().Mark();
+  EXPECT_THROW(designer.menu("DbcLeaderHandle", 1, "RemoveExtremityLink"), std::runtime_error);
+  EXPECT_TRUE(Journal().LinesSince(mark, {"KovError::Report"}).empty());
+  text->RemoveProperty(kovhost::keys::UpdateError);
 }
 
 }  // namespace
