@@ -351,6 +351,15 @@ TEST_F(QuickDimTest, CheckAnnotationPlaneFailsWithoutServicesOrSet) {
   EXPECT_EQ(served->CheckAnnotationPlane(), S_OK);
 }
 
+TEST_F(QuickDimTest, WithoutSetServicesTheCommandEndsAtItsStart) {
+  Script().MakeComponentMissing(kovhost::ComponentFamily::Pyx, 23);
+  const std::string before = kovhost::DumpModel();
+  Start();
+  EXPECT_EQ(designer.activeCommand(), nullptr) << "a failed start must not leave the run waiting";
+  EXPECT_FALSE(designer.pick("Bracket/Edge.1"));
+  EXPECT_EQ(kovhost::DumpModel(), before);
+}
+
 TEST_F(QuickDimTest, ADestroyedDimensionHandsItsNameToTheLastOne) {
   ASSERT_NE(Start(), nullptr);
   EXPECT_TRUE(designer.pick("Bracket/Edge.1"));
