@@ -407,4 +407,36 @@ TEST_F(QuickDimTest, DimensionFactorysHostCallsComeInTheirOrder) {
       << why;
 }
 
+// The records handed to CreateDimension: entry n of each list when both hold n, else none.
+TEST_F(QuickDimTest, OnlyListsOfEqualLengthHandTheirLastEntriesOn) {
+  KovTPSQuickDimCmd* command = Start();
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10)));
+  EXPECT_TRUE(designer.pick("Bracket/Face.Right", KovMathPoint(100, 30, 10)));
+  ASSERT_EQ(command->GetSelections().size(), 2u);
+  KovAnn3D2DSelection* left = command->GetSelections()[0];
+  KovAnn3D2DSelection* right = command->GetSelections()[1];
+  using Records = std::vector<KovAnn3D2DSelection*>;
+  struct Row {
+    Records first, second;
+    const char* handed;
+  };
+  const Row rows[] = {
+      {{left}, {left, right}, "()"},
+      {{}, {}, "()"},
+      {{right}, {left}, "(TTRS:Face.Right)"},
+      {{left, right}, {right, left}, "(TTRS:Face.Right, TTRS:Face.Left)"},
+  };
+  for (const Row& row : rows) {
+    command->SetDimSelections(row.first, row.second);
+    Journal().Clear();
+    command->DimensionFactory(nullptr, 0);
+    EXPECT_EQ(
+        Journal().Count(std::string("KovITPSDimensionSemantics::CreateDimension(Front View.1, ") +
+                        row.handed + ", *"),
+        1)
+        << row.handed << " with lists of " << row.first.size() << " and " << row.second.size();
+  }
+}
+
 }  // namespace
