@@ -366,6 +366,10 @@ TEST_F(QuickDimTest, ADestroyedDimensionHandsItsNameToTheLastOne) {
   EXPECT_TRUE(designer.pick("Bracket/Edge.3"));
   EXPECT_EQ(Journal().Count("*KovISpecObject::SetName(\"Dimension.1\")"), 1);
   EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::RemoveFromTB(*)"), 1);
+  kovhost::Annotation* kept = Dimension("Dimension.1");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(kept->Drafting(), nullptr);
+  EXPECT_EQ(kept->Drafting()->Name(), "Dimension.1 2D") << "its drafting face follows the name";
 }
 
 TEST_F(QuickDimTest, ARefusedDimensionIsRemovedFromTheSet) {
