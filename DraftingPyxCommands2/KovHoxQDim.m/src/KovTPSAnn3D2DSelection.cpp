@@ -100,11 +100,14 @@ HRESULT KovTPSAnn3D2DSelection::SetProduct(KovIProduct* product) {
 
 namespace {
 // The host's dimension services make the records of the 3D dimension commands of this library,
-// each holding the pick's toleranced surface.
-KovAnn3D2DSelection* MakeRecord(KovBaseUnknown* element, KovITTRS* ttrs, KovMathPoint2D* point,
-                                KovAnnInfo info) {
+// each holding the pick's toleranced surface, its body and its product.
+KovAnn3D2DSelection* MakeRecord(KovBaseUnknown* element, KovITTRS* ttrs, KovBody* body,
+                                KovIProduct* product, KovMathPoint2D* point, KovAnnInfo info) {
   auto* record = new KovTPSAnn3D2DSelection(element, nullptr, point, info);
-  if (record && ttrs) record->SetSelectedElement(ttrs);
+  if (!record) return nullptr;
+  if (ttrs) record->SetSelectedElement(ttrs);
+  if (body) record->SetBody(body);
+  if (product) record->SetProduct(product);
   return record;
 }
 [[maybe_unused]] const bool kRecordMakerRegistered =

@@ -24,6 +24,7 @@
 // Activate ends the command.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "KovAnn3D2DSelection.h"
@@ -297,6 +298,12 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
     _representationMode = representation;
   }
   void SetView(const KovIView_var& view) { _view = view; }
+  // For tests: the two per-dimension lists as DimensionFactory reads them (records not owned).
+  void SetDimSelections(std::vector<KovAnn3D2DSelection*> first,
+                        std::vector<KovAnn3D2DSelection*> second) {
+    _run.first = std::move(first);
+    _run.second = std::move(second);
+  }
 
   // ---- for the engine ------------------------------------------------------------------------
   void StoreSelection(KovAnn3D2DSelection* record, bool hadPoint);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "KovBody.h"
 #include "KovIGSMPlane.h"
 #include "KovIGSMTool.h"
 #include "KovIMeasurable.h"
@@ -16,7 +17,8 @@
 
 namespace kovhost {
 
-class KOVHOST_API Body : public ModelObject, public Host<KovIMechanicalTool> {
+// A body is what the records of picks keep as the body of the picked geometry.
+class KOVHOST_API Body : public ModelObject, public Host<KovIMechanicalTool>, public KovBody {
   KOV_DECLARE_CLASS(Body)
  public:
   explicit Body(const std::string& name) : ModelObject("body", name) {}

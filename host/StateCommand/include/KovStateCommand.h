@@ -6,7 +6,9 @@
 // leads to no state (null), type 1 when the designer cancels or a transition leads to
 // GetCancelState(). Then delayed destruction. A command whose BuildGraph made no state runs as a
 // plain command: Activate, then it ends with no Cancel (at once, when Activate did not ask for its
-// delayed destruction already).
+// delayed destruction already). A command with states whose Activate answers non-zero does not
+// wait: once what it set off itself has run, if it still runs it is ended as one that requested
+// its own delayed destruction (below).
 //
 // Evaluation is driven by events: the command's start, an agent being valued (a pick, Accept,
 // AcceptOnNotify, SetValuation, a nested command's end) and the entry into a state different from

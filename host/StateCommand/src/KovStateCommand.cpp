@@ -400,8 +400,21 @@ struct StateEngine {
       command->_activated = true;
       KovVar<KovNotification> activate;
       activate.Attach(new KovActivate(0));
-      kovhost::IntoLibrary into;
-      command->Activate(from, activate.Get());
+      KovStatusChangeRC answer = KovStatusChangeRCCompleted;
+      {
+        kovhost::IntoLibrary into;
+        answer = command->Activate(from, activate.Get());
+      }
+      // A command that could not start must not wait for input it cannot take. What it set off
+      // itself (an agent it valued to reach its cancel state) runs first; a command still running
+      // then ends as one that asked for its own destruction does.
+      if (answer != KovStatusChangeRCCompleted && command->_initial) {
+        KovVar<KovStateCommand> failed(command);
+        kovhost::Post([failed] {
+          if (failed->IsRunning() && !failed->IsDestructionRequested() && !failed->IsDestroyed())
+            failed->RequestDelayedDestruction();
+        });
+      }
     }
   }
 

@@ -286,6 +286,9 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetDftView(KovBaseUnknown** view) override;
   HRESULT Host_GetDftAnnotation(KovBaseUnknown** annotation) override;
   HRESULT Host_SetDftAnnotation(KovBaseUnknown* annotation) override;
+  // A renamed annotation takes its drafting face's name along when that face carried its old
+  // name ("<name> 2D"), so that the two never tell different names.
+  HRESULT Host_SetName(const KovUnicodeString& name) override;
   HRESULT Host_GetZ(double& z) override;
   HRESULT Host_SetZ(double z) override;
   HRESULT Host_GetDefaultZ(double& z) override;

@@ -62,8 +62,12 @@ KOV_HOST_INTERFACE_IID(KovIPyxSetViewFactory, KovBaseUnknown,
                                0x9F))
 
 // The library that defines the records of the 3D dimension commands makes them for the host,
-// which holds the pick's TTRS (registered at that library's load; without one, the host's own
-// records hold the element only).
+// which holds the pick's TTRS, the body of its geometry and the product instance it was picked in
+// (either may be null; registered at that library's load; without one, the host's own records
+// hold the element only).
+class KovBody;
+class KovIProduct;
 using KovTPSSelectionRecordMaker = KovAnn3D2DSelection* (*)(KovBaseUnknown* element, KovITTRS* ttrs,
+                                                            KovBody* body, KovIProduct* product,
                                                             KovMathPoint2D* point, KovAnnInfo info);
 KOVHOST_API void KovTPSRegisterSelectionRecordMaker(KovTPSSelectionRecordMaker maker);

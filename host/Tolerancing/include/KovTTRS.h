@@ -62,6 +62,8 @@ class KOVHOST_API RGE : public ModelObject,
   // The path its geometry was selected by in an assembly context. Its elements are held weakly:
   // the path leads through what holds the element (a product holds the presentation on it).
   void SetContextPath(const KovPathElement& path);
+  // The product instance nearest the geometry on that path (null: none, or it is gone).
+  ModelObject* ContextInstance() const;
   std::string DumpDetails() const override;
 
  private:

@@ -469,6 +469,18 @@ HRESULT Annotation::Host_GetDftAnnotation(KovBaseUnknown** annotation) {
   return HandOut(Drafting(), annotation);
 }
 
+HRESULT Annotation::Host_SetName(const KovUnicodeString& name) {
+  const std::string before = Name();
+  const HRESULT renamed = SpecObject::Host_SetName(name);
+  if (FAILED(renamed) || Name() == before) return renamed;
+  if (DraftingAnnotation* drafting = Drafting(); drafting && drafting->Name() == before + " 2D") {
+    // The face is found by the name the annotation keeps of it: both change together.
+    drafting->SetName(Name() + " 2D");
+    SetProperty(keys::Drafting, drafting->Name());
+  }
+  return renamed;
+}
+
 HRESULT Annotation::Host_SetDftAnnotation(KovBaseUnknown* annotation) {
   if (DraftingAnnotation* old = Drafting()) {
     RemoveProperty(keys::Drafting);

@@ -7,6 +7,7 @@
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
 #include "KovAnnotationSet.h"
+#include "KovBodies.h"
 #include "KovDescribe.h"
 #include "KovDimensionMeasure.h"
 #include "KovGeometry.h"
@@ -16,6 +17,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovModelKeys.h"
 #include "KovPart.h"
+#include "KovProduct.h"
 #include "KovQuickDimCmdExtNew.h"
 #include "KovTPSServices.h"
 #include "KovTTRS.h"
@@ -25,6 +27,26 @@ namespace {
 KovTPSSelectionRecordMaker& RecordMaker() {
   static KovTPSSelectionRecordMaker maker = nullptr;
   return maker;
+}
+}  // namespace
+
+namespace {
+// The body and product of a picked TTRS, from its first RGE: the body holding its geometry, else
+// the body of the geometry's part (the part's solid holds its faces); the product instance the
+// geometry was picked in. Both borrowed; null when there is none.
+void BodyAndProductOf(KovBaseUnknown* element, KovBody*& body, KovIProduct*& product) {
+  auto* ttrs = dynamic_cast<kovhost::TTRS*>(element);
+  if (!ttrs) return;
+  const std::vector<kovhost::RGE*> rges = ttrs->AllRGEs();
+  if (rges.empty() || !rges.front()) return;
+  kovhost::RGE* rge = rges.front();
+  kovhost::ModelObject* geometry = rge->Geometry();
+  for (kovhost::ModelObject* o = geometry; o && !body; o = o->Owner())
+    body = dynamic_cast<kovhost::Body*>(o);
+  if (!body && geometry && geometry->Owner())
+    for (kovhost::ModelObject* child : geometry->Owner()->Children())
+      if ((body = dynamic_cast<kovhost::Body*>(child))) break;
+  product = dynamic_cast<KovIProduct*>(rge->ContextInstance());
 }
 }  // namespace
 
@@ -132,8 +154,11 @@ class DimensionSemantics : public virtual KovBaseUnknown, public Host<KovITPSDim
     *record = nullptr;
     if (!element) return E_FAIL;
     KovVar<KovITTRS> ttrs(element);
+    KovBody* body = nullptr;
+    KovIProduct* product = nullptr;
+    BodyAndProductOf(element, body, product);
     KovTPSSelectionRecordMaker maker = RecordMaker();
-    *record = maker ? maker(element, ttrs.Get(), point, info)
+    *record = maker ? maker(element, ttrs.Get(), body, product, point, info)
                     : new KovAnn3D2DSelection(element, nullptr, point, info);
     return *record ? S_OK : E_OUTOFMEMORY;
   }

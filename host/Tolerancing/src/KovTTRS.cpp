@@ -85,6 +85,12 @@ void RGE::SetContextPath(const KovPathElement& path) {
   for (int i = 0; i < path.GetSize(); ++i) _context.emplace_back(path[i]);
 }
 
+ModelObject* RGE::ContextInstance() const {
+  for (auto it = _context.rbegin(); it != _context.rend(); ++it)
+    if (auto* instance = dynamic_cast<ProductInstance*>(it->Get())) return instance;
+  return nullptr;
+}
+
 HRESULT RGE::Host_BuildPath(KovPathElement* father, KovPathElement** path) {
   if (!path) return E_INVALIDARG;
   *path = nullptr;

@@ -351,12 +351,25 @@ TEST_F(QuickDimTest, CheckAnnotationPlaneFailsWithoutServicesOrSet) {
   EXPECT_EQ(served->CheckAnnotationPlane(), S_OK);
 }
 
+TEST_F(QuickDimTest, WithoutSetServicesTheCommandEndsAtItsStart) {
+  Script().MakeComponentMissing(kovhost::ComponentFamily::Pyx, 23);
+  const std::string before = kovhost::DumpModel();
+  Start();
+  EXPECT_EQ(designer.activeCommand(), nullptr) << "a failed start must not leave the run waiting";
+  EXPECT_FALSE(designer.pick("Bracket/Edge.1"));
+  EXPECT_EQ(kovhost::DumpModel(), before);
+}
+
 TEST_F(QuickDimTest, ADestroyedDimensionHandsItsNameToTheLastOne) {
   ASSERT_NE(Start(), nullptr);
   EXPECT_TRUE(designer.pick("Bracket/Edge.1"));
   EXPECT_TRUE(designer.pick("Bracket/Edge.3"));
   EXPECT_EQ(Journal().Count("*KovISpecObject::SetName(\"Dimension.1\")"), 1);
   EXPECT_EQ(Journal().Count("KovTPSPropTBToolbox::RemoveFromTB(*)"), 1);
+  kovhost::Annotation* kept = Dimension("Dimension.1");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(kept->Drafting(), nullptr);
+  EXPECT_EQ(kept->Drafting()->Name(), "Dimension.1 2D") << "its drafting face follows the name";
 }
 
 TEST_F(QuickDimTest, ARefusedDimensionIsRemovedFromTheSet) {
@@ -396,6 +409,38 @@ TEST_F(QuickDimTest, DimensionFactorysHostCallsComeInTheirOrder) {
        "GetView", "GetScale", "IsZOffsetNeeded", "SetZ", "HighlightElement", "GetRuleStatus"},
       &why))
       << why;
+}
+
+// The records handed to CreateDimension: entry n of each list when both hold n, else none.
+TEST_F(QuickDimTest, OnlyListsOfEqualLengthHandTheirLastEntriesOn) {
+  KovTPSQuickDimCmd* command = Start();
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10)));
+  EXPECT_TRUE(designer.pick("Bracket/Face.Right", KovMathPoint(100, 30, 10)));
+  ASSERT_EQ(command->GetSelections().size(), 2u);
+  KovAnn3D2DSelection* left = command->GetSelections()[0];
+  KovAnn3D2DSelection* right = command->GetSelections()[1];
+  using Records = std::vector<KovAnn3D2DSelection*>;
+  struct Row {
+    Records first, second;
+    const char* handed;
+  };
+  const Row rows[] = {
+      {{left}, {left, right}, "()"},
+      {{}, {}, "()"},
+      {{right}, {left}, "(TTRS:Face.Right)"},
+      {{left, right}, {right, left}, "(TTRS:Face.Right, TTRS:Face.Left)"},
+  };
+  for (const Row& row : rows) {
+    command->SetDimSelections(row.first, row.second);
+    Journal().Clear();
+    command->DimensionFactory(nullptr, 0);
+    EXPECT_EQ(
+        Journal().Count(std::string("KovITPSDimensionSemantics::CreateDimension(Front View.1, ") +
+                        row.handed + ", *"),
+        1)
+        << row.handed << " with lists of " << row.first.size() << " and " << row.second.size();
+  }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // point asked for, picks that are no TTRS, and the pick agent when the TTRS agent is not there.
 #include <gtest/gtest.h>
 
+#include "KovBodies.h"
 #include "KovFixtures.h"
 #include "KovHostTest.h"
 #include "KovITTRS.h"
 #include "KovModel.h"
+#include "KovPart.h"
+#include "KovProduct.h"
 #include "KovSettingRepository.h"
 #include "KovTPSAnn3D2DSelection.h"
 #include "KovTPSQuickDimSelectionEngine.h"
@@ -62,6 +65,41 @@ TEST_F(QuickDimEngineTest, RecordsHoldThePicksTTRS) {
   EXPECT_EQ(static_cast<KovTPSAnn3D2DSelection*>(record)->GetSelectedElement(&held), S_OK);
   EXPECT_EQ(static_cast<KovBaseUnknown*>(held), left.Get());
   if (held) held->Release();
+}
+
+TEST_F(QuickDimEngineTest, RecordsHoldTheBodyAndProductOfThePick) {
+  auto* bracket = dynamic_cast<kovhost::Part*>(kovhost::Model::Current().Lookup("Bracket").Leaf());
+  ASSERT_NE(bracket, nullptr);
+  auto* plain = static_cast<KovTPSAnn3D2DSelection*>(Store(Surface("Face.Left")));
+  ASSERT_NE(plain, nullptr);
+  KovBody* body = nullptr;
+  KovIProduct* product = nullptr;
+  EXPECT_EQ(plain->GetBody(&body), E_FAIL) << "a part without a body gives none";
+  EXPECT_EQ(plain->GetProduct(&product), E_FAIL) << "a pick in no product gives none";
+
+  // The part's body holds its faces; a pick through an instance lies in that instance.
+  KovVar<kovhost::Body> partBody;
+  partBody.Attach(new kovhost::Body("PartBody"));
+  bracket->AddChild(partBody.Get());
+  KovVar<kovhost::ProductInstance> instance;
+  instance.Attach(
+      new kovhost::ProductInstance("Bracket.1", bracket, kovhost::ProductInstance::Design));
+  kovhost::ModelObject* face = bracket->FindChild("Face.Right");
+  KovVar<kovhost::TTRS> ttrs;
+  ttrs.Attach(kovhost::MakeTTRS("TTRS:Face.Right", {face}, 2));
+  ASSERT_FALSE(ttrs->GetRGEs().empty());
+  KovVar<KovPathElement> path;
+  path.Attach(kovhost::Model::NewPath({instance.Get(), face}));
+  ttrs->GetRGEs().front()->SetContextPath(*path);
+  auto* record = static_cast<KovTPSAnn3D2DSelection*>(
+      Store(KovBaseUnknown_var(static_cast<KovITTRS*>(ttrs.Get()))));
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->GetBody(&body), S_OK);
+  EXPECT_EQ(body, static_cast<KovBody*>(partBody.Get()));
+  ASSERT_EQ(record->GetProduct(&product), S_OK);
+  EXPECT_EQ(product, static_cast<KovIProduct*>(instance.Get()));
+  if (body) body->Release();
+  if (product) product->Release();
 }
 
 TEST_F(QuickDimEngineTest, APickThatIsNoTTRSMakesNoRecord) {

@@ -37,7 +37,7 @@ void TraceCommand::BuildGraph() {
 KovStatusChangeRC TraceCommand::Activate(KovCommand*, KovNotification*) {
   Note("Activate");
   if (onActivate) onActivate();
-  return 0;
+  return activateAnswer;
 }
 
 KovStatusChangeRC TraceCommand::Cancel(KovCommand*, KovNotification* notification) {

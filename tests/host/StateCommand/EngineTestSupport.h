@@ -64,6 +64,7 @@ class TraceCommand : public KovStateCommand {
 
   std::function<void(KovNotification*)> onCancel;
   std::function<void()> onActivate;
+  KovStatusChangeRC activateAnswer = 0;  // what Activate answers
 
  private:
   struct Step {

@@ -294,6 +294,18 @@ TEST_F(EngineTest, ACommandThatRequestsItsOwnDestructionGetsOneCancelWithNoState
   EXPECT_TRUE(kovhost::RunningCommands().empty());
 }
 
+// A command that cannot start ends as one that asked for its own destruction: one Cancel, with no
+// state cancel, when control returns; it never waits for the designer.
+TEST_F(EngineTest, ACommandWhoseActivateAnswersNonZeroEndsWithOneCancel) {
+  Start([](TraceCommand& c) {
+    c.activateAnswer = KovStatusChangeRCAborted;
+    c.GetInitialState("S");
+  });
+  EXPECT_THAT(Trace(), ElementsAre("BuildGraph", "Activate", "Cancel KovNotification"));
+  EXPECT_TRUE(kovhost::RunningCommands().empty());
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+}
+
 // A command without a state graph: Activate, and it ends by its own delayed destruction.
 class PlainCommand : public KovCommand {
  public:

@@ -25,6 +25,7 @@
 #include "KovIPyxHyperlinksManager.h"
 #include "KovIPyxSetServices.h"
 #include "KovISpecAttrAccess.h"
+#include "KovISpecObject.h"
 #include "KovITPSAnnotationKinds.h"
 #include "KovITPSComponent.h"
 #include "KovITPSDefaultAnnotation.h"
@@ -37,6 +38,7 @@
 #include "KovInterfaceRegistry.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
+#include "KovModelKeys.h"
 #include "KovPathElement.h"
 #include "KovTTRS.h"
 #include "KovUndo.h"
@@ -372,6 +374,30 @@ TEST_F(AnnotationModelTest, EditingAHandedOutHyperlinkRecordsNoChange) {
 
   made->Release();
   for (KovIPyxHyperlink* copy : copies) copy->Release();
+}
+
+// A renamed annotation keeps telling the same name as its drafting face, undoably; a face named
+// otherwise is left as it is.
+TEST_F(AnnotationModelTest, ARenamedAnnotationTakesItsDraftingFacesNameAlong) {
+  ASSERT_NE(text->Drafting(), nullptr);
+  ASSERT_EQ(text->Drafting()->Name(), "Text.1 2D");
+  KovISpecObject_var spec(static_cast<KovBaseUnknown*>(text));
+  ASSERT_TRUE(spec);
+  const unsigned int renaming = KovAfrNewTransaction("rename");
+  EXPECT_EQ(spec->SetName(KovUnicodeString("Text.9")), S_OK);
+  KovAfrCommitTransaction(renaming);
+  EXPECT_EQ(text->Name(), "Text.9");
+  EXPECT_EQ(text->Drafting()->Name(), "Text.9 2D");
+  KovAfrExecuteUndo(1);
+  EXPECT_EQ(text->Name(), "Text.1");
+  EXPECT_EQ(text->Drafting()->Name(), "Text.1 2D");
+
+  kovhost::DraftingAnnotation* face = text->Drafting();
+  face->SetName("Sheet note");
+  text->SetProperty(kovhost::keys::Drafting, face->Name());
+  EXPECT_EQ(spec->SetName(KovUnicodeString("Text.7")), S_OK);
+  EXPECT_EQ(face->Name(), "Sheet note");
+  EXPECT_EQ(text->Drafting(), face);
 }
 
 // Every model object answers its alias, its name, unless a test takes the interface away.
