@@ -105,6 +105,9 @@ class ExportedByDraftingPyxCommands2 KovTPSConnectionMgtCmd : public KovStateCom
   void HoldTTRS(KovITTRS* ttrs);
   // The window's OK, Cancel and close callbacks, removed once the window is forgotten.
   void ForgetWindow();
+  // The window has ended the command (its OK, Cancel or close): a step an undo put back may still
+  // fire on the way out, and its action has no window to work on and nothing to do.
+  bool WindowEnded();
   // The entry actions' common end: the object held, the mode started.
   unsigned char StartAutoMode();
   // Sends the end-last notification to the command and accepts its agent.

@@ -42,6 +42,30 @@ TEST(ReliabilityRegression, EpisodesFoundByTheRandomDesignerRunClean) {
   }
 }
 
+// Episodes that broke no promise but logged a failed internal check, which is a fault all the same:
+// each must now run clean and log none.
+const Found kLogged[] = {
+    {"an undo inside the automatic walk put back the offer of a link: the window's close then "
+     "offered it with no window",
+     {"part broken-links", "start KovTPSConnectionMgtCmd",
+      "pick \"Bracket/Annotation Set.1/Front View.1/Position.1\" ctrl", "undo", "panel close"}},
+    {"two undos after the last link of the walk put back its end: the window's cancel then ended "
+     "the walk with no window",
+     {"part broken-links", "start KovTPSConnectionMgtCmd",
+      "pick \"Bracket/Annotation Set.1/Front View.1/Datum.A\"", "pick Bracket/Hole.1", "undo",
+      "undo", "panel cancel"}},
+};
+
+TEST(ReliabilityRegression, EpisodesThatLoggedAFailedCheckRunCleanAndLogNone) {
+  for (const Found& found : kLogged) {
+    kovrel::EpisodeResult result = kovrel::Episode::RunLines(found.lines);
+    EXPECT_TRUE(result.Clean()) << found.fault << ": "
+                                << (result.faults.empty() ? "" : result.faults.front());
+    for (const auto& [text, n] : result.logs)
+      EXPECT_EQ(text.find("ASSERTION FAILED"), std::string::npos) << found.fault << ": " << text;
+  }
+}
+
 // The checks themselves: a fault the episode must see.
 TEST(ReliabilityRegression, AnEpisodeWithoutACommandIsAFault) {
   kovrel::EpisodeResult result =

@@ -385,6 +385,10 @@ void KovTPSConnectionMgtCmd::ForgetWindow() {
   kovlib::DestroyAgent(_window);
 }
 
+bool KovTPSConnectionMgtCmd::WindowEnded() {
+  return !_window && _panelAgent && _panelAgent->IsOutputSet();
+}
+
 void KovTPSConnectionMgtCmd::OnPanelOKCloseCancel(KovCommand*, KovNotification* notification,
                                                   KovCommandClientData) {
   // The window answers its own OK first: when it kept itself open (the designer chose to go on
@@ -415,6 +419,7 @@ void KovTPSConnectionMgtCmd::OnPanelOKCloseCancel(KovCommand*, KovNotification* 
 // ---- connecting a node by hand ----------------------------------------------------------------
 
 unsigned char KovTPSConnectionMgtCmd::Action_GeometrySelected(void*) {
+  if (WindowEnded()) return 1;
   KovITTRS_var picked;
   {
     KovBaseUnknown_var value;
@@ -465,6 +470,7 @@ unsigned char KovTPSConnectionMgtCmd::LeaveAction_Connection(void*) {
 // ---- Check validity -------------------------------------------------------------------------
 
 unsigned char KovTPSConnectionMgtCmd::Action_CheckValidity(void*) {
+  if (WindowEnded()) return 1;
   if (_checkAgent) _checkAgent->InitializeAcquisition();
   if (!KOV_CHECK_PTR(GetEditor()) || !KOV_CHECK_PTR(_window)) return 0;
   const unsigned transaction = KovAfrNewTransaction("KovTPSConnectionMgtCmd");

@@ -142,6 +142,7 @@ HRESULT KovTPSConnectionMgtCmd::InitializeAutoMode() {
 // ---- the walk -------------------------------------------------------------------------------
 
 unsigned char KovTPSConnectionMgtCmd::EnterAction_AutoMode(void*) {
+  if (WindowEnded()) return 1;
   if (!KOV_CHECK_PTR(_startAgent) || !KOV_CHECK_PTR(_panelAgent)) return 0;
   if (_brokenRGEs.Size() > 0) {
     SendNotification(this, StartNotification());
@@ -152,6 +153,7 @@ unsigned char KovTPSConnectionMgtCmd::EnterAction_AutoMode(void*) {
 }
 
 unsigned char KovTPSConnectionMgtCmd::Action_AutoMode_StartConnection(void*) {
+  if (WindowEnded()) return 1;
   const int n = _brokenRGEs.Size();
   if (!KOV_CHECK_PTR(_window) || !KOV_CHECK(n > 0)) return 0;
   KovIRGE_var rge(_brokenRGEs[n].Get());
@@ -167,6 +169,7 @@ unsigned char KovTPSConnectionMgtCmd::Condition_AutoMode_GeometrySelected(void*)
 }
 
 unsigned char KovTPSConnectionMgtCmd::Action_AutoMode_CompleteConnection(void* data) {
+  if (WindowEnded()) return 1;
   // A failed connection keeps the RGE at the end of the list: it is offered again.
   if (!KOV_CHECK(Action_GeometrySelected(data))) return 0;
   return KOV_CHECK(SUCCEEDED(RemoveLastBrokenLink())) ? 1 : 0;
@@ -217,6 +220,7 @@ HRESULT KovTPSConnectionMgtCmd::RemoveLastBrokenLink() {
 // ---- the end of the walk --------------------------------------------------------------------
 
 unsigned char KovTPSConnectionMgtCmd::Action_AutoMode_CompleteAutoMode(void*) {
+  if (WindowEnded()) return 1;
   if (!KOV_CHECK(SUCCEEDED(ExitAutoMode()))) return 0;
   int next = 1;
   if (!KOV_CHECK(ReadSetting("BrokenLinksAutoReconnectionModeSetting", next))) return 0;
@@ -232,6 +236,7 @@ unsigned char KovTPSConnectionMgtCmd::Action_AutoMode_CompleteAutoMode(void*) {
 
 HRESULT KovTPSConnectionMgtCmd::ExitAutoMode() {
   _autoMode = 0;
+  if (WindowEnded()) return S_OK;
   if (!KOV_CHECK_PTR(_window) || !KOV_CHECK(SUCCEEDED(_window->SetAutoMode(false))))
     return E_UNEXPECTED;
   return S_OK;

@@ -368,6 +368,7 @@ class KOVHOST_API Annotation : public ModelObject,
   std::vector<KovBaseUnknown_var> _owners;
   void Publish(KovNotification* notification);
   const AnnotationKind* _kindRow;
+  void AssignTTRS(std::vector<KovVar<TTRS>> items);
   std::vector<KovVar<TTRS>> _ttrs;
   KovVar<KovBaseUnknown> _sender;
   bool _deleted = false;

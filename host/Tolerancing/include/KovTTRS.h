@@ -20,6 +20,7 @@
 namespace kovhost {
 
 class TTRS;
+class Annotation;
 
 // What a TTRS and an RGE share as components: the TTRS that use them, living ones only, in the
 // order they took them.
@@ -103,6 +104,11 @@ class KOVHOST_API TTRS : public ModelObject,
   // The TTRS that represent it (not held), in the order they were given.
   std::vector<TTRS*> Representing() const;
   void AddRepresenting(TTRS* representing);
+  // The annotations whose toleranced surfaces include it, in or out of the model, each once (not
+  // held: an annotation holds its TTRS and leaves this index before it lets go of them).
+  const std::vector<Annotation*>& AnnotationUsers() const { return _annotationUsers; }
+  void AddUser(Annotation* annotation);
+  void ForgetUser(Annotation* annotation);
   std::string DumpDetails() const override;
 
  private:
@@ -111,6 +117,7 @@ class KOVHOST_API TTRS : public ModelObject,
   int _geometryType;
   std::vector<KovVar<ModelObject>> _components;
   std::vector<KovBaseUnknown_WR> _representing;
+  std::vector<Annotation*> _annotationUsers;
 };
 
 class Annotation;

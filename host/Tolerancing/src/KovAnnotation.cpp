@@ -229,9 +229,18 @@ HRESULT Annotation::Host_GetTTRS(KovITTRSList** list) {
 void Annotation::SetTTRSItems(std::vector<KovVar<TTRS>> items) {
   KovVar<Annotation> self(this);
   std::vector<KovVar<TTRS>> before = _ttrs;
-  _ttrs = items;
-  RecordChange({"set ttrs", [self, before] { self->_ttrs = before; },
-                [self, items] { self->_ttrs = items; }});
+  AssignTTRS(items);
+  RecordChange({"set ttrs", [self, before] { self->AssignTTRS(before); },
+                [self, items] { self->AssignTTRS(items); }});
+}
+
+// Every assignment goes through here so that each TTRS knows the annotations using it.
+void Annotation::AssignTTRS(std::vector<KovVar<TTRS>> items) {
+  for (const KovVar<TTRS>& used : _ttrs)
+    if (used) used->ForgetUser(this);
+  _ttrs = std::move(items);
+  for (const KovVar<TTRS>& used : _ttrs)
+    if (used) used->AddUser(this);
 }
 
 HRESULT Annotation::Host_SetTTRS(KovITTRSList* list) {
@@ -462,6 +471,8 @@ KovRep* Annotation::Host_GiveRep() {
 }
 
 Annotation::~Annotation() {
+  for (const KovVar<TTRS>& used : _ttrs)
+    if (used) used->ForgetUser(this);
   if (_visuHolder) _visuHolder->Destroy();
 }
 

@@ -380,9 +380,40 @@ std::vector<Annotation*> ModelAnnotations() {
   return found;
 }
 
+namespace {
+// Whether the model walk reaches the object: it hangs below one of the open model's roots, and
+// nothing between them is one of the kinds the walk does not enter.
+bool ReachedByWalk(ModelObject* object) {
+  if (!object || !HostInstance::Current()) return false;
+  ModelObject* top = object;
+  for (; top->Owner(); top = top->Owner())
+    if (top->Kind() == "drafting" || top->Kind() == "leader") return false;
+  for (auto& root : Model::Current().Roots())
+    if (root.Get() == top) return true;
+  return false;
+}
+}  // namespace
+
+void TTRS::AddUser(Annotation* annotation) {
+  if (std::find(_annotationUsers.begin(), _annotationUsers.end(), annotation) ==
+      _annotationUsers.end())
+    _annotationUsers.push_back(annotation);
+}
+
+void TTRS::ForgetUser(Annotation* annotation) {
+  std::erase(_annotationUsers, annotation);
+}
+
 std::vector<Annotation*> AnnotationsUsing(const TTRS* ttrs) {
   std::vector<Annotation*> found;
   if (!ttrs) return found;
+  // The connection window asks this for every TTRS of a tree after each change: the index of the
+  // TTRS's users answers it without walking the model, unless several users make the model's
+  // order matter.
+  for (Annotation* annotation : ttrs->AnnotationUsers())
+    if (ReachedByWalk(annotation)) found.push_back(annotation);
+  if (found.size() <= 1) return found;
+  found.clear();
   for (Annotation* annotation : ModelAnnotations())
     for (const KovVar<TTRS>& used : annotation->TTRSItems())
       if (used.Get() == ttrs) {

@@ -2,6 +2,8 @@
 // impacted annotations' statuses, and what an impact-model element writes to the model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "KovBrokenLinks.h"
 #include "KovFrmEditor.h"
 #include "KovGraphNode.h"
@@ -12,6 +14,7 @@
 #include "KovModelKeys.h"
 #include "KovObjectList.h"
 #include "KovTPSConnectionUtility.h"
+#include "KovTTRS.h"
 #include "KovUndo.h"
 
 namespace {
@@ -350,6 +353,85 @@ TEST_F(ConnectionEngineTest, WhatTheElementsWriteIsUndoneWithTheirTransaction) {
   EXPECT_NE(kovhost::DumpModel(), before);
   KovAfrExecuteUndo(1);
   EXPECT_EQ(kovhost::DumpModel(), before);
+}
+
+// The users of a TTRS are kept by the TTRS itself; the walk of the model's annotations is the
+// oracle at every step, through changes of surfaces, removals, their undo and an annotation
+// made and dropped outside the model.
+TEST_F(ConnectionEngineTest, TheAnnotationsUsingATTRSAreThoseTheModelWalkFinds) {
+  auto walked = [](kovhost::TTRS* ttrs) {
+    std::vector<std::string> names;
+    for (kovhost::Annotation* annotation : kovhost::ModelAnnotations())
+      for (const KovVar<kovhost::TTRS>& used : annotation->TTRSItems())
+        if (used.Get() == ttrs) {
+          names.push_back(annotation->Name());
+          break;
+        }
+    return names;
+  };
+  auto using_ = [](kovhost::TTRS* ttrs) {
+    std::vector<std::string> names;
+    for (kovhost::Annotation* annotation : kovhost::AnnotationsUsing(ttrs))
+      names.push_back(annotation->Name());
+    return names;
+  };
+  kovhost::TTRS* datumSurface = TTRS("TTRS.2");
+  kovhost::TTRS* pattern = TTRS("Hole Pattern");
+  kovhost::Annotation* datum = Annotation("Datum.A");
+  kovhost::Annotation* position = Annotation("Position.1");
+  kovhost::ModelObject* view = datum->Owner();
+  ASSERT_NE(view, nullptr);
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::vector<std::string> onDatumSurface, onPattern;
+  };
+  const std::vector<KovVar<kovhost::TTRS>> both{KovVar<kovhost::TTRS>(datumSurface),
+                                                KovVar<kovhost::TTRS>(pattern)};
+  const std::vector<Step> steps{
+      {"the fixture", [] {}, {"Datum.A"}, {"Position.1"}},
+      {"the position takes the datum's surface too",
+       [&] {
+         unsigned int t = KovAfrNewTransaction("Surfaces");
+         position->SetTTRSItems(both);
+         KovAfrCommitTransaction(t);
+       },
+       {"Datum.A", "Position.1"},
+       {"Position.1"}},
+      {"the datum leaves its view",
+       [&] {
+         unsigned int t = KovAfrNewTransaction("Remove");
+         view->RemoveChild(datum);
+         KovAfrCommitTransaction(t);
+       },
+       {"Position.1"},
+       {"Position.1"}},
+      {"undo brings the datum back",
+       [] { KovAfrExecuteUndo(1); },
+       {"Datum.A", "Position.1"},
+       {"Position.1"}},
+      {"undo gives the position its own surfaces",
+       [] { KovAfrExecuteUndo(1); },
+       {"Datum.A"},
+       {"Position.1"}},
+      {"an annotation outside the model uses the pattern and is dropped",
+       [&] {
+         KovVar<kovhost::Annotation> outside;
+         outside.Attach(new kovhost::Annotation("datum", "Outside", "KovTPSTestAnnotation"));
+         outside->SetTTRSItems({KovVar<kovhost::TTRS>(pattern)});
+         EXPECT_EQ(pattern->AnnotationUsers().size(), 2u);
+       },
+       {"Datum.A"},
+       {"Position.1"}},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(using_(datumSurface), step.onDatumSurface) << step.what;
+    EXPECT_EQ(using_(pattern), step.onPattern) << step.what;
+    EXPECT_EQ(using_(datumSurface), walked(datumSurface)) << step.what;
+    EXPECT_EQ(using_(pattern), walked(pattern)) << step.what;
+  }
+  EXPECT_EQ(pattern->AnnotationUsers().size(), 1u) << "the dropped annotation left the index";
 }
 
 }  // namespace
