@@ -1,0 +1,40 @@
+// The schema fixture loaded for a test, its objects at hand by path: for the commands, with what
+// a test left running ended before the instance closes and their messages' keys.
+#pragma once
+
+#include <string>
+
+#include "KovDesigner.h"
+#include "KovFixtures.h"
+#include "KovHostLoop.h"
+#include "KovHostTest.h"
+#include "KovModel.h"
+
+namespace kovtest {
+
+class SchemaTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("schema"));
+  }
+  static kovhost::ModelObject* At(const std::string& path) {
+    return kovhost::Model::Current().Lookup(path).Leaf();
+  }
+};
+
+// A schema command's test: the command still running is cancelled and the loop run, so that
+// what it shows is gone before the instance closes.
+class SchemaCommandTest : public SchemaTest {
+ protected:
+  void TearDown() override {
+    if (designer.activeCommand()) designer.cancel();
+    kovhost::RunLoop();
+    HostTest::TearDown();
+  }
+  // The schema commands' message `key`, as the host shows an unresolved one.
+  static std::string Key(const char* key) { return std::string("KovTPSCmdTolSchema:") + key; }
+  kovhost::Designer designer;
+};
+
+}  // namespace kovtest
