@@ -4,49 +4,30 @@
 // entry's work.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "KovBenchSession.h"
 #include "KovCatalogStore.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
-#include "KovHostInstance.h"
-#include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
-#include "KovTolerance.h"
 
 namespace kovbench {
-
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
 // A host instance on the NOA fixture whose catalog holds `entries` copies of its reference.
-class CatalogSession {
+class CatalogSession : public BenchSession {
  public:
-  explicit CatalogSession(int entries) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::ResetCatalogStore();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("noa") && Fill(entries);
+  explicit CatalogSession(int entries)
+      : BenchSession("noa", {.resetCatalog = true, .uncleanFails = false}) {
+    _ready = Loaded() && Fill(entries);
     kovhost::SetSetting("KovTPSEditor", "DisableTemplateCreation", 0);
   }
-  ~CatalogSession() {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean())
-      std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-    kovhost::ResetCatalogStore();
-  }
-  CatalogSession(const CatalogSession&) = delete;
-  CatalogSession& operator=(const CatalogSession&) = delete;
 
   bool Ready() const { return _ready; }
-  kovhost::Designer designer;
 
  private:
   static bool Fill(int count) {
@@ -78,7 +59,7 @@ void BM_CatalogUse(benchmark::State& state) {
       return Fail(state, "the entry's use started no instantiation");
     session.designer.cancel();
     state.PauseTiming();
-    kovhost::HostInstance::Current()->GetJournal().Clear();
+    BenchSession::DropJournal();
     state.ResumeTiming();
   }
   state.SetComplexityN(entries);

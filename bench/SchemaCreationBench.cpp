@@ -4,51 +4,29 @@
 // of its identifier (each description's object compared with the set), its report cancelled.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
+#include "KovBenchSession.h"
 #include "KovCatalogStore.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovFixtures.h"
 #include "KovGeometry.h"
-#include "KovHostInstance.h"
 #include "KovHostLoop.h"
-#include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovSchemaModel.h"
-#include "KovSettingRepository.h"
-#include "KovTolerance.h"
 
 namespace kovbench {
-
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
-class SchemaCreationSession {
+class SchemaCreationSession : public BenchSession {
  public:
-  SchemaCreationSession() {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::ResetCatalogStore();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("schema");
-  }
-  ~SchemaCreationSession() {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean())
-      std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-    kovhost::ResetCatalogStore();
-  }
-  SchemaCreationSession(const SchemaCreationSession&) = delete;
-  SchemaCreationSession& operator=(const SchemaCreationSession&) = delete;
+  SchemaCreationSession() : BenchSession("schema", {.resetCatalog = true, .uncleanFails = false}) {}
 
   // The rib grows to `faces` faces, half on each element, all made by the rib.
   bool GrowRib(int faces) {
-    if (!_ready) return false;
+    if (!Loaded()) return false;
     kovhost::Model& model = kovhost::Model::Current();
     model.Lookup("Boss Template/Rib/Rib Web.1/Face.Round")
         .Leaf()
@@ -70,12 +48,8 @@ class SchemaCreationSession {
       contents.descriptions.push_back({"Schema " + std::to_string(i), kovhost::schema::UdfType,
                                        kovhost::schema::Identifier,
                                        "Boss Template/Schema Set." + std::to_string(2 + i % 2)});
-    return _ready && SUCCEEDED(kovhost::WriteCatalog(contents));
+    return Loaded() && SUCCEEDED(kovhost::WriteCatalog(contents));
   }
-  kovhost::Designer designer;
-
- private:
-  bool _ready = false;
 };
 
 void BM_UpgradeUdfFaces(benchmark::State& state) {
@@ -88,17 +62,12 @@ void BM_UpgradeUdfFaces(benchmark::State& state) {
     kovhost::RunLoop();
     state.PauseTiming();
     if (!session.designer.undo()) return Fail(state, "nothing to undo");
-    kovhost::HostInstance::Current()->GetJournal().Clear();
+    BenchSession::DropJournal();
     state.ResumeTiming();
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_UpgradeUdfFaces)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_UpgradeUdfFaces)->Apply(GrowthRange);
 
 void BM_CreateSchemaCatalog(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -113,17 +82,12 @@ void BM_CreateSchemaCatalog(benchmark::State& state) {
       return Fail(state, "no report");
     kovhost::RunLoop();
     state.PauseTiming();
-    kovhost::HostInstance::Current()->GetJournal().Clear();
+    BenchSession::DropJournal();
     state.ResumeTiming();
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_CreateSchemaCatalog)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_CreateSchemaCatalog)->Apply(GrowthRange);
 
 }  // namespace
 

@@ -4,50 +4,35 @@
 // command is constructed on a face of an instance and cancelled.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "KovAnnotation.h"
+#include "KovBenchSession.h"
 #include "KovCatalogStore.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
-#include "KovHostInstance.h"
-#include "KovJournal.h"
 #include "KovModel.h"
-#include "KovSettingRepository.h"
 #include "KovTPSCmdInstanciateSchema.h"
 #include "KovTTRS.h"
-#include "KovTolerance.h"
 #include "KovView.h"
 
 namespace kovbench {
-
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
-class SchemaSession {
+class SchemaSession : public BenchSession {
  public:
-  SchemaSession(int annotations, int descriptions) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::ResetCatalogStore();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("schema") && Fill(annotations, descriptions);
+  SchemaSession(int annotations, int descriptions)
+      : BenchSession("schema", {.resetCatalog = true, .uncleanFails = false}) {
+    _ready = Loaded() && Fill(annotations, descriptions);
     kovhost::Model& model = kovhost::Model::Current();
     _surface.Attach(
         kovhost::MakeTTRS("TTRS:bench", {model.Lookup("Base Plate/Boss.1/Face.Top").Leaf()}, 2));
   }
+  // The command holding the surface ends before the surface is let go.
   ~SchemaSession() {
     if (designer.activeCommand()) designer.cancel();
     _surface = KovVar<kovhost::TTRS>();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean())
-      std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-    kovhost::ResetCatalogStore();
   }
-  SchemaSession(const SchemaSession&) = delete;
-  SchemaSession& operator=(const SchemaSession&) = delete;
 
   bool Ready() const { return _ready && _surface; }
   bool Open() {
@@ -55,7 +40,6 @@ class SchemaSession {
     designer.construct([surface] { return new KovTPSCmdInstanciateSchema(surface, 0); });
     return designer.activeCommand() != nullptr;
   }
-  kovhost::Designer designer;
 
  private:
   static bool Fill(int annotations, int descriptions) {
@@ -83,7 +67,7 @@ void Measure(benchmark::State& state, int annotations, int descriptions, int n) 
     if (!session.Open()) return Fail(state, "no window opened");
     session.designer.cancel();
     state.PauseTiming();
-    kovhost::HostInstance::Current()->GetJournal().Clear();
+    BenchSession::DropJournal();
     state.ResumeTiming();
   }
   state.SetComplexityN(n);
@@ -93,23 +77,13 @@ void BM_SchemaWindowAnnotations(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Measure(state, n, 2, n);
 }
-BENCHMARK(BM_SchemaWindowAnnotations)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_SchemaWindowAnnotations)->Apply(GrowthRange);
 
 void BM_SchemaWindowCatalog(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Measure(state, 0, n, n);
 }
-BENCHMARK(BM_SchemaWindowCatalog)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_SchemaWindowCatalog)->Apply(GrowthRange);
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "KovAnnotation.h"
+#include "KovBenchSession.h"
 #include "KovBodies.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
@@ -42,69 +43,17 @@ namespace kovbench {
 
 constexpr double kFrameNs = 8.3e6;  // one frame at 120 Hz
 
-// A benchmark that cannot measure what it says fails the whole run (the smoke test reads the
-// exit status; Google Benchmark itself only prints the error).
-bool failed = false;
-void Fail(benchmark::State& state, const char* why) {
-  failed = true;
-  state.SkipWithError(why);
-}
-
-// A host instance on the default part (or another fixture) whose front view already holds
-// `annotations` more texts, made with the model's own constructors (no command runs, nothing
-// reaches the undo log).
-class Session {
+// The default part (or another fixture) whose front view already holds `annotations` more texts:
+// the default part's are "Text.1" ...; beside a fixture's own texts they are others.
+class Session : public CrowdedSession {
  public:
-  explicit Session(int annotations, const std::string& fixture = "default") {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    // The default part's texts are "Text.1" ...; beside a fixture's own texts they are others.
-    _ready = kovhost::LoadFixture(fixture) &&
-             Fill(annotations, fixture == "default" ? "Text." : "Crowd Text.");
+  explicit Session(int annotations, const std::string& fixture = "default")
+      : CrowdedSession(annotations, Texts(fixture)) {}
+  static Setup Texts(const std::string& fixture) {
+    return {.fixture = fixture, .prefix = fixture == "default" ? "Text." : "Crowd Text."};
   }
-  ~Session() {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (report.Clean()) return;
-    failed = true;
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-
-  bool Ready() const { return _ready; }
   // The texts of the front view.
-  std::size_t TextCount() const {
-    std::size_t n = 0;
-    if (kovhost::View* view = FrontView())
-      for (kovhost::ModelObject* child : view->Children())
-        if (child->Kind() == "text") ++n;
-    return n;
-  }
-  // The journal only grows; long loops empty it now and then, outside the timed part.
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
-
-  kovhost::Designer designer;
-
- private:
-  static kovhost::View* FrontView() {
-    return dynamic_cast<kovhost::View*>(
-        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-  }
-  static bool Fill(int annotations, const std::string& prefix) {
-    kovhost::View* view = FrontView();
-    if (!view) return false;
-    // Spread over the view's plane in rows, as a crowded drawing would be.
-    for (int i = 0; i < annotations; ++i) {
-      const std::string name = prefix + std::to_string(i + 1);
-      if (!kovhost::NewAnnotation(view, "text", name, "KovTPSText", 5.0 * (i % 20),
-                                  3.0 * (i / 20 % 20)))
-        return false;
-    }
-    return true;
-  }
-  bool _ready = false;
+  std::size_t TextCount() const { return Count("text"); }
 };
 
 // One text as the designer makes it: start, pick the top face, type, validate the editor.
@@ -134,29 +83,14 @@ bool CreateOneTextOnDatum(kovhost::Designer& designer) {
 }
 
 // One edition of a text in a set of 0, 1,000 or 10,000 more: the edit extension's checks, the
-// edit form's start with its panel, and its cancel; a fresh instance every so many editions.
+// edit form's start with its panel, and its cancel, which leaves nothing to undo.
 void BM_TextEdit(benchmark::State& state) {
-  const int annotations = static_cast<int>(state.range(0));
-  std::optional<Session> session;
-  int made = 32;
-  for (auto _ : state) {
-    if (made == 32) {
-      state.PauseTiming();
-      session.reset();
-      session.emplace(annotations, "annotated");
-      const bool warm = session->Ready() && EditAndCancelText(session->designer);
-      Session::DropJournal();
-      made = 0;
-      state.ResumeTiming();
-      if (!warm) return Fail(state, "the set could not be filled or its text edited");
-    }
-    if (!EditAndCancelText(session->designer)) return Fail(state, "the text was not edited");
-    ++made;
-    state.PauseTiming();
-    Session::DropJournal();
-    state.ResumeTiming();
-  }
-  state.counters["annotations"] = annotations;
+  MeasureCreations(state, {.setup = Session::Texts("annotated"),
+                           .kind = "text",
+                           .make = EditAndCancelText,
+                           .undo = [](CrowdedSession&, std::size_t) { return true; },
+                           .warmFailure = "the set could not be filled or its text edited",
+                           .makeFailure = "the text was not edited"});
 }
 BENCHMARK(BM_TextEdit)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -170,78 +104,36 @@ BENCHMARK(BM_TextEdit)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosec
 
 // Undoes the created text (the typing and the text are two document steps), so that every
 // creation sees the same set.
-bool UndoCreation(Session& session, std::size_t expected) {
-  for (int steps = 0; steps < 4 && session.TextCount() != expected; ++steps)
+bool UndoCreation(CrowdedSession& session, std::size_t expected) {
+  for (int steps = 0; steps < 4 && session.Count("text") != expected; ++steps)
     if (!session.designer.undo()) return false;
-  return session.TextCount() == expected;
+  return session.Count("text") == expected;
 }
 
-// The stand-in host's instance keeps some bookkeeping of every command it ran (the callbacks
-// of ended commands, the transaction log), so a long run of creations in one instance gets
-// slower by itself. The creation benchmark starts a fresh instance (outside the timing) every
-// so many creations, so that its figure depends on the set's size only.
-constexpr int kCreationsPerInstance = 32;
+// After a timed creation: one text more than before, undone back to as many as before.
+bool UndoTextCreation(CrowdedSession& session, std::size_t before) {
+  return session.Count("text") == before + 1 && UndoCreation(session, before);
+}
 
 void BM_TextCreation(benchmark::State& state) {
-  const int annotations = static_cast<int>(state.range(0));
-  std::optional<Session> session;
-  std::size_t before = 0;
-  int made = kCreationsPerInstance;
-  for (auto _ : state) {
-    if (made == kCreationsPerInstance) {
-      state.PauseTiming();
-      session.reset();
-      session.emplace(annotations);
-      before = session->TextCount();
-      // The instance's first creation makes what a process makes once: not measured.
-      const bool warm =
-          session->Ready() && CreateOneText(session->designer) && UndoCreation(*session, before);
-      Session::DropJournal();
-      made = 0;
-      state.ResumeTiming();
-      if (!warm) return Fail(state, "the set could not be filled or its first text made");
-    }
-    if (!CreateOneText(session->designer)) return Fail(state, "the text was not created");
-    state.PauseTiming();
-    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
-    Session::DropJournal();
-    ++made;
-    state.ResumeTiming();
-    if (!undone) return Fail(state, "the creation left the set other than expected");
-  }
-  state.counters["annotations"] = annotations;
+  MeasureCreations(state, {.setup = Session::Texts("default"),
+                           .kind = "text",
+                           .make = CreateOneText,
+                           .undo = UndoTextCreation,
+                           .warmFailure = "the set could not be filled or its first text made",
+                           .makeFailure = "the text was not created"});
 }
 BENCHMARK(BM_TextCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same for a text created on the picked "Datum.1" of the annotated bracket: placed against it,
 // linked to it and ordered in the group the link makes, in a set of N more texts.
 void BM_TextOnAnnotation(benchmark::State& state) {
-  const int annotations = static_cast<int>(state.range(0));
-  std::optional<Session> session;
-  std::size_t before = 0;
-  int made = kCreationsPerInstance;
-  for (auto _ : state) {
-    if (made == kCreationsPerInstance) {
-      state.PauseTiming();
-      session.reset();
-      session.emplace(annotations, "annotated");
-      before = session->TextCount();
-      const bool warm = session->Ready() && CreateOneTextOnDatum(session->designer) &&
-                        UndoCreation(*session, before);
-      Session::DropJournal();
-      made = 0;
-      state.ResumeTiming();
-      if (!warm) return Fail(state, "the set could not be filled or its first text made");
-    }
-    if (!CreateOneTextOnDatum(session->designer)) return Fail(state, "the text was not created");
-    state.PauseTiming();
-    const bool undone = session->TextCount() == before + 1 && UndoCreation(*session, before);
-    Session::DropJournal();
-    ++made;
-    state.ResumeTiming();
-    if (!undone) return Fail(state, "the creation left the set other than expected");
-  }
-  state.counters["annotations"] = annotations;
+  MeasureCreations(state, {.setup = Session::Texts("annotated"),
+                           .kind = "text",
+                           .make = CreateOneTextOnDatum,
+                           .undo = UndoTextCreation,
+                           .warmFailure = "the set could not be filled or its first text made",
+                           .makeFailure = "the text was not created"});
 }
 BENCHMARK(BM_TextOnAnnotation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -477,30 +369,15 @@ namespace kovbench {
 // The import fixture, the cover's front view filled with `annotations` texts on its top face and
 // the bracket given `containers` geometrical sets more to reroute onto, made with the model's
 // own constructors.
-class ImportSession {
+class ImportSession : public BenchSession {
  public:
-  ImportSession(int annotations, int containers) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("import") && Fill(annotations, containers);
-  }
-  ~ImportSession() {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (report.Clean()) return;
-    failed = true;
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  ImportSession(const ImportSession&) = delete;
-  ImportSession& operator=(const ImportSession&) = delete;
+  ImportSession(int annotations, int containers)
+      : BenchSession("import", {}), _ready(Loaded() && Fill(annotations, containers)) {}
   bool Ready() const { return _ready; }
   static std::size_t CopiedTexts() {
     auto* view = kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.2").Leaf();
     return view ? view->Children().size() : 0;
   }
-
-  kovhost::Designer designer;
 
  private:
   static bool Fill(int annotations, int containers) {

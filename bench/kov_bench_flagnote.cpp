@@ -4,76 +4,23 @@
 // the selection.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <optional>
 #include <string>
 
-#include "KovAnnotation.h"
 #include "KovAxisSystem.h"
+#include "KovBenchSession.h"
 #include "KovDesigner.h"
 #include "KovDlgDialog.h"
 #include "KovDlgEditor.h"
 #include "KovFillDictionary.h"
-#include "KovFixtures.h"
 #include "KovGeometry.h"
-#include "KovHostInstance.h"
 #include "KovITPSFactoryTTRS.h"
 #include "KovITTRS.h"
 #include "KovModel.h"
 #include "KovSO.h"
-#include "KovSettingRepository.h"
-#include "KovTolerance.h"
-#include "KovView.h"
 
 namespace kovbench {
 
-extern bool failed;
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
-
-// A fresh instance on the default part whose front view holds `annotations` more texts, made
-// with the model's own constructors.
-class FlagNoteSession {
- public:
-  explicit FlagNoteSession(int annotations) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && View();
-    for (int i = 0; _ready && i < annotations; ++i)
-      _ready = kovhost::NewAnnotation(View(), "text", "Crowd Text." + std::to_string(i + 1),
-                                      "KovTPSText", 5.0 * (i % 20), 3.0 * (i / 20 % 20)) != nullptr;
-  }
-  ~FlagNoteSession() {
-    if (designer.activeCommand()) designer.cancel();
-    designer.run();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (report.Clean()) return;
-    failed = true;
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  FlagNoteSession(const FlagNoteSession&) = delete;
-  FlagNoteSession& operator=(const FlagNoteSession&) = delete;
-
-  bool Ready() const { return _ready; }
-  static kovhost::View* View() {
-    return dynamic_cast<kovhost::View*>(
-        kovhost::Model::Current().Lookup("Bracket/Annotation Set.1/Front View.1").Leaf());
-  }
-  static std::size_t FlagNotes() {
-    std::size_t n = 0;
-    for (kovhost::ModelObject* child : View()->Children())
-      if (child->Kind() == "flag-note") ++n;
-    return n;
-  }
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
-
-  kovhost::Designer designer;
-
- private:
-  bool _ready = false;
-};
 
 bool CreateOneFlagNote(kovhost::Designer& designer) {
   if (!designer.start("KovTPSCmdFlagNoteCreation")) return false;
@@ -84,44 +31,27 @@ bool CreateOneFlagNote(kovhost::Designer& designer) {
   editor->SetSelection(0, editor->GetText().GetLengthInChar());
   if (!kovhost::PerformUi("URLLinks/pEditor", "type", {"B-1"}).empty()) return false;
   if (!kovhost::PerformUi("URLLinks", "ok").empty()) return false;
-  return designer.activeCommand() == nullptr && FlagNoteSession::FlagNotes() == 1;
+  return designer.activeCommand() == nullptr && CrowdedSession::Count("flag-note") == 1;
 }
 
-constexpr int kCreationsPerInstance = 32;
-
 void BM_FlagNoteCreation(benchmark::State& state) {
-  const int annotations = static_cast<int>(state.range(0));
-  std::optional<FlagNoteSession> session;
-  int made = kCreationsPerInstance;
-  for (auto _ : state) {
-    if (made == kCreationsPerInstance) {
-      state.PauseTiming();
-      session.reset();
-      session.emplace(annotations);
-      // The instance's first creation makes what a process makes once: not measured.
-      const bool warm = session->Ready() && CreateOneFlagNote(session->designer) &&
-                        session->designer.undo() && FlagNoteSession::FlagNotes() == 0;
-      FlagNoteSession::DropJournal();
-      made = 0;
-      state.ResumeTiming();
-      if (!warm) return Fail(state, "the set could not be filled or its first flag note made");
-    }
-    if (!CreateOneFlagNote(session->designer)) return Fail(state, "no flag note was created");
-    state.PauseTiming();
-    const bool undone = session->designer.undo() && FlagNoteSession::FlagNotes() == 0;
-    FlagNoteSession::DropJournal();
-    ++made;
-    state.ResumeTiming();
-    if (!undone) return Fail(state, "the creation left the set other than expected");
-  }
-  state.counters["annotations"] = annotations;
+  MeasureCreations(state, {.setup = {.runLoopOnClose = true},
+                           .kind = "flag-note",
+                           .make = CreateOneFlagNote,
+                           .undo =
+                               [](CrowdedSession& session, std::size_t before) {
+                                 return session.designer.undo() &&
+                                        CrowdedSession::Count("flag-note") == before;
+                               },
+                           .warmFailure = "the set could not be filled or its first flag note made",
+                           .makeFailure = "no flag note was created"});
 }
 BENCHMARK(BM_FlagNoteCreation)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The TTRS factory on a selection of N axes lying on the bracket's axis system.
 void BM_CreateTTRS(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
-  FlagNoteSession session(0);
+  CrowdedSession session(0, {.runLoopOnClose = true});
   auto* axisSystem = dynamic_cast<kovhost::AxisSystem*>(
       kovhost::Model::Current().Lookup("Bracket/AxisSystem.1").Leaf());
   KovNamedCreator creator = kovhost::FindNamedCreator("KovTPSFactoryTTRS");
@@ -145,14 +75,14 @@ void BM_CreateTTRS(benchmark::State& state) {
   component.Attach(creator());
   KovVar<KovITPSFactoryTTRS> factory(component.Get());
   if (!factory) return Fail(state, "the component has no KovITPSFactoryTTRS");
-  FlagNoteSession::DropJournal();
+  CrowdedSession::DropJournal();
   for (auto _ : state) {
     KovITTRS* ttrs = nullptr;
     if (FAILED(factory->CreateTTRS(selection.Get(), &ttrs, 0, nullptr, 1)) || !ttrs)
       return Fail(state, "no TTRS was made");
     state.PauseTiming();
     ttrs->Release();
-    FlagNoteSession::DropJournal();
+    CrowdedSession::DropJournal();
     state.ResumeTiming();
   }
   state.counters["elements"] = elements;

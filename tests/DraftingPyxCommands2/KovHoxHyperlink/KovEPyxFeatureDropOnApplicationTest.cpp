@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "HyperlinkFixtures.h"
 #include "Kov3DViewer.h"
 #include "KovAnnotation.h"
 #include "KovDesigner.h"
 #include "KovDlgDroppedFileNotification.h"
+#include "KovDropLateTypes.h"
 #include "KovEPyxFeatureDropOnApplication.h"
 #include "KovExtIAfrDropExternalObject.h"
 #include "KovFrontView.h"
@@ -307,46 +309,6 @@ TEST_F(TextFileDrop, FailuresBeforeTheCommentIsWrittenChangeNothing) {
   }
 }
 
-// The 38 late types of the extension, as the table gives them, in its order.
-const char* const kDropTypes[] = {"KovTPSBasicDim",
-                                  "KovTPSCoordDim",
-                                  "KovTPSDatum",
-                                  "KovTPSDimension",
-                                  "KovTPSFlagNote",
-                                  "KovTPSNoa",
-                                  "KovTPSNonSemanticDatum",
-                                  "KovTPSNonSemanticDimension",
-                                  "KovTPSNonSemanticGDT",
-                                  "KovTPSNonSemanticTarget",
-                                  "KovTPSReferenceFrame",
-                                  "KovTPSRestrictedArea",
-                                  "KovTPSRoughness",
-                                  "KovTPSTarget",
-                                  "KovTPSText",
-                                  "KovTPSToleranceWithDRF",
-                                  "KovTPSToleranceWithoutDRF",
-                                  "KovTPSWeld",
-                                  "KovTPSCapture",
-                                  "TPSCircle",
-                                  "TPSLine",
-                                  "TPSPlane",
-                                  "TPSPoint",
-                                  "TPSCGCurve",
-                                  "TPSCGCylinder",
-                                  "TPSCGLine",
-                                  "TPSCGPlane",
-                                  "TPSCGPoint",
-                                  "TPSCGThread",
-                                  "TPSCircleExplicit",
-                                  "TPSCurve",
-                                  "TPSCylinder",
-                                  "TPSLineExplicit",
-                                  "TPSPlaneExplicit",
-                                  "TPSPointExplicit",
-                                  "TPSThread",
-                                  "KovTPSSet",
-                                  "KovTPSView"};
-
 TEST_F(TextFileDrop, TheExtensionServesEachOfItsLateTypesAndNoOtherObject) {
   const KovMetaClass* meta = KovEPyxFeatureDropOnApplication::MetaObject();
   EXPECT_EQ(meta, KovEPyxFeatureDropOnApplication::MetaObject()) << "made once";
@@ -356,9 +318,9 @@ TEST_F(TextFileDrop, TheExtensionServesEachOfItsLateTypesAndNoOtherObject) {
   EXPECT_STREQ(meta->GetLateType(), "KovTPSBasicDim");
   EXPECT_STREQ(meta->GetModule(), "DraftingPyxCommands2");
   EXPECT_EQ(meta->GetSize(), sizeof(KovEPyxFeatureDropOnApplication));
-  EXPECT_EQ(meta->GetExtendedTypes(),
-            std::vector<std::string>(std::begin(kDropTypes), std::end(kDropTypes)));
-  for (const char* type : kDropTypes) {
+  EXPECT_EQ(meta->GetExtendedTypes(), std::vector<std::string>(std::begin(kovtest::kDropLateTypes),
+                                                               std::end(kovtest::kDropLateTypes)));
+  for (const char* type : kovtest::kDropLateTypes) {
     KovVar<kovhost::ModelObject> object;
     object.Attach(new kovhost::ModelObject("thing", "Thing", type));
     KovVar<KovIAfrDropExternalObject> drop(static_cast<KovBaseUnknown*>(object.Get()));

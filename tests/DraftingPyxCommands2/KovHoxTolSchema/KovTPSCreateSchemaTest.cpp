@@ -16,11 +16,11 @@
 #include "KovDlgNotify.h"
 #include "KovFixtures.h"
 #include "KovHostLoop.h"
-#include "KovHostTest.h"
 #include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovModelDump.h"
 #include "KovModelKeys.h"
+#include "KovSchemaFixture.h"
 #include "KovSchemaModel.h"
 #include "KovTPSCmdInstanciateSchema.h"
 #include "KovTPSCreateSchema.h"
@@ -36,24 +36,8 @@ constexpr char kWindow[] = "KovTPSCreateSchemaWnd";
 constexpr char kBossSet[] = "Boss Template/Schema Set.1";
 constexpr char kRibSet[] = "Boss Template/Rib Set.1";
 
-std::string Key(const char* key) {
-  return std::string("KovTPSCmdTolSchema:") + key;
-}
-
-class CreateSchemaTest : public kovtest::HostTest {
+class CreateSchemaTest : public kovtest::SchemaCommandTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("schema"));
-  }
-  void TearDown() override {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::RunLoop();
-    HostTest::TearDown();
-  }
-  static kovhost::ModelObject* At(const std::string& path) {
-    return kovhost::Model::Current().Lookup(path).Leaf();
-  }
   static std::string FileText() {
     std::ifstream in(kovhost::CatalogFilePath(), std::ios::binary);
     std::ostringstream text;
@@ -74,7 +58,6 @@ class CreateSchemaTest : public kovtest::HostTest {
     auto* notice = dynamic_cast<KovDlgNotify*>(kovhost::FindUiWidget(kWindow, error));
     return notice && notice->IsShown() ? kovhost::Utf8Of(notice->GetText()) : "";
   }
-  kovhost::Designer designer;
 };
 
 // Light and result sets are refused before the filter is asked; another set is taken exactly

@@ -12,11 +12,11 @@
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovHostLoop.h"
-#include "KovHostTest.h"
 #include "KovIUdfFeature.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovSO.h"
+#include "KovSchemaFixture.h"
 #include "KovSchemaModel.h"
 #include "KovTransactionLog.h"
 
@@ -28,24 +28,8 @@ const char* const kRibFaces[] = {"Rib Body.1/Face.Top", "Rib Body.1/Face.Side",
                                  "Rib Web.1/Face.Front", "Rib Web.1/Face.Round"};
 constexpr unsigned long kSuccess = 0x8000000, kNothing = 0x4000000, kError = 0x10000000;
 
-std::string Key(const char* key) {
-  return std::string("KovTPSCmdTolSchema:") + key;
-}
-
-class UpgradeUdfTest : public kovtest::HostTest {
+class UpgradeUdfTest : public kovtest::SchemaCommandTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("schema"));
-  }
-  void TearDown() override {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::RunLoop();
-    HostTest::TearDown();
-  }
-  static kovhost::ModelObject* At(const std::string& path) {
-    return kovhost::Model::Current().Lookup(path).Leaf();
-  }
   static kovhost::ModelObject* RibFace(int i) { return At(std::string(kRib) + "/" + kRibFaces[i]); }
   // The rib made whole: its last face made by its own element.
   static void MakeRibComplete() { RibFace(3)->RemoveProperty(kovhost::keys::MadeBy); }
@@ -85,7 +69,6 @@ class UpgradeUdfTest : public kovtest::HostTest {
           names.push_back(leaf->Name());
     return names;
   }
-  kovhost::Designer designer;
 };
 
 // Every face gets the new identifier, numbered across the elements in order, in one undo step;

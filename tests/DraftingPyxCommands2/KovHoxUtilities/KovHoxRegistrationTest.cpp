@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "KovDropLateTypes.h"
 #include "KovFillDictionary.h"
 #include "KovHostTest.h"
 #include "KovHoxRegistrationTable.h"
@@ -195,43 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Registration, RegisteredCommand, ::testing::ValuesIn(kC
                            return std::string(info.param.name);
                          });
 
-const std::vector<std::string> kDropTypes = {"KovTPSCoordDim",
-                                             "KovTPSDatum",
-                                             "KovTPSDimension",
-                                             "KovTPSFlagNote",
-                                             "KovTPSNoa",
-                                             "KovTPSNonSemanticDatum",
-                                             "KovTPSNonSemanticDimension",
-                                             "KovTPSNonSemanticGDT",
-                                             "KovTPSNonSemanticTarget",
-                                             "KovTPSReferenceFrame",
-                                             "KovTPSRestrictedArea",
-                                             "KovTPSRoughness",
-                                             "KovTPSTarget",
-                                             "KovTPSText",
-                                             "KovTPSToleranceWithDRF",
-                                             "KovTPSToleranceWithoutDRF",
-                                             "KovTPSWeld",
-                                             "KovTPSCapture",
-                                             "TPSCircle",
-                                             "TPSLine",
-                                             "TPSPlane",
-                                             "TPSPoint",
-                                             "TPSCGCurve",
-                                             "TPSCGCylinder",
-                                             "TPSCGLine",
-                                             "TPSCGPlane",
-                                             "TPSCGPoint",
-                                             "TPSCGThread",
-                                             "TPSCircleExplicit",
-                                             "TPSCurve",
-                                             "TPSCylinder",
-                                             "TPSLineExplicit",
-                                             "TPSPlaneExplicit",
-                                             "TPSPointExplicit",
-                                             "TPSThread",
-                                             "KovTPSSet",
-                                             "KovTPSView"};
+// Besides the one it is registered on.
+const std::vector<std::string> kDropTypes(std::begin(kovtest::kDropLateTypes) + 1,
+                                          std::end(kovtest::kDropLateTypes));
 const std::vector<std::string> kDimTypes = {"KovTPSDimension", "KovTPSBasicDim"};
 const std::vector<std::string> kTextTypes = {"KovTPSFlagNote",         "KovTPSWeld",
                                              "KovTPSRoughness",        "KovTPSNoa",

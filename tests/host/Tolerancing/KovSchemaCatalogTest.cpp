@@ -16,6 +16,7 @@
 #include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovOmbLifeCycleRootsBag.h"
+#include "KovSchemaFixture.h"
 #include "KovSchemaModel.h"
 #include "KovTTRS.h"
 #include "PLMICLGDescription.h"
@@ -34,29 +35,14 @@ void WriteFile(const std::string& text) {
   out << text;
 }
 
-class SchemaCatalogTest : public kovtest::HostTest {
+class SchemaCatalogTest : public kovtest::SchemaServicesTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("schema"));
-    ASSERT_EQ(KovInstantiateComponent("KovETPSUdfSchemaServices", IID_KovITPSUdfSchemaServices,
-                                      reinterpret_cast<void**>(services.Out())),
-              S_OK);
-  }
-  void TearDown() override {
-    services = KovVar<KovITPSUdfSchemaServices>();
-    HostTest::TearDown();
-  }
   // The catalog through the services, or null (the status tested first).
   KovVar<KovITPSSchemaCatalog> Catalog(KovOmbLifeCycleRootsBag& bag, int create = 1) {
     KovVar<KovITPSSchemaCatalog> catalog;
     if (FAILED(services->GetSchemaCatalog(catalog.Out(), &bag, create))) return {};
     return catalog;
   }
-  static kovhost::ModelObject* At(const std::string& path) {
-    return kovhost::Model::Current().Lookup(path).Leaf();
-  }
-  KovVar<KovITPSUdfSchemaServices> services;
 };
 
 TEST_F(SchemaCatalogTest, AnyNameAndKeywordRoundTripsAndOutlivesAHostRestart) {

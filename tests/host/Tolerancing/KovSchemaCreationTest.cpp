@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "KovFixtures.h"
-#include "KovHostTest.h"
 #include "KovIPyxSchemaFilter.h"
 #include "KovIPyxSet.h"
 #include "KovITPSUdfSchema.h"
@@ -14,29 +12,23 @@
 #include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
+#include "KovSchemaFixture.h"
 #include "KovSchemaModel.h"
 
 namespace schemacreationtest {
 
-class SchemaCreationTest : public kovtest::HostTest {
+class SchemaCreationTest : public kovtest::SchemaServicesTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("schema"));
-    ASSERT_EQ(KovInstantiateComponent("KovETPSUdfSchemaServices", IID_KovITPSUdfSchemaServices,
-                                      reinterpret_cast<void**>(services.Out())),
-              S_OK);
+    SchemaServicesTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(KovPyxInstantiateComponent(KovPyxComponent_SchemaFilter, IID_KovIPyxSchemaFilter,
                                          reinterpret_cast<void**>(filter.Out())),
               S_OK);
   }
   void TearDown() override {
-    services = KovVar<KovITPSUdfSchemaServices>();
     filter = KovVar<KovIPyxSchemaFilter>();
-    HostTest::TearDown();
-  }
-  static kovhost::ModelObject* At(const std::string& path) {
-    return kovhost::Model::Current().Lookup(path).Leaf();
+    SchemaServicesTest::TearDown();
   }
   struct Made {
     HRESULT hr = E_FAIL;
@@ -63,7 +55,6 @@ class SchemaCreationTest : public kovtest::HostTest {
     EXPECT_EQ(filter->GetStatus(static_cast<KovIAlias*>(At(path)), status), S_OK);
     return status;
   }
-  KovVar<KovITPSUdfSchemaServices> services;
   KovVar<KovIPyxSchemaFilter> filter;
 };
 
