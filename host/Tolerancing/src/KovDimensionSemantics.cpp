@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
@@ -58,14 +59,18 @@ View* ActiveView() {
 }
 
 // "Dimension.N", free in the whole set.
+// The names in use are gathered once, so that a run's end that proposes a counterpart for each
+// of its dimensions does not walk the set once per name it tries.
 std::string FreeDimensionName(View* view) {
   ModelObject* set = view->Owner();
+  std::unordered_set<std::string> used;
+  for (ModelObject* child : set ? set->Children() : view->Children()) {
+    used.insert(child->Name());
+    for (ModelObject* inner : child->Children()) used.insert(inner->Name());
+  }
   for (int n = 1;; ++n) {
-    const std::string name = "Dimension." + std::to_string(n);
-    bool used = false;
-    for (ModelObject* child : set ? set->Children() : view->Children())
-      used = used || child->FindChild(name) || child->Name() == name;
-    if (!used) return name;
+    std::string name = "Dimension." + std::to_string(n);
+    if (!used.count(name)) return name;
   }
 }
 
