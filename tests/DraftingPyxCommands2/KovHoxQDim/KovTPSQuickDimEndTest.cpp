@@ -12,6 +12,9 @@
 #include "KovDimensionMeasure.h"
 #include "KovFixtures.h"
 #include "KovHostTest.h"
+#include "KovITPS.h"
+#include "KovITPSExpertValuateFromAnnot.h"
+#include "KovInstantiateComponent.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovSettingRepository.h"
@@ -218,6 +221,94 @@ TEST_F(QuickDimEndTest, WithoutDimensionServicesTheHostsEndStillRuns) {
   EXPECT_EQ(Journal().LinesSince(mark, {"SetDimensionCreationMode"}),
             std::vector<std::string>{"KovIPyxSetServices::SetDimensionCreationMode(0)"});
   EXPECT_GE(Logged("error").size(), checks + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuickDimEndTest, TheEndsHostCallsComeInTheirOrder) {
+  Run(true, false);
+  Journal().Clear();
+  ClickAt(200, 200);
+  std::string why;
+  EXPECT_TRUE(Journal().HasSubsequence({"*CancelCmdUpdateTB(*",
+                                        "*GetNonSemanticAllowed(*",
+                                        "*GetGeneralToleranceSwitch(*",
+                                        "*GetGeneralToleranceIndex(*",
+                                        "*GetGeneralToleranceIndexType2(*",
+                                        "*GetUpgradeCandidate(Dimension.1, *",
+                                        "*SetTPS(*",
+                                        "*Evaluate(0, 1)",
+                                        "*HighlightObject(*",
+                                        "*UnhighlightObject(Dimension.1, 0)",
+                                        "*RemoveDimension(Dimension.1)",
+                                        "*GetUpgradeCandidate(Dimension.2, *",
+                                        "*RegisterDimension(Dimension.2, 0)",
+                                        "*AnnotationCreated(*",
+                                        "*AnnotationCreated(Dimension.2)",
+                                        "*GetCurrentSet(*",
+                                        "*GetActiveSet(*",
+                                        "*GetDisplayObject(*",
+                                        "*KovIPyxSet::Refresh()",
+                                        "*GetPartToUpdate(*",
+                                        "*UpdateManagement(*",
+                                        "*SetDimensionCreationMode(0)"},
+                                       {}, &why))
+      << why;
+}
+
+TEST_F(QuickDimEndTest, WithoutTheExpertTheEndStillReportsRefreshesAndUpdates) {
+  Run(true, false);
+  Script().MakeComponentMissing(kovhost::ComponentFamily::TPS, 22);
+  Journal().Clear();
+  ClickAt(200, 200);
+  EXPECT_EQ(Journal().Count("*GetUpgradeCandidate*"), 0);
+  EXPECT_EQ(Journal().Count("*AnnotationCreated*"), 2);
+  EXPECT_EQ(Journal().Count("*KovIPyxSet::Refresh()*"), 1);
+  EXPECT_EQ(Journal().Count("*UpdateManagement*"), 1);
+  EXPECT_EQ(Look().semantic, 0);
+}
+
+TEST_F(QuickDimEndTest, AFailedPartUpdateOnlyLogsACheck) {
+  Run(true, false);
+  Script().Answer("KovIPyxSetServices::GetPartToUpdate").Status(E_FAIL);
+  const std::size_t checks = Logged("error").size();
+  ClickAt(200, 200);
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_GE(Logged("error").size(), checks + 1);
+  EXPECT_EQ(Look().semantic, 1);
+}
+
+TEST_F(QuickDimEndTest, OnlyOrientedKindsOneAndTwoAreUpgradedToFiveAndSix) {
+  struct Row {
+    int kind, expected;
+  };
+  const Row rows[] = {{1, 5}, {2, 6}, {3, 3}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    Run(true, false);
+    auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+    ASSERT_NE(command, nullptr);
+    kovhost::Annotation* dimension = nullptr;
+    for (kovhost::ModelObject* child : View()->Children())
+      if (auto* found = dynamic_cast<kovhost::Annotation*>(child); found && !dimension)
+        dimension = found;
+    ASSERT_NE(dimension, nullptr);
+    dimension->SetProperty(kovhost::keys::OrientedKind, static_cast<long long>(row.kind));
+    KovVar<KovITPSExpertValuateFromAnnot> expert;
+    KovTPSInstantiateComponent(KovTPSComponent_Expert, IID_KovITPSExpertValuateFromAnnot,
+                               reinterpret_cast<void**>(expert.Out()));
+    ASSERT_TRUE(expert);
+    KovVar<KovITPS> annotation(static_cast<KovBaseUnknown*>(dimension));
+    expert->SetTPS(annotation.Get());
+    unsigned char valid = 1;
+    EXPECT_TRUE(SUCCEEDED(command->OrientedUpgrade(expert.Get(), annotation.Get(), &valid)));
+    EXPECT_EQ(dimension->Integer(kovhost::keys::OrientedKind), row.expected);
+    EXPECT_EQ(valid, 0);
+    EXPECT_EQ(command->OrientedUpgrade(nullptr, annotation.Get(), &valid), E_FAIL);
+    designer.cancel();
+  }
 }
 
 }  // namespace
