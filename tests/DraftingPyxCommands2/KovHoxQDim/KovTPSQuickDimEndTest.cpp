@@ -312,3 +312,45 @@ TEST_F(QuickDimEndTest, OnlyOrientedKindsOneAndTwoAreUpgradedToFiveAndSix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickDimEndTest, AddGeneralTolChoosesByDimensionTypeAndRegistersInEveryCase) {
+  struct Row {
+    const char* name;
+    int dimensionType;  // -1: no "DimensionType"
+    unsigned char indexType2, index;
+    HRESULT answer;
+    const char* expected;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"no DimensionType: the first class", -1, 2, 3, S_OK, "f"},
+      {"type 6 takes the second index", 6, 2, 3, S_OK, "c"},
+      {"type 1 takes the first index", 1, 2, 3, S_OK, "v"},
+      {"an index beyond the classes chooses none", 1, 0, 4, E_FAIL, ""},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Run(true, false);
+    auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+    ASSERT_NE(command, nullptr);
+    auto* dimension = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+    ASSERT_NE(dimension, nullptr);
+    if (row.dimensionType < 0)
+      dimension->RemoveProperty(kovhost::keys::DimensionTypeAttribute);
+    else
+      dimension->SetProperty(kovhost::keys::DimensionTypeAttribute,
+                             static_cast<long long>(row.dimensionType));
+    KovVar<KovITPS> annotation(static_cast<KovBaseUnknown*>(dimension));
+    unsigned char indexType2 = row.indexType2, index = row.index;
+    EXPECT_EQ(command->AddGeneralTol(annotation.Get(), &indexType2, &index), row.answer);
+    EXPECT_EQ(dimension->Text(kovhost::keys::GeneralToleranceClass), row.expected);
+    EXPECT_EQ(dimension->Integer(kovhost::keys::Registered), 1);
+    EXPECT_EQ(command->AddGeneralTol(annotation.Get(), nullptr, &index), E_FAIL);
+    designer.cancel();
+  }
+}
+
+}  // namespace
