@@ -32,5 +32,41 @@ void BM_QuickDimension(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickDimension)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The end of a run of N distances (each a size the end upgrades to a semantic dimension): only
+// the click that ends the run is timed; the run is made and undone outside the timing.
+void BM_QuickDimensionRunEnd(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  CrowdedSession session(0, {.runLoopOnClose = true});
+  if (!session.Ready()) return Fail(state, "no set to dimension in");
+  for (auto _ : state) {
+    state.PauseTiming();
+    kovhost::Designer& designer = session.designer;
+    bool made = designer.start("KovTPSQuickDimCmd") != nullptr;
+    for (int i = 0; made && i < count; ++i) {
+      made = designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10)) &&
+             designer.pick("Bracket/Face.Right", KovMathPoint(100, 30, 10));
+      designer.clickEmpty(KovMathPoint(50, 80 + i, 100), KovMathVector(0, 0, -1));
+    }
+    CrowdedSession::DropJournal();
+    if (!made) return Fail(state, "the run could not be made");
+    state.ResumeTiming();
+    designer.clickEmpty(KovMathPoint(500, 500, 100), KovMathVector(0, 0, -1));
+    state.PauseTiming();
+    const bool ended = designer.activeCommand() == nullptr &&
+                       CrowdedSession::Count("dimension") == static_cast<std::size_t>(count);
+    const bool undone = ended && designer.undo() && CrowdedSession::Count("dimension") == 0;
+    CrowdedSession::DropJournal();
+    state.ResumeTiming();
+    if (!undone) return Fail(state, "the end left the set other than expected");
+  }
+  state.counters["dimensions"] = count;
+}
+BENCHMARK(BM_QuickDimensionRunEnd)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kovbench

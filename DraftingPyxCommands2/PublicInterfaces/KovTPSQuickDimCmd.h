@@ -1,7 +1,8 @@
 // The quick 3D dimension command "KovTPSQuickDimCmd": picks of toleranced surfaces make 3D
 // dimensions in the working annotation plane, each measured, offset from the plane at the depth
 // of its pick and manipulated by the dimension agent while it is placed; the next pick goes on
-// with the next dimension. The end of the run (its semantic upgrade) is the host's for now.
+// with the next dimension. At the end of the run the dimensions it made are undone, kept, or
+// replaced by their semantic counterparts, as the settings say.
 #pragma once
 
 #include "DraftingPyxCommands2Export.h"
@@ -11,6 +12,7 @@
 class KovIPyxSetServices;
 class KovITPSDimensionSemantics;
 class KovITPS;
+class KovITPSExpertValuateFromAnnot;
 
 // The tolerancing kind of a dimension: 1 linear, 2 angular.
 typedef int KovTPSDimensionType;
@@ -81,11 +83,29 @@ class ExportedByDraftingPyxCommands2 KovTPSQuickDimCmd : public KovQuickDimCmdEx
   HRESULT ReadSetting(const char* name, int& value);
   HRESULT ReadSetting(const char* name, double& value);
 
+  // The end of a run: the upgrade of its dimensions to semantic ones.
+  HRESULT AddGeneralTol(KovITPS* annotation, unsigned char* indexType2, unsigned char* index);
+  HRESULT OrientedUpgrade(KovITPSExpertValuateFromAnnot* expert, KovITPS* annotation,
+                          unsigned char* valid);
+  HRESULT SemanticUpgrade(KovITPS* upgraded, KovITPS* replaced);
+  HRESULT AnalyzeSemanticUpgrade(KovITPSExpertValuateFromAnnot* expert, KovITPS* annotation,
+                                 unsigned char* valid, unsigned char* upgradable);
+  HRESULT ComputeTPSStatus(KovITPS* annotation, int* status);
+  HRESULT ApplyToolbarStatusToDimension(IUnknown* object);
+  HRESULT GetStdInfoFromTPS(KovITPS* annotation, unsigned char* asme);
+  HRESULT SendUpgradeErrorMsg(unsigned char* asme);
+  HRESULT UpdatePart();
+
   // For tests.
   KovDrwDimType GetDraftingDimensionType() const { return _draftingType; }
   KovITPS* GetLastCreatedAnnotation() const { return _lastCreated; }
 
  private:
+  // Steps of the end of a run not cancelled: the upgrade (or registration) of the listed
+  // dimensions; answers whether the run may stand.
+  bool UpgradeDimensions(std::vector<KovBaseUnknown_var>& dimensions);
+  void FinishDimensions(const std::vector<KovBaseUnknown_var>& dimensions, bool standing);
+
   KovIPyxSetServices* _setServices = nullptr;
   KovITPSDimensionSemantics* _semantics = nullptr;
   unsigned char _upgradeNeeded = 0;

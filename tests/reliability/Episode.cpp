@@ -202,6 +202,10 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "the attributes written on the user feature's faces are one undo step; nothing to do "
         "writes nothing; a cancel of type 1 comes before any pick and changes nothing"}},
+      {"KovTPSQuickDimCmd",
+       {true, true,
+        "a cancel of type 1 undoes the whole run; a normal end keeps the run's dimensions (plain "
+        "or upgraded) as one step, or undoes a run the settings refuse"}},
       {"edited",
        {true, true,
         "an edit form of the creation base: a state cancel of type 1 and the panel's Cancel undo "

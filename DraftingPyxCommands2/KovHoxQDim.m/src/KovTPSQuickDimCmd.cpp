@@ -3,6 +3,8 @@
 // annotation plane made when the set has none, the line-up settings and the plane-rule warning.
 #include "KovTPSQuickDimCmd.h"
 
+#include <string>
+
 #include "KovApplicationFrame.h"
 #include "KovDbcSettingsToolbox.h"
 #include "KovDlgNotify.h"
@@ -15,10 +17,14 @@
 #include "KovHoxResources.h"
 #include "KovIBuildPath.h"
 #include "KovIDftView.h"
+#include "KovIDrwProperties.h"
+#include "KovILineicGraphicProperties.h"
+#include "KovIPrtPart.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxFactoryTTRS.h"
 #include "KovIPyxSet.h"
 #include "KovIPyxSetServices.h"
+#include "KovISpecAttrAccess.h"
 #include "KovISpecObject.h"
 #include "KovITPS.h"
 #include "KovITPSContextServices.h"
@@ -27,6 +33,8 @@
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovITPSLeaderBuilder.h"
 #include "KovITPSSemanticStatus.h"
+#include "KovITPSSet.h"
+#include "KovITPSSetServices.h"
 #include "KovITPSView.h"
 #include "KovITPSVisuUpdate.h"
 #include "KovITTRS.h"
@@ -34,6 +42,7 @@
 #include "KovListValKovUnicodeString.h"
 #include "KovMsgCatalog.h"
 #include "KovSO.h"
+#include "KovStateCommand.h"
 #include "KovTPSAnn3D2DSelection.h"
 #include "KovTPSCheck.h"
 #include "KovTPSDimAgent.h"
@@ -41,6 +50,7 @@
 #include "KovTPSLists.h"
 #include "KovTPSPropTBToolbox.h"
 #include "KovTPSQuickDimSelectionEngine.h"
+#include "KovTPSUIResourcesServices.h"
 
 KOV_IMPLEMENT_CLASS(KovTPSQuickDimCmd, KovQuickDimCmdExtNew)
 KOV_RESOURCE_CHAIN(KovTPSQuickDimCmd)
@@ -133,7 +143,266 @@ KovStatusChangeRC KovTPSQuickDimCmd::Activate(KovCommand* from, KovNotification*
 
 // The end of the run and its upgrade come later: the host's end alone.
 KovStatusChangeRC KovTPSQuickDimCmd::Cancel(KovCommand* from, KovNotification* notification) {
-  return KovQuickDimCmdExtNew::Cancel(from, notification);
+  // Without the dimension services nothing can be upgraded or registered, but the host's end,
+  // the toolbar's and the creation mode still run so that the host command is not left half
+  // ended.
+  const bool semantics = KOV_CHECK_PTR(_semantics);
+  if (KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor())
+    KovTPSPropTBToolbox::CancelCmdUpdateTB(editor);
+  auto* stateCancel = dynamic_cast<KovStateCancelNotification*>(notification);
+  bool cancelled = false;
+  if (GetStartMode() != 3 && stateCancel && stateCancel->GetType() == 1)
+    cancelled = true;
+  else
+    cancelled = IsCmdCanceled() != 0;
+  std::vector<KovBaseUnknown_var> dimensions;
+  if (!cancelled)
+    for (const KovIDrwDimDimension_var& dimension : GetCreatedDimensions())
+      if (dimension) dimensions.emplace_back(dimension.Get());
+  const KovStatusChangeRC answer = KovQuickDimCmdExtNew::Cancel(from, notification);
+  if (cancelled) {
+    ExecuteUndoAtEnd();
+  } else if (semantics) {
+    if (IsInCreation() && !dimensions.empty()) {
+      bool standing = true;
+      if (!IsCreatingSemanticDimension()) {
+        if (IsUpgradeNeeded()) {
+          standing = UpgradeDimensions(dimensions);
+        } else {
+          for (const KovBaseUnknown_var& entry : dimensions)
+            if (KovVar<KovITPS> annotation(entry.Get()); annotation)
+              _semantics->RegisterDimension(annotation.Get(), 0);
+        }
+      }
+      FinishDimensions(dimensions, standing);
+    }
+    KOV_CHECK_D(SUCCEEDED(UpdatePart()), "BOOL IS FALSE");
+  }
+  if (_setServices) _setServices->SetDimensionCreationMode(0);
+  return answer;
+}
+
+bool KovTPSQuickDimCmd::UpgradeDimensions(std::vector<KovBaseUnknown_var>& dimensions) {
+  unsigned char nonSemanticAllowed = 1, generalSwitch = 0, index = 0, indexType2 = 0;
+  if (KovVar<KovITPSEditorUIPyxSettingAtt> settings = Settings(); settings) {
+    settings->GetNonSemanticAllowed(nonSemanticAllowed);
+    settings->GetGeneralToleranceSwitch(generalSwitch);
+    settings->GetGeneralToleranceIndex(index);
+    settings->GetGeneralToleranceIndexType2(indexType2);
+  }
+  KovVar<KovITPSExpertValuateFromAnnot> expert;
+  KovTPSInstantiateComponent(KovTPSComponent_Expert, IID_KovITPSExpertValuateFromAnnot,
+                             reinterpret_cast<void**>(expert.Out()));
+  if (!expert) return true;
+  for (KovBaseUnknown_var& entry : dimensions) {
+    KovVar<KovITPS> annotation(entry.Get());
+    if (!annotation) continue;
+    KovVar<KovITPS> candidate;
+    if (FAILED(_semantics->GetUpgradeCandidate(annotation.Get(), candidate.Out())) || !candidate)
+      continue;
+    unsigned char valid = 0, upgradable = 0;
+    if (SUCCEEDED(expert->SetTPS(candidate.Get()))) {
+      const HRESULT evaluated = expert->Evaluate(&valid, &upgradable);
+      if (SUCCEEDED(evaluated) && valid) {
+        _semantics->RegisterDimension(candidate.Get(), 0);
+      } else if (SUCCEEDED(evaluated) && (upgradable || generalSwitch)) {
+        if (!upgradable) {
+          AddGeneralTol(candidate.Get(), &indexType2, &index);
+          upgradable = 1;
+        }
+        int status = 0;
+        if (SUCCEEDED(ComputeTPSStatus(candidate.Get(), &status)) && status != 1)
+          OrientedUpgrade(expert.Get(), candidate.Get(), &valid);
+      }
+    }
+    int status = 0;
+    if (SUCCEEDED(ComputeTPSStatus(candidate.Get(), &status)) && status == 1 && upgradable &&
+        SUCCEEDED(SemanticUpgrade(candidate.Get(), annotation.Get()))) {
+      entry = KovBaseUnknown_var(candidate.Get());
+      continue;
+    }
+    _semantics->RemoveDimension(candidate.Get());
+    if (nonSemanticAllowed == 1) {
+      _semantics->RegisterDimension(annotation.Get(), 0);
+      continue;
+    }
+    // The candidate has left its set: the dimension it stood for lies in the same one.
+    unsigned char asme = 0;
+    if (FAILED(GetStdInfoFromTPS(candidate.Get(), &asme)))
+      GetStdInfoFromTPS(annotation.Get(), &asme);
+    SendUpgradeErrorMsg(&asme);
+    ExecuteUndoAtEnd();
+    return false;
+  }
+  return true;
+}
+
+void KovTPSQuickDimCmd::FinishDimensions(const std::vector<KovBaseUnknown_var>& dimensions,
+                                         bool standing) {
+  if (standing && dimensions.front()) {
+    if (KovVar<KovITPSContextServices> services = ContextServices(); services)
+      for (const KovBaseUnknown_var& entry : dimensions)
+        if (KovVar<KovITPS> annotation(entry.Get()); annotation)
+          services->AnnotationCreated(annotation.Get());
+    if (_draftingType == 3)
+      if (KovVar<KovISpecObject> feature(dimensions.front().Get()); feature) {
+        feature->SetUpToDate(0);
+        UpdateFeature(feature.Get());
+      }
+  }
+  KovBaseUnknown_var context;
+  if (!_setServices || FAILED(_setServices->GetCurrentSet(context.Out(), nullptr))) return;
+  KovVar<KovIPyxSet> set;
+  _setServices->GetActiveSet(context.Get(), 1, set.Out(), nullptr);
+  if (!set) return;
+  KovBaseUnknown_var display;
+  if (SUCCEEDED(set->GetDisplayObject(display.Out())) && display)
+    if (KovVar<KovITPSVisuUpdate> visu(display.Get()); visu) visu->Update();
+  set->Refresh();
+}
+
+HRESULT KovTPSQuickDimCmd::AddGeneralTol(KovITPS* annotation, unsigned char* indexType2,
+                                         unsigned char* index) {
+  if (!annotation || !indexType2 || !index || !_semantics) return E_FAIL;
+  HRESULT hr = E_FAIL;
+  unsigned char chosen = 0;
+  if (KovVar<KovISpecAttrAccess> attributes(annotation); attributes) {
+    if (KovSpecAttrKey* key = attributes->GetKey("ValueType")) {
+      attributes->SetInteger("ValueType", 4);
+      key->Release();
+    }
+    if (int type = 0; SUCCEEDED(attributes->GetInteger("DimensionType", type)))
+      chosen = type == 2 || type == 6 ? *indexType2 : *index;
+  }
+  KovVar<KovITPSSet> set;
+  if (SUCCEEDED(annotation->GetSet(set.Out())) && set)
+    if (KovVar<KovITPSSetServices> services(set.Get()); services)
+      services->AttachGeneralTolerance(annotation);
+  if (KovVar<KovITPSGeneralTolerance> tolerance(annotation); tolerance) {
+    KovListValKovUnicodeString classes;
+    tolerance->GetClasses(classes);
+    // The list is 1-based; an index beyond it chooses no class.
+    if (chosen + 1 <= classes.Size()) {
+      tolerance->SetClass(classes[chosen + 1]);
+      tolerance->Apply(-1);
+      hr = S_OK;
+    }
+  }
+  _semantics->RegisterDimension(annotation, 0);
+  return hr;
+}
+
+HRESULT KovTPSQuickDimCmd::OrientedUpgrade(KovITPSExpertValuateFromAnnot* expert,
+                                           KovITPS* annotation, unsigned char* valid) {
+  if (!expert || !annotation || !valid || !_semantics) return E_FAIL;
+  *valid = 0;
+  KovVar<KovITPSOrientedDimension> oriented(annotation);
+  if (!oriented) return E_FAIL;
+  int kind = 0;
+  if (FAILED(oriented->GetOrientedKind(kind)) || (kind != 1 && kind != 2)) return S_OK;
+  if (FAILED(oriented->SetOrientedKind(kind + 4))) return S_OK;
+  KovVar<KovITPSSet> set;
+  if (SUCCEEDED(annotation->GetSet(set.Out())) && set)
+    if (KovVar<KovITPSSetServices> services(set.Get()); services)
+      services->RefreshAnnotation(annotation, 100);
+  unsigned char second = 0;
+  const HRESULT evaluated = expert->Evaluate(valid, &second);
+  if (SUCCEEDED(evaluated) && *valid) _semantics->RegisterDimension(annotation, 0);
+  return evaluated;
+}
+
+HRESULT KovTPSQuickDimCmd::SemanticUpgrade(KovITPS* upgraded, KovITPS* replaced) {
+  if (!upgraded || !replaced || !_semantics) return E_FAIL;
+  if (GetLineicPropertiesSwitch())
+    if (KovVar<KovILineicGraphicProperties> lineic(upgraded); lineic) lineic->SetLineicMode(1);
+  if (KovVar<KovITPSContextServices> services = ContextServices(); services) {
+    services->HighlightObject(upgraded, 0);
+    services->UnhighlightObject(replaced, 0);
+  }
+  ApplyToolbarStatusToDimension(upgraded);
+  if (KovVar<KovIDrwProperties> properties(replaced); properties)
+    KovTPSPropTBToolbox::RemoveFromTB(properties.Get());
+  const HRESULT removed = _semantics->RemoveDimension(replaced);
+  if (KovVar<KovISpecObject> feature(upgraded); feature) UpdateFeature(feature.Get());
+  if (KovVar<KovITPSVisuUpdate> visu(upgraded); visu) visu->RefreshVisu(0);
+  return removed;
+}
+
+HRESULT KovTPSQuickDimCmd::AnalyzeSemanticUpgrade(KovITPSExpertValuateFromAnnot* expert,
+                                                  KovITPS* annotation, unsigned char* valid,
+                                                  unsigned char* upgradable) {
+  if (!expert || !annotation || !valid || !upgradable || !_semantics) return E_FAIL;
+  *valid = 0;
+  *upgradable = 0;
+  const HRESULT evaluated = expert->Evaluate(valid, upgradable);
+  if (SUCCEEDED(evaluated) && *valid) _semantics->RegisterDimension(annotation, 0);
+  return evaluated;
+}
+
+HRESULT KovTPSQuickDimCmd::ComputeTPSStatus(KovITPS* annotation, int* status) {
+  if (!annotation || !status) return E_FAIL;
+  *status = 0;
+  KovVar<KovITPSSemanticStatus> semantic(annotation);
+  if (!semantic) return E_FAIL;
+  return semantic->GetTPSStatus(0, *status, 0);
+}
+
+HRESULT KovTPSQuickDimCmd::ApplyToolbarStatusToDimension(IUnknown* object) {
+  auto* unknown = dynamic_cast<KovBaseUnknown*>(object);
+  KovVar<KovIDrwDimDimension> dimension(unknown);
+  KovVar<KovIDrwProperties> properties(unknown);
+  if (!dimension || !properties) return E_FAIL;
+  // What the dimension shows survives the toolbar's properties.
+  KovUnicodeString frame("NoFrame");
+  KovVar<KovIDrwTextProperties> text(unknown);
+  if (text) text->GetFrameName(frame);
+  KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor::GetCurrentEditor(), dimension.Get(), 5);
+  if (text) text->SetFrameName(frame);
+  return S_OK;
+}
+
+HRESULT KovTPSQuickDimCmd::GetStdInfoFromTPS(KovITPS* annotation, unsigned char* asme) {
+  if (!annotation || !asme) return E_FAIL;
+  *asme = 0;
+  KovVar<KovITPSSet> set;
+  if (FAILED(annotation->GetSet(set.Out())) || !set) return E_FAIL;
+  wchar_t* standard = nullptr;
+  const HRESULT read = set->GetStandardName(&standard);
+  if (SUCCEEDED(read) && standard) {
+    const std::wstring name(standard);
+    *asme = name == L"ASME" || name == L"ANSI" ? 1 : 0;
+  }
+  delete[] standard;
+  return read;
+}
+
+HRESULT KovTPSQuickDimCmd::SendUpgradeErrorMsg(unsigned char* asme) {
+  KovApplicationFrame* frame = KovApplicationFrame::GetFrame();
+  if (!frame) return E_FAIL;
+  constexpr const char* kUpgradeCatalog = "KovTPSMsgUpgrade";
+  auto* notice = new KovDlgNotify(frame->GetMainWindow(), "NonSemanticDisabled", kWarningStyle);
+  if (!KOV_CHECK_PTR(notice)) return E_FAIL;
+  KovUnicodeString text =
+      KovMsgCatalog::BuildMessage(kUpgradeCatalog, "KovTPS.UpgradeFailedMsgStart");
+  text.Append(KovMsgCatalog::BuildMessage(kUpgradeCatalog, asme && *asme
+                                                               ? "KovTPS.UpgradeFailedMsgASME"
+                                                               : "KovTPS.UpgradeFailedMsgISO"));
+  text.Append(KovMsgCatalog::BuildMessage(kUpgradeCatalog, "KovTPS.UpgradeFailedMsgEnd"));
+  notice->DisplayBlocked(text,
+                         KovMsgCatalog::BuildMessage(kUpgradeCatalog, "KovTPS.UpgradeFailedTitle"));
+  notice->RequestDelayedDestruction();
+  return S_OK;
+}
+
+HRESULT KovTPSQuickDimCmd::UpdatePart() {
+  if (!KOV_CHECK_PTR(_setServices)) return E_UNEXPECTED;
+  KovVar<KovIPrtPart> part;
+  if (!KOV_CHECK(SUCCEEDED(_setServices->GetPartToUpdate(part.Out())) && part)) return E_UNEXPECTED;
+  KovTPSUIResourcesServices* ui = KovTPSUIResourcesServices::GetEditorUIServices();
+  if (!KOV_CHECK_PTR(ui)) return E_UNEXPECTED;
+  KovTPSUIResourcesServices::UpdateManagement(ui, part.Get(), nullptr);
+  KovTPSUIResourcesServices::FreeEditorUIServices(ui);
+  return S_OK;
 }
 
 HRESULT KovTPSQuickDimCmd::CheckAnnotationPlane() {

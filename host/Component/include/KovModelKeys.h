@@ -181,6 +181,10 @@ inline constexpr char DimType[] = "dim-type";  // a dimension's type
 inline constexpr char OrientedKind[] = "oriented-kind";
 inline constexpr char ControlZ[] = "control-z";     // a dimension's Z control flag
 inline constexpr char Registered[] = "registered";  // a dimension registered by its command
+// A semantic dimension (one its command upgraded); "tolerance" a dimension's tolerance value.
+inline constexpr char Semantic[] = "semantic";
+inline constexpr char Tolerance[] = "tolerance";
+inline constexpr char GeneralToleranceClass[] = "general-tolerance-class";
 inline constexpr char DimensionCreationMode[] = "dimension-creation-mode";  // of a set
 inline constexpr char DimensionTypeAttribute[] = "DimensionType";
 inline constexpr char LinearDimSubType[] = "LinearDimSubType";

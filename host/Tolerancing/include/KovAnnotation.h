@@ -299,6 +299,8 @@ class KOVHOST_API Annotation : public ModelObject,
   HRESULT Host_GetSubTypeId(const IID** id) override;
   // 7 for a dimension that is not measured in its view's plane (KovDimensionSemantics.cpp).
   HRESULT Host_GetRuleStatus(int& status) override;
+  // A dimension that can become semantic answers 1 (KovDimensionSemantics.cpp).
+  HRESULT Host_GetTPSStatus(int, int& status, int) override;
   unsigned char Host_IsHotPointDisabled() override;
   unsigned char Host_IsModifiable() override;
   unsigned char Host_IsTransferAllowed() override;

@@ -1,6 +1,7 @@
 // Context of the edited product: transformation, highlight, working mode (numbered component 26).
 // ManageWorkingMode accepts (S_OK) unless scripted otherwise. HighlightTTRS and HighlightObject
-// put the object into the editor's highlighted set (HSO), UnhighlightTTRS takes it out.
+// put the object into the editor's highlighted set (HSO), UnhighlightTTRS and UnhighlightObject
+// take it out.
 // GetDimensionElements (TTRS, elements out, editor, feature out) answers what a dimension of the
 // TTRS would measure: the geometry of its reference elements, and the TTRS as the feature (one
 // reference each for the caller). HighlightTTRSGeometry puts the geometry that a TTRS's RGEs reach
@@ -27,6 +28,7 @@ class KovIUnknownList;
   X(HRESULT, HighlightTTRS, (KovITTRS*, KovFrmEditor*))                                    \
   X(HRESULT, UnhighlightTTRS, (KovITTRS*, KovFrmEditor*))                                  \
   X(HRESULT, HighlightObject, (IUnknown*, int))                                            \
+  X(HRESULT, UnhighlightObject, (IUnknown*, int))                                          \
   X(HRESULT, AnnotationCreated, (KovITPS*))                                                \
   X(HRESULT, CheckUIActiveObject, (KovPathElement*))                                       \
   X(HRESULT, ManageWorkingMode, (KovBaseUnknown*, int))                                    \

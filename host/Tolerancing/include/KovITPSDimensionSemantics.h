@@ -9,6 +9,9 @@
 // as its selected element; E_FAIL for a null element. GetWorkingView answers the active view of
 // the current set (one reference), E_FAIL without one. RegisterDimension marks the dimension
 // ("registered" in the dump), RemoveDimension deletes it from its view (a recorded change).
+// GetUpgradeCandidate (dimension, candidate out) adds beside a dimension its semantic
+// counterpart: "Dimension.N" of late type "KovTPSDimension" ("semantic" in the dump), same TTRS,
+// attributes, value and view, its 2D dimension a copy (one reference; E_FAIL for no dimension).
 // KovIPyxDimControlZ: a dimension's Z control flag ("control-z"). KovITPSDimensionTTRSAccess
 // answers a dimension's TTRS (one reference).
 #pragma once
@@ -40,7 +43,8 @@ KOVHOST_API std::string KovDescribeValue(const KovAnnSelectionList& list);
     E_FAIL)                                                                             \
   X(HRESULT, GetWorkingView, (KovIView**), E_FAIL)                                      \
   X(HRESULT, RegisterDimension, (KovITPS*, int), E_FAIL)                                \
-  X(HRESULT, RemoveDimension, (KovITPS*), E_FAIL)
+  X(HRESULT, RemoveDimension, (KovITPS*), E_FAIL)                                       \
+  X(HRESULT, GetUpgradeCandidate, (KovITPS*, KovITPS**), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSDimensionSemantics, KovBaseUnknown)
 
 #define KovIPyxDimControlZ_OPS(X)           \

@@ -18,6 +18,7 @@
 #include "KovITPSDimensionSemantics.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
+#include "KovListValKovUnicodeString.h"
 #include "KovMathConstants.h"
 #include "KovModelKeys.h"
 #include "KovTTRS.h"
@@ -318,6 +319,10 @@ class OrientedDimensionFacet : public Host<KovITPSOrientedDimension>,
     kind = static_cast<int>(Owner().Integer(keys::OrientedKind));
     return S_OK;
   }
+  HRESULT Host_SetOrientedKind(int kind) override {
+    Owner().SetProperty(keys::OrientedKind, static_cast<long long>(kind));
+    return S_OK;
+  }
 
  private:
   ModelObject& Owner() { return FacetOwner(*this); }
@@ -359,6 +364,33 @@ void* AsLineic(ModelObject& object) {
   return FacetAs<LineicFacet, KovILineicGraphicProperties>(object);
 }
 
+// Every 3D dimension may take a general tolerance class.
+class GeneralToleranceFacet : public Host<KovITPSGeneralTolerance> {
+  KOV_DECLARE_CLASS(GeneralToleranceFacet)
+ public:
+  HRESULT Host_GetClasses(KovListValKovUnicodeString& classes) override {
+    for (const char* name : {"f", "m", "c", "v"}) classes.Append(KovUnicodeString(name));
+    return S_OK;
+  }
+  HRESULT Host_SetClass(const KovUnicodeString& name) override {
+    FacetOwner(*this).SetProperty(keys::GeneralToleranceClass, std::string(name.ConvertToChar()));
+    return S_OK;
+  }
+  HRESULT Host_Apply(int) override {
+    ModelObject& owner = FacetOwner(*this);
+    if (!owner.Has(keys::GeneralToleranceClass)) return E_FAIL;
+    owner.SetProperty(keys::Tolerance, owner.Text(keys::GeneralToleranceClass));
+    return S_OK;
+  }
+};
+KOV_IMPLEMENT_FACET(GeneralToleranceFacet)
+
+void* AsGeneralTolerance(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<GeneralToleranceFacet, KovITPSGeneralTolerance>(object);
+}
+
 // The expert: what the dimension's TTRS measures says what the dimension is.
 class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpertValuateFromAnnot> {
  public:
@@ -394,6 +426,15 @@ class DimensionExpert : public virtual KovBaseUnknown, public Host<KovITPSExpert
     dimension->SetProperty(keys::LinearDimSubType, 0LL);
     return S_OK;
   }
+  HRESULT Host_Evaluate(unsigned char* valid, unsigned char* upgradable) override {
+    auto* dimension = dynamic_cast<Annotation*>(_annotation.Get());
+    if (!valid || !upgradable || !dimension || dimension->Kind() != "dimension") return E_FAIL;
+    int status = 0;
+    dimension->Host_GetTPSStatus(0, status, 0);
+    *valid = dimension->Has(keys::Tolerance) ? 1 : 0;
+    *upgradable = status == 1 ? 1 : 0;
+    return S_OK;
+  }
 
  private:
   KovBaseUnknown_WR _annotation;
@@ -421,9 +462,13 @@ void* AsControlZ(ModelObject& object) {
 }
 
 constinit const KindInterface kDimension3D[] = {
-    {&IID_KovIPyxDimControlZ, &AsControlZ},           {&IID_KovIDrwDimDimension, &AsDimension3D},
-    {&IID_KovITPSOrientedDimension, &AsOriented},     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
-    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel}, {&IID_KovILineicGraphicProperties, &AsLineic},
+    {&IID_KovIPyxDimControlZ, &AsControlZ},
+    {&IID_KovIDrwDimDimension, &AsDimension3D},
+    {&IID_KovITPSOrientedDimension, &AsOriented},
+    {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
+    {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
+    {&IID_KovILineicGraphicProperties, &AsLineic},
+    {&IID_KovITPSGeneralTolerance, &AsGeneralTolerance},
 };
 
 // The 3D context of the view a 2D dimension lies in: the view's scale.

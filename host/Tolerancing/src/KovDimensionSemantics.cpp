@@ -3,6 +3,8 @@
 // factory, and the annotation-plane rule a dimension breaks when it is not measured in its view.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_set>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
@@ -79,14 +81,18 @@ View* ActiveView() {
 }
 
 // "Dimension.N", free in the whole set.
+// The names in use are gathered once, so that a run's end that proposes a counterpart for each
+// of its dimensions does not walk the set once per name it tries.
 std::string FreeDimensionName(View* view) {
   ModelObject* set = view->Owner();
+  std::unordered_set<std::string> used;
+  for (ModelObject* child : set ? set->Children() : view->Children()) {
+    used.insert(child->Name());
+    for (ModelObject* inner : child->Children()) used.insert(inner->Name());
+  }
   for (int n = 1;; ++n) {
-    const std::string name = "Dimension." + std::to_string(n);
-    bool used = false;
-    for (ModelObject* child : set ? set->Children() : view->Children())
-      used = used || child->FindChild(name) || child->Name() == name;
-    if (!used) return name;
+    std::string name = "Dimension." + std::to_string(n);
+    if (!used.count(name)) return name;
   }
 }
 
@@ -180,6 +186,35 @@ class DimensionSemantics : public virtual KovBaseUnknown, public Host<KovITPSDim
     return S_OK;
   }
 
+  HRESULT Host_GetUpgradeCandidate(KovITPS* annotation, KovITPS** out) override {
+    if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    auto* from = dynamic_cast<Annotation*>(SemanticsModelOf(annotation));
+    View* view = from && from->Kind() == "dimension" ? from->GetOwningView() : nullptr;
+    if (!view) return E_FAIL;
+    const std::string name = FreeDimensionName(view);
+    const IID typeId = IIDFromName("KovTPSDimension");
+    auto* candidate = new Annotation("dimension", name, "KovTPSDimension", &typeId);
+    if (!candidate) return E_OUTOFMEMORY;
+    view->AddChild(candidate);
+    candidate->SetTTRSItems(from->TTRSItems());
+    for (const auto& [key, value] : from->Properties())
+      if (key != keys::Registered) candidate->SetProperty(key, value);
+    candidate->SetProperty(keys::Semantic, 1LL);
+    if (DraftingAnnotation* drafting = from->Drafting()) {
+      double x = 0.0, y = 0.0;
+      drafting->Host_GetPosition(x, y);
+      KovVar<DraftingAnnotation> copy;
+      copy.Attach(new DraftingAnnotation(name + " 2D", x, y));
+      if (copy) {
+        for (const auto& [key, value] : drafting->Properties()) copy->SetProperty(key, value);
+        candidate->Host_SetDftAnnotation(copy.Get());
+      }
+    }
+    *out = candidate;
+    return S_OK;
+  }
+
   HRESULT Host_RemoveDimension(KovITPS* annotation) override {
     ModelObject* object = SemanticsModelOf(annotation);
     if (!object || !object->Owner()) return E_INVALIDARG;
@@ -196,6 +231,39 @@ HRESULT View::Host_GetSupport(KovIViewSupport** support) {
   if (!support) return E_INVALIDARG;
   *support = new ViewSupport(this);
   return *support ? S_OK : E_OUTOFMEMORY;
+}
+
+// A size (two opposite parallel planar faces, a hole's diameter) or a toleranced dimension can
+// become semantic: status 1; any other dimension 0.
+HRESULT Annotation::Host_GetTPSStatus(int, int& status, int) {
+  status = 0;
+  if (Kind() != "dimension") return S_OK;
+  if (Has(keys::Tolerance)) {
+    status = 1;
+    return S_OK;
+  }
+  std::vector<ModelObject*> geometry;
+  std::function<void(TTRS*)> collect = [&](TTRS* ttrs) {
+    for (const KovVar<ModelObject>& component : ttrs->Components()) {
+      if (auto* rge = dynamic_cast<RGE*>(component.Get()); rge && rge->Geometry())
+        geometry.push_back(rge->Geometry());
+      if (auto* inner = dynamic_cast<TTRS*>(component.Get())) collect(inner);
+    }
+  };
+  for (const KovVar<TTRS>& ttrs : TTRSItems()) collect(ttrs.Get());
+  if (geometry.size() == 1) {
+    auto* face = dynamic_cast<Face*>(geometry[0]);
+    if (face && !face->IsPlanar()) status = 1;
+  } else if (geometry.size() == 2) {
+    auto* a = dynamic_cast<Face*>(geometry[0]);
+    auto* b = dynamic_cast<Face*>(geometry[1]);
+    if (a && b && a->IsPlanar() && b->IsPlanar()) {
+      const KovMathVector na(a->GetSurface().plane.GetNormal());
+      const KovMathVector nb(b->GetSurface().plane.GetNormal());
+      if ((na ^ nb).Norm() < 1e-9 && na * nb < 0.0) status = 1;
+    }
+  }
+  return S_OK;
 }
 
 // A distance between parallel faces measured along a direction out of the view's plane, or a

@@ -434,6 +434,13 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     editor->GetHSO()->AddElement(element);
     return S_OK;
   }
+  HRESULT Host_UnhighlightObject(IUnknown* object, int) override {
+    auto* element = dynamic_cast<KovBaseUnknown*>(object);
+    KovFrmEditor* editor = KovFrmEditor::GetCurrentEditor();
+    if (!element || !editor) return E_FAIL;
+    editor->GetHSO()->RemoveElement(element);
+    return S_OK;
+  }
   // What a dimension of the TTRS measures: the geometry of its reference elements.
   HRESULT Host_GetDimensionElements(KovITTRS* ttrs, KovIUnknownList** elements, KovFrmEditor*,
                                     KovBaseUnknown** feature) override {
@@ -603,6 +610,15 @@ class SettingController : public virtual KovBaseUnknown, public Host<KovITPSEdit
     return ReadNamed(kName, "NonSemanticAllowed", value);
   }
   HRESULT Host_GetDimCircle(int& value) override { return ReadNamed(kName, "DimCircle", value); }
+  HRESULT Host_GetGeneralToleranceSwitch(unsigned char& value) override {
+    return ReadNamed(kName, "GeneralToleranceSwitch", value);
+  }
+  HRESULT Host_GetGeneralToleranceIndex(unsigned char& value) override {
+    return ReadNamed(kName, "GeneralToleranceIndex", value);
+  }
+  HRESULT Host_GetGeneralToleranceIndexType2(unsigned char& value) override {
+    return ReadNamed(kName, "GeneralToleranceIndexType2", value);
+  }
 };
 
 class ViewModelServices : public virtual KovBaseUnknown, public Host<KovITPSViewModelServices> {

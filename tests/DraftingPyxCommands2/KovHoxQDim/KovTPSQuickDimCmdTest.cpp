@@ -64,12 +64,16 @@ TEST_F(QuickDimTest, TwoFacesMakeTheirDistanceAtTheDepthOfThePick) {
   EXPECT_EQ(made->GetLateType(), std::string("KovTPSNonSemanticDimension"));
   auto* set = made->Owner()->Owner();
   EXPECT_EQ(set->Integer(kovhost::keys::DimensionCreationMode), 1);
-  // Placed by a click; the next click ends the run and the dimension stays.
+  // Placed by a click; the next click ends the run: a size, the distance becomes semantic.
   ClickAt(50, 80);
   EXPECT_NE(designer.activeCommand(), nullptr);
   ClickAt(50, 80);
   EXPECT_EQ(designer.activeCommand(), nullptr);
-  EXPECT_NE(Dimension("Dimension.1"), nullptr);
+  EXPECT_EQ(Dimension("Dimension.1"), nullptr);
+  kovhost::Annotation* semantic = Dimension("Dimension.2");
+  ASSERT_NE(semantic, nullptr);
+  EXPECT_EQ(semantic->GetLateType(), std::string("KovTPSDimension"));
+  EXPECT_DOUBLE_EQ(Value(semantic), 100.0);
 }
 
 TEST_F(QuickDimTest, ASecondPickReplacesAOnePickDimensionUnderItsName) {

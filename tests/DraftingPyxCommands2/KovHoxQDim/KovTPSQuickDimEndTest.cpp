@@ -1,0 +1,356 @@
+// The end of a quick dimension run: what the settings make of the dimensions it created (semantic
+// counterparts, plain ones, a refusal that undoes the run), the wording of the refusal by the
+// set's standard, a cancel, and the end without dimension services.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KovAnnotation.h"
+#include "KovDesigner.h"
+#include "KovDimensionMeasure.h"
+#include "KovFixtures.h"
+#include "KovHostTest.h"
+#include "KovITPS.h"
+#include "KovITPSExpertValuateFromAnnot.h"
+#include "KovInstantiateComponent.h"
+#include "KovModel.h"
+#include "KovModelKeys.h"
+#include "KovSettingRepository.h"
+#include "KovTPSQuickDimCmd.h"
+
+namespace {
+
+constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
+constexpr const char* kSettings = "KovTPSEditorUIPyxSettingCtrl";
+
+struct Seen {
+  int semantic = 0;  // dimensions of late type "KovTPSDimension"
+  int plain = 0;     // registered non-semantic dimensions
+  std::vector<double> semanticValues;
+};
+
+class QuickDimEndTest : public kovtest::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(kovhost::LoadFixture("default"));
+  }
+  void TearDown() override {
+    if (designer.activeCommand()) designer.cancel();
+    HostTest::TearDown();
+  }
+  void ClickAt(double u, double v) {
+    designer.clickEmpty(KovMathPoint(u, v, 100.0), KovMathVector(0.0, 0.0, -1.0));
+  }
+  // The angle 90 between the left and front faces, then the distance 100 between the end faces
+  // (a size); `sizeFirst` swaps them.
+  void Run(bool sizeFirst, bool end = true) {
+    ASSERT_NE(designer.start("KovTPSQuickDimCmd"), nullptr);
+    for (int i = 0; i < 2; ++i) {
+      if ((i == 0) == sizeFirst) {
+        designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10));
+        designer.pick("Bracket/Face.Right", KovMathPoint(100, 30, 10));
+      } else {
+        designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10));
+        designer.pick("Bracket/Face.Front", KovMathPoint(50, 0, 10));
+      }
+      ClickAt(50, 80 + 20 * i);
+    }
+    if (end) ClickAt(200, 200);
+  }
+  static kovhost::ModelObject* View() { return kovhost::Model::Current().Lookup(kView).Leaf(); }
+  static Seen Look() {
+    Seen seen;
+    kovhost::ModelObject* view = View();
+    if (!view) return seen;
+    for (kovhost::ModelObject* child : view->Children()) {
+      auto* dimension = dynamic_cast<kovhost::Annotation*>(child);
+      if (!dimension || dimension->Kind() != "dimension") continue;
+      if (dimension->GetLateType() == std::string("KovTPSDimension")) {
+        ++seen.semantic;
+        double value = 0.0;
+        kovhost::MeasureDimension(*dimension, value);
+        seen.semanticValues.push_back(value);
+      } else if (dimension->Integer(kovhost::keys::Registered) == 1) {
+        ++seen.plain;
+      }
+    }
+    return seen;
+  }
+  kovhost::Designer designer;
+};
+
+// ---- what the settings make of the run ---------------------------------------------------------
+
+struct EndRow {
+  const char* name;
+  int semanticCreation;    // -1 not set (preset 1)
+  int nonSemanticAllowed;  // -1 not set (preset 1)
+  int generalSwitch;       // -1 not set (preset 0)
+  bool sizeFirst;
+  int semantic, plain;  // what stays
+  int candidates;       // semantic counterparts proposed
+  int evaluations;      // of a counterpart
+  int windows;          // the refusal shown
+};
+
+TEST_F(QuickDimEndTest, TheSettingsDecideWhatTheRunLeaves) {
+  // clang-format off
+  const EndRow rows[] = {
+      {"defaults: the size upgraded, the angle stays plain", -1, -1, -1, true, 1, 1, 2, 2, 0},
+      {"no semantic creation: both registered unchanged", 0, -1, -1, true, 0, 2, 0, 0, 0},
+      {"non-semantic refused, the size first: the angle stops it", -1, 0, -1, true, 0, 0, 2, 2, 1},
+      {"non-semantic refused, the angle first: the size is not looked at", -1, 0, -1, false, 0, 0, 1, 1, 1},
+      {"the general tolerance makes the angle upgradable too", -1, -1, 1, true, 2, 0, 2, 2, 0},
+  };
+  // clang-format on
+  for (const EndRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    if (row.semanticCreation >= 0)
+      kovhost::SetSetting(kSettings, "SemanticCreation", row.semanticCreation);
+    if (row.nonSemanticAllowed >= 0)
+      kovhost::SetSetting(kSettings, "NonSemanticAllowed", row.nonSemanticAllowed);
+    if (row.generalSwitch >= 0)
+      kovhost::SetSetting(kSettings, "GeneralToleranceSwitch", row.generalSwitch);
+    const std::size_t mark = Journal().Mark();
+    Run(row.sizeFirst);
+    ASSERT_EQ(designer.activeCommand(), nullptr);
+    const Seen seen = Look();
+    EXPECT_EQ(seen.semantic, row.semantic);
+    EXPECT_EQ(seen.plain, row.plain);
+    const auto lines = Journal().LinesSince(mark, {"GetUpgradeCandidate"});
+    EXPECT_EQ(static_cast<int>(lines.size()), row.candidates);
+    int evaluations = 0;
+    for (const std::string& line : Journal().LinesSince(mark, {"Evaluate"}))
+      evaluations += line.find("Evaluate(1)") == std::string::npos ? 1 : 0;
+    EXPECT_EQ(evaluations, row.evaluations);
+    EXPECT_EQ(Journal().Count("*NonSemanticDisabled*") > 0 ? 1 : 0, row.windows);
+    if (row.windows) {
+      // The refused run is undone whole: the view as before the start.
+      EXPECT_EQ(View()->Children().size(), 0u);
+    }
+    EXPECT_EQ(kovhost::Model::Current()
+                  .Lookup("Bracket/Annotation Set.1")
+                  .Leaf()
+                  ->Integer(kovhost::keys::DimensionCreationMode),
+              0);
+  }
+}
+
+TEST_F(QuickDimEndTest, TheUpgradedDimensionKeepsTheValueAndTakesTheHighlight) {
+  Run(true);
+  const Seen seen = Look();
+  ASSERT_EQ(seen.semanticValues.size(), 1u);
+  EXPECT_DOUBLE_EQ(seen.semanticValues[0], 100.0);
+  EXPECT_EQ(Journal().Count("*UnhighlightObject(Dimension.1, 0)*"), 1);
+  EXPECT_EQ(Journal().Count("*HighlightObject(Dimension.3, 0)*"), 1);
+}
+
+TEST_F(QuickDimEndTest, TheGeneralToleranceTakesTheClassOfTheDimensionsType) {
+  // The angle ("DimensionType" 2) takes the second index; an index beyond the classes none.
+  struct Row {
+    int indexType2, index;
+    const char* expected;  // the angle's class, null: none (and it stays plain)
+  };
+  const Row rows[] = {{1, 0, "m"}, {0, 1, "f"}, {9, 0, nullptr}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.indexType2);
+    TearDown();
+    SetUp();
+    kovhost::SetSetting(kSettings, "GeneralToleranceSwitch", 1);
+    kovhost::SetSetting(kSettings, "GeneralToleranceIndexType2", row.indexType2);
+    kovhost::SetSetting(kSettings, "GeneralToleranceIndex", row.index);
+    Run(false);
+    std::string angleClass;
+    for (kovhost::ModelObject* child : View()->Children())
+      if (auto* dimension = dynamic_cast<kovhost::Annotation*>(child);
+          dimension && dimension->Integer(kovhost::keys::DimensionTypeAttribute) == 2)
+        angleClass = dimension->Text(kovhost::keys::GeneralToleranceClass);
+    EXPECT_EQ(angleClass, row.expected ? row.expected : "");
+    EXPECT_EQ(Look().semantic, row.expected ? 2 : 1);
+  }
+}
+
+TEST_F(QuickDimEndTest, TheRefusalSpeaksTheSetsStandard) {
+  struct Row {
+    const char* standard;
+    const char* wording;
+  };
+  const Row rows[] = {{"ASME", "*UpgradeFailedMsgASME*"},
+                      {"ANSI", "*UpgradeFailedMsgASME*"},
+                      {"ISO", "*UpgradeFailedMsgISO*"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.standard);
+    TearDown();
+    SetUp();
+    kovhost::SetSetting(kSettings, "NonSemanticAllowed", 0);
+    kovhost::Model::Current()
+        .Lookup("Bracket/Annotation Set.1")
+        .Leaf()
+        ->SetProperty(kovhost::keys::Standard, std::string(row.standard));
+    Run(false);
+    EXPECT_GE(Journal().Count(row.wording), 1);
+    EXPECT_EQ(Journal().Count("*NonSemanticDisabled*") > 0, true);
+  }
+}
+
+TEST_F(QuickDimEndTest, ACancelUndoesTheRunAndRegistersNothing) {
+  Run(true, false);
+  const std::size_t mark = Journal().Mark();
+  designer.cancel();
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(View()->Children().size(), 0u);
+  EXPECT_TRUE(Journal().LinesSince(mark, {"RegisterDimension"}).empty());
+  EXPECT_TRUE(Journal().LinesSince(mark, {"GetPartToUpdate"}).empty());
+  EXPECT_EQ(Journal().LinesSince(mark, {"SetDimensionCreationMode"}),
+            std::vector<std::string>{"KovIPyxSetServices::SetDimensionCreationMode(0)"});
+}
+
+TEST_F(QuickDimEndTest, WithoutDimensionServicesTheHostsEndStillRuns) {
+  Script().MakeComponentMissing(kovhost::ComponentFamily::TPS, 42);
+  ASSERT_NE(designer.start("KovTPSQuickDimCmd"), nullptr);
+  const std::size_t mark = Journal().Mark();
+  const std::size_t checks = Logged("error").size();
+  designer.cancel();
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_EQ(Journal().LinesSince(mark, {"CancelCmdUpdateTB"}).size(), 1u);
+  EXPECT_EQ(Journal().LinesSince(mark, {"SetDimensionCreationMode"}),
+            std::vector<std::string>{"KovIPyxSetServices::SetDimensionCreationMode(0)"});
+  EXPECT_GE(Logged("error").size(), checks + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuickDimEndTest, TheEndsHostCallsComeInTheirOrder) {
+  Run(true, false);
+  Journal().Clear();
+  ClickAt(200, 200);
+  std::string why;
+  EXPECT_TRUE(Journal().HasSubsequence({"*CancelCmdUpdateTB(*",
+                                        "*GetNonSemanticAllowed(*",
+                                        "*GetGeneralToleranceSwitch(*",
+                                        "*GetGeneralToleranceIndex(*",
+                                        "*GetGeneralToleranceIndexType2(*",
+                                        "*GetUpgradeCandidate(Dimension.1, *",
+                                        "*SetTPS(*",
+                                        "*Evaluate(0, 1)",
+                                        "*HighlightObject(*",
+                                        "*UnhighlightObject(Dimension.1, 0)",
+                                        "*RemoveDimension(Dimension.1)",
+                                        "*GetUpgradeCandidate(Dimension.2, *",
+                                        "*RegisterDimension(Dimension.2, 0)",
+                                        "*AnnotationCreated(*",
+                                        "*AnnotationCreated(Dimension.2)",
+                                        "*GetCurrentSet(*",
+                                        "*GetActiveSet(*",
+                                        "*GetDisplayObject(*",
+                                        "*KovIPyxSet::Refresh()",
+                                        "*GetPartToUpdate(*",
+                                        "*UpdateManagement(*",
+                                        "*SetDimensionCreationMode(0)"},
+                                       {}, &why))
+      << why;
+}
+
+TEST_F(QuickDimEndTest, WithoutTheExpertTheEndStillReportsRefreshesAndUpdates) {
+  Run(true, false);
+  Script().MakeComponentMissing(kovhost::ComponentFamily::TPS, 22);
+  Journal().Clear();
+  ClickAt(200, 200);
+  EXPECT_EQ(Journal().Count("*GetUpgradeCandidate*"), 0);
+  EXPECT_EQ(Journal().Count("*AnnotationCreated*"), 2);
+  EXPECT_EQ(Journal().Count("*KovIPyxSet::Refresh()*"), 1);
+  EXPECT_EQ(Journal().Count("*UpdateManagement*"), 1);
+  EXPECT_EQ(Look().semantic, 0);
+}
+
+TEST_F(QuickDimEndTest, AFailedPartUpdateOnlyLogsACheck) {
+  Run(true, false);
+  Script().Answer("KovIPyxSetServices::GetPartToUpdate").Status(E_FAIL);
+  const std::size_t checks = Logged("error").size();
+  ClickAt(200, 200);
+  EXPECT_EQ(designer.activeCommand(), nullptr);
+  EXPECT_GE(Logged("error").size(), checks + 1);
+  EXPECT_EQ(Look().semantic, 1);
+}
+
+TEST_F(QuickDimEndTest, OnlyOrientedKindsOneAndTwoAreUpgradedToFiveAndSix) {
+  struct Row {
+    int kind, expected;
+  };
+  const Row rows[] = {{1, 5}, {2, 6}, {3, 3}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    Run(true, false);
+    auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+    ASSERT_NE(command, nullptr);
+    kovhost::Annotation* dimension = nullptr;
+    for (kovhost::ModelObject* child : View()->Children())
+      if (auto* found = dynamic_cast<kovhost::Annotation*>(child); found && !dimension)
+        dimension = found;
+    ASSERT_NE(dimension, nullptr);
+    dimension->SetProperty(kovhost::keys::OrientedKind, static_cast<long long>(row.kind));
+    KovVar<KovITPSExpertValuateFromAnnot> expert;
+    KovTPSInstantiateComponent(KovTPSComponent_Expert, IID_KovITPSExpertValuateFromAnnot,
+                               reinterpret_cast<void**>(expert.Out()));
+    ASSERT_TRUE(expert);
+    KovVar<KovITPS> annotation(static_cast<KovBaseUnknown*>(dimension));
+    expert->SetTPS(annotation.Get());
+    unsigned char valid = 1;
+    EXPECT_TRUE(SUCCEEDED(command->OrientedUpgrade(expert.Get(), annotation.Get(), &valid)));
+    EXPECT_EQ(dimension->Integer(kovhost::keys::OrientedKind), row.expected);
+    EXPECT_EQ(valid, 0);
+    EXPECT_EQ(command->OrientedUpgrade(nullptr, annotation.Get(), &valid), E_FAIL);
+    designer.cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuickDimEndTest, AddGeneralTolChoosesByDimensionTypeAndRegistersInEveryCase) {
+  struct Row {
+    const char* name;
+    int dimensionType;  // -1: no "DimensionType"
+    unsigned char indexType2, index;
+    HRESULT answer;
+    const char* expected;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"no DimensionType: the first class", -1, 2, 3, S_OK, "f"},
+      {"type 6 takes the second index", 6, 2, 3, S_OK, "c"},
+      {"type 1 takes the first index", 1, 2, 3, S_OK, "v"},
+      {"an index beyond the classes chooses none", 1, 0, 4, E_FAIL, ""},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Run(true, false);
+    auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+    ASSERT_NE(command, nullptr);
+    auto* dimension = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+    ASSERT_NE(dimension, nullptr);
+    if (row.dimensionType < 0)
+      dimension->RemoveProperty(kovhost::keys::DimensionTypeAttribute);
+    else
+      dimension->SetProperty(kovhost::keys::DimensionTypeAttribute,
+                             static_cast<long long>(row.dimensionType));
+    KovVar<KovITPS> annotation(static_cast<KovBaseUnknown*>(dimension));
+    unsigned char indexType2 = row.indexType2, index = row.index;
+    EXPECT_EQ(command->AddGeneralTol(annotation.Get(), &indexType2, &index), row.answer);
+    EXPECT_EQ(dimension->Text(kovhost::keys::GeneralToleranceClass), row.expected);
+    EXPECT_EQ(dimension->Integer(kovhost::keys::Registered), 1);
+    EXPECT_EQ(command->AddGeneralTol(annotation.Get(), nullptr, &index), E_FAIL);
+    designer.cancel();
+  }
+}
+
+}  // namespace
