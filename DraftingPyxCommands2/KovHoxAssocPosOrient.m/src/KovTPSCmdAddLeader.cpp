@@ -11,6 +11,7 @@
 #include "KovApplicationFrame.h"
 #include "KovDlgNotify.h"
 #include "KovFrmLayout.h"
+#include "KovHoxAssociativity.h"
 #include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
@@ -50,6 +51,8 @@ KOV_INTERFACE_ENTRY(TieRepeatableAddLeader, KovTPSCmdAddLeader::MetaObject(), Ko
 KOV_COMMAND_ENTRY(CmdAddLeader, KovTPSCmdAddLeader);
 
 namespace {
+using kovlib::FirstTTRS;
+using kovlib::SameObject;
 constexpr const char* kCatalog = "KovTPSCmdCreation";
 constexpr KovDlgStyle kInformationStyle = 0x4040200;
 constexpr KovDlgEngBehavior kRepeatCommandBehavior = 0x20;
@@ -58,30 +61,6 @@ constexpr KovDlgEngBehavior kAnnotationBehavior = 0x800810;
 constexpr KovDlgEngBehavior kExtremityBehavior = 0x801030;
 constexpr KovDlgEngBehavior kDModeBehavior = 0x800000;
 
-bool SameObject(KovBaseUnknown* a, KovBaseUnknown* b) {
-  return a && b && KovComCmp(a, b);
-}
-
-KovVar<KovITTRS> FirstTTRS(KovBaseUnknown* annotation) {
-  KovITPS_var tps(annotation);
-  KovITTRSList* list = nullptr;
-  if (!tps || FAILED(tps->GetTTRS(&list)) || !list) return {};
-  KovITTRS* first = nullptr;
-  list->GetItem(0, &first);
-  list->Release();
-  KovVar<KovITTRS> held;
-  held.Attach(first);
-  return held;
-}
-
-KovVar<KovBaseUnknown> FatherOf(KovBaseUnknown* annotation) {
-  KovITPSAssociativeVisu_var visu(annotation);
-  KovBaseUnknown* father = nullptr;
-  if (visu) visu->GetFather(&father);
-  KovVar<KovBaseUnknown> held;
-  held.Attach(father);
-  return held;
-}
 }  // namespace
 
 KovTPSCmdAddLeader::KovTPSCmdAddLeader()
@@ -286,24 +265,15 @@ bool KovTPSCmdAddLeader::CheckReferenceAnnotation(KovIDrwMarkupable* markupable)
   if (SameObject(drawable.Get(), _annotation)) return false;
   if (IsAssociativeAncestor(drawable.Get())) return false;
   // 6.
-  KovVar<KovBaseUnknown> father = FatherOf(_annotation);
+  KovVar<KovBaseUnknown> father = kovlib::AssociativeFather(_annotation);
   if (father) return SameObject(father.Get(), drawable.Get());
   return true;
 }
 
 bool KovTPSCmdAddLeader::IsAssociativeAncestor(KovBaseUnknown* candidate) {
-  std::set<KovBaseUnknown*> seen;
-  KovVar<KovBaseUnknown> at = FatherOf(candidate);
-  while (at) {
-    if (SameObject(at.Get(), _annotation)) return true;
-    KovBaseUnknown_var identity(at.Get());
-    if (!seen.insert(identity.Get()).second) {
-      KOV_CHECK_D(false, "associative fathers make a cycle");
-      return true;
-    }
-    at = FatherOf(at.Get());
-  }
-  return false;
+  const kovlib::Ancestry ancestry = kovlib::AncestryOf(candidate, _annotation);
+  if (ancestry == kovlib::Ancestry::Cycle) KOV_CHECK_D(false, "associative fathers make a cycle");
+  return ancestry != kovlib::Ancestry::None;
 }
 
 // ---- the depth of the slaves ---------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "KovDlgSpinner.h"
 #include "KovFrmEditor.h"
 #include "KovGraphicElementIntersection.h"
+#include "KovHoxAssociativity.h"
 #include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovHoxResources.h"
@@ -57,6 +58,7 @@
 KOV_IMPLEMENT_CLASS(KovTPSAnnotGroupWnd, KovDlgDialog)
 
 namespace {
+using kovlib::SameObject;
 constexpr KovDlgStyle kWindowStyle = 0x1040C01;
 constexpr KovDlgStyle kOuterFrameStyle = 1;
 constexpr KovDlgStyle kInnerFrameStyle = 0x80001;
@@ -99,10 +101,6 @@ double FactorOf(int unit) {
   }
 }
 
-bool SameObject(KovBaseUnknown* a, KovBaseUnknown* b) {
-  return a && b && KovComCmp(a, b);
-}
-
 KovVar<KovIDrwAnnotationComponent> ComponentOf(KovITPS* annotation) {
   KovIPyxDrawable_var drawable(annotation);
   KovBaseUnknown* dft = nullptr;
@@ -114,15 +112,6 @@ KovVar<KovIDrwAnnotationComponent> ComponentOf(KovITPS* annotation) {
 
 bool IsDatum(KovBaseUnknown* annotation) {
   return KovIDftDatumFeature_var(annotation) || KovIDftDatumTarget_var(annotation);
-}
-
-KovVar<KovBaseUnknown> FatherOf(KovBaseUnknown* annotation) {
-  KovITPSAssociativeVisu_var visu(annotation);
-  KovBaseUnknown* father = nullptr;
-  if (visu) visu->GetFather(&father);
-  KovVar<KovBaseUnknown> held;
-  held.Attach(father);
-  return held;
 }
 
 // Cuts the links of an element's leaders; with `remove`, takes each leader from its owner too.
@@ -462,19 +451,10 @@ HRESULT KovTPSAnnotGroupWnd::CopyReferenceZ() {
 }
 
 bool KovTPSAnnotGroupWnd::IsAncestorOf(KovITPS* reference) {
-  std::set<KovBaseUnknown*> seen;
-  KovVar<KovBaseUnknown> at = FatherOf(reference);
-  while (at) {
-    if (SameObject(at.Get(), _moved)) return true;
-    KovBaseUnknown_var identity(at.Get());
-    if (!seen.insert(identity.Get()).second) {
-      // A cycle already: the reference is detached as for an ancestor.
-      KOV_CHECK_D(false, "associative fathers make a cycle");
-      return true;
-    }
-    at = FatherOf(at.Get());
-  }
-  return false;
+  const kovlib::Ancestry ancestry = kovlib::AncestryOf(reference, _moved);
+  // A cycle already: the reference is detached as for an ancestor.
+  if (ancestry == kovlib::Ancestry::Cycle) KOV_CHECK_D(false, "associative fathers make a cycle");
+  return ancestry != kovlib::Ancestry::None;
 }
 
 HRESULT KovTPSAnnotGroupWnd::UpdateReferenceLeaders(KovITPS* reference) {
@@ -484,7 +464,7 @@ HRESULT KovTPSAnnotGroupWnd::UpdateReferenceLeaders(KovITPS* reference) {
   KovBaseUnknown* dft = nullptr;
   if (FAILED(drawable->GetDftAnnotation(&dft)) || !dft) return S_FALSE;
   dft->Release();
-  if (!FatherOf(reference) || !IsAncestorOf(reference)) return S_FALSE;
+  if (!kovlib::AssociativeFather(reference) || !IsAncestorOf(reference)) return S_FALSE;
   _leaderBuilder->DetachAnnotation(drawable.Get());
   _leaderBuilder->ResetAnnotation(drawable.Get());
   if (_positionLinkServices) UnlinkLeaders(reference, _positionLinkServices, _leaderBuilder, false);

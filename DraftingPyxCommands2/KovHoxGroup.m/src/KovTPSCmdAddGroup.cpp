@@ -6,6 +6,7 @@
 #include "KovDftModelToolbox.h"
 #include "KovDlgDialog.h"
 #include "KovFrmEditor.h"
+#include "KovHoxAssociativity.h"
 #include "KovHoxLists.h"
 #include "KovHoxReferences.h"
 #include "KovHoxRegistration.h"
@@ -40,21 +41,11 @@ KOV_COMMAND_ENTRY(CmdAddAutoGroup, KovTPSCmdAddAutoGroupTPS);
 KOV_COMMAND_ENTRY(CmdAddManuGroup, KovTPSCmdAddManuGroupTPS);
 
 namespace {
+using kovlib::FirstTTRS;
+using kovlib::SameObject;
 constexpr KovDlgEngBehavior kReferenceBehavior = 0x800810;
 constexpr KovDlgEngBehavior kAnnotationBehavior = 0x801030;
 
-bool SameObject(KovBaseUnknown* a, KovBaseUnknown* b) {
-  return a && b && KovComCmp(a, b);
-}
-
-KovVar<KovITTRS> FirstTTRS(KovBaseUnknown* annotation) {
-  KovITPS_var tps(annotation);
-  KovITTRSList* list = nullptr;
-  if (!tps || FAILED(tps->GetTTRS(&list)) || !list) return {};
-  KovVar<KovITTRSList> held;
-  held.Attach(list);
-  return kovlib::FirstItem(list);
-}
 }  // namespace
 
 // ---- the automatic group -------------------------------------------------------------------

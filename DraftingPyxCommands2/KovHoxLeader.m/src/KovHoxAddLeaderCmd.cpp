@@ -18,6 +18,7 @@
 #include "KovDuiAssocInfosHotPoint.h"
 #include "KovGraphicElementIntersection.h"
 #include "KovHoxAddLeaderPathElementAgent.h"
+#include "KovHoxAssociativity.h"
 #include "KovHoxLists.h"
 #include "KovHoxPicks.h"
 #include "KovHoxReferences.h"
@@ -70,6 +71,7 @@ KOV_COMMAND_ENTRY(CmdHoxAddLeader, KovHoxAddLeaderCmd);
 using kovlib::ReleaseAndClear;
 
 namespace {
+using kovlib::FirstTTRS;
 constexpr unsigned int kAssocFlags = 528;
 constexpr KovDlgEngBehavior kAssocBehavior = 0x809030;
 constexpr unsigned int kRefFlags = 8;
@@ -90,27 +92,11 @@ KovGraphicElementIntersection* IntersectionOf(KovPathElement* path) {
   return nullptr;
 }
 
-KovVar<KovITTRS> FirstTTRS(KovBaseUnknown* object) {
-  KovITPS_var annotation(object);
-  KovITTRSList* list = nullptr;
-  if (!annotation || FAILED(annotation->GetTTRS(&list)) || !list) return KovVar<KovITTRS>();
-  KovVar<KovITTRS> first = kovlib::FirstItem(list);
-  list->Release();
-  return first;
-}
-
 KovBaseUnknown_var DftViewOf(KovBaseUnknown* object) {
   KovBaseUnknown_var view;
   KovIPyxDrawable_var drawable(object);
   if (drawable) drawable->GetDftView(view.Out());
   return view;
-}
-
-KovBaseUnknown_var FatherOf(KovBaseUnknown* object) {
-  KovBaseUnknown_var father;
-  KovITPSAssociativeVisu_var visu(object);
-  if (visu) visu->GetFather(father.Out());
-  return father;
 }
 
 bool SamePath(KovPathElement* a, KovPathElement* b) {
@@ -354,16 +340,10 @@ bool KovHoxAddLeaderCmd::CheckMarkupableReference(KovIDrwMarkupable* markupable)
   if (!myView || !KovComCmp(myView.Get(), theirView.Get())) return false;
   // 4. Not itself, nor placed relative to it. A cycle in the fathers counts as an ancestor.
   if (KovComCmp(candidateObject, _annotation.Get())) return false;
-  std::vector<KovBaseUnknown_var> seen;
-  for (KovBaseUnknown_var father = FatherOf(candidateObject); father;
-       father = FatherOf(father.Get())) {
-    if (KovComCmp(father.Get(), _annotation.Get())) return false;
-    for (auto& earlier : seen)
-      if (KovComCmp(earlier.Get(), father.Get())) return false;
-    seen.push_back(father);
-  }
+  if (kovlib::AncestryOf(candidateObject, _annotation.Get()) != kovlib::Ancestry::None)
+    return false;
   // 5. Its own father, when it has one, is the only annotation it may point at.
-  KovBaseUnknown_var own = FatherOf(_annotation.Get());
+  KovBaseUnknown_var own = kovlib::AssociativeFather(_annotation.Get());
   if (!own) return true;
   return KovComCmp(own.Get(), candidateObject);
 }
