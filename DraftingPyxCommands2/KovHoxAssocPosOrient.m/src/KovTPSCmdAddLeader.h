@@ -68,6 +68,9 @@ class KovTPSCmdAddLeader : public KovTPSCmdCreationBase {
   std::vector<std::pair<KovIPyxDrawable*, double>> _movedSlaves;
   void RestoreSlaveDepths();
   void ForgetMovedSlaves();
+  // The link to the annotation picked as reference, the slaves already brought to its depth
+  // (`moved` of them): on failure they go back to their depths and 0 is answered.
+  unsigned char LinkToReference(KovITPS* annotation, int projectingMode, int linkKind, int moved);
 
  private:
   KovBaseUnknown_WR _entryCommand;

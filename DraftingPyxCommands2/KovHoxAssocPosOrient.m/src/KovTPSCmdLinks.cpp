@@ -130,18 +130,23 @@ unsigned char KovTPSCmdAddPosLink::Action_CreatePosLink(void*) {
       manager.Run();
       projectingMode = 0;
     }
-    if (!KOV_CHECK(SUCCEEDED(_positionLinkServices->CreateAssociativePosition(
-            tps.Get(), projectingMode, 1, 0, _markupableReference, nullptr, linkKind, second,
-            1)))) {
-      RestoreSlaveDepths();
-      return 0;
-    }
-    ForgetMovedSlaves();
-    if (!RefreshProperties(tps.Get())) return 0;
-    WarnZSlavesModified(moved);
-    return 1;
+    return LinkToReference(tps.Get(), projectingMode, linkKind, moved);
   }
   // 6.
+  return 1;
+}
+
+unsigned char KovTPSCmdAddLeader::LinkToReference(KovITPS* annotation, int projectingMode,
+                                                  int linkKind, int moved) {
+  int second = 0;
+  if (!KOV_CHECK(SUCCEEDED(_positionLinkServices->CreateAssociativePosition(
+          annotation, projectingMode, 1, 0, _markupableReference, nullptr, linkKind, second, 1)))) {
+    RestoreSlaveDepths();
+    return 0;
+  }
+  ForgetMovedSlaves();
+  if (!RefreshProperties(annotation)) return 0;
+  WarnZSlavesModified(moved);
   return 1;
 }
 
@@ -177,16 +182,7 @@ unsigned char KovTPSCmdAddOriLink::Action_CreateOriLink(void*) {
   // 5.
   if (_markupableReference) {
     const int moved = PropagateZToSlaves();
-    if (!KOV_CHECK(SUCCEEDED(_positionLinkServices->CreateAssociativePosition(
-            tps.Get(), projectingMode, 1, 0, _markupableReference, nullptr, linkKind, second,
-            1)))) {
-      RestoreSlaveDepths();
-      return 0;
-    }
-    ForgetMovedSlaves();
-    if (!RefreshProperties(tps.Get())) return 0;
-    WarnZSlavesModified(moved);
-    return 1;
+    return LinkToReference(tps.Get(), projectingMode, linkKind, moved);
   }
   // 6.
   return 1;
