@@ -80,8 +80,7 @@ KovVar<KovITPSEditorUIPyxSettingAtt> Settings() {
 
 KovVar<KovITPSContextServices> ContextServices() {
   KovVar<KovITPSContextServices> services;
-  KovTPSInstantiateComponent(KovTPSComponent_ContextServices, IID_KovITPSContextServices,
-                             reinterpret_cast<void**>(services.Out()));
+  services.Attach(kovlib::Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices));
   return services;
 }
 

@@ -34,8 +34,7 @@ constexpr int kSectionCutView = 10;
 
 KovVar<KovITPSContextServices> ContextServices() {
   KovVar<KovITPSContextServices> services;
-  KovTPSInstantiateComponent(KovTPSComponent_ContextServices, IID_KovITPSContextServices,
-                             reinterpret_cast<void**>(services.Out()));
+  services.Attach(kovlib::Instantiate<KovITPSContextServices>(KovTPSComponent_ContextServices));
   return services;
 }
 
