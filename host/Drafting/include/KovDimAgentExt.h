@@ -168,6 +168,8 @@ class KOVHOST_API KovDimAgentExt : public KovManipulatorAgent,
     Text,
     Whole
   };
+  // The undo step a drop on a part's handle makes.
+  static const char* UndoTitle(Part part);
   void Keep(KovCommand* handle, Part part);
   void OnHandleEvent(KovCallbackEvent event, void* publisher, KovNotification* notification,
                      KovSubscriberData data, KovCallback callback);

@@ -261,37 +261,7 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
   }
   KovVar<KovDimAgentExt> self(this);
   kovhost::TransactionLog& log = kovhost::TransactionLog::Current();
-  const char* name = "Move dimension over-run";
-  switch (part) {
-    case Part::Line:
-      name = "Move dimension line";
-      break;
-    case Part::Value:
-      name = "Move dimension value";
-      break;
-    case Part::Whole:
-      name = "Move dimension";
-      break;
-    case Part::Blanking1:
-    case Part::Blanking2:
-      name = "Move dimension blanking";
-      break;
-    case Part::Ambiguity1:
-    case Part::Ambiguity2:
-      name = "Invert dimension symbols";
-      break;
-    case Part::Leader:
-      name = "Move dimension leader";
-      break;
-    case Part::Part2D:
-      name = "Move dimension 2D part";
-      break;
-    case Part::Foreshortened:
-      name = "Move dimension foreshortening";
-      break;
-    default:
-      break;
-  }
+  const char* name = UndoTitle(part);
   const unsigned int transaction = log.NewTransaction(name);
   if (part == Part::Whole)
     Move(moved);
@@ -308,6 +278,31 @@ void KovDimAgentExt::OnHandleEvent(KovCallbackEvent, void*, KovNotification* not
   log.RegisterTransactionStep(transaction, name);
   kovhost::CallScope hostOnly;
   RefreshHandles();
+}
+
+const char* KovDimAgentExt::UndoTitle(Part part) {
+  switch (part) {
+    case Part::Line:
+      return "Move dimension line";
+    case Part::Value:
+      return "Move dimension value";
+    case Part::Whole:
+      return "Move dimension";
+    case Part::Blanking1:
+    case Part::Blanking2:
+      return "Move dimension blanking";
+    case Part::Ambiguity1:
+    case Part::Ambiguity2:
+      return "Invert dimension symbols";
+    case Part::Leader:
+      return "Move dimension leader";
+    case Part::Part2D:
+      return "Move dimension 2D part";
+    case Part::Foreshortened:
+      return "Move dimension foreshortening";
+    default:
+      return "Move dimension over-run";
+  }
 }
 
 void KovDimAgentExt::Apply(Part part, const KovMathPoint2D& at) {
