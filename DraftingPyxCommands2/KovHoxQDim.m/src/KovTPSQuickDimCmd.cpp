@@ -140,7 +140,7 @@ KovStatusChangeRC KovTPSQuickDimCmd::Activate(KovCommand* from, KovNotification*
   return answer;
 }
 
-// The end of the run and its upgrade come later: the host's end alone.
+// The end of the run: the semantic upgrade of its dimensions, or the run undone.
 KovStatusChangeRC KovTPSQuickDimCmd::Cancel(KovCommand* from, KovNotification* notification) {
   // Without the dimension services nothing can be upgraded or registered, but the host's end,
   // the toolbar's and the creation mode still run so that the host command is not left half
