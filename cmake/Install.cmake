@@ -48,3 +48,26 @@ foreach(package KovHost DraftingPyxCommands2)
     DESTINATION ${KOV_INSTALL_CMAKEDIR}/${package})
 endforeach()
 
+# The consumer project: an install into a scratch prefix (moved after the install), then the
+# project in tests/consumer configured, built and run against it alone, with the build's
+# compiler and, under the sanitizers, their flags (the installed libraries need their runtime).
+set(KOV_CONSUMER_SCRATCH ${CMAKE_BINARY_DIR}/consumer)
+add_test(NAME consumer.install COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+  -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSCRATCH=${KOV_CONSUMER_SCRATCH}
+  -DOBJDUMP=${CMAKE_OBJDUMP} -DVERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  -P ${CMAKE_SOURCE_DIR}/cmake/InstallScratch.cmake)
+set(KOV_CONSUMER_OPTIONS -DCMAKE_PREFIX_PATH=${KOV_CONSUMER_SCRATCH}/prefix
+  -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+  -DKOV_REGISTRATION_TABLE_DIR=${KOV_LIB_ROOT}/KovHoxUtilities.m/src)
+if(KOV_SANITIZE)
+  list(APPEND KOV_CONSUMER_OPTIONS
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined)
+endif()
+add_test(NAME consumer.build-and-run COMMAND ${CMAKE_CTEST_COMMAND}
+  --build-and-test ${CMAKE_SOURCE_DIR}/tests/consumer ${KOV_CONSUMER_SCRATCH}/build
+  --build-generator ${CMAKE_GENERATOR} --build-project KovConsumer
+  --build-options ${KOV_CONSUMER_OPTIONS}
+  --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
+set_tests_properties(consumer.install PROPERTIES FIXTURES_SETUP KovInstalled TIMEOUT 60)
+set_tests_properties(consumer.build-and-run PROPERTIES FIXTURES_REQUIRED KovInstalled TIMEOUT 120)
