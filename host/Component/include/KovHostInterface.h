@@ -177,6 +177,9 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 // The operation names of a list, "Op1,Op2,": the keys a script may answer.
 #define KOV_OP_NAME(R, Op, ...) #Op ","
 
+// Every translation unit that sees an interface registers it at load (the first one to run
+// registers it; the others find it registered), through a variable of its own: no symbol that
+// a library loaded later would have to bind to the host's copy, as an inline member would be.
 #define KOV_INTERFACE_CLASS(Name, Base, ...)                                             \
   inline constexpr IID IID_##Name = __VA_ARGS__;                                         \
   class KOVHOST_API Name : public virtual Base {                                         \
@@ -190,9 +193,10 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
     }                                                                                    \
     static const char* kovInterfaceName() { return #Name; }                              \
     Name##_OPS(KOV_OP_PURE)                                                              \
-                                                                                         \
-        private : static inline KovMetaClass* const kovRegistered = MetaObject();        \
   };                                                                                     \
+  namespace {                                                                            \
+  [[maybe_unused]] KovMetaClass* const kovRegistered##Name = Name::MetaObject();         \
+  }                                                                                      \
   using Name##_var = KovVar<Name>;                                                       \
   template <class T>                                                                     \
   class TIE##Name : public kovhost::TieOf<Name, T> {                                     \
