@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   // The library registers its classes when it is loaded: process-wide, before any instance, so
   // that what it keeps in statics is not counted as left alive. Its calls into the host are
   // bound when first made (it is linked against this host with no undefined symbol): binding
-  // them all at load was a third of the library's start-up.
+  // them all at load took a sixth of the time the library adds to the start.
   if (load && !dlopen(library.c_str(), RTLD_LAZY | RTLD_GLOBAL | RTLD_NODELETE)) {
     const char* why = dlerror();
     std::cerr << "kovrun: cannot load the library " << library << ": "
