@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
   if (script.empty()) return Usage();
 
   // The library registers its classes when it is loaded: process-wide, before any instance, so
-  // that what it keeps in statics is not counted as left alive.
-  if (load && !dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+  // that what it keeps in statics is not counted as left alive. Its calls into the host are
+  // bound when first made (it is linked against this host with no undefined symbol): binding
+  // them all at load took a sixth of the time the library adds to the start.
+  if (load && !dlopen(library.c_str(), RTLD_LAZY | RTLD_GLOBAL | RTLD_NODELETE)) {
     const char* why = dlerror();
     std::cerr << "kovrun: cannot load the library " << library << ": "
               << (why ? why : "unknown error") << "\n";

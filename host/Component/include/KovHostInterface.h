@@ -177,29 +177,43 @@ KovBaseUnknown* CreateBoa(KovBaseUnknown* object) {
 // The operation names of a list, "Op1,Op2,": the keys a script may answer.
 #define KOV_OP_NAME(R, Op, ...) #Op ","
 
-#define KOV_INTERFACE_CLASS(Name, Base, ...)                                             \
-  inline constexpr IID IID_##Name = __VA_ARGS__;                                         \
-  class KOVHOST_API Name : public virtual Base {                                         \
-   public:                                                                               \
-    static const IID& ClassId() { return IID_##Name; }                                   \
-    static KovMetaClass* MetaObject() {                                                  \
-      static const kovhost::InterfaceInfo* info = kovhost::RegisterInterface(            \
-          #Name, IID_##Name, &kovhost::CastTo<Name>, Base::MetaObject(), &typeid(Name*), \
-          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME));                         \
-      return info->meta;                                                                 \
-    }                                                                                    \
-    static const char* kovInterfaceName() { return #Name; }                              \
-    Name##_OPS(KOV_OP_PURE)                                                              \
-                                                                                         \
-        private : static inline KovMetaClass* const kovRegistered = MetaObject();        \
-  };                                                                                     \
-  using Name##_var = KovVar<Name>;                                                       \
-  template <class T>                                                                     \
-  class TIE##Name : public kovhost::TieOf<Name, T> {                                     \
-   public:                                                                               \
-    using InterfaceType = Name;                                                          \
-    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                       \
-    Name##_OPS(KOV_OP_TIE)                                                               \
+namespace kovhost {
+// What an interface's registration answered, kept by each loaded object for itself (hidden): the
+// first call in each object registers the interface or finds it registered, so that no object
+// binds to another's copy when it is loaded.
+template <class Interface>
+__attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInterface = nullptr;
+}  // namespace kovhost
+
+// Every translation unit that sees an interface registers it at load (the first one to run
+// registers it; the others find it registered), through a variable of its own: no symbol that
+// a library loaded later would have to bind to the host's copy, as an inline member would be.
+#define KOV_INTERFACE_CLASS(Name, Base, ...)                                                     \
+  inline constexpr IID IID_##Name = __VA_ARGS__;                                                 \
+  class KOVHOST_API Name : public virtual Base {                                                 \
+   public:                                                                                       \
+    static const IID& ClassId() { return IID_##Name; }                                           \
+    static KovMetaClass* MetaObject() {                                                          \
+      const kovhost::InterfaceInfo*& info = kovhost::RegisteredInterface<Name>;                  \
+      if (!info)                                                                                 \
+        info = kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>,             \
+                                          Base::MetaObject(), &typeid(Name*),                    \
+                                          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME)); \
+      return info->meta;                                                                         \
+    }                                                                                            \
+    static const char* kovInterfaceName() { return #Name; }                                      \
+    Name##_OPS(KOV_OP_PURE)                                                                      \
+  };                                                                                             \
+  namespace {                                                                                    \
+  [[maybe_unused]] KovMetaClass* const kovRegistered##Name = Name::MetaObject();                 \
+  }                                                                                              \
+  using Name##_var = KovVar<Name>;                                                               \
+  template <class T>                                                                             \
+  class TIE##Name : public kovhost::TieOf<Name, T> {                                             \
+   public:                                                                                       \
+    using InterfaceType = Name;                                                                  \
+    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                               \
+    Name##_OPS(KOV_OP_TIE)                                                                       \
   };
 #define KOV_HOST_INTERFACE_IID(Name, Base, ...) \
   KOV_INTERFACE_CLASS(Name, Base, __VA_ARGS__)  \

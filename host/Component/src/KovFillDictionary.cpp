@@ -145,10 +145,11 @@ const InterfaceInfo* RegisterInterface(const char* name, const IID& iid,
                                        void* (*cast)(KovBaseUnknown*), const KovMetaClass* base,
                                        const std::type_info* type,
                                        KovBaseUnknown* (*toObject)(void*), const char* operations) {
+  // Each loaded object registers the interfaces it sees once: all but the first find it here.
   auto& tables = Interfaces();
-  RegisterOperationKeys(name, operations);
   auto it = tables.byName.find(name);
   if (it != tables.byName.end()) return it->second;
+  RegisterOperationKeys(name, operations);
   KovMetaClass* meta =
       fct_RetrieveMetaObject(name, KovMetaClass::InterfaceKind, base, "KovNull", "KovHost", 0);
   meta->SetIID(iid);
