@@ -57,3 +57,10 @@ kov_fuzz_target(hyperlink_drop
 
 # The catalog store's reading of its file (the host's, which the catalog framework reads).
 kov_fuzz_target(catalog_file)
+
+# The numbers typed into the NOA window's size and angle editors.
+kov_fuzz_target(noa_number
+  LIBRARY_SOURCES KovHoxNoa.m/src/KovHoxNoaAccess.cpp)
+
+# The scenario reader kovrun runs script files with (the host's).
+kov_fuzz_target(scenario_script)

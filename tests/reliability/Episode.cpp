@@ -411,6 +411,9 @@ struct Episode::Impl : kovhost::DesignerDriver {
                                      "starts no header", "is unavailable"};
     for (const char* refusal : refusals)
       if (r.error.find(refusal) != std::string::npos) return r;
+    // An item chosen starts its header's command, which runs beside the episode's (the
+    // extraction view's "TPSInvertNormal" inverts the view as a step of its own).
+    if (r.Ok() && !item.empty() && Running()) besideStarted = true;
     return Watch("menu", r);
   }
   kovhost::ActionResult Pick(const kovhost::ScenarioPath& p, const std::optional<KovMathPoint>& at,
@@ -462,7 +465,10 @@ struct Episode::Impl : kovhost::DesignerDriver {
       // is cancelled so that the episode's own command starts alone.
       try {
         kovhost::Designer designer;
-        designer.start(name);
+        if (argument.kind == kovhost::StartArgument::Kind::Text)
+          designer.start(name, KovString(argument.text.c_str()));
+        else
+          designer.start(name);
         if (designer.activeCommand() && !keepPrepared) designer.cancel();
       } catch (const std::exception& error) {
         escapes.push_back("start let a host error escape: " + std::string(error.what()));
@@ -697,6 +703,11 @@ EpisodeResult Episode::Finish() {
   return std::move(e.result);
 }
 
+bool EndsAPreparedCommand(const std::string& line) {
+  const std::string verb = FirstWord(line);
+  return verb == "ui" || verb == "pick" || verb == "panel";
+}
+
 EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   Episode episode;
   // The episode's command is the last one started; those before it prepared its model.
@@ -709,6 +720,9 @@ EpisodeResult Episode::RunLines(const std::vector<std::string>& lines) {
   const bool edits = edit < lines.size() && (last == lines.size() || last < edit);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (edits && i < edit && FirstWord(lines[i]) == "start")
+      episode.PrepareCreation(lines[i]);
+    else if (!edits && i < last && FirstWord(lines[i]) == "start" && i + 1 < lines.size() &&
+             EndsAPreparedCommand(lines[i + 1]))
       episode.PrepareCreation(lines[i]);
     else if (!edits && i < last && FirstWord(lines[i]) == "start")
       episode.Prepare(lines[i]);

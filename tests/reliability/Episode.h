@@ -87,6 +87,10 @@ class Episode {
   std::unique_ptr<Impl> _impl;
 };
 
+// True for a line that goes on with a command started to make part of an episode's model (a
+// capture, an extraction view): a `start` before it runs on until such lines end it.
+bool EndsAPreparedCommand(const std::string& line);
+
 // The model dump the promises compare, without the mark of the current document.
 std::string ModelText();
 

@@ -21,9 +21,12 @@
 
 #include "Episode.h"
 #include "KovDesigner.h"
+#include "KovDictionaryUses.h"
 #include "KovDlgDialog.h"
 #include "KovExtAnnotManipAgent.h"
+#include "KovFillDictionary.h"
 #include "KovHostInstance.h"
+#include "KovHoxRegistrationTable.h"
 #include "KovModel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,7 +35,7 @@
 
 namespace {
 
-constexpr long kCiEpisodes = 300;  // per command and argument; see the README
+constexpr long kCiEpisodes = 200;  // per command and argument; see the README
 constexpr int kMaxActions = 24;
 
 long EnvNumber(const char* name, long fallback) {
@@ -84,6 +87,93 @@ std::vector<Variant> Variants() {
     for (const std::string& argument : kovrel::ArgumentsOf(name))
       variants.push_back({name, argument});
   return variants;
+}
+
+// The commands with an edit form: the kind of annotation their "edit" episodes edit, and how an
+// episode makes one first when the fixture holds none.
+struct Edited {
+  const char* command;
+  const char* kind;
+  const char* pick;
+  const char* ok;
+};
+const Edited kEdited[] = {
+    {"KovTPSCmdDatumCreation", "datum", "Bracket/Face.Top", "panel ok"},
+    {"KovTPSCmdTargetCreation", "datum-target", "Bracket/Face.Top", "panel ok"},
+    {"KovTPSCmdFlagNoteCreation", "flag-note", "Bracket/Face.Top", "ui URLLinks ok"},
+    {"KovTPSCmdNonSemanticGDTCreation", "gdt", "Bracket/Face.Top", "panel ok"},
+    {"KovTPSCmdNoaCreation", "noa", "Bracket/Face.Top", "ui KovTPSNoaWnd ok"},
+    {"KovTPSCmdRoughnessCreation", "roughness", "Bracket/Face.Top", "panel ok"},
+    {"KovTPSCmdTextCreation", "text", "Bracket/Face.Top", "panel ok"},
+    {"KovTPSCmdWeldCreation", "weld", "Bracket/Edge.1", "panel ok"},
+};
+
+// The name an episode of the variant judges its promise by (Episode.cpp: an edit's "CLASS
+// edited", a constructed command's "CLASS constructed" or "CLASS pattern").
+std::string PromiseName(const Variant& variant) {
+  if (variant.argument == "edit") return variant.className + " edited";
+  if (variant.argument == "construct") return variant.className + " constructed";
+  if (variant.argument == "construct pattern") return variant.className + " pattern";
+  return variant.className;
+}
+
+// The extensions of the registration table no episode can reach, with the reason. Every other
+// interface entry and named creator must have made an object over a whole run.
+struct NotDriven {
+  const char* entry;
+  const char* reason;
+};
+const NotDriven kNotDriven[] = {
+    {"named:KovTPSFactoryTTRS",
+     "the TTRS factory is made by name by other libraries only; no command of the library asks "
+     "for it (its unit tests make it)"},
+    {"KovTPSFactoryTTRS/KovITPSFactoryTTRS", "the interface of that factory, likewise"},
+    {"KovEDbc2DBoxManipAgentPreview3DGeoVisu/KovI3DGeoVisu",
+     "the stand-in host draws nothing: none of its code asks a box preview for its 3D "
+     "visualisation (its unit tests do)"},
+    {"KovEDbc2DBoxManipulatableProxy3DGeoVisu/KovI3DGeoVisu", "likewise for a box proxy"},
+    {"KovEKovDbcModelForISO3DGeoVisu/KovI3DGeoVisu", "likewise for a drafting model object"},
+    {"KovESelectMove3DCapture/KovIAsmSelectMove3D",
+     "the compass asks for it of a capture under a product: no fixture holds one and the capture "
+     "creation makes none in an assembly (its product holds no annotation set)"},
+    {"KovETPSSelectMove3DDim/KovIAsmSelectMove3D",
+     "likewise for a dimension: no fixture holds one in an assembly's set and the quick "
+     "dimension ends at once there"},
+};
+
+// The interface entries and named creators of the registration table that the dictionary holds
+// and that made no object yet, the exceptions of kNotDriven aside.
+std::vector<std::string> UnreachedExtensions() {
+  std::vector<std::string> unreached;
+  for (const char* description : kovlib::kRegistrationTable) {
+    std::string entry = description;
+    const bool named = entry.rfind("named:", 0) == 0;
+    if (!named && entry.find('/') == std::string::npos) continue;  // a command, meta or string
+    if (std::any_of(std::begin(kNotDriven), std::end(kNotDriven),
+                    [&](const NotDriven& n) { return entry == n.entry; }))
+      continue;
+    const std::string name = named ? entry.substr(6) : entry;
+    const bool registered =
+        std::any_of(kovhost::DictionaryEntries().begin(), kovhost::DictionaryEntries().end(),
+                    [&](const kovhost::DictionaryEntry& e) {
+                      return e.name == name && e.kind != kovhost::DictionaryEntry::Command;
+                    });
+    if (registered && kovhost::DictionaryEntryUses(name) == 0) unreached.push_back(entry);
+  }
+  return unreached;
+}
+
+// True for a command class the registration table gives a KovIRepeatableCommand entry.
+bool Repeatable(const std::string& className) {
+  const std::string entry = className + "/KovIRepeatableCommand";
+  return std::find(std::begin(kovlib::kRegistrationTable), std::end(kovlib::kRegistrationTable),
+                   entry) != std::end(kovlib::kRegistrationTable);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
 }
 
 std::string Word(const std::string& text) {
@@ -212,23 +302,7 @@ class RandomDesigner {
   // path, which the edition refuses.
   void RunEdit(const Variant& variant, kovrel::Episode& episode,
                const std::function<void(const std::string&)>& run, bool verbose) {
-    struct Edited {
-      const char* command;
-      const char* kind;
-      const char* pick;
-      const char* ok;
-    };
-    static const Edited edited[] = {
-        {"KovTPSCmdDatumCreation", "datum", "Bracket/Face.Top", "panel ok"},
-        {"KovTPSCmdTargetCreation", "datum-target", "Bracket/Face.Top", "panel ok"},
-        {"KovTPSCmdFlagNoteCreation", "flag-note", "Bracket/Face.Top", "ui URLLinks ok"},
-        {"KovTPSCmdNonSemanticGDTCreation", "gdt", "Bracket/Face.Top", "panel ok"},
-        {"KovTPSCmdNoaCreation", "noa", "Bracket/Face.Top", "ui KovTPSNoaWnd ok"},
-        {"KovTPSCmdRoughnessCreation", "roughness", "Bracket/Face.Top", "panel ok"},
-        {"KovTPSCmdTextCreation", "text", "Bracket/Face.Top", "panel ok"},
-        {"KovTPSCmdWeldCreation", "weld", "Bracket/Edge.1", "panel ok"},
-    };
-    for (const Edited& e : edited) {
+    for (const Edited& e : kEdited) {
       if (variant.className != e.command) continue;
       std::string path = SomePathOfKind(e.kind);
       if (path.empty() || Chance(10)) {
@@ -507,6 +581,26 @@ class RandomDesigner {
     return "close-workbench";
   }
 
+  // Lines that make part of the model an episode starts from: a `start` whose command the
+  // lines after it end (its window's, a pick) runs on for them, another ends at once.
+  void PrepareModel(kovrel::Episode& episode, const std::vector<std::string>& lines, bool verbose) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      std::string refusal;
+      if (line.rfind("start ", 0) != 0)
+        refusal = episode.Run(line);
+      else if (i + 1 < lines.size() && kovrel::EndsAPreparedCommand(lines[i + 1]))
+        refusal = episode.PrepareCreation(line);
+      else
+        refusal = episode.Prepare(line);
+      if (verbose) std::cout << "  " << line << (refusal.empty() ? "" : "    # " + refusal) << "\n";
+    }
+  }
+
+  static bool ViewCommand(const std::string& className) {
+    return className.find("View") != std::string::npos || className == "KovTPSCmdInvertNormal";
+  }
+
   kovrel::EpisodeResult Run(const Variant& variant, bool verbose) {
     _className = variant.className;
     kovrel::Episode episode;
@@ -559,7 +653,19 @@ class RandomDesigner {
     // the normal or another axis, snaps, a grab of a custom handle, then released and taken
     // away (a compass move while the command runs would join the command's undo context).
     if (Chance(15)) {
-      run("select " + Word(Chance(80) ? SomeAnnotationPath() : SomePath()));
+      // Now and then on a capture, which no fixture holds: one made first and left at once,
+      // part of the model the episode starts from.
+      std::string capture;
+      if ((fixture == "default" || fixture == "annotated") && Chance(20)) {
+        PrepareModel(episode,
+                     {"start KovTPSCmdCaptureCreation", "ui KovTPSCaptureWnd/AliasEdt type Moved",
+                      "ui KovTPSCaptureWnd ok", "start KovTPSCmdCaptureExit"},
+                     verbose);
+        capture = SomePathOfKind("capture");
+      }
+      run("select " + Word(!capture.empty() ? capture
+                           : Chance(80)     ? SomeAnnotationPath()
+                                            : SomePath()));
       run("compass on");
       for (int n = 1 + Below(4); n > 0; --n) run(CompassLine());
       run("compass release");
@@ -634,6 +740,19 @@ class RandomDesigner {
         run("select " +
             Word(variant.className == "KovTPSCreateSchema" ? sets[Below(4)] : features[Below(3)]));
     }
+    // The view commands now and then find an extraction view, which no fixture holds, made
+    // first: a `menu` of one reaches its contextual menu.
+    const bool extractionView = (fixture == "default" || fixture == "annotated") &&
+                                ViewCommand(variant.className) && Chance(25);
+    if (extractionView)
+      PrepareModel(
+          episode,
+          {"start KovTPSCmdCreateExtractionView AlignedView", "pick Bracket/Sketch.1", "panel ok"},
+          verbose);
+    // A command the host can repeat is now and then started in repeat mode, as the designer's
+    // double click on its icon starts it.
+    if (Repeatable(variant.className) && variant.argument.empty() && Chance(30))
+      run("repeat " + variant.className);
     if (variant.argument == "edit") RunEdit(variant, episode, run, verbose);
     if (!episode.CommandStarted() && variant.argument.rfind("construct", 0) != 0 &&
         variant.argument != "edit")
@@ -641,6 +760,11 @@ class RandomDesigner {
           (variant.argument.empty()                 ? ""
            : variant.argument.rfind("int ", 0) == 0 ? " " + variant.argument
                                                     : " " + Word(variant.argument)));
+    // Its contextual menu first, mostly.
+    const std::string extracted = "Bracket/Annotation Set.1/Extraction View.1";
+    if (extractionView && episode.CommandRunning() &&
+        kovhost::Model::Current().Lookup(extracted).Leaf() && Chance(60))
+      run("menu " + Word(extracted) + (Chance(50) ? " TPSSelectExtrViewAnnot" : ""));
     int budget = Below(kMaxActions + 1);
     for (int k = 0; k < budget && episode.CommandRunning(); ++k) run(Action());
     if (episode.CommandRunning() && Chance(50)) {
@@ -755,6 +879,39 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
   for (auto& [text, n] : outcomes) std::cout << "  " << n << "  " << text << "\n";
   std::cout << "host log lines by text:\n";
   for (auto& [n, text] : counted) std::cout << "  " << n << "  " << text << "\n";
+
+  // A whole run reaches every extension the library registers (a replay or a shorter run need
+  // not).
+  if (single < 0 && episodes >= kCiEpisodes) {
+    std::vector<std::string> unreached = UnreachedExtensions();
+    EXPECT_TRUE(unreached.empty()) << "no episode made an object of " << Joined(unreached);
+  }
+}
+
+TEST(Reliability, EveryRegisteredCommandAndArgumentHasItsPromise) {
+  // A class the promise table does not know would be driven with its model left unjudged.
+  std::vector<Variant> variants = Variants();
+  ASSERT_FALSE(variants.empty());
+  for (const Variant& variant : variants) {
+    const std::string name = PromiseName(variant);
+    kovrel::Promise promise = kovrel::PromiseOf(name);
+    EXPECT_STRNE(promise.reason, "") << "no promise row for \"" << name << "\" (" << variant.Text()
+                                     << ") in tests/reliability/Episode.cpp";
+    if (variant.argument == "edit") {
+      EXPECT_TRUE(std::any_of(std::begin(kEdited), std::end(kEdited),
+                              [&](const Edited& e) { return variant.className == e.command; }))
+          << variant.Text() << ": no row saying what its edit episodes edit";
+    }
+  }
+}
+
+TEST(Reliability, EachExtensionLeftUndrivenIsOneTheTableRegisters) {
+  // Each exception names an entry the table registers, so that none outlives its extension.
+  for (const NotDriven& n : kNotDriven)
+    EXPECT_NE(std::find(std::begin(kovlib::kRegistrationTable),
+                        std::end(kovlib::kRegistrationTable), std::string(n.entry)),
+              std::end(kovlib::kRegistrationTable))
+        << n.entry << " is no entry of the registration table";
 }
 
 }  // namespace

@@ -37,14 +37,16 @@ KovUnicodeString NoaText(KovITPSNoa* noa) {
 }
 
 std::optional<double> ReadWholeFiniteNumber(const KovUnicodeString& text) {
-  const std::string narrow = text.ConvertToChar();
+  // The whole UTF-8 form: a NUL typed inside the text must not end it before what follows.
+  const std::string narrow(text.ConvertToChar(), static_cast<std::size_t>(text.GetLengthInByte()));
   const char* begin = narrow.c_str();
+  const char* const last = begin + narrow.size();
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(begin, &end);
   if (end == begin || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  while (*end == ' ' || *end == '\t') ++end;
-  if (*end != '\0') return std::nullopt;
+  while (end != last && (*end == ' ' || *end == '\t')) ++end;
+  if (end != last) return std::nullopt;
   return value;
 }
 

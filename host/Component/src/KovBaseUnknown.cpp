@@ -13,6 +13,7 @@
 
 #include "KovAccounting.h"
 #include "KovDescribe.h"
+#include "KovDictionaryUses.h"
 #include "KovFillDictionary.h"
 #include "KovHostInstance.h"
 #include "KovHostInterface.h"
@@ -240,10 +241,16 @@ HRESULT KovBaseUnknown::QueryInterface(const IID& iid, void** out) {
   }
   for (const KovMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
     if (KovInterfaceCreator creator = kovhost::FindInterfaceCreator(meta, iid))
-      if (SUCCEEDED(FromCreator(this, creator, info, out))) return S_OK;
+      if (SUCCEEDED(FromCreator(this, creator, info, out))) {
+        kovhost::NoteInterfaceEntryUse(meta, iid);
+        return S_OK;
+      }
   for (const KovMetaClass* extension : kovhost::ExtensionsOf(GetLateType()))
     if (KovInterfaceCreator creator = kovhost::FindInterfaceCreator(extension, iid))
-      if (SUCCEEDED(FromCreator(this, creator, info, out))) return S_OK;
+      if (SUCCEEDED(FromCreator(this, creator, info, out))) {
+        kovhost::NoteInterfaceEntryUse(extension, iid);
+        return S_OK;
+      }
   return E_NOINTERFACE;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "KovDictionaryUses.h"
 #include "KovHostInterface.h"
 
 namespace {
@@ -19,6 +20,12 @@ struct InterfaceTables {
   std::deque<kovhost::InterfaceInfo> infos;
   std::map<std::string, kovhost::InterfaceInfo*> byName;
 };
+
+// The objects each entry made, by the entry's name (see KovDictionaryUses.h).
+std::map<std::string, long>& Uses() {
+  static auto* uses = new std::map<std::string, long>;
+  return *uses;
+}
 
 InterfaceTables& Interfaces() {
   static auto* tables = new InterfaceTables;
@@ -106,8 +113,29 @@ KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const II
 KovNamedCreator FindNamedCreator(const char* name) {
   if (!name) return nullptr;
   for (auto& e : Entries())
-    if (e.kind == DictionaryEntry::NamedCreator && e.name == name) return e.namedCreator;
+    if (e.kind == DictionaryEntry::NamedCreator && e.name == name) {
+      // Asked for by name only to make a component: the asking is its use.
+      ++Uses()[e.name];
+      return e.namedCreator;
+    }
   return nullptr;
+}
+
+void NoteInterfaceEntryUse(const KovMetaClass* classMeta, const IID& iid) {
+  for (auto& e : Entries()) {
+    if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta)
+      continue;
+    const IID* entryIID = e.interfaceMeta->GetIID();
+    if (entryIID && *entryIID == iid) {
+      ++Uses()[e.name];
+      return;
+    }
+  }
+}
+
+long DictionaryEntryUses(const std::string& name) {
+  auto it = Uses().find(name);
+  return it == Uses().end() ? 0 : it->second;
 }
 
 KovBaseUnknown* CreateByName(const char* className, void* argument) {

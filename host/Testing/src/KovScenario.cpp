@@ -455,13 +455,19 @@ const ScenarioConstructor* ScenarioRunner::FindConstructor(const std::string& si
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
+  // A folder opens as a stream that reads nothing: it would run as an empty script, a success.
+  std::error_code folder;
   std::ifstream file(path);
-  if (!file) {
+  if (!file || std::filesystem::is_directory(path, folder)) {
     _err << path << ":0: cannot open the script file\n";
     return 2;
   }
   std::ostringstream text;
   text << file.rdbuf();
+  if (file.bad()) {
+    _err << path << ":0: cannot read the script file\n";
+    return 2;
+  }
   return RunText(path, text.str());
 }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "KovDescribe.h"
 #include "KovDetails.h"
 #include "KovDialogAgent.h"
 #include "KovDlgDialog.h"
 #include "KovDlgEditor.h"
+#include "KovHoxNoaAccess.h"
 #include "KovMathConstants.h"
 #include "KovModelKeys.h"
 #include "KovTPSCmdNoaCreation.h"
@@ -83,6 +86,28 @@ TEST_F(RepresentationFrame, SizeAndAngleTakeOnlyAWholeFiniteNumber) {
   TypeInto("RepFrameSizeEdt", "0.001");
   kovhost::RunLoop();
   EXPECT_DOUBLE_EQ(Frame()->GetDittoSize(), 0.001);
+}
+
+// The reading of a typed number takes the whole text: a NUL inside it does not end it, so what
+// follows the NUL makes the text no number.
+TEST(NoaTypedNumber, IsTheWholeTextNulsIncluded) {
+  struct Case {
+    std::string typed;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {" 30 \t", 30.0},
+      {std::string("2.5\0", 4), std::nullopt},
+      {std::string("2.5\0x", 5), std::nullopt},
+      {std::string("\0", 1), std::nullopt},
+      {"2.5 x", std::nullopt},
+      {"-1e308", -1e308},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(kovhost::Quote(c.typed));
+    const KovUnicodeString text(c.typed.data(), static_cast<int>(c.typed.size()));
+    EXPECT_EQ(kovlib::ReadWholeFiniteNumber(text), c.value);
+  }
 }
 
 // Without NOA or element a failure; an element that is neither a detail nor a ditto changes

@@ -428,10 +428,14 @@ TEST(ScenarioVerbs, TheReadmeListsEveryVerb) {
 }
 
 TEST_F(HostTest, MissingScriptFileIsAScriptError) {
-  std::ostringstream out, err;
-  ScenarioRunner runner(out, err);
-  EXPECT_EQ(runner.RunFile("/nonexistent/tour.scn"), 2);
-  EXPECT_EQ(err.str(), "/nonexistent/tour.scn:0: cannot open the script file\n");
+  // A folder is no script either: it reads as nothing, which must not run as an empty script.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const std::string& path : {std::string("/nonexistent/tour.scn"), folder}) {
+    std::ostringstream out, err;
+    ScenarioRunner runner(out, err);
+    EXPECT_EQ(runner.RunFile(path), 2) << path;
+    EXPECT_EQ(err.str(), path + ":0: cannot open the script file\n");
+  }
 }
 
 TEST_F(HostTest, TheBaseDriverAnswersEveryDesignerVerbAsNotAvailable) {

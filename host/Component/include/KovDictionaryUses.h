@@ -1,0 +1,18 @@
+// How often each interface entry and named creator of the class dictionary made an object,
+// process-wide: the random designer checks with it that every extension the library registers
+// was reached by its episodes, not only registered.
+#pragma once
+
+#include <string>
+
+#include "KovHostExport.h"
+#include "KovMetaClass.h"
+
+namespace kovhost {
+
+// Counts one object made by the interface entry of (classMeta, iid); nothing for another pair.
+KOVHOST_API void NoteInterfaceEntryUse(const KovMetaClass* classMeta, const IID& iid);
+// The objects the entry of that name ("Class/Interface", or a named creator's name) made so far.
+KOVHOST_API long DictionaryEntryUses(const std::string& name);
+
+}  // namespace kovhost
