@@ -96,9 +96,7 @@ namespace {
 
 // The entries whose classes another part of the system still has to bring, each with what
 // brings it: listed here, an entry must be absent; not listed, it must be there.
-const std::map<std::string, std::string> kToCome = {
-    {"KovTPSCurvDimCmd", "curvilinear dimensions"},
-};
+const std::map<std::string, std::string> kToCome = {};
 
 // The dictionary's description of an entry, as the table writes it.
 std::string Described(const kovhost::DictionaryEntry& entry) {
