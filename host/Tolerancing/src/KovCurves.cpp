@@ -2,6 +2,7 @@
 // that judges whether picked pieces join end to end, and the geometry services that make a curve
 // in the part and hand out its TTRS.
 #include <cmath>
+#include <unordered_set>
 
 #include "KovCurve.h"
 #include "KovDescribe.h"
@@ -50,10 +51,10 @@ bool PiecesOfPath(KovBaseUnknown* element, std::vector<LineSegment*>& pieces) {
 bool JoinEndToEnd(const std::vector<LineSegment*>& pieces) {
   if (pieces.empty()) return false;
   KovMathPoint a = pieces.front()->GetStart(), b = pieces.front()->GetEnd();
+  std::unordered_set<const LineSegment*> seen = {pieces.front()};
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     const LineSegment* p = pieces[i];
-    for (std::size_t j = 0; j < i; ++j)
-      if (pieces[j] == p) return false;
+    if (!seen.insert(p).second) return false;
     if (Near(p->GetStart(), a))
       a = p->GetEnd();
     else if (Near(p->GetEnd(), a))
