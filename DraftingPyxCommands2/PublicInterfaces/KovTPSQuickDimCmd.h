@@ -98,7 +98,14 @@ class ExportedByDraftingPyxCommands2 KovTPSQuickDimCmd : public KovQuickDimCmdEx
 
   // For tests.
   KovDrwDimType GetDraftingDimensionType() const { return _draftingType; }
+  KovDrwDimMeasuringMode GetMeasuringMode() const { return _measuringMode; }
+  KovDrwDimMeasuringMode GetSecondMeasuringMode() const { return _secondMeasuringMode; }
   KovITPS* GetLastCreatedAnnotation() const { return _lastCreated; }
+
+ protected:
+  // A command of the family under its own name (the commands derived from this one).
+  KovTPSQuickDimCmd(const KovString& name, KovDrwDimMode* mode, KovCommandMode commandMode,
+                    unsigned char readSettings);
 
  private:
   // Steps of the end of a run not cancelled: the upgrade (or registration) of the listed

@@ -20,16 +20,6 @@ namespace {
 constexpr const char* kTable[] = {KOV_REGISTRATION_TABLE(KOV_CONSUMER_DESCRIPTION)};
 #undef KOV_CONSUMER_DESCRIPTION
 
-// The entries whose classes the system does not build yet, as the library's registration test
-// lists them: listed here, an entry must be absent; not listed, it must be there.
-constexpr std::string_view kToCome[] = {"KovTPSCurvDimCmd"};
-
-bool ToCome(std::string_view description) {
-  for (std::string_view entry : kToCome)
-    if (entry == description) return true;
-  return false;
-}
-
 // Meta-object and string initialisers register nothing and are not asked for.
 bool RegistersNothing(std::string_view description) {
   return description.starts_with("meta:") || description.starts_with("string:");
@@ -90,9 +80,7 @@ int main() {
   for (const char* description : kTable) {
     if (RegistersNothing(description)) continue;
     const kovhost::DictionaryEntry* entry = Find(description);
-    if (ToCome(description)) {
-      if (entry) fault("registered, but still listed as to come", description);
-    } else if (!entry)
+    if (!entry)
       fault("not in the class dictionary", description);
     else if (!Usable(*entry))
       fault("registered without its factory or creator", description);

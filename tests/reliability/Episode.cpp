@@ -202,6 +202,10 @@ Promise PromiseOf(const std::string& className) {
        {true, true,
         "the attributes written on the user feature's faces are one undo step; nothing to do "
         "writes nothing; a cancel of type 1 comes before any pick and changes nothing"}},
+      {"KovTPSCurvDimCmd",
+       {true, true,
+        "a cancel of type 1 undoes the run with the curve its picks built; a normal end keeps the "
+        "curve and the run's dimensions, plain, as one step"}},
       {"KovTPSQuickDimCmd",
        {true, true,
         "a cancel of type 1 undoes the whole run; a normal end keeps the run's dimensions (plain "
@@ -246,7 +250,8 @@ std::vector<std::string> ArgumentsOf(const std::string& className) {
       {"KovTPSCmdNoaCreation", {"edit"}},
       {"KovTPSCmdWeldCreation", {"edit"}},
       {"KovTPSCmdSetOrUnsetCurrent", {"on"}},
-      {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest"}},
+      // The test builder by name, and a name no component answers (curve picking off).
+      {"KovTPSCurvDimCmd", {"KovTPSCreateCurveTest", "NoSuchCurveBuilder"}},
       // Its dimension mode: 1 cumulated, 4 stacked.
       {"KovTPSQuickDimCmd", {"int 1", "int 4"}},
       // Constructed as another library does, without and with the pattern text.

@@ -663,9 +663,13 @@ class RandomDesigner {
                      verbose);
         capture = SomePathOfKind("capture");
       }
-      run("select " + Word(!capture.empty() ? capture
-                           : Chance(80)     ? SomeAnnotationPath()
-                                            : SomePath()));
+      // Now and then on a dimension, whose compass has its own moves and snap.
+      std::string dimension;
+      if (capture.empty() && Chance(20)) dimension = SomePathOfKind("dimension");
+      run("select " + Word(!capture.empty()     ? capture
+                           : !dimension.empty() ? dimension
+                           : Chance(80)         ? SomeAnnotationPath()
+                                                : SomePath()));
       run("compass on");
       for (int n = 1 + Below(4); n > 0; --n) run(CompassLine());
       run("compass release");

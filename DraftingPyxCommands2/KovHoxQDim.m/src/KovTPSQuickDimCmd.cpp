@@ -110,7 +110,11 @@ KovITTRS* TTRSOf(KovITPS* annotation) {
 
 KovTPSQuickDimCmd::KovTPSQuickDimCmd(KovDrwDimMode* mode, KovCommandMode commandMode,
                                      unsigned char readSettings)
-    : KovQuickDimCmdExtNew("KovTPSQuickDimCmd", mode, commandMode) {
+    : KovTPSQuickDimCmd("KovTPSQuickDimCmd", mode, commandMode, readSettings) {}
+
+KovTPSQuickDimCmd::KovTPSQuickDimCmd(const KovString& name, KovDrwDimMode* mode,
+                                     KovCommandMode commandMode, unsigned char readSettings)
+    : KovQuickDimCmdExtNew(name, mode, commandMode) {
   KovPyxInstantiateComponent(KovPyxComponent_SetServices, IID_KovIPyxSetServices,
                              reinterpret_cast<void**>(&_setServices));
   SetBehavior(kCommandBehavior);

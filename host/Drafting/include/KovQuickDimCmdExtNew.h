@@ -16,7 +16,11 @@
 //                                  the run ends
 //
 // The type of a dimension follows its picks: one edge or line, its length (1); one hole, its
-// diameter (5); two elements, their distance (0) or, when they meet at an angle, the angle (4).
+// diameter (5); two elements, their distance (0) or, when they meet at an angle, the angle (4);
+// the TTRS of a curve, a distance (0) or its length along it (3). The engine's supplementary
+// agents go into an agent set ("QDimAgentSet") that joins its state after them. When the
+// command's selection agent ("QDimSelectionAgent", GetSelectionAgent) is accepted, the current
+// dimension is rebuilt (RebuildDimension) on the records as they are now, then SelectionProcessed.
 // A second pick on a one-pick dimension makes a two-pick dimension of both, which replaces it; the
 // next pick after a placed (or two-pick) dimension starts the next one. Each pick and each
 // placement is one undo step of the run: undo takes back the last one (the engine's
@@ -188,6 +192,8 @@ class KOVHOST_API KovQuickDimSelectionEngineExt : public KovStateCommand {
   virtual HRESULT AnnotationOffset(double& z, unsigned char& computed);
   virtual HRESULT GetDimensionnedElement(const KovBaseUnknown* element, KovBaseUnknown*& out);
   virtual int GetMinimumWorkingMode();
+  // Whether a click of the indication agent is taken now (placing or ending); 1 here.
+  virtual unsigned char IndicationCond(void* data);
 
   // ---- for tests and the command -----------------------------------------------------------
   KovIndicationAgent* GetIndicationAgent() const { return _indicationAgent; }
@@ -217,6 +223,7 @@ class KOVHOST_API KovQuickDimSelectionEngineExt : public KovStateCommand {
   void RedoStep(void*);
   void Rearm();
   KovPathElementAgent* _pathAgent = nullptr;  // owned once made
+  KovAgentSet* _agentSet = nullptr;           // owned once made
   unsigned long _style;
 };
 
@@ -276,6 +283,7 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
   // The 1-based position, among the run's picks, of the current dimension's first pick.
   int DimensionFirstSelIndex(int = 0) const { return _run.firstIndex; }
   KovQuickDimSelectionEngineExt* GetSelectionEngine() const { return _selectionEngine; }
+  KovDialogAgent* GetSelectionAgent() const { return _selectionAgent; }
   const std::vector<KovAnn3D2DSelection*>& GetSelections() const { return _run.selections; }
   const std::vector<KovAnn3D2DSelection*>& GetFirstDimSelections() const { return _run.first; }
   const std::vector<KovAnn3D2DSelection*>& GetSecondDimSelections() const { return _run.second; }
@@ -344,6 +352,8 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
   };
   void MakeDimension(bool hadPoint);
   void EndManipulation();
+  unsigned char GoOnWithSelection(void*);
+  KovDialogAgent* _selectionAgent = nullptr;
   KovDialogAgent* _lineUpAgent = nullptr;
   KovDimAgentExt* _manipAgent = nullptr;
   Run _run;

@@ -7,6 +7,7 @@
 #include "KovAgentSet.h"
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovCurve.h"
 #include "KovDimAgentExt.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -57,6 +58,11 @@ kovhost::DraftingAnnotation* DraftingOf(KovBaseUnknown* dimension) {
 void GeometryOf(KovBaseUnknown* element, std::vector<KovBaseUnknown*>& geometry) {
   auto* ttrs = dynamic_cast<kovhost::TTRS*>(QuickDimModelOf(element));
   if (!ttrs) return;
+  // A curve's TTRS stands for the curve, whatever it was extended by.
+  if (kovhost::Curve* curve = kovhost::CurveOf(ttrs)) {
+    geometry.push_back(static_cast<kovhost::ModelObject*>(curve));
+    return;
+  }
   for (const KovVar<kovhost::ModelObject>& component : ttrs->Components()) {
     if (auto* rge = dynamic_cast<kovhost::RGE*>(component.Get())) {
       if (rge->Geometry()) geometry.push_back(rge->Geometry());
@@ -155,6 +161,7 @@ KovQuickDimSelectionEngineExt::KovQuickDimSelectionEngineExt(KovCommand* father,
 KovQuickDimSelectionEngineExt::~KovQuickDimSelectionEngineExt() {
   if (_indicationAgent) _indicationAgent->RequestDelayedDestruction();
   if (_pathAgent) _pathAgent->RequestDelayedDestruction();
+  if (_agentSet) _agentSet->RequestDelayedDestruction();
 }
 
 KovQuickDimCmdExtNew* KovQuickDimSelectionEngineExt::Father() const {
@@ -184,7 +191,10 @@ void KovQuickDimSelectionEngineExt::BuildGraph() {
     _pathAgent->SetFilter(Filter(&KovQuickDimSelectionEngineExt::FilterPick));
     state->AddDialogAgent(_pathAgent);
   }
-  AddSupplementaryAgentsAndTransitions(nullptr, state);
+  // The set joins the state once filled: the state adopts the agents it holds then.
+  _agentSet = new KovAgentSet("QDimAgentSet");
+  AddSupplementaryAgentsAndTransitions(_agentSet, state);
+  if (_agentSet) state->AddDialogAgent(_agentSet);
   _indicationAgent->SetFilter(Filter(&KovQuickDimSelectionEngineExt::FilterIndication));
   state->AddDialogAgent(_indicationAgent);
   if (_pathAgent)
@@ -194,12 +204,19 @@ void KovQuickDimSelectionEngineExt::BuildGraph() {
                &KovQuickDimSelectionEngineExt::RedoStep));
   AddTransition(
       state, state,
-      AndCondition(IsOutputSetCondition(_indicationAgent),
+      AndCondition(AndCondition(IsOutputSetCondition(_indicationAgent),
+                                Condition(&KovQuickDimSelectionEngineExt::IndicationCond)),
                    Condition(&KovQuickDimSelectionEngineExt::HasPending)),
       Action(&KovQuickDimSelectionEngineExt::TakePlacement,
              &KovQuickDimSelectionEngineExt::UndoStep, &KovQuickDimSelectionEngineExt::RedoStep));
   // A click with nothing pending ends the run.
-  AddTransition(state, nullptr, IsOutputSetCondition(_indicationAgent));
+  AddTransition(state, nullptr,
+                AndCondition(IsOutputSetCondition(_indicationAgent),
+                             Condition(&KovQuickDimSelectionEngineExt::IndicationCond)));
+}
+
+unsigned char KovQuickDimSelectionEngineExt::IndicationCond(void*) {
+  return 1;
 }
 
 void* KovQuickDimSelectionEngineExt::SendCommandSpecificObject(const char* key, KovNotification*) {
@@ -378,6 +395,7 @@ KovQuickDimCmdExtNew::~KovQuickDimCmdExtNew() {
   EndManipulation();
   if (_selectionEngine) _selectionEngine->RequestDelayedDestruction();
   if (_lineUpAgent) _lineUpAgent->RequestDelayedDestruction();
+  if (_selectionAgent) _selectionAgent->RequestDelayedDestruction();
   for (KovAnn3D2DSelection* record : _records) delete record;
 }
 
@@ -391,6 +409,20 @@ void KovQuickDimCmdExtNew::BuildGraph() {
   if (!_selectionEngine) return;
   state->AddDialogAgent(_selectionEngine);
   AddTransition(state, nullptr, IsOutputSetCondition(_selectionEngine));
+  _selectionAgent = new KovAcquisitionAgent("QDimSelectionAgent");
+  if (!_selectionAgent) return;
+  state->AddDialogAgent(_selectionAgent);
+  AddTransition(state, state, IsOutputSetCondition(_selectionAgent),
+                Action(&KovQuickDimCmdExtNew::GoOnWithSelection));
+}
+
+// The last record changed under the current dimension: it is rebuilt on it.
+unsigned char KovQuickDimCmdExtNew::GoOnWithSelection(void*) {
+  if (_selectionAgent) _selectionAgent->InitializeAcquisition();
+  if (!_run.current) return 0;
+  RebuildDimension(_run.current);
+  SelectionProcessed();
+  return 1;
 }
 
 KovStatusChangeRC KovQuickDimCmdExtNew::Activate(KovCommand*, KovNotification*) {
@@ -413,6 +445,11 @@ KovStatusChangeRC KovQuickDimCmdExtNew::Cancel(KovCommand*, KovNotification*) {
 KovRawCollint KovQuickDimCmdExtNew::TypesFor(const std::vector<KovBaseUnknown*>& geometry) {
   KovRawCollint types;
   if (geometry.size() == 1) {
+    if (dynamic_cast<kovhost::Curve*>(geometry[0])) {
+      types.Append(KovDrwDimType_Distance);
+      types.Append(KovDrwDimType_CurveLength);
+      return types;
+    }
     if (IsLength(geometry[0])) types.Append(KovDrwDimType_Length);
     if (IsHole(geometry[0])) types.Append(KovDrwDimType_Diameter);
     return types;

@@ -9,7 +9,8 @@
 // link is broken). GetElementPath answers the path of an element of the model from its root (a new
 // path for the caller). GetTTRSFactory answers the TTRS and RGE factories and the product they work
 // in (the part the editor works in), each with a reference for the caller; the flag is left as the
-// caller set it.
+// caller set it. AttachCurveTTRS (curve geometry, its TTRS, the TTRS it was built from) puts
+// the curve's TTRS below the curve in the model and gives the curve the TTRS it runs through.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -41,5 +42,6 @@ class KovIUnknownList;
   X(HRESULT, GetTTRSFactory,                                                               \
     (KovFrmEditor*, int, KovITTRSFactory**, KovIRGEFactory**, KovBaseUnknown**, int&))     \
   X(HRESULT, GetDimensionElements,                                                         \
-    (KovITTRS*, KovIUnknownList**, KovFrmEditor*, KovBaseUnknown**), E_FAIL)
+    (KovITTRS*, KovIUnknownList**, KovFrmEditor*, KovBaseUnknown**), E_FAIL)               \
+  X(HRESULT, AttachCurveTTRS, (KovBaseUnknown*, KovITTRS*, KovITTRS*), E_FAIL)
 KOV_HOST_INTERFACE(KovITPSContextServices, KovBaseUnknown)

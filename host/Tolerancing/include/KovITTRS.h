@@ -15,14 +15,16 @@
 // one that took it), E_FAIL when none. GetRGEList answers a new list for the caller holding its
 // components in order: the component TTRS of a composite TTRS, the reference geometric elements
 // (KovIRGE) of an elementary one. IsMultiple answers 1 for a TTRS that stands for several alike
-// surfaces (a pattern, "multiple"), else 0.
+// surfaces (a pattern, "multiple"), else 0. AddTTRS makes the given TTRS one more component of
+// this one (a recorded change): the TTRS of a curve takes each TTRS the curve was extended by.
 class KovIUnknownList;
 #define KovITTRS_OPS(X)                                \
   X(HRESULT, GetParentTTRS, (KovITTRS**))              \
   X(HRESULT, GetGeometryType, (int&), S_OK)            \
   X(HRESULT, GetReferenceGeometry, (KovBaseUnknown**)) \
   X(HRESULT, GetRGEList, (KovIUnknownList**), E_FAIL)  \
-  X(int, IsMultiple, ())
+  X(int, IsMultiple, ())                               \
+  X(HRESULT, AddTTRS, (KovITTRS*), E_FAIL)
 KOV_HOST_INTERFACE(KovITTRS, KovBaseUnknown)
 
 #define KovITTRSReferenceGeometry_OPS(X)                             \

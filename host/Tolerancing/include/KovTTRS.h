@@ -88,6 +88,7 @@ class KOVHOST_API TTRS : public ModelObject,
   HRESULT Host_GetReferenceGeometry(KovBaseUnknown** geometry) override;
   HRESULT Host_GetRGEList(KovIUnknownList** list) override;
   int Host_IsMultiple() override;
+  HRESULT Host_AddTTRS(KovITTRS* ttrs) override;
   // A parent of its own, besides the TTRS it is a component of (null forgets it).
   void SetParent(TTRS* parent) { _parent = parent; }
   int GetGeometryType() const { return _geometryType; }

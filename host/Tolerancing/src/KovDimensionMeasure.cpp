@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KovAnnotation.h"
+#include "KovCurve.h"
 #include "KovGeometry.h"
 #include "KovTTRS.h"
 
@@ -81,6 +82,12 @@ double LineDistance(const Element& line, const KovMathPoint& point) {
 }  // namespace
 
 bool MeasureDimension(const Annotation& dimension, double& value) {
+  // Along a curve, its length.
+  for (const KovVar<TTRS>& ttrs : dimension.TTRSItems())
+    if (const Curve* curve = CurveOf(ttrs.Get())) {
+      value = curve->Length();
+      return value > 0.0;
+    }
   std::vector<ModelObject*> geometry;
   for (const KovVar<TTRS>& ttrs : dimension.TTRSItems()) Collect(ttrs.Get(), geometry, 0);
   std::vector<Element> elements;

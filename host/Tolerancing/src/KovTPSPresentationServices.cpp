@@ -1,5 +1,6 @@
 // The services presentations are made with: the presentation generator (numbered component 32),
 // the annotation product's TTRS services (Pyx component 1) and the multi-context services.
+#include "KovCurve.h"
 #include "KovIPyxMCXServices.h"
 #include "KovIPyxTTRSServices.h"
 #include "KovITPSPresentationGenerator.h"
@@ -59,6 +60,15 @@ class PyxTTRSServices : public virtual KovBaseUnknown, public Host<KovIPyxTTRSSe
     if (!rges) return E_OUTOFMEMORY;
     for (RGE* rge : ttrs->GetRGEs()) rges->Append(static_cast<KovIRGE*>(rge));
     *list = rges;
+    return S_OK;
+  }
+  HRESULT Host_CheckCurveElement(KovBaseUnknown* object, const char*, int& count,
+                                 KovBaseUnknown** further, int) override {
+    count = 0;
+    if (further) *further = nullptr;
+    std::vector<LineSegment*> pieces;
+    if (!StraightPiecesOf(AsTTRS(object), pieces)) return E_FAIL;
+    count = static_cast<int>(pieces.size());
     return S_OK;
   }
 };

@@ -8,6 +8,7 @@
 #include "KovAnnotationGroups.h"
 #include "KovAnnotationSet.h"
 #include "KovBodies.h"
+#include "KovCurve.h"
 #include "KovDetails.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
@@ -16,7 +17,6 @@
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwMarkupable.h"
 #include "KovIPyxAnnotationServices.h"
-#include "KovIPyxGeometryServices.h"
 #include "KovIPyxSetServices.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
@@ -418,6 +418,17 @@ class ContextServices : public virtual KovBaseUnknown, public Host<KovITPSContex
     editor->GetHSO()->AddElement(AsObject(ttrs));
     return S_OK;
   }
+  // The curve's TTRS goes below the curve; the curve runs through the TTRS it was built from.
+  HRESULT Host_AttachCurveTTRS(KovBaseUnknown* geometry, KovITTRS* curveTTRS,
+                               KovITTRS* from) override {
+    auto* curve = dynamic_cast<Curve*>(AsObject(geometry));
+    auto* own = dynamic_cast<TTRS*>(AsObject(curveTTRS));
+    auto* source = dynamic_cast<TTRS*>(AsObject(from));
+    if (!curve || !own || !source) return E_INVALIDARG;
+    if (own->Owner() != curve) curve->AddChild(own);
+    curve->SetSource({source});
+    return S_OK;
+  }
   HRESULT Host_UnhighlightTTRS(KovITTRS* ttrs, KovFrmEditor* editor) override {
     if (!ttrs) return E_INVALIDARG;
     if (!editor) editor = KovFrmEditor::GetCurrentEditor();
@@ -692,8 +703,6 @@ KOV_NUMBERED_COMPONENT(TPS, KovTPSComponent_PositionLinkServices, PositionLinkSe
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_SetServices, SetServices)
 KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_AnnotationServices, AnnotationServices)
 
-class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeometryServices> {};
-KOV_NUMBERED_COMPONENT(Pyx, KovPyxComponent_GeometryServices, GeometryServices)
 KOV_NAMED_COMPONENT(InfraSettingController::kName, InfraSettingController)
 KOV_NAMED_COMPONENT(SettingController::kName, SettingController)
 KOV_NAMED_COMPONENT(ViewModelServices::kName, ViewModelServices)

@@ -185,6 +185,13 @@ void TTRS::SetComponents(std::vector<KovVar<ModelObject>> components) {
                 [self, components] { self->Replace(components); }});
 }
 
+HRESULT TTRS::Host_AddTTRS(KovITTRS* ttrs) {
+  auto* added = ttrs ? dynamic_cast<TTRS*>(AsObject(ttrs)) : nullptr;
+  if (!added || added == this) return E_INVALIDARG;
+  AddComponent(added);
+  return S_OK;
+}
+
 void TTRS::AddComponent(ModelObject* component) {
   if (!component) return;
   std::vector<KovVar<ModelObject>> components = _components;

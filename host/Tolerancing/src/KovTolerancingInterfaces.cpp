@@ -18,6 +18,7 @@
 #include "KovITPSAssociativeVisu.h"
 #include "KovITPSContextServices.h"
 #include "KovITPSCreationServices.h"
+#include "KovITPSCurveBuilder.h"
 #include "KovITPSDefaultAnnotation.h"
 #include "KovITPSEditorUIPyxInfraSettingAtt.h"
 #include "KovITPSEditorUIPyxSettingAtt.h"

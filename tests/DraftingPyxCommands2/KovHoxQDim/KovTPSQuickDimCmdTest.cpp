@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
+constexpr const char* kQuickDimView = "Bracket/Annotation Set.1/Front View.1";
 
 class QuickDimTest : public kovtest::HostTest {
  protected:
@@ -35,7 +35,7 @@ class QuickDimTest : public kovtest::HostTest {
   }
   static kovhost::Annotation* Dimension(const std::string& name) {
     return dynamic_cast<kovhost::Annotation*>(
-        kovhost::Model::Current().Lookup(std::string(kView) + "/" + name).Leaf());
+        kovhost::Model::Current().Lookup(std::string(kQuickDimView) + "/" + name).Leaf());
   }
   static double Value(kovhost::Annotation* dimension) {
     double value = -1.0;

@@ -1,7 +1,7 @@
 // What the library's initialisers leave in the host's class dictionary: every entry of the table
-// in its order (the entries whose classes are still to come named, with what brings them), each
-// command's factory and each interface entry's creator under its own name, the meta-objects the
-// interface entries hand over, the named creator's place and the strings built at load.
+// in its order, each command's factory and each interface entry's creator under its own name, the
+// meta-objects the interface entries hand over, the named creator's place and the strings built at
+// load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@
 #include "KovTPSSchemaIdentifier.h"
 
 // Every command's factory and every interface entry's creator, by the name the table's rule gives
-// it; weak, so that a class not built yet leaves its name null instead of failing the link.
+// it; weak, so that a class missing from the library fails its own row instead of the link.
 // clang-format off
 #define KOV_TEST_COMMANDS(X)                                                                       \
   X(KovTPSCmdGeneratePresentation) X(KovTPSCmdLoad3DData) X(KovTPSCmdRemovePresentation)           \
@@ -94,12 +94,6 @@ KOV_TEST_INTERFACES(KOV_TEST_DECLARE_CREATOR)
 
 namespace {
 
-// The entries whose classes another part of the system still has to bring, each with what
-// brings it: listed here, an entry must be absent; not listed, it must be there.
-const std::map<std::string, std::string> kToCome = {
-    {"KovTPSCurvDimCmd", "curvilinear dimensions"},
-};
-
 // The dictionary's description of an entry, as the table writes it.
 std::string Described(const kovhost::DictionaryEntry& entry) {
   return entry.kind == kovhost::DictionaryEntry::NamedCreator ? "named:" + entry.name : entry.name;
@@ -125,7 +119,7 @@ const kovhost::DictionaryEntry* Entry(const std::string& description) {
   return nullptr;
 }
 
-TEST(Registration, EveryEntryOfTheTableInItsOrderSaveThoseToCome) {
+TEST(Registration, EveryEntryOfTheTableInItsOrder) {
   ASSERT_EQ(std::size(kovlib::kRegistrationTable), 95u);
   int commands = 0, interfaces = 0;
   for (const char* description : kovlib::kRegistrationTable) {
@@ -138,21 +132,12 @@ TEST(Registration, EveryEntryOfTheTableInItsOrderSaveThoseToCome) {
 
   std::vector<std::string> expected;
   for (const char* description : kovlib::kRegistrationTable)
-    if (RegistersAnEntry(description) && !kToCome.count(description))
-      expected.push_back(description);
+    if (RegistersAnEntry(description)) expected.push_back(description);
   const std::vector<std::string> found = LibraryEntries();
   for (const std::string& description : expected)
     EXPECT_NE(std::find(found.begin(), found.end(), description), found.end())
-        << description << " is missing from the dictionary and not listed as to come";
+        << description << " is missing from the dictionary";
   EXPECT_EQ(found, expected);
-  for (const auto& [description, bringer] : kToCome) {
-    EXPECT_NE(std::find(std::begin(kovlib::kRegistrationTable),
-                        std::end(kovlib::kRegistrationTable), description),
-              std::end(kovlib::kRegistrationTable))
-        << description << " is no entry of the table";
-    EXPECT_EQ(Entry(description), nullptr)
-        << description << " has arrived (" << bringer << "): take it off the list to come";
-  }
 
   // The add-leader family's meta-objects are made before their entries (by the entries' getters).
   for (const char* name : {"KovTPSCmdAddLeader", "KovTPSCmdAddOriLink", "KovTPSCmdAddPosLink"}) {
@@ -178,10 +163,6 @@ class RegisteredCommand : public kovtest::HostTest,
 TEST_P(RegisteredCommand, UnderItsClassNameWithItsFactoryFailingToNull) {
   const CommandRow& row = GetParam();
   const kovhost::DictionaryEntry* entry = Entry(row.name);
-  if (kToCome.count(row.name)) {
-    EXPECT_EQ(row.factory, nullptr);
-    return;
-  }
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->kind, kovhost::DictionaryEntry::Command);
   ASSERT_NE(row.factory, nullptr) << "no fctCreate" << row.name;
@@ -231,10 +212,6 @@ class RegisteredInterface : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(RegisteredInterface, ItsMetaObjectAndCreator) {
   const InterfaceRow& row = InterfaceRows()[GetParam()];
   const kovhost::DictionaryEntry* entry = Entry(row.description);
-  if (kToCome.count(row.description)) {
-    EXPECT_EQ(row.creator, nullptr);
-    return;
-  }
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(row.creator, nullptr);
   EXPECT_EQ(entry->creator, row.creator);

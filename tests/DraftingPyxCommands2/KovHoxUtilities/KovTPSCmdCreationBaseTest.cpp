@@ -374,7 +374,7 @@ TEST(RegistrationTable, TheDictionaryFollowsTheTableOrder) {
   }
   // The commands, interface entries and introspection builder built today; an order test over
   // an empty dictionary would pass as well.
-  EXPECT_GE(found, 80) << "registrations of the table missing from the dictionary";
+  EXPECT_GE(found, 89) << "registrations of the table missing from the dictionary";
 }
 
 }  // namespace
