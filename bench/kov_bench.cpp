@@ -191,10 +191,7 @@ void BM_TrackingStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackingStep)
     ->ArgNames({"leader", "annotations"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 10000})
-    ->Args({0, 10000})
+    ->ArgsProduct({{1, 0}, {0, 1000, 10000}})
     ->Unit(benchmark::kMicrosecond);
 
 // A view turned about its normal through its change-view-support protocol while it holds N texts:
