@@ -37,11 +37,16 @@ void BM_NoaTextFrames(benchmark::State& state) {
   if (!agent || agent->GetNoaTexts().Size() != texts) {
     Fail(state, "the agent did not get one frame per text");
   } else {
-    for (auto _ : state)
+    for (auto _ : state) {
       if (agent->UpdateEditTextHandles() != 0) {
         Fail(state, "the frames were not drawn");
         break;
       }
+      // A redraw's journal lines grow with the texts: kept, their memory would be the figure.
+      state.PauseTiming();
+      BenchSession::DropJournal();
+      state.ResumeTiming();
+    }
     state.SetComplexityN(texts);
   }
   if (agent) kovlib::EndAnnotManipAgent(agent);

@@ -284,8 +284,10 @@ void BM_TolerancePanelWalk(benchmark::State& state) {
   int made = 0;
   for (auto _ : state) {
     if (FAILED(command->CreatePanel())) return Fail(state, "the panel was not made");
-    // The panel made before is destroyed when control returns to the loop.
-    if (++made % 64 == 0) {
+    // The panel made before is destroyed when control returns to the loop. Kept panels and their
+    // journal lines grow with the set: in a large one they go after each panel, so that the
+    // figure is the walk's, not the memory they hold.
+    if (++made % (annotations >= 1000 ? 1 : 64) == 0) {
       state.PauseTiming();
       session.designer.run();
       Session::DropJournal();
