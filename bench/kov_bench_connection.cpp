@@ -2,11 +2,12 @@
 // broken links, building its TTRS graph, and writing the graph back once every RGE is reconnected.
 // Reported per link too: the cost of one link should not grow with N. The window's benchmark
 // opens on the annotation (the unique scope) and reconnects every link as the command drives it
-// (it selects a broken RGE, the designer picks the new geometry), then applies the graph. Each
-// link's first change recomputes the impacted annotations of the whole modified tree, so that
-// benchmark's cost per link grows with N. The command's benchmark times the designer's whole
-// automatic walk: the start, the pick of the annotation, one pick of a new face per broken link
-// (each offered in turn), then OK.
+// (it selects a broken RGE, the designer picks the new geometry), then applies the graph; each
+// impacted-annotation entry a link makes evaluates the one tolerance over all N links. The
+// command's benchmark times the designer's whole automatic walk: the start, the pick of the
+// annotation, one pick of a new face per broken link (each offered in turn), then OK. Its window
+// is at the global scope, where each link's first change recomputes the impacted annotations of
+// the whole modified tree, so that its cost per link grows with N.
 #include <benchmark/benchmark.h>
 
 #include <string>
