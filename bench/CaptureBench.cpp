@@ -4,59 +4,37 @@
 // linear: identity lookups, never nested scans of the part.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
+#include "KovBenchSession.h"
 #include "KovCapture.h"
-#include "KovDesigner.h"
 #include "KovDlgDialog.h"
-#include "KovFixtures.h"
-#include "KovHostInstance.h"
-#include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
-#include "KovSettingRepository.h"
 #include "KovTPSCaptureMgtWnd.h"
-#include "KovTolerance.h"
 #include "KovView.h"
 
 namespace kovbench {
-
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
 constexpr int kSelected = 100;
 constexpr int kCaptures = 10;
 
 // A host instance on the default part whose front view holds `annotations` texts.
-class CaptureSession {
+class CaptureSession : public BenchSession {
  public:
-  explicit CaptureSession(int annotations) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && Fill(annotations);
+  explicit CaptureSession(int annotations) : BenchSession("default", {.uncleanFails = false}) {
+    _ready = Loaded() && Fill(annotations);
   }
-  ~CaptureSession() {
-    if (designer.activeCommand()) designer.cancel();
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean())
-      std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  CaptureSession(const CaptureSession&) = delete;
-  CaptureSession& operator=(const CaptureSession&) = delete;
 
   bool Ready() const { return _ready; }
   static kovhost::AnnotationSet* Set() {
     return dynamic_cast<kovhost::AnnotationSet*>(
         kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf());
   }
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
-  kovhost::Designer designer;
 
  private:
   static bool Fill(int annotations) {

@@ -3,33 +3,25 @@
 // among N texts. Each frame is found by its text, so the redraw must stay near linear.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
+#include "KovBenchSession.h"
 #include "KovDetails.h"
 #include "KovFixtures.h"
-#include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovITPS.h"
 #include "KovModel.h"
-#include "KovSettingRepository.h"
 #include "KovTPSAnnotManipAgent.h"
 #include "KovTPSAnnotManipAgentAccess.h"
-#include "KovTolerance.h"
 
 namespace kovbench {
-
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
 void BM_NoaTextFrames(benchmark::State& state) {
   const int texts = static_cast<int>(state.range(0));
-  kovhost::ResetPreferences();
-  kovhost::ResetMathTolerances();
-  kovhost::HostInstance::Open();
+  BenchSession session("noa", {.uncleanFails = false});
   KovTPSAnnotManipAgent* agent = nullptr;
-  if (kovhost::LoadFixture("noa")) {
+  if (session.Loaded()) {
     kovhost::ModelObject* detail = kovhost::Model::Current().Lookup("Details/Detail.2").Leaf();
     for (int i = kovhost::noa::Detail2Texts + 1; detail && i <= texts; ++i) {
       auto* text =
@@ -45,16 +37,21 @@ void BM_NoaTextFrames(benchmark::State& state) {
   if (!agent || agent->GetNoaTexts().Size() != texts) {
     Fail(state, "the agent did not get one frame per text");
   } else {
-    for (auto _ : state)
-      if (agent->UpdateEditTextHandles() != 0) return Fail(state, "the frames were not drawn");
+    for (auto _ : state) {
+      if (agent->UpdateEditTextHandles() != 0) {
+        Fail(state, "the frames were not drawn");
+        break;
+      }
+      // A redraw's journal lines grow with the texts: kept, their memory would be the figure.
+      state.PauseTiming();
+      BenchSession::DropJournal();
+      state.ResumeTiming();
+    }
     state.SetComplexityN(texts);
   }
   if (agent) kovlib::EndAnnotManipAgent(agent);
   kovhost::RunLoop();
-  kovhost::HostInstance::Current()->GetJournal().Clear();
-  kovhost::CloseReport report = kovhost::HostInstance::Close();
-  if (!report.Clean())
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
+  BenchSession::DropJournal();
 }
 BENCHMARK(BM_NoaTextFrames)
     ->Arg(10)
@@ -64,5 +61,4 @@ BENCHMARK(BM_NoaTextFrames)
     ->Complexity();
 
 }  // namespace
-
 }  // namespace kovbench

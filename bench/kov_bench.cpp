@@ -191,10 +191,7 @@ void BM_TrackingStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackingStep)
     ->ArgNames({"leader", "annotations"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 10000})
-    ->Args({0, 10000})
+    ->ArgsProduct({{1, 0}, {0, 1000, 10000}})
     ->Unit(benchmark::kMicrosecond);
 
 // A view turned about its normal through its change-view-support protocol while it holds N texts:
@@ -287,8 +284,10 @@ void BM_TolerancePanelWalk(benchmark::State& state) {
   int made = 0;
   for (auto _ : state) {
     if (FAILED(command->CreatePanel())) return Fail(state, "the panel was not made");
-    // The panel made before is destroyed when control returns to the loop.
-    if (++made % 64 == 0) {
+    // The panel made before is destroyed when control returns to the loop. Kept panels and their
+    // journal lines grow with the set: in a large one they go after each panel, so that the
+    // figure is the walk's, not the memory they hold.
+    if (++made % (annotations >= 1000 ? 1 : 64) == 0) {
       state.PauseTiming();
       session.designer.run();
       Session::DropJournal();

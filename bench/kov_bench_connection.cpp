@@ -2,73 +2,48 @@
 // broken links, building its TTRS graph, and writing the graph back once every RGE is reconnected.
 // Reported per link too: the cost of one link should not grow with N. The window's benchmark
 // opens on the annotation (the unique scope) and reconnects every link as the command drives it
-// (it selects a broken RGE, the designer picks the new geometry), then applies the graph. Each
-// link's first change recomputes the impacted annotations of the whole modified tree, so that
-// benchmark's cost per link grows with N. The command's benchmark times the designer's whole
-// automatic walk: the start, the pick of the annotation, one pick of a new face per broken link
-// (each offered in turn), then OK.
+// (it selects a broken RGE, the designer picks the new geometry), then applies the graph; each
+// impacted-annotation entry a link makes evaluates the one tolerance over all N links. The
+// command's benchmark times the designer's whole automatic walk: the start, the pick of the
+// annotation, one pick of a new face per broken link (each offered in turn), then OK. Its window
+// is at the global scope, where each link's first change recomputes the impacted annotations of
+// the whole modified tree, so that its cost per link grows with N.
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
-#include "KovDesigner.h"
+#include "KovBenchSession.h"
 #include "KovDlgDialog.h"
 #include "KovFixtures.h"
 #include "KovFrmEditor.h"
 #include "KovGeometry.h"
-#include "KovHostInstance.h"
 #include "KovHostLoop.h"
 #include "KovITPSContextServices.h"
 #include "KovInstantiateComponent.h"
-#include "KovJournal.h"
 #include "KovModel.h"
 #include "KovSettingRepository.h"
 #include "KovTPSConnectionMgtServices.h"
 #include "KovTPSConnectionMgtWnd.h"
 #include "KovTPSTTRSGraphNode.h"
 #include "KovTTRS.h"
-#include "KovTolerance.h"
 #include "KovUndo.h"
 #include "KovView.h"
-
-namespace kovbench {
-extern bool failed;  // kov_bench.cpp: a benchmark that cannot measure fails the whole run
-}  // namespace kovbench
 
 namespace kovbench::connection {
 
 // A host instance on the default part with the composite "Pattern" of `links` TTRS, each with one
 // RGE on a face made for it and then deleted for good, applied to by "Position.1"; and, for the
 // reconnection, one new face per link with the RGE a pick of it gives.
-class LinkSession {
+class LinkSession : public BenchSession {
  public:
-  explicit LinkSession(int links) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && Build(links);
+  explicit LinkSession(int links) : BenchSession("default", {}) {
+    _ready = Loaded() && Build(links);
   }
-  ~LinkSession() {
-    Forget();
-    impacted.clear();
-    _picks.clear();
-    _pattern = nullptr;
-    _position = nullptr;
-    ttrsFactory = nullptr;
-    rgeFactory = nullptr;
-    product = nullptr;
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (!report.Clean()) {
-      failed = true;
-      std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-    }
-  }
-  LinkSession(const LinkSession&) = delete;
-  LinkSession& operator=(const LinkSession&) = delete;
+  // What the session holds goes before the base closes the instance.
+  ~LinkSession() { Forget(); }
 
   bool Ready() const { return _ready; }
   KovBaseUnknown_var Annotation() const {
@@ -117,7 +92,6 @@ class LinkSession {
       if (rge->IsBroken()) return false;
     return true;
   }
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
   kovhost::Annotation* Position() const { return _position.Get(); }
   std::vector<kovhost::RGE*> BrokenRGEs() const { return _pattern->AllRGEs(); }
   KovIRGE* Pick(std::size_t i) const { return static_cast<KovIRGE*>(_picks[i]->GetRGEs().front()); }
@@ -168,11 +142,6 @@ class LinkSession {
   std::vector<KovVar<kovhost::TTRS>> _picks;
   KovTPSTTRSGraphNode* _root = nullptr;
 };
-
-void Fail(benchmark::State& state, const char* why) {
-  failed = true;
-  state.SkipWithError(why);
-}
 
 void PerLink(benchmark::State& state, int links) {
   state.counters["links"] = links;
@@ -274,20 +243,28 @@ void BM_WindowReconnect(benchmark::State& state) {
 BENCHMARK(BM_WindowReconnect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The automatic mode offers every broken link; each pick of a new face reconnects the one offered,
-// and OK applies the graph. The command's undo step is undone outside the timing.
+// and OK applies the graph. The command's undo step is undone outside the timing, and the
+// journal emptied there after each pick.
 void BM_AutoReconnectWalk(benchmark::State& state) {
   const int links = static_cast<int>(state.range(0));
   LinkSession session(links);
   if (!session.Ready()) return Fail(state, "the pattern could not be built");
   // After the last link the window stays open for the designer's OK.
   kovhost::SetSetting("KovTPSEditor", "BrokenLinksAutoReconnectionModeSetting", 2);
-  kovhost::Designer designer;
+  kovhost::Designer& designer = session.designer;
   std::vector<std::string> faces;
   for (int i = 1; i <= links; ++i) faces.push_back("Bracket/Face.New." + std::to_string(i));
   for (auto _ : state) {
     bool walked = designer.start("KovTPSConnectionMgtCmd") != nullptr &&
                   designer.pick("Bracket/Annotation Set.1/Front View.1/Position.1");
-    for (std::size_t i = 0; i < faces.size() && walked; ++i) walked = designer.pick(faces[i]);
+    for (std::size_t i = 0; i < faces.size() && walked; ++i) {
+      walked = designer.pick(faces[i]);
+      // A link's host calls grow with the links before it: kept for the whole walk, their
+      // journal lines would make the stand-in's memory, not the walk, the figure.
+      state.PauseTiming();
+      BenchSession::DropJournal();
+      state.ResumeTiming();
+    }
     walked = walked && kovhost::PerformUi("KovTPSConnectionMgtWnd", "ok", {}).empty();
     kovhost::RunLoop();
     state.PauseTiming();

@@ -4,41 +4,28 @@
 // which should not depend on them.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "KovAnnotation.h"
-#include "KovDesigner.h"
-#include "KovFixtures.h"
+#include "KovBenchSession.h"
 #include "KovGeometry.h"
-#include "KovHostInstance.h"
 #include "KovModel.h"
 #include "KovPathElement.h"
-#include "KovSettingRepository.h"
 #include "KovTTRS.h"
-#include "KovTolerance.h"
 #include "KovView.h"
 
 namespace kovbench {
-
-extern bool failed;
-void Fail(benchmark::State& state, const char* why);
-
 namespace {
 
 constexpr const char* kView = "Bracket/Annotation Set.1/Front View.1";
 
 // A fresh instance on the default part whose front view holds `annotations` texts on the top
 // face, all on one toleranced surface.
-class GroupSession {
+class GroupSession : public BenchSession {
  public:
-  explicit GroupSession(int annotations) {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("default") && View();
+  explicit GroupSession(int annotations) : BenchSession("default", {.runLoopOnClose = true}) {
+    _ready = Loaded() && View();
     kovhost::ModelObject* top = kovhost::Model::Current().Lookup("Bracket/Face.Top").Leaf();
     _surface.Attach(kovhost::MakeTTRS("TTRS:Face.Top", {top}, 2));
     for (int i = 0; _ready && i < annotations; ++i) {
@@ -49,28 +36,14 @@ class GroupSession {
       if (made) made->SetTTRSItems({_surface});
     }
   }
-  ~GroupSession() {
-    if (designer.activeCommand()) designer.cancel();
-    designer.run();
-    _surface = nullptr;
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (report.Clean()) return;
-    failed = true;
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  GroupSession(const GroupSession&) = delete;
-  GroupSession& operator=(const GroupSession&) = delete;
 
   bool Ready() const { return _ready; }
   static kovhost::View* View() {
     return dynamic_cast<kovhost::View*>(kovhost::Model::Current().Lookup(kView).Leaf());
   }
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
   static KovPathElement_var PathOf(const std::string& name) {
     return kovhost::Designer::Path(std::string(kView) + "/" + name);
   }
-
-  kovhost::Designer designer;
 
  private:
   bool _ready = false;

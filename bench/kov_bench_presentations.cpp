@@ -4,28 +4,20 @@
 // measured in one run show how.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationSet.h"
-#include "KovDesigner.h"
-#include "KovFixtures.h"
+#include "KovBenchSession.h"
 #include "KovHostInstance.h"
 #include "KovJournal.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovProduct.h"
-#include "KovSettingRepository.h"
-#include "KovTolerance.h"
 #include "KovView.h"
 
 namespace kovbench {
-
-// Set when a benchmark cannot measure what it says: kov_bench then exits with a failure.
-extern bool failed;
-
 namespace {
 
 constexpr char kSource[] = "Bracket Assembly/Bracket.1/Annotation Set.1/Front View.1/Text.1";
@@ -36,24 +28,11 @@ constexpr int kRunsPerInstance = 32;
 
 // The annotated assembly, its product holding ten placed brackets and a set of its own, filled
 // with the model's constructors (nothing reaches the undo log).
-class AssemblySession {
+class AssemblySession : public BenchSession {
  public:
-  AssemblySession() {
-    kovhost::ResetPreferences();
-    kovhost::ResetMathTolerances();
-    kovhost::HostInstance::Open();
-    _ready = kovhost::LoadFixture("annotated-assembly");
-  }
-  ~AssemblySession() {
-    kovhost::CloseReport report = kovhost::HostInstance::Close();
-    if (report.Clean()) return;
-    failed = true;
-    std::fprintf(stderr, "kov_bench: the instance closed unclean\n%s", report.Text().c_str());
-  }
-  AssemblySession(const AssemblySession&) = delete;
-  AssemblySession& operator=(const AssemblySession&) = delete;
+  AssemblySession() : BenchSession("annotated-assembly", {}) {}
 
-  bool Ready() const { return _ready; }
+  bool Ready() const { return Loaded(); }
   kovhost::ModelObject* Find(const std::string& path) {
     return kovhost::Model::Current().Lookup(path).Leaf();
   }
@@ -104,18 +83,7 @@ class AssemblySession {
     for (kovhost::View* view : set->GetViews()) n += view->Children().size();
     return n;
   }
-  static void DropJournal() { kovhost::HostInstance::Current()->GetJournal().Clear(); }
-
-  kovhost::Designer designer;
-
- private:
-  bool _ready = false;
 };
-
-void Fail(benchmark::State& state, const char* why) {
-  failed = true;
-  state.SkipWithError(why);
-}
 
 // One generation, out of line for callgrind (--toggle-collect='kovbench::*GenerateOnce*').
 [[gnu::noinline]] bool GenerateOnce(AssemblySession& session) {

@@ -17,6 +17,8 @@
 
 namespace kovhost {
 
+class Annotation;
+
 using PropertyValue = std::variant<bool, long long, double, std::string>;
 KOVHOST_API std::string DescribeProperty(const PropertyValue& value);
 
@@ -92,6 +94,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   // annotation and markupable interfaces a path's search and an agent's type find on the
   // annotation. Null for every other.
   virtual ModelObject* Representation2D() const { return nullptr; }
+  // The object as an annotation, null for every other: the model's walks ask it of each object
+  // they pass, which a cast to a class of many bases makes costly in a large part.
+  virtual Annotation* AsAnnotation() { return nullptr; }
 
   // A model object whose implementation is gone answers IsNull.
   void SetImplementationGone(bool gone) { _gone = gone; }

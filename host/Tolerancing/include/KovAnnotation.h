@@ -342,6 +342,7 @@ class KOVHOST_API Annotation : public ModelObject,
   // For the host and tests.
   DraftingAnnotation* Drafting() const;
   ModelObject* Representation2D() const override;
+  Annotation* AsAnnotation() override { return this; }
   View* GetOwningView() const;
   const std::vector<KovVar<TTRS>>& TTRSItems() const { return _ttrs; }
   void SetTTRSItems(std::vector<KovVar<TTRS>> items);

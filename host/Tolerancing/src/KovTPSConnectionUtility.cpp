@@ -81,6 +81,7 @@ HRESULT ExtendByReference(KovTPSImpactedAnnotationList& list, bool materialCondi
   std::vector<std::string> referenced;
   for (const KovVar<KovTPSImpactedAnnotation>& entry : list)
     if (entry && entry->GetObjectName()) referenced.emplace_back(entry->GetObjectName());
+  if (referenced.empty()) return S_OK;
   const char* key =
       materialCondition ? kovhost::keys::MaterialCondition : kovhost::keys::DatumReferences;
   const KovTPSAnnotationImpactType type =

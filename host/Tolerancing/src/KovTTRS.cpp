@@ -338,13 +338,18 @@ std::vector<RGE*> TTRS::GetRGEs() const {
 std::vector<RGE*> TTRS::AllRGEs() const {
   std::vector<RGE*> rges;
   std::set<const TTRS*> walked;
+  // Every RGE is of kind "rge" and every TTRS of kind "ttrs" (their constructors say so): the
+  // kinds spare a cast per component, which a composite of many components would feel.
+  static const std::string rgeKind = "rge", ttrsKind = "ttrs";
   auto walk = [&](auto& self, const TTRS* ttrs) -> void {
     if (!walked.insert(ttrs).second) return;
     for (auto& component : ttrs->_components) {
-      if (auto* rge = dynamic_cast<RGE*>(component.Get()))
-        rges.push_back(rge);
-      else if (auto* below = dynamic_cast<TTRS*>(component.Get()))
-        self(self, below);
+      ModelObject* object = component.Get();
+      if (!object) continue;
+      if (object->Kind() == rgeKind)
+        rges.push_back(static_cast<RGE*>(object));
+      else if (object->Kind() == ttrsKind)
+        self(self, static_cast<TTRS*>(object));
     }
   };
   walk(walk, this);
@@ -369,11 +374,13 @@ namespace {
 template <class Fn>
 void WalkModel(Fn&& visit) {
   if (!HostInstance::Current()) return;
+  // 2D representations and leaders hold nothing of interest here. (Compared as strings, the
+  // lengths tell most kinds apart before their characters are read.)
+  static const std::string drafting = "drafting", leader = "leader";
   auto walk = [&](auto& self, ModelObject* object) -> void {
     visit(object);
     for (ModelObject* child : object->Children())
-      // 2D representations and leaders hold nothing of interest here.
-      if (child->Kind() != "drafting" && child->Kind() != "leader") self(self, child);
+      if (child->Kind() != drafting && child->Kind() != leader) self(self, child);
   };
   for (auto& root : Model::Current().Roots()) walk(walk, root.Get());
 }
@@ -382,7 +389,7 @@ void WalkModel(Fn&& visit) {
 std::vector<Annotation*> ModelAnnotations() {
   std::vector<Annotation*> found;
   WalkModel([&](ModelObject* object) {
-    if (auto* annotation = dynamic_cast<Annotation*>(object)) found.push_back(annotation);
+    if (Annotation* annotation = object->AsAnnotation()) found.push_back(annotation);
   });
   return found;
 }
