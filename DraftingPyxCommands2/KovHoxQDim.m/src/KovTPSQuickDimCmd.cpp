@@ -19,6 +19,7 @@
 #include "KovIDftView.h"
 #include "KovIDrwProperties.h"
 #include "KovILineicGraphicProperties.h"
+#include "KovIModelEvents.h"
 #include "KovIPrtPart.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxFactoryTTRS.h"
@@ -313,7 +314,15 @@ HRESULT KovTPSQuickDimCmd::OrientedUpgrade(KovITPSExpertValuateFromAnnot* expert
 HRESULT KovTPSQuickDimCmd::SemanticUpgrade(KovITPS* upgraded, KovITPS* replaced) {
   if (!upgraded || !replaced || !_semantics) return E_FAIL;
   if (GetLineicPropertiesSwitch())
-    if (KovVar<KovILineicGraphicProperties> lineic(upgraded); lineic) lineic->SetLineicMode(1);
+    if (KovVar<KovILineicGraphicProperties> lineic(upgraded); lineic) {
+      lineic->SetLineicMode(1);
+      // Its observers learn that its lines changed.
+      if (KovVar<KovIModelEvents> events(lineic.Get()); events) {
+        KovVar<KovModifyAttribut> changed;
+        changed.Attach(new KovModifyAttribut(upgraded, IID_KovILineicGraphicProperties));
+        if (changed) events->Dispatch(changed.Get());
+      }
+    }
   if (KovVar<KovITPSContextServices> services = ContextServices(); services) {
     services->HighlightObject(upgraded, 0);
     services->UnhighlightObject(replaced, 0);

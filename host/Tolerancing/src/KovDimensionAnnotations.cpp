@@ -9,12 +9,14 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationSet.h"
 #include "KovDimensionMeasure.h"
 #include "KovGeometry.h"
 #include "KovIDftElementInView.h"
 #include "KovIDrwDimDimension.h"
 #include "KovIDrwOrientable.h"
 #include "KovILineicGraphicProperties.h"
+#include "KovIModelEvents.h"
 #include "KovITPSDimensionSemantics.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
@@ -364,6 +366,36 @@ void* AsLineic(ModelObject& object) {
   return FacetAs<LineicFacet, KovILineicGraphicProperties>(object);
 }
 
+// A 3D dimension's model events are its set's: what is dispatched through it reaches the set's
+// observers (E_FAIL out of a set).
+class DimensionEventsFacet : public Host<KovIModelEvents> {
+  KOV_DECLARE_CLASS(DimensionEventsFacet)
+ public:
+  HRESULT Host_Dispatch(KovNotification* notification) override {
+    if (!notification) return E_INVALIDARG;
+    AnnotationSet* set = Set();
+    return set ? set->Host_Dispatch(notification) : E_FAIL;
+  }
+  KovNotificationDispatcher* Host_GetDispatcher() override {
+    AnnotationSet* set = Set();
+    return set ? set->Host_GetDispatcher() : nullptr;
+  }
+
+ private:
+  AnnotationSet* Set() {
+    for (ModelObject* o = FacetOwner(*this).Owner(); o; o = o->Owner())
+      if (auto* set = dynamic_cast<AnnotationSet*>(o)) return set;
+    return nullptr;
+  }
+};
+KOV_IMPLEMENT_FACET(DimensionEventsFacet)
+
+void* AsDimensionEvents(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<DimensionEventsFacet, KovIModelEvents>(object);
+}
+
 // Every 3D dimension may take a general tolerance class.
 class GeneralToleranceFacet : public Host<KovITPSGeneralTolerance> {
   KOV_DECLARE_CLASS(GeneralToleranceFacet)
@@ -468,6 +500,7 @@ constinit const KindInterface kDimension3D[] = {
     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
     {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
     {&IID_KovILineicGraphicProperties, &AsLineic},
+    {&IID_KovIModelEvents, &AsDimensionEvents},
     {&IID_KovITPSGeneralTolerance, &AsGeneralTolerance},
 };
 

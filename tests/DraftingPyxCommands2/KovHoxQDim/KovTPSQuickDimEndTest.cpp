@@ -150,6 +150,36 @@ TEST_F(QuickDimEndTest, TheUpgradedDimensionKeepsTheValueAndTakesTheHighlight) {
   EXPECT_EQ(Journal().Count("*HighlightObject(Dimension.3, 0)*"), 1);
 }
 
+TEST_F(QuickDimEndTest, WithTheLineicSwitchOnTheUpgradedDimensionsLinesAreDrawnAndHeardOf) {
+  // The drawing settings' switch is read when the command is made; off, nothing is sent.
+  for (const int lineic : {0, 1}) {
+    SCOPED_TRACE(lineic);
+    TearDown();
+    SetUp();
+    kovhost::SetSetting("KovDbcDrawingSettings", "LineicProperties", lineic);
+    const std::size_t mark = Journal().Mark();
+    Run(true);
+    const auto lines =
+        Journal().LinesSince(mark, {"KovILineicGraphicProperties::SetLineicMode",
+                                    "KovIModelEvents::Dispatch", "UnhighlightObject"});
+    if (!lineic) {
+      EXPECT_EQ(lines, std::vector<std::string>{"KovITPSContextServices::UnhighlightObject("
+                                                "Dimension.1, 0)"});
+      continue;
+    }
+    // Only the upgraded size: its mode first, then the event naming it, before the highlights.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Dimension.3: KovILineicGraphicProperties::SetLineicMode(1)");
+    EXPECT_EQ(lines[1], "Dimension.3: KovIModelEvents::Dispatch(KovModifyAttribut#1)");
+    EXPECT_THAT(lines[2], ::testing::StartsWith("KovITPSContextServices::UnhighlightObject"));
+    int drawn = 0;
+    for (kovhost::ModelObject* child : View()->Children())
+      if (child->GetLateType() == std::string("KovTPSDimension"))
+        drawn += child->Integer(kovhost::keys::LineicMode, -1) == 1 ? 1 : 0;
+    EXPECT_EQ(drawn, 1);
+  }
+}
+
 TEST_F(QuickDimEndTest, TheGeneralToleranceTakesTheClassOfTheDimensionsType) {
   // The angle ("DimensionType" 2) takes the second index; an index beyond the classes none.
   struct Row {
