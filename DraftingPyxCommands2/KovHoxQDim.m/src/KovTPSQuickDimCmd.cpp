@@ -17,6 +17,7 @@
 #include "KovHoxResources.h"
 #include "KovIBuildPath.h"
 #include "KovIDftView.h"
+#include "KovIDrwDimValue.h"
 #include "KovIDrwProperties.h"
 #include "KovILineicGraphicProperties.h"
 #include "KovIModelEvents.h"
@@ -92,6 +93,18 @@ void UpdateFeature(KovISpecObject* feature) {
   } catch (KovError& error) {
     (void)error;
   }
+}
+
+// The component holding the texts around a dimension's value (reached through its value and the
+// value's text), or null.
+KovVar<KovIDrwDimTextComponent> ValueTextComponent(KovIDrwDimDimension* dimension) {
+  KovVar<KovIDrwDimValue> value;
+  KovVar<KovIDrwDimValueText> text;
+  KovVar<KovIDrwDimTextComponent> component;
+  if (SUCCEEDED(dimension->GetValue(value.Out())) && value &&
+      SUCCEEDED(value->GetValueText(text.Out())) && text)
+    text->GetTextComponent(component.Out());
+  return component;
 }
 
 // The first TTRS of a dimension annotation (one reference for the caller), or null.
@@ -360,11 +373,16 @@ HRESULT KovTPSQuickDimCmd::ApplyToolbarStatusToDimension(IUnknown* object) {
   KovVar<KovIDrwDimDimension> dimension(unknown);
   KovVar<KovIDrwProperties> properties(unknown);
   if (!dimension || !properties) return E_FAIL;
-  // What the dimension shows survives the toolbar's properties.
+  // What the dimension shows survives the toolbar's properties: the two texts of its value and
+  // its frame.
+  KovVar<KovIDrwDimTextComponent> component = ValueTextComponent(dimension.Get());
+  KovUnicodeString before, after;
+  const bool texts = component && SUCCEEDED(component->GetTexts(before, after));
   KovUnicodeString frame("NoFrame");
   KovVar<KovIDrwTextProperties> text(unknown);
   if (text) text->GetFrameName(frame);
   KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor::GetCurrentEditor(), dimension.Get(), 5);
+  if (texts) component->SetTexts(before, after);
   if (text) text->SetFrameName(frame);
   return S_OK;
 }

@@ -18,6 +18,7 @@
 #include "KovModel.h"
 #include "KovModelKeys.h"
 #include "KovSettingRepository.h"
+#include "KovTPSPropTBToolbox.h"
 #include "KovTPSQuickDimCmd.h"
 
 namespace {
@@ -178,6 +179,53 @@ TEST_F(QuickDimEndTest, WithTheLineicSwitchOnTheUpgradedDimensionsLinesAreDrawnA
         drawn += child->Integer(kovhost::keys::LineicMode, -1) == 1 ? 1 : 0;
     EXPECT_EQ(drawn, 1);
   }
+}
+
+TEST_F(QuickDimEndTest, TheToolbarsPropertiesLeaveTheTextsAroundTheValueAndTheFrame) {
+  Run(true, false);
+  auto* size = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(size->Drafting(), nullptr);
+  size->Drafting()->SetProperty(kovhost::keys::TextBefore, std::string("2X"));
+  size->Drafting()->SetProperty(kovhost::keys::TextAfter, std::string("TYP"));
+  size->Drafting()->SetProperty(kovhost::keys::FrameName, std::string("Rectangle"));
+  Journal().Clear();
+  ClickAt(200, 200);
+  kovhost::Annotation* upgraded = nullptr;
+  for (kovhost::ModelObject* child : View()->Children())
+    if (child->GetLateType() == std::string("KovTPSDimension"))
+      upgraded = dynamic_cast<kovhost::Annotation*>(child);
+  ASSERT_NE(upgraded, nullptr);
+  kovhost::DraftingAnnotation* drafting = upgraded->Drafting();
+  ASSERT_NE(drafting, nullptr);
+  EXPECT_EQ(drafting->Text(kovhost::keys::TextBefore), "2X");
+  EXPECT_EQ(drafting->Text(kovhost::keys::TextAfter), "TYP");
+  EXPECT_EQ(drafting->Text(kovhost::keys::FrameName), "Rectangle");
+  // Read before the toolbar's properties are applied, written back after.
+  std::string why;
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"*GetTexts(\"2X\", \"TYP\")", "*GetFrameName(\"Rectangle\")",
+                                "*ApplyTBOnObject(KovFrmEditor#*, Dimension.3, 5)",
+                                "*SetTexts(\"2X\", \"TYP\")", "*SetFrameName(\"Rectangle\")"},
+                               {}, &why))
+      << why;
+  // The toolbar alone would have taken them away.
+  KovTPSPropTBToolbox::ApplyTBOnObject(nullptr, static_cast<kovhost::ModelObject*>(upgraded), 5);
+  EXPECT_FALSE(drafting->Has(kovhost::keys::TextBefore));
+  EXPECT_FALSE(drafting->Has(kovhost::keys::TextAfter));
+  EXPECT_FALSE(drafting->Has(kovhost::keys::FrameName));
+}
+
+TEST_F(QuickDimEndTest, TheToolbarStatusNeedsADimensionWithDraftingProperties) {
+  Run(true, false);
+  auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(nullptr), E_FAIL);
+  KovBaseUnknown* set = kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf();
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(set), E_FAIL);
+  auto* size = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(static_cast<kovhost::ModelObject*>(size)), S_OK);
 }
 
 TEST_F(QuickDimEndTest, TheGeneralToleranceTakesTheClassOfTheDimensionsType) {
