@@ -169,6 +169,7 @@ KovStatusChangeRC KovTPSQuickDimCmd::Cancel(KovCommand* from, KovNotification* n
   else
     cancelled = IsCmdCanceled() != 0;
   std::vector<KovBaseUnknown_var> dimensions;
+  if (!cancelled) dimensions.reserve(GetCreatedDimensions().size());
   if (!cancelled)
     for (const KovIDrwDimDimension_var& dimension : GetCreatedDimensions())
       if (dimension) dimensions.emplace_back(dimension.Get());
