@@ -169,10 +169,11 @@ KovStatusChangeRC KovTPSQuickDimCmd::Cancel(KovCommand* from, KovNotification* n
   else
     cancelled = IsCmdCanceled() != 0;
   std::vector<KovBaseUnknown_var> dimensions;
-  if (!cancelled) dimensions.reserve(GetCreatedDimensions().size());
-  if (!cancelled)
+  if (!cancelled) {
+    dimensions.reserve(GetCreatedDimensions().size());
     for (const KovIDrwDimDimension_var& dimension : GetCreatedDimensions())
       if (dimension) dimensions.emplace_back(dimension.Get());
+  }
   const KovStatusChangeRC answer = KovQuickDimCmdExtNew::Cancel(from, notification);
   if (cancelled) {
     ExecuteUndoAtEnd();
