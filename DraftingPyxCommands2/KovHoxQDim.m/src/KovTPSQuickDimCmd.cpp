@@ -17,8 +17,10 @@
 #include "KovHoxResources.h"
 #include "KovIBuildPath.h"
 #include "KovIDftView.h"
+#include "KovIDrwDimValue.h"
 #include "KovIDrwProperties.h"
 #include "KovILineicGraphicProperties.h"
+#include "KovIModelEvents.h"
 #include "KovIPrtPart.h"
 #include "KovIPyxDrawable.h"
 #include "KovIPyxFactoryTTRS.h"
@@ -93,6 +95,18 @@ void UpdateFeature(KovISpecObject* feature) {
   }
 }
 
+// The component holding the texts around a dimension's value (reached through its value and the
+// value's text), or null.
+KovVar<KovIDrwDimTextComponent> ValueTextComponent(KovIDrwDimDimension* dimension) {
+  KovVar<KovIDrwDimValue> value;
+  KovVar<KovIDrwDimValueText> text;
+  KovVar<KovIDrwDimTextComponent> component;
+  if (SUCCEEDED(dimension->GetValue(value.Out())) && value &&
+      SUCCEEDED(value->GetValueText(text.Out())) && text)
+    text->GetTextComponent(component.Out());
+  return component;
+}
+
 // The first TTRS of a dimension annotation (one reference for the caller), or null.
 KovITTRS* TTRSOf(KovITPS* annotation) {
   KovITTRS* ttrs = nullptr;
@@ -159,9 +173,11 @@ KovStatusChangeRC KovTPSQuickDimCmd::Cancel(KovCommand* from, KovNotification* n
   else
     cancelled = IsCmdCanceled() != 0;
   std::vector<KovBaseUnknown_var> dimensions;
-  if (!cancelled)
+  if (!cancelled) {
+    dimensions.reserve(GetCreatedDimensions().size());
     for (const KovIDrwDimDimension_var& dimension : GetCreatedDimensions())
       if (dimension) dimensions.emplace_back(dimension.Get());
+  }
   const KovStatusChangeRC answer = KovQuickDimCmdExtNew::Cancel(from, notification);
   if (cancelled) {
     ExecuteUndoAtEnd();
@@ -317,7 +333,15 @@ HRESULT KovTPSQuickDimCmd::OrientedUpgrade(KovITPSExpertValuateFromAnnot* expert
 HRESULT KovTPSQuickDimCmd::SemanticUpgrade(KovITPS* upgraded, KovITPS* replaced) {
   if (!upgraded || !replaced || !_semantics) return E_FAIL;
   if (GetLineicPropertiesSwitch())
-    if (KovVar<KovILineicGraphicProperties> lineic(upgraded); lineic) lineic->SetLineicMode(1);
+    if (KovVar<KovILineicGraphicProperties> lineic(upgraded); lineic) {
+      lineic->SetLineicMode(1);
+      // Its observers learn that its lines changed.
+      if (KovVar<KovIModelEvents> events(lineic.Get()); events) {
+        KovVar<KovModifyAttribut> changed;
+        changed.Attach(new KovModifyAttribut(upgraded, IID_KovILineicGraphicProperties));
+        if (changed) events->Dispatch(changed.Get());
+      }
+    }
   if (KovVar<KovITPSContextServices> services = ContextServices(); services) {
     services->HighlightObject(upgraded, 0);
     services->UnhighlightObject(replaced, 0);
@@ -355,11 +379,16 @@ HRESULT KovTPSQuickDimCmd::ApplyToolbarStatusToDimension(IUnknown* object) {
   KovVar<KovIDrwDimDimension> dimension(unknown);
   KovVar<KovIDrwProperties> properties(unknown);
   if (!dimension || !properties) return E_FAIL;
-  // What the dimension shows survives the toolbar's properties.
+  // What the dimension shows survives the toolbar's properties: the two texts of its value and
+  // its frame.
+  KovVar<KovIDrwDimTextComponent> component = ValueTextComponent(dimension.Get());
+  KovUnicodeString before, after;
+  const bool texts = component && SUCCEEDED(component->GetTexts(before, after));
   KovUnicodeString frame("NoFrame");
   KovVar<KovIDrwTextProperties> text(unknown);
   if (text) text->GetFrameName(frame);
   KovTPSPropTBToolbox::ApplyTBOnObject(KovFrmEditor::GetCurrentEditor(), dimension.Get(), 5);
+  if (texts) component->SetTexts(before, after);
   if (text) text->SetFrameName(frame);
   return S_OK;
 }

@@ -59,6 +59,10 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   void AddChild(ModelObject* child);
   void RemoveChild(ModelObject* child);
   ModelObject* FindChild(const std::string& name) const;
+  // The first N from 1 for which "PREFIX.N" (N as std::to_string writes it) names none of its
+  // children and none of their children: how the stand-in finds a free name without walking
+  // them (each object counts the ordinal names two levels down as they come and go).
+  long long FirstFreeOrdinal(std::string_view prefix);
 
   // Properties are keyed by the names of KovModelKeys.h, which the dump prints. Every change goes
   // through SetProperty and RemoveProperty, which record it.
@@ -137,6 +141,18 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   // What undo and redo put back.
   void Rename(const std::string& name);
   void Restore(const std::string& key, bool had, const PropertyValue& value);
+  // A name of its children or grandchildren came (+1) or went (-1); a child with its own
+  // children came or went; its name changed under its owner and the owner's owner.
+  void CountName(const std::string& name, int delta);
+  void CountChild(const ModelObject* child, int delta);
+  void CountRename(const std::string& before, const std::string& after);
+  // For each prefix, how many of those names carry each ordinal, and an ordinal below which all
+  // are in use.
+  struct Ordinals {
+    std::map<long long, int> used;
+    long long hint = 1;
+  };
+  std::map<std::string, Ordinals, std::less<>> _ordinals;
   std::string _kind;
   std::string _name;
   std::string _lateType;

@@ -61,24 +61,88 @@ ModelObject::~ModelObject() {
   }
 }
 
+namespace {
+// "PREFIX.N" with N a positive number as std::to_string writes it: its prefix and N.
+bool SplitOrdinal(std::string_view name, std::string_view& prefix, long long& ordinal) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 >= name.size()) return false;
+  const std::string_view digits = name.substr(dot + 1);
+  if (digits.size() > 18 || digits.front() == '0') return false;
+  long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  prefix = name.substr(0, dot);
+  ordinal = n;
+  return true;
+}
+}  // namespace
+
+void ModelObject::CountName(const std::string& name, int delta) {
+  std::string_view prefix;
+  long long ordinal = 0;
+  if (!SplitOrdinal(name, prefix, ordinal)) return;
+  auto it = _ordinals.find(prefix);
+  if (it == _ordinals.end()) {
+    if (delta < 0) return;
+    it = _ordinals.emplace(std::string(prefix), Ordinals{}).first;
+  }
+  Ordinals& ordinals = it->second;
+  auto at = ordinals.used.try_emplace(ordinal, 0).first;
+  at->second += delta;
+  if (at->second > 0) return;
+  ordinals.used.erase(at);
+  ordinals.hint = std::min(ordinals.hint, ordinal);
+}
+
+void ModelObject::CountChild(const ModelObject* child, int delta) {
+  CountName(child->_name, delta);
+  if (_owner) _owner->CountName(child->_name, delta);
+  for (const ModelObject* grandchild : child->_children) CountName(grandchild->_name, delta);
+}
+
+void ModelObject::CountRename(const std::string& before, const std::string& after) {
+  // Its owner counts it as a child, the owner's owner as a grandchild.
+  for (ModelObject* o : {_owner, _owner ? _owner->_owner : nullptr})
+    if (o) {
+      o->CountName(before, -1);
+      o->CountName(after, +1);
+    }
+}
+
+long long ModelObject::FirstFreeOrdinal(std::string_view prefix) {
+  auto it = _ordinals.find(prefix);
+  if (it == _ordinals.end()) return 1;
+  Ordinals& ordinals = it->second;
+  for (auto at = ordinals.used.find(ordinals.hint);
+       at != ordinals.used.end() && at->first == ordinals.hint; ++at)
+    ++ordinals.hint;
+  return ordinals.hint;
+}
+
 void ModelObject::SetName(const std::string& name) {
   if (name == _name) return;
   KovVar<ModelObject> self(this);
   std::string before = _name;
   _name = name;
+  CountRename(before, _name);
   Changed();
   RecordChange(
       {"rename", [self, before] { self->Rename(before); }, [self, name] { self->Rename(name); }});
 }
 
 void ModelObject::Rename(const std::string& name) {
+  const std::string before = _name;
   _name = name;
+  CountRename(before, _name);
   Changed();
 }
 
 void ModelObject::Attach(ModelObject* child, std::size_t at) {
   child->AddRef();
   child->_owner = this;
+  CountChild(child, +1);
   _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(at, _children.size())),
                    child);
   child->OwnerChanged(nullptr);
@@ -89,6 +153,7 @@ void ModelObject::Detach(ModelObject* child) {
   auto it = std::find(_children.begin(), _children.end(), child);
   if (it == _children.end()) return;
   _children.erase(it);
+  CountChild(child, -1);
   child->_owner = nullptr;
   KovVar<ModelObject> kept(child);
   child->Release();

@@ -17,7 +17,8 @@
 // after (1) its value. GetExtLineForm answers the form of extension line 0 or 1 (1 straight,
 // else oblique); GetBlanking and SetBlanking how far it stops short of its origin (not below 0).
 // GetAmbiguity answers whether the side of its symbols is ambiguous (1) or not (0);
-// InvertDimLineSymbols turns the symbols of its dimension line over.
+// InvertDimLineSymbols turns the symbols of its dimension line over. GetValue hands out its value
+// (one reference for the caller; KovIDrwDimValue.h), E_FAIL and null without a 2D dimension.
 #pragma once
 
 #include "KovHostInterface.h"
@@ -25,6 +26,7 @@
 #include "KovUnicodeString.h"
 
 class KovIDrwDimDimLine;
+class KovIDrwDimValue;
 class KovIDrwDimExtensionLines;
 
 #define KovIDrwDimDimension_OPS(X)                                                 \
@@ -41,6 +43,7 @@ class KovIDrwDimExtensionLines;
   X(HRESULT, SetPartPoint, (int, const KovMathPoint2D&), E_FAIL)                   \
   X(HRESULT, GetSymbolCount, (int&))                                               \
   X(HRESULT, GetInsertedText, (int, KovUnicodeString&), E_FAIL)                    \
+  X(HRESULT, GetValue, (KovIDrwDimValue**), E_FAIL)                                \
   X(HRESULT, GetExtLineForm, (int, int&), E_FAIL)                                  \
   X(HRESULT, GetBlanking, (int, double&), E_FAIL)                                  \
   X(HRESULT, SetBlanking, (int, double), E_FAIL)                                   \

@@ -292,7 +292,8 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
   const KovIView_var& GetView() const { return _view; }
   KovDrwDimMode GetMode() const { return _mode; }
   KovCommandMode GetStartMode() const { return _startMode; }
-  // Whether an upgraded dimension's lines are drawn as a whole (the host's switch; off).
+  // Whether an upgraded dimension's lines are drawn as a whole: the drawing settings'
+  // "LineicProperties" when the command is made ("KovDbcDrawingSettings"; off without it).
   int GetLineicPropertiesSwitch() const { return _lineicPropertiesSwitch; }
   // The types a selection of these geometric kinds offers (first the one chosen).
   static KovRawCollint TypesFor(const std::vector<KovBaseUnknown*>& geometry);

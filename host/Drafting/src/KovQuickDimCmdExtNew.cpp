@@ -15,6 +15,7 @@
 #include "KovITTRS.h"
 #include "KovMathVector.h"
 #include "KovSO.h"
+#include "KovSettingRepository.h"
 #include "KovTPSServices.h"
 #include "KovTTRS.h"
 #include "KovView.h"
@@ -389,6 +390,14 @@ KovQuickDimCmdExtNew::KovQuickDimCmdExtNew(const KovString& name, KovDrwDimMode*
                                            KovCommandMode commandMode)
     : KovStateCommand(name, commandMode), _mode(mode ? *mode : 0), _startMode(commandMode) {
   Virtual_InitMeasuringMode(_measuringMode, _secondMeasuringMode);
+  // The switch is the drawing settings' (off when they do not say); the host reads it itself.
+  kovhost::CallScope hostOnly;
+  if (KovSettingRepository* settings =
+          KovSettingRepository::GetRepository("KovDbcDrawingSettings")) {
+    int lineic = 0;
+    if (settings->ReadSetting("LineicProperties", &lineic, 1) == 1)
+      _lineicPropertiesSwitch = lineic != 0 ? 1 : 0;
+  }
 }
 
 KovQuickDimCmdExtNew::~KovQuickDimCmdExtNew() {

@@ -34,8 +34,11 @@ void KovSO::Host_AddElement(KovBaseUnknown* element, int) {
 }
 
 void KovSO::Host_RemoveElement(KovBaseUnknown* element, int) {
+  // The first element that is the same object (KovComCmp), the element's identity asked once.
+  const KovBaseUnknown* identity = element ? element->IdentityObject() : nullptr;
   for (auto it = _elements.begin(); it != _elements.end(); ++it)
-    if (it->Get() == element || KovComCmp(it->Get(), element)) {
+    if (it->Get() == element ||
+        (identity && it->Get() && it->Get()->IdentityObject() == identity)) {
       _elements.erase(it);
       return;
     }

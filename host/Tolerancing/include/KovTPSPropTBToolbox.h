@@ -11,11 +11,13 @@ class KovFrmEditor;
 class KovBaseUnknown;
 
 // UpdateTBDescriptions refreshes the toolbar's descriptions (after a new annotation set appeared).
+// ApplyTBOnObject gives an object the toolbar's current properties: a dimension (3D or 2D) loses
+// the texts around its value and its frame ("NoFrame"), which the toolbar does not carry.
 #define KovTPSPropTBToolbox_STATICS(X, C)                                                     \
   X(C, HRESULT, ActivateCmdUpdateTB, (KovFrmEditor*, const KovListValKovUnicodeString&, int), \
     S_OK)                                                                                     \
   X(C, HRESULT, CancelCmdUpdateTB, (KovFrmEditor*), S_OK)                                     \
-  X(C, HRESULT, ApplyTBOnObject, (KovFrmEditor*, KovBaseUnknown*, int), S_OK)                 \
+  X(C, HRESULT, ApplyTBOnObject, (KovFrmEditor*, KovBaseUnknown*, int))                       \
   X(C, HRESULT, RemoveFromTB, (KovBaseUnknown*), S_OK)                                        \
   X(C, HRESULT, UpdateTBDescriptions, (KovFrmEditor*), S_OK)
 

@@ -9,12 +9,15 @@
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
+#include "KovAnnotationSet.h"
 #include "KovDimensionMeasure.h"
 #include "KovGeometry.h"
 #include "KovIDftElementInView.h"
 #include "KovIDrwDimDimension.h"
+#include "KovIDrwDimValue.h"
 #include "KovIDrwOrientable.h"
 #include "KovILineicGraphicProperties.h"
+#include "KovIModelEvents.h"
 #include "KovITPSDimensionSemantics.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
@@ -62,6 +65,65 @@ class ExtensionLines : public virtual KovBaseUnknown, public Host<KovIDrwDimExte
   KovVar<DraftingAnnotation> _dimension;
 };
 KOV_IMPLEMENT_CLASS(ExtensionLines, KovBaseUnknown)
+
+// A dimension's value, its text and the text's component: views of its 2D representation, whose
+// "text-before" and "text-after" the component reads and writes.
+class DimensionTextComponent : public virtual KovBaseUnknown, public Host<KovIDrwDimTextComponent> {
+  KOV_DECLARE_CLASS(DimensionTextComponent)
+ public:
+  explicit DimensionTextComponent(DraftingAnnotation* dimension) : _dimension(dimension) {}
+  HRESULT Host_GetTexts(KovUnicodeString& before, KovUnicodeString& after) override {
+    before = KovUnicodeString(_dimension->Text(keys::TextBefore).c_str());
+    after = KovUnicodeString(_dimension->Text(keys::TextAfter).c_str());
+    return S_OK;
+  }
+  HRESULT Host_SetTexts(const KovUnicodeString& before, const KovUnicodeString& after) override {
+    Write(keys::TextBefore, before);
+    Write(keys::TextAfter, after);
+    return S_OK;
+  }
+
+ private:
+  void Write(const char* key, const KovUnicodeString& text) {
+    const std::string value = text.ConvertToChar();
+    if (!value.empty())
+      _dimension->SetProperty(key, value);
+    else if (_dimension->Has(key))
+      _dimension->RemoveProperty(key);
+  }
+  KovVar<DraftingAnnotation> _dimension;
+};
+KOV_IMPLEMENT_CLASS(DimensionTextComponent, KovBaseUnknown)
+
+class DimensionValueText : public virtual KovBaseUnknown, public Host<KovIDrwDimValueText> {
+  KOV_DECLARE_CLASS(DimensionValueText)
+ public:
+  explicit DimensionValueText(DraftingAnnotation* dimension) : _dimension(dimension) {}
+  HRESULT Host_GetTextComponent(KovIDrwDimTextComponent** component) override {
+    if (!component) return E_INVALIDARG;
+    *component = new DimensionTextComponent(_dimension.Get());
+    return *component ? S_OK : E_OUTOFMEMORY;
+  }
+
+ private:
+  KovVar<DraftingAnnotation> _dimension;
+};
+KOV_IMPLEMENT_CLASS(DimensionValueText, KovBaseUnknown)
+
+class DimensionValue : public virtual KovBaseUnknown, public Host<KovIDrwDimValue> {
+  KOV_DECLARE_CLASS(DimensionValue)
+ public:
+  explicit DimensionValue(DraftingAnnotation* dimension) : _dimension(dimension) {}
+  HRESULT Host_GetValueText(KovIDrwDimValueText** text) override {
+    if (!text) return E_INVALIDARG;
+    *text = new DimensionValueText(_dimension.Get());
+    return *text ? S_OK : E_OUTOFMEMORY;
+  }
+
+ private:
+  KovVar<DraftingAnnotation> _dimension;
+};
+KOV_IMPLEMENT_CLASS(DimensionValue, KovBaseUnknown)
 
 class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrientable> {
   KOV_DECLARE_CLASS(DimensionFacet)
@@ -142,6 +204,11 @@ class DimensionFacet : public Host<KovIDrwDimDimension>, public Host<KovIDrwOrie
     if (!key || !Owner().Has(key)) return E_FAIL;
     text = KovUnicodeString(Owner().Text(key).c_str());
     return S_OK;
+  }
+  HRESULT Host_GetValue(KovIDrwDimValue** value) override {
+    if (!value) return E_INVALIDARG;
+    *value = new DimensionValue(&Owner());
+    return *value ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT Host_GetExtLineForm(int number, int& form) override {
     KovMathPoint2D a, b;
@@ -246,6 +313,10 @@ class Dimension3DFacet : public Host<KovIDrwDimDimension> {
   }
   HRESULT Host_GetInsertedText(int which, KovUnicodeString& text) override {
     return Call([&](KovIDrwDimDimension& d) { return d.GetInsertedText(which, text); });
+  }
+  HRESULT Host_GetValue(KovIDrwDimValue** value) override {
+    if (value) *value = nullptr;
+    return Call([&](KovIDrwDimDimension& d) { return d.GetValue(value); });
   }
   HRESULT Host_GetExtLineForm(int number, int& form) override {
     return Call([&](KovIDrwDimDimension& d) { return d.GetExtLineForm(number, form); });
@@ -364,6 +435,36 @@ void* AsLineic(ModelObject& object) {
   return FacetAs<LineicFacet, KovILineicGraphicProperties>(object);
 }
 
+// A 3D dimension's model events are its set's: what is dispatched through it reaches the set's
+// observers (E_FAIL out of a set).
+class DimensionEventsFacet : public Host<KovIModelEvents> {
+  KOV_DECLARE_CLASS(DimensionEventsFacet)
+ public:
+  HRESULT Host_Dispatch(KovNotification* notification) override {
+    if (!notification) return E_INVALIDARG;
+    AnnotationSet* set = Set();
+    return set ? set->Host_Dispatch(notification) : E_FAIL;
+  }
+  KovNotificationDispatcher* Host_GetDispatcher() override {
+    AnnotationSet* set = Set();
+    return set ? set->Host_GetDispatcher() : nullptr;
+  }
+
+ private:
+  AnnotationSet* Set() {
+    for (ModelObject* o = FacetOwner(*this).Owner(); o; o = o->Owner())
+      if (auto* set = dynamic_cast<AnnotationSet*>(o)) return set;
+    return nullptr;
+  }
+};
+KOV_IMPLEMENT_FACET(DimensionEventsFacet)
+
+void* AsDimensionEvents(ModelObject& object) {
+  if (!dynamic_cast<Annotation*>(&object) || dynamic_cast<DraftingAnnotation*>(&object))
+    return nullptr;
+  return FacetAs<DimensionEventsFacet, KovIModelEvents>(object);
+}
+
 // Every 3D dimension may take a general tolerance class.
 class GeneralToleranceFacet : public Host<KovITPSGeneralTolerance> {
   KOV_DECLARE_CLASS(GeneralToleranceFacet)
@@ -468,6 +569,7 @@ constinit const KindInterface kDimension3D[] = {
     {&IID_KovITPSAnnotationRefresh, &AsRefreshed},
     {&IID_KovIDrwDimDimensionMdl, &AsDimensionModel},
     {&IID_KovILineicGraphicProperties, &AsLineic},
+    {&IID_KovIModelEvents, &AsDimensionEvents},
     {&IID_KovITPSGeneralTolerance, &AsGeneralTolerance},
 };
 

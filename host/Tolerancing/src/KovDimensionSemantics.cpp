@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <unordered_set>
 
 #include "KovAnnotation.h"
 #include "KovAnnotationKinds.h"
@@ -80,20 +79,10 @@ View* ActiveView() {
   return set ? set->GetActiveView() : nullptr;
 }
 
-// "Dimension.N", free in the whole set.
-// The names in use are gathered once, so that a run's end that proposes a counterpart for each
-// of its dimensions does not walk the set once per name it tries.
+// "Dimension.N", free in the whole set (its children and theirs: the views' annotations).
 std::string FreeDimensionName(View* view) {
   ModelObject* set = view->Owner();
-  std::unordered_set<std::string> used;
-  for (ModelObject* child : set ? set->Children() : view->Children()) {
-    used.insert(child->Name());
-    for (ModelObject* inner : child->Children()) used.insert(inner->Name());
-  }
-  for (int n = 1;; ++n) {
-    std::string name = "Dimension." + std::to_string(n);
-    if (!used.count(name)) return name;
-  }
+  return "Dimension." + std::to_string((set ? set : view)->FirstFreeOrdinal("Dimension"));
 }
 
 class ViewSupport : public virtual KovBaseUnknown, public Host<KovIViewSupport> {

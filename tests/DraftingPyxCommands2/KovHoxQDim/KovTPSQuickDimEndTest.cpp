@@ -15,9 +15,14 @@
 #include "KovITPS.h"
 #include "KovITPSExpertValuateFromAnnot.h"
 #include "KovInstantiateComponent.h"
+#include "KovJournal.h"
+#include "KovListValKovUnicodeString.h"
 #include "KovModel.h"
 #include "KovModelKeys.h"
+#include "KovRawCollint.h"
 #include "KovSettingRepository.h"
+#include "KovStateCommand.h"
+#include "KovTPSPropTBToolbox.h"
 #include "KovTPSQuickDimCmd.h"
 
 namespace {
@@ -82,6 +87,22 @@ class QuickDimEndTest : public kovtest::HostTest {
   kovhost::Designer designer;
 };
 
+// A quick dimension whose picks make dimensions of one drafting type only.
+class OneTypeQuickDim : public KovTPSQuickDimCmd {
+ public:
+  explicit OneTypeQuickDim(KovDrwDimType type)
+      : KovTPSQuickDimCmd(nullptr, KovCommandModeExclusive, 1), _type(type) {}
+  void Virtual_FilterDimensionDefinition(KovRawCollint& types, int& choice) override {
+    if (types.Size() == 0) return;
+    types.RemoveAll();
+    types.Append(_type);
+    choice = 1;
+  }
+
+ private:
+  KovDrwDimType _type;
+};
+
 // ---- what the settings make of the run ---------------------------------------------------------
 
 struct EndRow {
@@ -128,7 +149,8 @@ TEST_F(QuickDimEndTest, TheSettingsDecideWhatTheRunLeaves) {
     for (const std::string& line : Journal().LinesSince(mark, {"Evaluate"}))
       evaluations += line.find("Evaluate(1)") == std::string::npos ? 1 : 0;
     EXPECT_EQ(evaluations, row.evaluations);
-    EXPECT_EQ(Journal().Count("*NonSemanticDisabled*") > 0 ? 1 : 0, row.windows);
+    EXPECT_EQ(static_cast<int>(Journal().LinesSince(mark, {"KovDlgNotify::DisplayBlocked"}).size()),
+              row.windows);
     if (row.windows) {
       // The refused run is undone whole: the view as before the start.
       EXPECT_EQ(View()->Children().size(), 0u);
@@ -148,6 +170,83 @@ TEST_F(QuickDimEndTest, TheUpgradedDimensionKeepsTheValueAndTakesTheHighlight) {
   EXPECT_DOUBLE_EQ(seen.semanticValues[0], 100.0);
   EXPECT_EQ(Journal().Count("*UnhighlightObject(Dimension.1, 0)*"), 1);
   EXPECT_EQ(Journal().Count("*HighlightObject(Dimension.3, 0)*"), 1);
+}
+
+TEST_F(QuickDimEndTest, WithTheLineicSwitchOnTheUpgradedDimensionsLinesAreDrawnAndHeardOf) {
+  // The drawing settings' switch is read when the command is made; off, nothing is sent.
+  for (const int lineic : {0, 1}) {
+    SCOPED_TRACE(lineic);
+    TearDown();
+    SetUp();
+    kovhost::SetSetting("KovDbcDrawingSettings", "LineicProperties", lineic);
+    const std::size_t mark = Journal().Mark();
+    Run(true);
+    const auto lines =
+        Journal().LinesSince(mark, {"KovILineicGraphicProperties::SetLineicMode",
+                                    "KovIModelEvents::Dispatch", "UnhighlightObject"});
+    if (!lineic) {
+      EXPECT_EQ(lines, std::vector<std::string>{"KovITPSContextServices::UnhighlightObject("
+                                                "Dimension.1, 0)"});
+      continue;
+    }
+    // Only the upgraded size: its mode first, then the event naming it, before the highlights.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Dimension.3: KovILineicGraphicProperties::SetLineicMode(1)");
+    EXPECT_EQ(lines[1], "Dimension.3: KovIModelEvents::Dispatch(KovModifyAttribut#1)");
+    EXPECT_THAT(lines[2], ::testing::StartsWith("KovITPSContextServices::UnhighlightObject"));
+    int drawn = 0;
+    for (kovhost::ModelObject* child : View()->Children())
+      if (child->GetLateType() == std::string("KovTPSDimension"))
+        drawn += child->Integer(kovhost::keys::LineicMode, -1) == 1 ? 1 : 0;
+    EXPECT_EQ(drawn, 1);
+  }
+}
+
+TEST_F(QuickDimEndTest, TheToolbarsPropertiesLeaveTheTextsAroundTheValueAndTheFrame) {
+  Run(true, false);
+  auto* size = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(size->Drafting(), nullptr);
+  size->Drafting()->SetProperty(kovhost::keys::TextBefore, std::string("2X"));
+  size->Drafting()->SetProperty(kovhost::keys::TextAfter, std::string("TYP"));
+  size->Drafting()->SetProperty(kovhost::keys::FrameName, std::string("Rectangle"));
+  Journal().Clear();
+  ClickAt(200, 200);
+  kovhost::Annotation* upgraded = nullptr;
+  for (kovhost::ModelObject* child : View()->Children())
+    if (child->GetLateType() == std::string("KovTPSDimension"))
+      upgraded = dynamic_cast<kovhost::Annotation*>(child);
+  ASSERT_NE(upgraded, nullptr);
+  kovhost::DraftingAnnotation* drafting = upgraded->Drafting();
+  ASSERT_NE(drafting, nullptr);
+  EXPECT_EQ(drafting->Text(kovhost::keys::TextBefore), "2X");
+  EXPECT_EQ(drafting->Text(kovhost::keys::TextAfter), "TYP");
+  EXPECT_EQ(drafting->Text(kovhost::keys::FrameName), "Rectangle");
+  // Read before the toolbar's properties are applied, written back after.
+  std::string why;
+  EXPECT_TRUE(
+      Journal().HasSubsequence({"*GetTexts(\"2X\", \"TYP\")", "*GetFrameName(\"Rectangle\")",
+                                "*ApplyTBOnObject(KovFrmEditor#*, Dimension.3, 5)",
+                                "*SetTexts(\"2X\", \"TYP\")", "*SetFrameName(\"Rectangle\")"},
+                               {}, &why))
+      << why;
+  // The toolbar alone would have taken them away.
+  KovTPSPropTBToolbox::ApplyTBOnObject(nullptr, static_cast<kovhost::ModelObject*>(upgraded), 5);
+  EXPECT_FALSE(drafting->Has(kovhost::keys::TextBefore));
+  EXPECT_FALSE(drafting->Has(kovhost::keys::TextAfter));
+  EXPECT_FALSE(drafting->Has(kovhost::keys::FrameName));
+}
+
+TEST_F(QuickDimEndTest, TheToolbarStatusNeedsADimensionWithDraftingProperties) {
+  Run(true, false);
+  auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(nullptr), E_FAIL);
+  KovBaseUnknown* set = kovhost::Model::Current().Lookup("Bracket/Annotation Set.1").Leaf();
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(set), E_FAIL);
+  auto* size = dynamic_cast<kovhost::Annotation*>(View()->Children().front());
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(command->ApplyToolbarStatusToDimension(static_cast<kovhost::ModelObject*>(size)), S_OK);
 }
 
 TEST_F(QuickDimEndTest, TheGeneralToleranceTakesTheClassOfTheDimensionsType) {
@@ -208,6 +307,101 @@ TEST_F(QuickDimEndTest, ACancelUndoesTheRunAndRegistersNothing) {
   EXPECT_TRUE(Journal().LinesSince(mark, {"GetPartToUpdate"}).empty());
   EXPECT_EQ(Journal().LinesSince(mark, {"SetDimensionCreationMode"}),
             std::vector<std::string>{"KovIPyxSetServices::SetDimensionCreationMode(0)"});
+}
+
+TEST_F(QuickDimEndTest, OnlyACancelOfTypeOneOutsideStartModeThreeCountsAsCancelled) {
+  // A command of start mode 3 is nested: the loop does not start it, its end is called as its
+  // father calls it. A cancelled end asks for the undo and does not update the part.
+  struct Row {
+    const char* name;
+    KovCommandMode mode;
+    int type;  // of the state's cancel notification; -1 another notification, -2 none
+    bool cancelled;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"exclusive, type 1", KovCommandModeExclusive, 1, true},
+      {"shared, type 1", KovCommandModeShared, 1, true},
+      {"start mode 3, type 1", KovCommandModeUndefined, 1, false},
+      {"exclusive, type 0", KovCommandModeExclusive, 0, false},
+      {"exclusive, another notification", KovCommandModeExclusive, -1, false},
+      {"exclusive, no notification", KovCommandModeExclusive, -2, false},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    KovVar<KovTPSQuickDimCmd> command;
+    command.Attach(new KovTPSQuickDimCmd(nullptr, row.mode, 1));
+    ASSERT_TRUE(command);
+    KovVar<KovNotification> notification;
+    if (row.type >= 0)
+      notification.Attach(new KovStateCancelNotification(row.type));
+    else if (row.type == -1)
+      notification.Attach(new KovNotification());
+    const std::size_t mark = Journal().Mark();
+    command->Cancel(nullptr, notification.Get());
+    EXPECT_EQ(command->IsUndoAtEndRequested(), row.cancelled ? 1 : 0);
+    EXPECT_EQ(Journal().LinesSince(mark, {"ExecuteUndoAtEnd"}).size(), row.cancelled ? 1u : 0u);
+    EXPECT_EQ(Journal().LinesSince(mark, {"GetPartToUpdate"}).size(), row.cancelled ? 0u : 1u);
+    EXPECT_EQ(Journal().LinesSince(mark, {"SetDimensionCreationMode"}),
+              std::vector<std::string>{"KovIPyxSetServices::SetDimensionCreationMode(0)"});
+  }
+}
+
+TEST_F(QuickDimEndTest, AValidCounterpartThatCannotBeUpgradedIsRegisteredThenRemoved) {
+  Run(true, false);
+  // The expert finds every counterpart valid and none upgradable.
+  Script()
+      .Answer("KovITPSExpertValuateFromAnnot::Evaluate")
+      .Outputs(static_cast<unsigned char>(1), static_cast<unsigned char>(0));
+  Journal().Clear();
+  ClickAt(200, 200);
+  const Seen seen = Look();
+  EXPECT_EQ(seen.semantic, 0);
+  EXPECT_EQ(seen.plain, 2);
+  EXPECT_EQ(
+      Journal().Lines({"RegisterDimension", "RemoveDimension", "SemanticUpgrade", "HighlightObject",
+                       "UnhighlightObject"}),
+      (std::vector<std::string>{"KovITPSDimensionSemantics::RegisterDimension(Dimension.3, 0)",
+                                "KovITPSDimensionSemantics::RemoveDimension(Dimension.3)",
+                                "KovITPSDimensionSemantics::RegisterDimension(Dimension.1, 0)",
+                                "KovITPSDimensionSemantics::RegisterDimension(Dimension.3, 0)",
+                                "KovITPSDimensionSemantics::RemoveDimension(Dimension.3)",
+                                "KovITPSDimensionSemantics::RegisterDimension(Dimension.2, 0)"}));
+}
+
+TEST_F(QuickDimEndTest, DraftingTypeThreeMarksTheFirstFeatureOutOfDateAndUpdatesIt) {
+  struct Row {
+    KovDrwDimType type;
+    std::size_t updates;
+  };
+  for (const Row& row : {Row{KovDrwDimType_CurveLength, 1}, Row{KovDrwDimType_Length, 0}}) {
+    SCOPED_TRACE(row.type);
+    TearDown();
+    SetUp();
+    const KovDrwDimType type = row.type;
+    ASSERT_NE(designer.construct([type] { return new OneTypeQuickDim(type); }), nullptr);
+    ASSERT_TRUE(designer.pick("Bracket/Edge.1", KovMathPoint(50, 0, 0)));
+    ClickAt(50, -40);
+    ASSERT_TRUE(designer.pick("Bracket/Edge.3", KovMathPoint(50, 60, 0)));
+    ClickAt(50, 100);
+    Journal().Clear();
+    ClickAt(200, 200);
+    ASSERT_EQ(designer.activeCommand(), nullptr);
+    // After the annotations are reported, before the set's display: the first one only.
+    const auto lines = Journal().Lines({"AnnotationCreated", "KovISpecObject::SetUpToDate",
+                                        "KovISpecObject::Update", "GetCurrentSet"});
+    std::vector<std::string> expected = {"KovITPSContextServices::AnnotationCreated(Dimension.1)",
+                                         "KovITPSContextServices::AnnotationCreated(Dimension.2)"};
+    if (row.updates) {
+      expected.push_back("Dimension.1: KovISpecObject::SetUpToDate(0)");
+      expected.push_back("Dimension.1: KovISpecObject::Update(null)");
+    }
+    expected.push_back("KovIPyxSetServices::GetCurrentSet(*");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_TRUE(kovhost::GlobMatch(expected[i], lines[i])) << lines[i];
+  }
 }
 
 TEST_F(QuickDimEndTest, WithoutDimensionServicesTheHostsEndStillRuns) {
@@ -322,18 +516,26 @@ TEST_F(QuickDimEndTest, AddGeneralTolChoosesByDimensionTypeAndRegistersInEveryCa
     unsigned char indexType2, index;
     HRESULT answer;
     const char* expected;
+    bool noClasses = false;  // the annotation offers an empty list of classes
   };
   // clang-format off
   const Row rows[] = {
       {"no DimensionType: the first class", -1, 2, 3, S_OK, "f"},
+      {"type 2 takes the second index", 2, 2, 3, S_OK, "c"},
       {"type 6 takes the second index", 6, 2, 3, S_OK, "c"},
       {"type 1 takes the first index", 1, 2, 3, S_OK, "v"},
       {"an index beyond the classes chooses none", 1, 0, 4, E_FAIL, ""},
+      {"an empty list of classes: none", 1, 0, 0, E_FAIL, "", true},
   };
   // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Run(true, false);
+    if (row.noClasses)
+      Script()
+          .Answer("KovITPSGeneralTolerance::GetClasses")
+          .Outputs(KovListValKovUnicodeString())
+          .Times(1);
     auto* command = dynamic_cast<KovTPSQuickDimCmd*>(designer.activeCommand());
     ASSERT_NE(command, nullptr);
     auto* dimension = dynamic_cast<kovhost::Annotation*>(View()->Children().front());

@@ -2,6 +2,12 @@
 // hands to the transaction log (replayed here by a small log of the test's own).
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "KovError.h"
 #include "KovHostTest.h"
 #include "KovModelKeys.h"
@@ -41,6 +47,64 @@ TEST_F(HostTest, ModelChangesAreRecordedAndRevertExactly) {
   kovhost::SetChangeLog(nullptr);
   EXPECT_TRUE(set->Children().empty());
   EXPECT_TRUE(set->Properties().empty());
+}
+
+// The first free "Dimension.N" two levels down, as a walk of the children and theirs finds it.
+long long WalkedFirstFree(const kovhost::ModelObject& top) {
+  std::set<std::string> used;
+  for (const kovhost::ModelObject* child : top.Children()) {
+    used.insert(child->Name());
+    for (const kovhost::ModelObject* inner : child->Children()) used.insert(inner->Name());
+  }
+  long long n = 1;
+  while (used.count("Dimension." + std::to_string(n))) ++n;
+  return n;
+}
+
+// Whatever comes, goes, is renamed or moved (with its children), and whatever undo puts back,
+// the counted answer is the walked one; names deeper down and look-alikes do not count.
+TEST_F(HostTest, TheFirstFreeOrdinalFollowsEveryChangeTwoLevelsDown) {
+  RecordingLog log;
+  kovhost::SetChangeLog(&log);
+  KovVar<kovhost::ModelObject> set;
+  set.Attach(new kovhost::ModelObject("set", "Annotation Set.1"));
+  std::vector<kovhost::ModelObject*> all;  // everything made, owned by the set's tree or `kept`
+  std::vector<KovVar<kovhost::ModelObject>> kept;
+  const char* const names[] = {"Dimension.1",  "Dimension.2",    "Dimension.3", "Dimension.4",
+                               "Dimension.01", "Dimension.3 2D", "Dimension.",  "Text.2"};
+  std::mt19937 random(29);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  for (int step = 0; step < 600; ++step) {
+    SCOPED_TRACE(step);
+    const std::size_t what = pick(5);
+    if (what <= 1 || all.empty()) {
+      KovVar<kovhost::ModelObject> made;
+      made.Attach(new kovhost::ModelObject("x", names[pick(std::size(names))]));
+      kovhost::ModelObject* owner = all.empty() || pick(3) == 0 ? set.Get() : all[pick(all.size())];
+      owner->AddChild(made.Get());
+      all.push_back(made.Get());
+      kept.push_back(made);
+    } else if (what == 2) {
+      kovhost::ModelObject* object = all[pick(all.size())];
+      if (object->Owner()) object->Owner()->RemoveChild(object);
+    } else if (what == 3) {
+      all[pick(all.size())]->SetName(names[pick(std::size(names))]);
+    } else {
+      kovhost::ModelObject* object = all[pick(all.size())];
+      kovhost::ModelObject* owner = pick(2) ? set.Get() : all[pick(all.size())];
+      bool cycle = false;
+      for (kovhost::ModelObject* o = owner; o; o = o->Owner()) cycle = cycle || o == object;
+      if (!cycle) owner->AddChild(object);
+    }
+    ASSERT_EQ(set->FirstFreeOrdinal("Dimension"), WalkedFirstFree(*set));
+    kovhost::ModelObject* some = all[pick(all.size())];
+    ASSERT_EQ(some->FirstFreeOrdinal("Dimension"), WalkedFirstFree(*some));
+    if (step % 150 == 149) {
+      log.UndoAll();
+      ASSERT_EQ(set->FirstFreeOrdinal("Dimension"), 1);
+    }
+  }
+  kovhost::SetChangeLog(nullptr);
 }
 
 // A typed read answers a property of its own type only: one of another type reads as absent.

@@ -238,7 +238,7 @@ TEST_F(AnnotationModelTest, EachKindAnswersItsOwnInterfacesThroughBothFamilies) 
        {&IID_KovITPSNoa, &IID_KovIPyxNoaRepresentation, &IID_KovITPSNoaTemplate,
         &IID_KovITPSNoaCatalogData, &IID_KovITPSNoaData, &IID_KovIDftComplexText}},
       {"capture", {&IID_KovIPyxCapture}},
-      {"dimension", {&IID_KovIDrwDimDimension}},
+      {"dimension", {&IID_KovIDrwDimDimension, &IID_KovIModelEvents}},
   };
   int rank = 0;
   for (const Case& c : cases) {
