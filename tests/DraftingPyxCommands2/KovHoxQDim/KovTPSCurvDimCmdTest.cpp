@@ -20,21 +20,12 @@
 #include "KovTPSTTRSAgent.h"
 #include "KovTTRS.h"
 #include "KovView.h"
+#include "QuickDimTestSupport.h"
 
 namespace {
 
-constexpr const char* kCurvView = "Bracket/Annotation Set.1/Front View.1";
-
-class CurvDimTest : public kovtest::HostTest {
+class CurvDimTest : public qdimtest::DefaultPartTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-  }
-  void TearDown() override {
-    if (designer.activeCommand()) designer.cancel();
-    HostTest::TearDown();
-  }
   KovTPSCurvDimCmd* Start(const char* component = nullptr) {
     KovCommand* started = component ? designer.start("KovTPSCurvDimCmd", KovString(component))
                                     : designer.start("KovTPSCurvDimCmd");
@@ -52,13 +43,15 @@ class CurvDimTest : public kovtest::HostTest {
         kovhost::Model::Current().Lookup("Bracket").Leaf()->FindChild("Curve.1"));
   }
   static double DimensionValue() {
-    auto* dimension = dynamic_cast<kovhost::Annotation*>(
-        kovhost::Model::Current().Lookup(std::string(kCurvView)).Leaf()->FindChild("Dimension.1"));
+    auto* dimension =
+        dynamic_cast<kovhost::Annotation*>(kovhost::Model::Current()
+                                               .Lookup(std::string(qdimtest::kFrontView))
+                                               .Leaf()
+                                               ->FindChild("Dimension.1"));
     double value = -1.0;
     return dimension && kovhost::MeasureDimension(*dimension, value) ? value : -1.0;
   }
   int BuilderCalls() { return Journal().Count("KovITPSCurveBuilder::BuildCurve(*"); }
-  kovhost::Designer designer;
 };
 
 TEST_F(CurvDimTest, WithoutArgumentTheTestBuilderMakesTheCurve) {

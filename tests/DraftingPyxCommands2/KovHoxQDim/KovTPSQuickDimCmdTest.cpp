@@ -18,24 +18,15 @@
 #include "KovTPSQuickDimCmd.h"
 #include "KovTPSQuickDimSelectionEngine.h"
 #include "KovView.h"
+#include "QuickDimTestSupport.h"
 
 namespace {
 
-constexpr const char* kQuickDimView = "Bracket/Annotation Set.1/Front View.1";
-
-class QuickDimTest : public kovtest::HostTest {
+class QuickDimTest : public qdimtest::DefaultPartTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-  }
-  void TearDown() override {
-    if (designer.activeCommand()) designer.cancel();
-    HostTest::TearDown();
-  }
   static kovhost::Annotation* Dimension(const std::string& name) {
     return dynamic_cast<kovhost::Annotation*>(
-        kovhost::Model::Current().Lookup(std::string(kQuickDimView) + "/" + name).Leaf());
+        kovhost::Model::Current().Lookup(std::string(qdimtest::kFrontView) + "/" + name).Leaf());
   }
   static double Value(kovhost::Annotation* dimension) {
     double value = -1.0;
@@ -49,7 +40,6 @@ class QuickDimTest : public kovtest::HostTest {
   void ClickAt(double u, double v) {
     designer.clickEmpty(KovMathPoint(u, v, 100.0), KovMathVector(0.0, 0.0, -1.0));
   }
-  kovhost::Designer designer;
 };
 
 TEST_F(QuickDimTest, TwoFacesMakeTheirDistanceAtTheDepthOfThePick) {

@@ -36,16 +36,8 @@ struct Seen {
   std::vector<double> semanticValues;
 };
 
-class QuickDimEndTest : public kovtest::HostTest {
+class QuickDimEndTest : public qdimtest::DefaultPartTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(kovhost::LoadFixture("default"));
-  }
-  void TearDown() override {
-    if (designer.activeCommand()) designer.cancel();
-    HostTest::TearDown();
-  }
   void ClickAt(double u, double v) {
     designer.clickEmpty(KovMathPoint(u, v, 100.0), KovMathVector(0.0, 0.0, -1.0));
   }
@@ -84,7 +76,6 @@ class QuickDimEndTest : public kovtest::HostTest {
     }
     return seen;
   }
-  kovhost::Designer designer;
 };
 
 // A quick dimension whose picks make dimensions of one drafting type only.
