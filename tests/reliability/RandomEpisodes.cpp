@@ -791,7 +791,9 @@ class RandomDesigner {
 };
 
 // Drops lines while the episode still fails; `part` and `start` stay.
-std::vector<std::string> Shrink(std::vector<std::string> lines) {
+// A shorter episode stands for the found one only when it breaks the same invariant first: one
+// that fails otherwise (its command no longer starts) would hide the fault it was shrunk from.
+std::vector<std::string> Shrink(std::vector<std::string> lines, const std::string& fault) {
   bool dropped = true;
   while (dropped) {
     dropped = false;
@@ -802,7 +804,8 @@ std::vector<std::string> Shrink(std::vector<std::string> lines) {
         continue;
       std::vector<std::string> shorter = lines;
       shorter.erase(shorter.begin() + static_cast<long>(i));
-      if (!kovrel::Episode::RunLines(shorter).Clean()) {
+      kovrel::EpisodeResult result = kovrel::Episode::RunLines(shorter);
+      if (!result.Clean() && result.faults.front() == fault) {
         lines = std::move(shorter);
         dropped = true;
       }
@@ -862,7 +865,7 @@ TEST(Reliability, RandomDesignerEpisodesOverEveryRegisteredCommand) {
     ++outcomes[variant.Text() + ": " + result.outcome];
     if (result.Clean()) continue;
     if (++failures > 5) continue;  // the first few say enough
-    std::vector<std::string> shrunk = Shrink(result.lines);
+    std::vector<std::string> shrunk = Shrink(result.lines, result.faults.front());
     ADD_FAILURE() << "episode of seed " << seed << " (" << variant.Text()
                   << "): " << result.faults.front()
                   << (result.faults.size() > 1

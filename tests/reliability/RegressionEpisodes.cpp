@@ -32,6 +32,13 @@ const Found kFound[] = {
      {"part default", "start KovTPSCmdCreateExtractionView OffsetView",
       "ui ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate click", "undo",
       "ui ExtractionViewPanel/SelectSketchFrame/SketchEditOrCreate click"}},
+    {"the dimension selected before a command kept its handles while the command ran: a drag of "
+     "its over-run during a weld's edit left a second document step beside the edit's own",
+     {"part annotated", "select \"Bracket/Annotation Set.1/Front View.1/Dimension.1\"",
+      "start KovTPSCmdWeldCreation", "pick Bracket/Edge.1", "panel ok",
+      "edit \"Bracket/Annotation Set.1/View.2/Weld.1\"",
+      "drag MoveOverRun1 from 81.34 -35.02 to -5.27 69.61", "ui WeldSymbol/Size type x",
+      "click-empty -33.33 -11.99 0.81 0.74 0.96 1"}},
 };
 
 TEST(ReliabilityRegression, EpisodesFoundByTheRandomDesignerRunClean) {

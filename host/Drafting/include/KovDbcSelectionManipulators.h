@@ -10,7 +10,7 @@ class KovManipulatorAgent;
 
 namespace kovhost {
 // Brings the selection's manipulators up to date (the designer calls it after each action that
-// may change the selection or the model).
+// may change the selection or the model, and after every action that leaves a command running).
 KOVHOST_API void RefreshSelectionManipulators();
 // The dimension agent shown on the selection, or null.
 KOVHOST_API KovManipulatorAgent* SelectionDimensionAgent();

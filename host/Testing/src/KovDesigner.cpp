@@ -72,10 +72,18 @@ DesignerState& State() {
   return HostInstance::Current()->State<DesignerState>();
 }
 
+int RunningStateCommands();
+
 // The start of every designer action.
 struct Action {
   CallScope scope;
   Action() { NewDesignerAction(); }
+  // The selection's dimension agent lives only while no command runs: an action that started
+  // one (or found one running) takes it away, so that its handles cannot change the dimension
+  // inside that command's undo context.
+  ~Action() {
+    if (RunningStateCommands() > 0) RefreshSelectionManipulators();
+  }
 };
 
 // What the host does before it starts another command: the running state commands are

@@ -14,6 +14,7 @@
 #include "Kov2DBagRep.h"
 #include "Kov2DTo3DRep.h"
 #include "KovAnnotation.h"
+#include "KovDbcSelectionManipulators.h"
 #include "KovDesigner.h"
 #include "KovFixtures.h"
 #include "KovHostLoop.h"
@@ -671,6 +672,37 @@ TEST_F(DimAgentTest, WithoutUIServicesCoordinatesAreThePlainXAndY) {
   const KovMathPoint2D read = served->GetViewCoord(inPlane);
   EXPECT_NEAR(read.GetX(), 30.0, 1e-9);
   EXPECT_NEAR(read.GetY(), 40.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// The selection's dimension agent goes as soon as a command runs, whether the designer started
+// it or edited an annotation: a drag of its handles would otherwise change the dimension inside
+// that command's undo context, a second document step at its end.
+TEST_F(DimAgentTest, TheSelectionsDimensionAgentGoesWhenACommandStarts) {
+  struct Case {
+    const char* what;
+    std::function<KovCommand*(kovhost::Designer&)> start;
+  };
+  const Case cases[] = {
+      {"a started command", [](kovhost::Designer& d) { return d.start("KovTPSCmdWeldCreation"); }},
+      {"an edit",
+       [](kovhost::Designer& d) { return d.edit("Bracket/Annotation Set.1/Front View.1/Text.1"); }},
+  };
+  for (const Case& c : cases) {
+    kovhost::Designer designer;
+    designer.select({kDimension});
+    ASSERT_NE(kovhost::SelectionDimensionAgent(), nullptr) << c.what;
+    ASSERT_NE(c.start(designer), nullptr) << c.what;
+    EXPECT_EQ(kovhost::SelectionDimensionAgent(), nullptr) << c.what;
+    EXPECT_FALSE(designer.drag("MoveOverRun1", 0, 80, 0, 88)) << c.what;
+    designer.cancel();
+    EXPECT_EQ(kovhost::RunningCommands().size(), 0u) << c.what;
+  }
 }
 
 }  // namespace
