@@ -41,8 +41,12 @@ void BM_CurvePick(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bool made = designer.start("KovTPSCurvDimCmd") != nullptr;
-    for (int i = 1; made && i <= count; ++i) made = PickPiece(designer, i);
-    CrowdedSession::DropJournal();
+    // Each pick's journal is dropped after it: the run's whole journal, dropped at once, would
+    // leave the allocator a heap of small free blocks that the timed pick would gather.
+    for (int i = 1; made && i <= count; ++i) {
+      made = PickPiece(designer, i);
+      CrowdedSession::DropJournal();
+    }
     if (!made) return Fail(state, "the curve could not be picked");
     state.ResumeTiming();
     const bool picked = PickPiece(designer, count + 1);

@@ -33,6 +33,7 @@ class KOVHOST_API TTRSComponent {
   void AddUser(TTRS* user);
   void RemoveUser(TTRS* user);
   std::vector<KovBaseUnknown_WR> _users;
+  std::size_t _usersAfterSweep = 1;
 };
 
 // An RGE answers KovIBuildPath with the path of its geometry: from the geometry's root down when
@@ -102,6 +103,9 @@ class KOVHOST_API TTRS : public ModelObject,
   // Every RGE of the tree below it, depth first; a TTRS met again (a cycle, a shared component)
   // is not walked twice.
   std::vector<RGE*> AllRGEs() const;
+  // The first of them, or null: what AllRGEs().front() would be, without walking the rest (a
+  // curve's TTRS holds every TTRS its picks made, which share their components).
+  RGE* FirstRGE() const;
   // The TTRS that represent it (not held), in the order they were given.
   std::vector<TTRS*> Representing() const;
   void AddRepresenting(TTRS* representing);

@@ -38,9 +38,8 @@ namespace {
 void BodyAndProductOf(KovBaseUnknown* element, KovBody*& body, KovIProduct*& product) {
   auto* ttrs = dynamic_cast<kovhost::TTRS*>(element);
   if (!ttrs) return;
-  const std::vector<kovhost::RGE*> rges = ttrs->AllRGEs();
-  if (rges.empty() || !rges.front()) return;
-  kovhost::RGE* rge = rges.front();
+  kovhost::RGE* rge = ttrs->FirstRGE();
+  if (!rge) return;
   kovhost::ModelObject* geometry = rge->Geometry();
   for (kovhost::ModelObject* o = geometry; o && !body; o = o->Owner())
     body = dynamic_cast<kovhost::Body*>(o);

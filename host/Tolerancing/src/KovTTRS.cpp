@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "KovAnnotation.h"
 #include "KovAxisSystem.h"
@@ -30,16 +31,23 @@ std::vector<TTRS*> TTRSComponent::Users() const {
   return users;
 }
 
+// A component shared by many TTRS (each pick of a curve makes one more over all the pieces so
+// far) is taken and given back often: the dead users are swept once the list has doubled since
+// the last sweep, not at every new user, and a user given back is looked for from the end, where
+// the latest (the first an undo gives back) are.
 void TTRSComponent::AddUser(TTRS* user) {
-  std::erase_if(_users, [](const KovBaseUnknown_WR& u) { return u.IsNull(); });
+  if (_users.size() >= 2 * _usersAfterSweep) {
+    std::erase_if(_users, [](const KovBaseUnknown_WR& u) { return u.IsNull(); });
+    _usersAfterSweep = _users.size() + 1;
+  }
   _users.emplace_back(static_cast<ModelObject*>(user));
 }
 
 void TTRSComponent::RemoveUser(TTRS* user) {
   KovBaseUnknown* identity = static_cast<ModelObject*>(user);
-  auto it = std::find_if(_users.begin(), _users.end(),
+  auto it = std::find_if(_users.rbegin(), _users.rend(),
                          [identity](const KovBaseUnknown_WR& u) { return u.Get() == identity; });
-  if (it != _users.end()) _users.erase(it);
+  if (it != _users.rend()) _users.erase(std::next(it).base());
 }
 
 TTRSComponent* AsTTRSComponent(ModelObject* object) {
@@ -335,25 +343,47 @@ std::vector<RGE*> TTRS::GetRGEs() const {
   return rges;
 }
 
-std::vector<RGE*> TTRS::AllRGEs() const {
-  std::vector<RGE*> rges;
-  std::set<const TTRS*> walked;
-  // Every RGE is of kind "rge" and every TTRS of kind "ttrs" (their constructors say so): the
-  // kinds spare a cast per component, which a composite of many components would feel.
+namespace {
+// The RGEs below a TTRS, depth first, each TTRS walked once, handed to the visitor until it
+// answers false. Every RGE is of kind "rge" and every TTRS of kind "ttrs" (their constructors say
+// so): the kinds spare a cast per component, which a composite of many components would feel.
+template <class Visit>
+void WalkRGEs(const TTRS* top, Visit&& visit) {
+  std::unordered_set<const TTRS*> walked;
   static const std::string rgeKind = "rge", ttrsKind = "ttrs";
-  auto walk = [&](auto& self, const TTRS* ttrs) -> void {
-    if (!walked.insert(ttrs).second) return;
-    for (auto& component : ttrs->_components) {
+  auto walk = [&](auto& self, const TTRS* ttrs) -> bool {
+    if (!walked.insert(ttrs).second) return true;
+    for (auto& component : ttrs->Components()) {
       ModelObject* object = component.Get();
       if (!object) continue;
-      if (object->Kind() == rgeKind)
-        rges.push_back(static_cast<RGE*>(object));
-      else if (object->Kind() == ttrsKind)
-        self(self, static_cast<TTRS*>(object));
+      if (object->Kind() == rgeKind) {
+        if (!visit(static_cast<RGE*>(object))) return false;
+      } else if (object->Kind() == ttrsKind && !self(self, static_cast<TTRS*>(object))) {
+        return false;
+      }
     }
+    return true;
   };
-  walk(walk, this);
+  walk(walk, top);
+}
+}  // namespace
+
+std::vector<RGE*> TTRS::AllRGEs() const {
+  std::vector<RGE*> rges;
+  WalkRGEs(this, [&](RGE* rge) {
+    rges.push_back(rge);
+    return true;
+  });
   return rges;
+}
+
+RGE* TTRS::FirstRGE() const {
+  RGE* first = nullptr;
+  WalkRGEs(this, [&](RGE* rge) {
+    first = rge;
+    return false;
+  });
+  return first;
 }
 
 std::string TTRS::DumpDetails() const {
