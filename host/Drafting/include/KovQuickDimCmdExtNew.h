@@ -350,7 +350,32 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
     KovIDrwDimDimension_var current;
     bool placed = false;
     std::vector<KovIDrwDimDimension_var> created;  // placed or pending, in order
+    // The last link of `selections` and `created` in the command's chains (-1: empty).
+    int selectionsTail = -1;
+    int createdTail = -1;
   };
+  // The run as a step's undo keeps it: its records and dimensions are the links of a chain
+  // shared with the steps before it, so that keeping every step of a run of N dimensions costs
+  // N links, not N copies of the run.
+  struct Step {
+    int selectionsTail = -1;
+    int createdTail = -1;
+    std::vector<KovAnn3D2DSelection*> first;
+    std::vector<KovAnn3D2DSelection*> second;
+    int firstIndex = 1;
+    KovIDrwDimDimension_var current;
+    bool placed = false;
+  };
+  template <class T>
+  struct Link {
+    T value;
+    int before;  // -1: the first of its chain
+  };
+  Step Keep() const;
+  void Restore(const Step& step);
+  void AddSelection(KovAnn3D2DSelection* record);
+  void AddCreated(const KovIDrwDimDimension_var& dimension);
+  void RemoveCreated(const KovIDrwDimDimension_var& dimension);
   void MakeDimension(bool hadPoint);
   void EndManipulation();
   unsigned char GoOnWithSelection(void*);
@@ -358,7 +383,10 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
   KovDialogAgent* _lineUpAgent = nullptr;
   KovDimAgentExt* _manipAgent = nullptr;
   Run _run;
-  std::vector<Run> _undone;
-  std::vector<Run> _done;
+  std::vector<Step> _undone;
+  std::vector<Step> _done;
+  // Links are only added while the command lives: a step restored keeps pointing at its own.
+  std::vector<Link<KovAnn3D2DSelection*>> _selectionLinks;
+  std::vector<Link<KovIDrwDimDimension_var>> _createdLinks;
   std::vector<KovAnn3D2DSelection*> _records;  // owned
 };

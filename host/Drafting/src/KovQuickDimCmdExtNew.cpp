@@ -2,6 +2,7 @@
 // and dimensions with their undo, and the defaults of the hooks an annotation library overrides.
 #include "KovQuickDimCmdExtNew.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "KovAgentSet.h"
@@ -477,24 +478,82 @@ KovRawCollint KovQuickDimCmdExtNew::TypesFor(const std::vector<KovBaseUnknown*>&
   return types;
 }
 
+KovQuickDimCmdExtNew::Step KovQuickDimCmdExtNew::Keep() const {
+  return {_run.selectionsTail, _run.createdTail, _run.first, _run.second,
+          _run.firstIndex,     _run.current,     _run.placed};
+}
+
+namespace {
+// The values of a chain from its first link to `tail`.
+template <class T, class L>
+std::vector<T> Unchain(const std::vector<L>& links, int tail) {
+  std::vector<T> values;
+  for (int at = tail; at >= 0; at = links[static_cast<std::size_t>(at)].before)
+    values.push_back(links[static_cast<std::size_t>(at)].value);
+  std::reverse(values.begin(), values.end());
+  return values;
+}
+}  // namespace
+
+void KovQuickDimCmdExtNew::Restore(const Step& step) {
+  _run.selections = Unchain<KovAnn3D2DSelection*>(_selectionLinks, step.selectionsTail);
+  _run.created = Unchain<KovIDrwDimDimension_var>(_createdLinks, step.createdTail);
+  _run.selectionsTail = step.selectionsTail;
+  _run.createdTail = step.createdTail;
+  _run.first = step.first;
+  _run.second = step.second;
+  _run.firstIndex = step.firstIndex;
+  _run.current = step.current;
+  _run.placed = step.placed;
+}
+
+void KovQuickDimCmdExtNew::AddSelection(KovAnn3D2DSelection* record) {
+  _selectionLinks.push_back({record, _run.selectionsTail});
+  _run.selectionsTail = static_cast<int>(_selectionLinks.size()) - 1;
+  _run.selections.push_back(record);
+}
+
+void KovQuickDimCmdExtNew::AddCreated(const KovIDrwDimDimension_var& dimension) {
+  _createdLinks.push_back({dimension, _run.createdTail});
+  _run.createdTail = static_cast<int>(_createdLinks.size()) - 1;
+  _run.created.push_back(dimension);
+}
+
+void KovQuickDimCmdExtNew::RemoveCreated(const KovIDrwDimDimension_var& dimension) {
+  const std::size_t before = _run.created.size();
+  std::erase_if(_run.created, [&](const KovIDrwDimDimension_var& d) { return d == dimension; });
+  if (_run.created.size() == before) return;
+  // The pending dimension, the last one made, is the one replaced: its link's predecessor is the
+  // chain without it. Anything else starts a chain of its own.
+  if (_run.created.size() + 1 == before && _run.createdTail >= 0 &&
+      _createdLinks[static_cast<std::size_t>(_run.createdTail)].value == dimension) {
+    _run.createdTail = _createdLinks[static_cast<std::size_t>(_run.createdTail)].before;
+    return;
+  }
+  std::vector<KovIDrwDimDimension_var> kept = std::move(_run.created);
+  _run.created.clear();
+  _run.createdTail = -1;
+  for (const KovIDrwDimDimension_var& d : kept) AddCreated(d);
+}
+
 void KovQuickDimCmdExtNew::SaveRun() {
-  _done.push_back(_run);
+  _done.push_back(Keep());
   _undone.clear();
 }
 
 void KovQuickDimCmdExtNew::UndoRun() {
   if (_done.empty()) return;
   EndManipulation();
-  _undone.push_back(_run);
-  _run = _done.back();
+  _undone.push_back(Keep());
+  Restore(_done.back());
   _done.pop_back();
 }
 
 void KovQuickDimCmdExtNew::RedoRun() {
   if (_undone.empty()) return;
   EndManipulation();
-  _done.push_back(_run);
-  _run = _undone.back();
+  _done.push_back(Keep());
+  Restore(_undone.back());
   _undone.pop_back();
 }
 
@@ -506,7 +565,7 @@ void KovQuickDimCmdExtNew::EndManipulation() {
 void KovQuickDimCmdExtNew::StoreSelection(KovAnn3D2DSelection* record, bool hadPoint) {
   if (!record) return;
   _records.push_back(record);
-  _run.selections.push_back(record);
+  AddSelection(record);
   const int count = static_cast<int>(_run.selections.size());
   // A two-pick dimension stays where it is; the pick starts the next one.
   if (count - _run.firstIndex + 1 > 2) {
@@ -548,11 +607,11 @@ void KovQuickDimCmdExtNew::MakeDimension(bool hadPoint) {
   EndManipulation();
   if (replaced) {
     DestroyDimension(replaced);
-    std::erase_if(_run.created, [&](const KovIDrwDimDimension_var& d) { return d == replaced; });
+    RemoveCreated(replaced);
   }
   _run.current = made;
   _run.placed = false;
-  _run.created.push_back(made);
+  AddCreated(made);
   unsigned long long style = 0;
   Virtual_ManipAgentStyle(style);
   _manipAgent = ManipAgent_Create(made, style);

@@ -3,6 +3,7 @@
 #include "KovDescribe.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "KovEscape.h"
 #include "KovHostInterface.h"
@@ -44,9 +45,10 @@ std::string KovDescribeValue(const KovRawCollint& list) {
 namespace kovhost {
 
 namespace {
+// Looked up by every journal line that names an object, and never walked in order: hashed.
 struct Ordinals : InstanceState {
-  std::map<const void*, std::string> names;
-  std::map<std::string, int> counters;
+  std::unordered_map<const void*, std::string> names;
+  std::unordered_map<std::string, int> counters;
 };
 }  // namespace
 

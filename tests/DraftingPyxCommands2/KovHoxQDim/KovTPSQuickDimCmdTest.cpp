@@ -96,6 +96,34 @@ TEST_F(QuickDimTest, UndoInTheRunTakesBackTheLastPickAndRedoRestoresIt) {
   EXPECT_DOUBLE_EQ(Value(Dimension("Dimension.1")), 8.0);
 }
 
+// Each step of the run is kept for undo as it stood: undoing a placed dimension's three steps
+// gives back the run of the dimension before it, redoing them the same dimensions again.
+TEST_F(QuickDimTest, UndoAndRedoInALongRunGiveBackEachStepsDimensions) {
+  KovTPSQuickDimCmd* command = Start();
+  ASSERT_NE(command, nullptr);
+  auto makeOne = [&](double v) {
+    EXPECT_TRUE(designer.pick("Bracket/Face.Left", KovMathPoint(0, 30, 10)));
+    EXPECT_TRUE(designer.pick("Bracket/Face.Right", KovMathPoint(100, 30, 10)));
+    ClickAt(50, v);
+  };
+  for (double v : {80.0, 81.0, 82.0}) makeOne(v);
+  const std::vector<KovIDrwDimDimension_var> made = command->GetCreatedDimensions();
+  ASSERT_EQ(made.size(), 3u);
+  for (int i = 0; i < 3; ++i) designer.undo();
+  EXPECT_EQ(command->GetCreatedDimensions(),
+            (std::vector<KovIDrwDimDimension_var>{made[0], made[1]}));
+  EXPECT_EQ(command->GetSelections().size(), 4u);
+  for (int i = 0; i < 3; ++i) designer.redo();
+  EXPECT_EQ(command->GetCreatedDimensions(), made);
+  EXPECT_EQ(command->GetSelections().size(), 6u);
+  for (int i = 0; i < 6; ++i) designer.undo();
+  EXPECT_EQ(command->GetCreatedDimensions(), (std::vector<KovIDrwDimDimension_var>{made[0]}));
+  EXPECT_EQ(command->GetSelections().size(), 2u);
+  for (int i = 0; i < 6; ++i) designer.redo();
+  EXPECT_EQ(command->GetCreatedDimensions(), made);
+  EXPECT_EQ(command->GetSelections().size(), 6u);
+}
+
 TEST_F(QuickDimTest, AfterTheEndUndoGivesTheModelBeforeAndRedoTheOneAfter) {
   const std::string before = kovhost::DumpModel();
   ASSERT_NE(Start(), nullptr);
