@@ -59,6 +59,9 @@ class KOVHOST_API ModelObject : public virtual KovBaseUnknown,
   void AddChild(ModelObject* child);
   void RemoveChild(ModelObject* child);
   ModelObject* FindChild(const std::string& name) const;
+  // The first "STEM.N" from 1 that names none of its children (their names gathered once, so a
+  // search among many children is not one walk per number tried).
+  std::string FreeChildName(const std::string& stem) const;
   // The first N from 1 for which "PREFIX.N" (N as std::to_string writes it) names none of its
   // children and none of their children: how the stand-in finds a free name without walking
   // them (each object counts the ordinal names two levels down as they come and go).

@@ -2,6 +2,7 @@
 #include "KovModelObject.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "KovDescribe.h"
 #include "KovInterfaceRegistry.h"
@@ -193,6 +194,15 @@ ModelObject* ModelObject::FindChild(const std::string& name) const {
   for (ModelObject* child : _children)
     if (child->_name == name) return child;
   return nullptr;
+}
+
+std::string ModelObject::FreeChildName(const std::string& stem) const {
+  std::unordered_set<std::string_view> taken;
+  for (const ModelObject* child : _children) taken.insert(child->_name);
+  for (int n = 1;; ++n) {
+    std::string name = stem + "." + std::to_string(n);
+    if (!taken.contains(name)) return name;
+  }
 }
 
 void ModelObject::SetProperty(const std::string& key, PropertyValue value) {

@@ -89,13 +89,6 @@ class CurveBuilderTest : public virtual KovBaseUnknown, public Host<KovITPSCurve
   }
 };
 
-std::string FreeCurveName(ModelObject* context) {
-  for (int n = 1;; ++n) {
-    std::string name = "Curve." + std::to_string(n);
-    if (!context->FindChild(name)) return name;
-  }
-}
-
 class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeometryServices> {
  public:
   HRESULT Host_CreateGeometry(int type, KovBaseUnknown* on, KovBaseUnknown* context, const char*,
@@ -108,7 +101,7 @@ class GeometryServices : public virtual KovBaseUnknown, public Host<KovIPyxGeome
     if (type != Curve::kGeometryType || !ttrs || !where || !StraightPiecesOf(ttrs, pieces))
       return E_FAIL;
     KovVar<Curve> curve;
-    curve.Attach(new Curve(FreeCurveName(where)));
+    curve.Attach(new Curve(where->FreeChildName("Curve")));
     if (!curve) return E_OUTOFMEMORY;
     curve->SetSource({ttrs});
     where->AddChild(curve.Get());

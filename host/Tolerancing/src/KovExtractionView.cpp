@@ -76,12 +76,6 @@ KovMathPlane CutPlane(const Sketch* sketch, bool inverted) {
   return plane;
 }
 
-std::string NextName(const AnnotationSet* set, const std::string& stem) {
-  int n = 1;
-  while (set->FindChild(stem + std::to_string(n))) ++n;
-  return stem + std::to_string(n);
-}
-
 AnnotationSet* SetOfEditor(KovFrmEditor* editor) {
   KovIPyxSet_var set;
   if (FAILED(KovZuhEditorToolbox::RetrieveOrCreateSet(editor, set, nullptr)) || !set)
@@ -134,17 +128,17 @@ HRESULT KovZuhViewCreationToolbox::Host_CreateExtractionView(KovFrmEditor* edito
   const bool cut = kind == KovTPSAlignedSectionCut || kind == KovTPSOffsetSectionCut;
   const KovMathPlane plane = CutPlane(s, inverted != 0);
   KovVar<View> first;
-  first.Attach(new View(NextName(set, cut ? "Section Cut." : "Section View."), plane,
+  first.Attach(new View(set->FreeChildName(cut ? "Section Cut" : "Section View"), plane,
                         cut ? View::SectionCut : View::Section));
   if (!first) return E_OUTOFMEMORY;
   set->AddChild(first.Get());
   KovVar<ExtractionView> made;
-  made.Attach(new ExtractionView(NextName(set, "Extraction View."), plane, first.Get()));
+  made.Attach(new ExtractionView(set->FreeChildName("Extraction View"), plane, first.Get()));
   if (!made) return E_OUTOFMEMORY;
   made->SetSketch(s);
   made->SetProperty(keys::ExtractionKind, static_cast<long long>(kind));
   set->AddChild(made.Get());
-  AddCapture(set, NextName(set, "Capture."), {first->Name()}, false);
+  AddCapture(set, set->FreeChildName("Capture"), {first->Name()}, false);
   if (view) *view = static_cast<KovITPSExtractionView*>(made.Detach());
   return S_OK;
 }

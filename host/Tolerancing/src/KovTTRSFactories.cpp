@@ -4,9 +4,6 @@
 // through them, in the part the geometry belongs to; its factory services sit beside it.
 #include "KovTTRSFactories.h"
 
-#include <string_view>
-#include <unordered_set>
-
 #include "KovAnnotationSet.h"
 #include "KovAxisSystem.h"
 #include "KovDescribe.h"
@@ -24,16 +21,10 @@ namespace kovhost {
 
 namespace {
 
-// The first "STEM.N" no child of the set is named: the names are gathered once, as a set that
-// holds a TTRS for each pick of a long curve would make a search per number quadratic.
+// The first "STEM.N" no child of the set is named (a set holds a TTRS for each pick of a long
+// curve).
 std::string FreeName(ModelObject* set, const std::string& stem) {
-  std::unordered_set<std::string_view> taken;
-  if (set)
-    for (const ModelObject* child : set->Children()) taken.insert(child->Name());
-  for (int n = 1;; ++n) {
-    std::string name = stem + "." + std::to_string(n);
-    if (!taken.contains(name)) return name;
-  }
+  return set ? set->FreeChildName(stem) : stem + ".1";
 }
 
 class FactoryBase : public virtual KovBaseUnknown {
