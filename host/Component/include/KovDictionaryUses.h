@@ -6,12 +6,13 @@
 #include <string>
 
 #include "KovHostExport.h"
-#include "KovMetaClass.h"
 
 namespace kovhost {
 
-// Counts one object made by the interface entry of (classMeta, iid); nothing for another pair.
-KOVHOST_API void NoteInterfaceEntryUse(const KovMetaClass* classMeta, const IID& iid);
+struct DictionaryEntry;
+
+// Counts one object made by an interface entry.
+KOVHOST_API void NoteInterfaceEntryUse(const DictionaryEntry& entry);
 // The objects the entry of that name ("Class/Interface", or a named creator's name) made so far.
 KOVHOST_API long DictionaryEntryUses(const std::string& name);
 

@@ -64,6 +64,9 @@ KOVHOST_API KovCommandFactory FindCommandFactory(const char* className);
 KOVHOST_API const DictionaryEntry* FindCommandEntry(const char* className);
 // "a text", "a number", "a path", "an object": what a factory's argument is, for messages.
 KOVHOST_API const char* DescribeFactoryArgument(KovFactoryArgument argument);
+// The interface entry of a class for an interface, or null; its creator.
+KOVHOST_API const DictionaryEntry* FindInterfaceEntry(const KovMetaClass* classMeta,
+                                                      const IID& iid);
 KOVHOST_API KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid);
 KOVHOST_API KovNamedCreator FindNamedCreator(const char* name);
 // Creates a command by its class name with the caller's argument (null when unknown or when the

@@ -239,18 +239,18 @@ HRESULT KovBaseUnknown::QueryInterface(const IID& iid, void** out) {
       return S_OK;
     }
   }
+  // An object made by an interface entry of its class, a base, or an extension of its late type.
+  auto fromEntry = [&](const KovMetaClass* meta) {
+    const kovhost::DictionaryEntry* entry = kovhost::FindInterfaceEntry(meta, iid);
+    if (!entry || !entry->creator || FAILED(FromCreator(this, entry->creator, info, out)))
+      return false;
+    kovhost::NoteInterfaceEntryUse(*entry);
+    return true;
+  };
   for (const KovMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
-    if (KovInterfaceCreator creator = kovhost::FindInterfaceCreator(meta, iid))
-      if (SUCCEEDED(FromCreator(this, creator, info, out))) {
-        kovhost::NoteInterfaceEntryUse(meta, iid);
-        return S_OK;
-      }
+    if (fromEntry(meta)) return S_OK;
   for (const KovMetaClass* extension : kovhost::ExtensionsOf(GetLateType()))
-    if (KovInterfaceCreator creator = kovhost::FindInterfaceCreator(extension, iid))
-      if (SUCCEEDED(FromCreator(this, creator, info, out))) {
-        kovhost::NoteInterfaceEntryUse(extension, iid);
-        return S_OK;
-      }
+    if (fromEntry(extension)) return S_OK;
   return E_NOINTERFACE;
 }
 

@@ -100,14 +100,19 @@ const char* DescribeFactoryArgument(KovFactoryArgument argument) {
   return "an argument";
 }
 
-KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid) {
+const DictionaryEntry* FindInterfaceEntry(const KovMetaClass* classMeta, const IID& iid) {
   for (auto& e : Entries()) {
     if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta)
       continue;
     const IID* entryIID = e.interfaceMeta->GetIID();
-    if (entryIID && *entryIID == iid) return e.creator;
+    if (entryIID && *entryIID == iid) return &e;
   }
   return nullptr;
+}
+
+KovInterfaceCreator FindInterfaceCreator(const KovMetaClass* classMeta, const IID& iid) {
+  const DictionaryEntry* entry = FindInterfaceEntry(classMeta, iid);
+  return entry ? entry->creator : nullptr;
 }
 
 KovNamedCreator FindNamedCreator(const char* name) {
@@ -121,16 +126,8 @@ KovNamedCreator FindNamedCreator(const char* name) {
   return nullptr;
 }
 
-void NoteInterfaceEntryUse(const KovMetaClass* classMeta, const IID& iid) {
-  for (auto& e : Entries()) {
-    if (e.kind != DictionaryEntry::Interface || e.classMeta != classMeta || !e.interfaceMeta)
-      continue;
-    const IID* entryIID = e.interfaceMeta->GetIID();
-    if (entryIID && *entryIID == iid) {
-      ++Uses()[e.name];
-      return;
-    }
-  }
+void NoteInterfaceEntryUse(const DictionaryEntry& entry) {
+  ++Uses()[entry.name];
 }
 
 long DictionaryEntryUses(const std::string& name) {
