@@ -267,13 +267,31 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
 #define KOV_SPEC_TAIL_VIRTUAL_CONST const
 #define KOV_SPEC_LEAD_BODY_ANSWERS
 #define KOV_SPEC_TAIL_BODY_ANSWERS
+// An operation whose body a host subclass replaces: the subclass overrides Host_<Op>, or names
+// the operation again in its own list (its entry then replaces the base's body too).
+#define KOV_SPEC_LEAD_PLAIN_OPEN
+#define KOV_SPEC_LEAD_VIRTUAL_OPEN virtual
+#define KOV_SPEC_TAIL_PLAIN_OPEN
+#define KOV_SPEC_TAIL_VIRTUAL_OPEN
 
-#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                 \
-  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec; \
-                                                                     \
- protected:                                                          \
-  virtual R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec;        \
-                                                                     \
+// The body of an operation is virtual only when it is open: every other body is called by its
+// own class's entry alone, and leaves no slot in the vtables of the classes derived from it (the
+// library's commands, agents and panels copy each slot of their host bases, and the loader binds
+// each copy when the library is loaded).
+#define KOV_BODY_LEAD_PLAIN
+#define KOV_BODY_LEAD_VIRTUAL
+#define KOV_BODY_LEAD_CONST
+#define KOV_BODY_LEAD_VIRTUAL_CONST
+#define KOV_BODY_LEAD_BODY_ANSWERS
+#define KOV_BODY_LEAD_PLAIN_OPEN virtual
+#define KOV_BODY_LEAD_VIRTUAL_OPEN virtual
+
+#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                       \
+  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;       \
+                                                                           \
+ protected:                                                                \
+  KOV_BODY_LEAD_##Spec R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec; \
+                                                                           \
  public:
 #define KOV_STATIC_DECL(C, R, Op, Params, ...) \
   static R Op(KOV_PARAMS Params);              \
