@@ -278,20 +278,36 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
 // own class's entry alone, and leaves no slot in the vtables of the classes derived from it (the
 // library's commands, agents and panels copy each slot of their host bases, and the loader binds
 // each copy when the library is loaded).
-#define KOV_BODY_LEAD_PLAIN
-#define KOV_BODY_LEAD_VIRTUAL
-#define KOV_BODY_LEAD_CONST
-#define KOV_BODY_LEAD_VIRTUAL_CONST
-#define KOV_BODY_LEAD_BODY_ANSWERS
+// The host's one-unit check (KovHostUnityCheck) makes each closed body a final virtual instead,
+// so that a subclass replacing one fails to compile there rather than being passed by.
+#ifdef KOV_CHECK_CLOSED_BODIES
+#define KOV_BODY_CLOSED virtual
+#define KOV_BODY_CLOSED_TAIL final
+#else
+#define KOV_BODY_CLOSED
+#define KOV_BODY_CLOSED_TAIL
+#endif
+#define KOV_BODY_LEAD_PLAIN KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_VIRTUAL KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_CONST KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_VIRTUAL_CONST KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_BODY_ANSWERS KOV_BODY_CLOSED
 #define KOV_BODY_LEAD_PLAIN_OPEN virtual
 #define KOV_BODY_LEAD_VIRTUAL_OPEN virtual
+#define KOV_BODY_TAIL_PLAIN KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_VIRTUAL KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_CONST KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_VIRTUAL_CONST KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_BODY_ANSWERS KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_PLAIN_OPEN
+#define KOV_BODY_TAIL_VIRTUAL_OPEN
 
-#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                       \
-  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;       \
-                                                                           \
- protected:                                                                \
-  KOV_BODY_LEAD_##Spec R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec; \
-                                                                           \
+#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                                            \
+  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;                            \
+                                                                                                \
+ protected:                                                                                     \
+  KOV_BODY_LEAD_##Spec R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec KOV_BODY_TAIL_##Spec; \
+                                                                                                \
  public:
 #define KOV_STATIC_DECL(C, R, Op, Params, ...) \
   static R Op(KOV_PARAMS Params);              \

@@ -21,10 +21,10 @@
 // bubbles and was not consumed, its father widgets' in turn. It answers E_INVALIDARG without
 // arguments or event, else S_OK. GetEventFactory answers the process's one event factory
 // (scripts may make it answer null).
-#define KovVidWidget_METHODS(X, C)                                        \
-  X(C, PLAIN, void, SetName, (const KovString&))                          \
-  X(C, PLAIN_OPEN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*)) \
-  X(C, PLAIN, void, RemoveHandler, (KovSYPEvent*, KovSYPEventHandler*))   \
+#define KovVidWidget_METHODS(X, C)                                      \
+  X(C, PLAIN, void, SetName, (const KovString&))                        \
+  X(C, PLAIN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*))    \
+  X(C, PLAIN, void, RemoveHandler, (KovSYPEvent*, KovSYPEventHandler*)) \
   X(C, PLAIN, HRESULT, Dispatch, (KovSYPEventArgs*))
 #define KovVidWidget_STATICS(X, C) X(C, KovSYPEventFactory*, GetEventFactory, ())
 
