@@ -193,7 +193,7 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
   class KOVHOST_API Name : public virtual Base {                                                 \
    public:                                                                                       \
     static const IID& ClassId() { return IID_##Name; }                                           \
-    static KovMetaClass* MetaObject() {                                                          \
+    __attribute__((hot)) static KovMetaClass* MetaObject() { /* hot: see KOV_DECLARE_CLASS */    \
       const kovhost::InterfaceInfo*& info = kovhost::RegisteredInterface<Name>;                  \
       if (!info)                                                                                 \
         info = kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>,             \
