@@ -1,6 +1,7 @@
 # Every host source compiled as one source, checked only (no code is generated): two host
 # sources that define a helper of the same name fail here, whichever unity batches of KovHost
-# they fall in. Rechecked when a host source or a header it includes changes.
+# they fall in, and so does a host class that replaces a body its base does not open
+# (KOV_CHECK_CLOSED_BODIES). Rechecked when a host source or a header it includes changes.
 set(kov_unity_check_source ${CMAKE_BINARY_DIR}/KovHostUnityCheck.cpp)
 set(kov_unity_check_stamp ${CMAKE_BINARY_DIR}/KovHostUnityCheck.stamp)
 set(kov_unity_check_content "")
@@ -16,6 +17,7 @@ foreach(dir ${KOVHOST_INCLUDE_DIRS} ${KOVHOST_SIDE_INCLUDE_DIR})
 endforeach()
 add_custom_command(OUTPUT ${kov_unity_check_stamp}
   COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DKOVHOST_BUILDING -DKOVHOST_HOST_SIDE
+          -DKOV_CHECK_CLOSED_BODIES
           ${kov_unity_check_includes} -MD -MT ${kov_unity_check_stamp} -MF ${kov_unity_check_stamp}.d
           ${kov_unity_check_source}
   COMMAND ${CMAKE_COMMAND} -E touch ${kov_unity_check_stamp}

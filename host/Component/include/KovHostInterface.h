@@ -193,7 +193,7 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
   class KOVHOST_API Name : public virtual Base {                                                 \
    public:                                                                                       \
     static const IID& ClassId() { return IID_##Name; }                                           \
-    static KovMetaClass* MetaObject() {                                                          \
+    __attribute__((hot)) static KovMetaClass* MetaObject() { /* hot: see KOV_DECLARE_CLASS */    \
       const kovhost::InterfaceInfo*& info = kovhost::RegisteredInterface<Name>;                  \
       if (!info)                                                                                 \
         info = kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>,             \
@@ -267,13 +267,47 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
 #define KOV_SPEC_TAIL_VIRTUAL_CONST const
 #define KOV_SPEC_LEAD_BODY_ANSWERS
 #define KOV_SPEC_TAIL_BODY_ANSWERS
+// An operation whose body a host subclass replaces: the subclass overrides Host_<Op>, or names
+// the operation again in its own list (its entry then replaces the base's body too).
+#define KOV_SPEC_LEAD_PLAIN_OPEN
+#define KOV_SPEC_LEAD_VIRTUAL_OPEN virtual
+#define KOV_SPEC_TAIL_PLAIN_OPEN
+#define KOV_SPEC_TAIL_VIRTUAL_OPEN
 
-#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                 \
-  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec; \
-                                                                     \
- protected:                                                          \
-  virtual R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec;        \
-                                                                     \
+// The body of an operation is virtual only when it is open: every other body is called by its
+// own class's entry alone, and leaves no slot in the vtables of the classes derived from it (the
+// library's commands, agents and panels copy each slot of their host bases, and the loader binds
+// each copy when the library is loaded).
+// The host's one-unit check (KovHostUnityCheck) makes each closed body a final virtual instead,
+// so that a subclass replacing one fails to compile there rather than being passed by.
+#ifdef KOV_CHECK_CLOSED_BODIES
+#define KOV_BODY_CLOSED virtual
+#define KOV_BODY_CLOSED_TAIL final
+#else
+#define KOV_BODY_CLOSED
+#define KOV_BODY_CLOSED_TAIL
+#endif
+#define KOV_BODY_LEAD_PLAIN KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_VIRTUAL KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_CONST KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_VIRTUAL_CONST KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_BODY_ANSWERS KOV_BODY_CLOSED
+#define KOV_BODY_LEAD_PLAIN_OPEN virtual
+#define KOV_BODY_LEAD_VIRTUAL_OPEN virtual
+#define KOV_BODY_TAIL_PLAIN KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_VIRTUAL KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_CONST KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_VIRTUAL_CONST KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_BODY_ANSWERS KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_TAIL_PLAIN_OPEN
+#define KOV_BODY_TAIL_VIRTUAL_OPEN
+
+#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                                            \
+  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;                            \
+                                                                                                \
+ protected:                                                                                     \
+  KOV_BODY_LEAD_##Spec R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec KOV_BODY_TAIL_##Spec; \
+                                                                                                \
  public:
 #define KOV_STATIC_DECL(C, R, Op, Params, ...) \
   static R Op(KOV_PARAMS Params);              \

@@ -82,10 +82,13 @@ KOVHOST_API std::vector<const KovMetaClass*> ExtensionsOf(const char* lateType);
 #define KOV_MODULE_NAME "KovHost"
 #endif
 
-// Declares the meta-object of a class: the static getter and the virtual accessors.
+// Declares the meta-object of a class: the static getter and the virtual accessors. The getters
+// of meta-objects (and of interfaces) are hot: the registrations of every translation unit call
+// them when a library is loaded, and grouped with the other hot code they are read from a few
+// pages of the library rather than from a page each.
 #define KOV_DECLARE_CLASS(Class)                                    \
  public:                                                            \
-  static KovMetaClass* MetaObject();                                \
+  __attribute__((hot)) static KovMetaClass* MetaObject();           \
   KovMetaClass* GetMetaObject() const override;                     \
   static void* operator new(std::size_t size) noexcept {            \
     return kovhost::Allocate(size, #Class);                         \

@@ -18,7 +18,7 @@ std::vector<kovhost::DictionaryEntry>& Entries() {
 
 struct InterfaceTables {
   std::deque<kovhost::InterfaceInfo> infos;
-  std::map<std::string, kovhost::InterfaceInfo*> byName;
+  std::map<std::string, kovhost::InterfaceInfo*, std::less<>> byName;  // found by a plain name
 };
 
 // The objects each entry made, by the entry's name (see KovDictionaryUses.h).

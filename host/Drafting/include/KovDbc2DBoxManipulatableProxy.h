@@ -17,9 +17,9 @@
 // move nothing in the base: heirs move their object (they give their own Host_ bodies).
 #define KovDbc2DBoxManipulatableProxy_METHODS(X, C)                                                \
   X(C, PLAIN, void, SetRootToManipulatedObjectPlaneTransformation, (const KovMathTransformation&)) \
-  X(C, VIRTUAL, HRESULT, GetCorners, (KovMathPoint2D*))                                            \
-  X(C, VIRTUAL, HRESULT, Translate, (const KovMathVector2D&), S_OK)                                \
-  X(C, VIRTUAL, HRESULT, Rotate, (double), S_OK)                                                   \
+  X(C, VIRTUAL_OPEN, HRESULT, GetCorners, (KovMathPoint2D*))                                       \
+  X(C, VIRTUAL_OPEN, HRESULT, Translate, (const KovMathVector2D&), S_OK)                           \
+  X(C, VIRTUAL_OPEN, HRESULT, Rotate, (double), S_OK)                                              \
   X(C, VIRTUAL, HRESULT, BeginManipulation, ())                                                    \
   X(C, VIRTUAL, HRESULT, EndManipulation, ())
 

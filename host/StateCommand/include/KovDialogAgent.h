@@ -73,8 +73,8 @@ struct KOVHOST_API AgentValue {
 #define KovDialogAgent_METHODS(X, C)                                                            \
   X(C, VIRTUAL, void, Accept, ())                                                               \
   X(C, PLAIN, void, AcceptOnNotify, (KovBaseUnknown*, const char*))                             \
-  X(C, VIRTUAL, void, InitializeAcquisition, ())                                                \
-  X(C, VIRTUAL, void, ResetValue, ())                                                           \
+  X(C, VIRTUAL_OPEN, void, InitializeAcquisition, ())                                           \
+  X(C, VIRTUAL_OPEN, void, ResetValue, ())                                                      \
   X(C, PLAIN, void, SetRepeatMode, (int))                                                       \
   X(C, PLAIN, void, SetBehavior, (KovDlgEngBehavior))                                           \
   X(C, PLAIN, void, SetFilter, (KovAcquisitionFilter*))                                         \

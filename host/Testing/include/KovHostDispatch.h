@@ -331,6 +331,8 @@ R ScriptedOr(R otherwise) {
 #define KOV_DISPATCH_CONST kovhost::Dispatch
 #define KOV_DISPATCH_VIRTUAL_CONST kovhost::Dispatch
 #define KOV_DISPATCH_BODY_ANSWERS kovhost::DispatchToBody
+#define KOV_DISPATCH_PLAIN_OPEN kovhost::Dispatch
+#define KOV_DISPATCH_VIRTUAL_OPEN kovhost::Dispatch
 #define KOV_METHOD_DEF(C, Spec, R, Op, Params, ...)                                     \
   R C::Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec {                                     \
     return KOV_DISPATCH_##Spec<R KOV_COMMA_TYPES Params>(                               \

@@ -22,7 +22,7 @@ enum { KovVidFraButtonOK = 2, KovVidFraButtonCancel = 16 };
 #define KovVidFraWindow_METHODS(X, C)               \
   X(C, PLAIN, void, SetVisibleFlag, (bool))         \
   X(C, PLAIN, KovVidCtl*, GetApplicativeWidget, ()) \
-  X(C, PLAIN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*))
+  X(C, PLAIN_OPEN, void, AddHandler, (KovSYPEvent*, KovSYPEventHandler*))
 
 class KOVHOST_API KovVidFraWindow : public KovDlgDialog {
   KOV_DECLARE_CLASS(KovVidFraWindow)
