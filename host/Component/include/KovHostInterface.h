@@ -188,32 +188,32 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
 // Every translation unit that sees an interface registers it at load (the first one to run
 // registers it; the others find it registered), through a variable of its own: no symbol that
 // a library loaded later would have to bind to the host's copy, as an inline member would be.
-#define KOV_INTERFACE_CLASS(Name, Base, ...)                                                     \
-  inline constexpr IID IID_##Name = __VA_ARGS__;                                                 \
-  class KOVHOST_API Name : public virtual Base {                                                 \
-   public:                                                                                       \
-    static const IID& ClassId() { return IID_##Name; }                                           \
-    __attribute__((hot)) static KovMetaClass* MetaObject() { /* hot: see KOV_DECLARE_CLASS */    \
-      const kovhost::InterfaceInfo*& info = kovhost::RegisteredInterface<Name>;                  \
-      if (!info)                                                                                 \
-        info = kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>,             \
-                                          Base::MetaObject(), &typeid(Name*),                    \
-                                          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME)); \
-      return info->meta;                                                                         \
-    }                                                                                            \
-    static const char* kovInterfaceName() { return #Name; }                                      \
-    Name##_OPS(KOV_OP_PURE)                                                                      \
-  };                                                                                             \
-  namespace {                                                                                    \
-  [[maybe_unused]] KovMetaClass* const kovRegistered##Name = Name::MetaObject();                 \
-  }                                                                                              \
-  using Name##_var = KovVar<Name>;                                                               \
-  template <class T>                                                                             \
-  class TIE##Name : public kovhost::TieOf<Name, T> {                                             \
-   public:                                                                                       \
-    using InterfaceType = Name;                                                                  \
-    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                               \
-    Name##_OPS(KOV_OP_TIE)                                                                       \
+#define KOV_INTERFACE_CLASS(Name, Base, ...)                                                       \
+  inline constexpr IID IID_##Name = __VA_ARGS__;                                                   \
+  class KOVHOST_API Name : public virtual Base {                                                   \
+   public:                                                                                         \
+    static const IID& ClassId() { return IID_##Name; }                                             \
+    __attribute__((hot, noinline)) static KovMetaClass* MetaObject() { /* see KOV_DECLARE_CLASS */ \
+      const kovhost::InterfaceInfo*& info = kovhost::RegisteredInterface<Name>;                    \
+      if (!info)                                                                                   \
+        info = kovhost::RegisterInterface(#Name, IID_##Name, &kovhost::CastTo<Name>,               \
+                                          Base::MetaObject(), &typeid(Name*),                      \
+                                          &kovhost::ToObject<Name>, "" Name##_OPS(KOV_OP_NAME));   \
+      return info->meta;                                                                           \
+    }                                                                                              \
+    static const char* kovInterfaceName() { return #Name; }                                        \
+    Name##_OPS(KOV_OP_PURE)                                                                        \
+  };                                                                                               \
+  namespace {                                                                                      \
+  [[maybe_unused]] KovMetaClass* const kovRegistered##Name = Name::MetaObject();                   \
+  }                                                                                                \
+  using Name##_var = KovVar<Name>;                                                                 \
+  template <class T>                                                                               \
+  class TIE##Name : public kovhost::TieOf<Name, T> {                                               \
+   public:                                                                                         \
+    using InterfaceType = Name;                                                                    \
+    explicit TIE##Name(T* impl) : kovhost::TieOf<Name, T>(impl) {}                                 \
+    Name##_OPS(KOV_OP_TIE)                                                                         \
   };
 #define KOV_HOST_INTERFACE_IID(Name, Base, ...) \
   KOV_INTERFACE_CLASS(Name, Base, __VA_ARGS__)  \

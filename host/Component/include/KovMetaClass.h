@@ -85,7 +85,9 @@ KOVHOST_API std::vector<const KovMetaClass*> ExtensionsOf(const char* lateType);
 // Declares the meta-object of a class: the static getter and the virtual accessors. The getters
 // of meta-objects (and of interfaces) are hot: the registrations of every translation unit call
 // them when a library is loaded, and grouped with the other hot code they are read from a few
-// pages of the library rather than from a page each.
+// pages of the library rather than from a page each. An interface's getter is never inlined:
+// each translation unit registers every interface it sees, and a call is all that takes (inlined,
+// the registrations were a sixth of the library's code, all of it run at load).
 #define KOV_DECLARE_CLASS(Class)                                    \
  public:                                                            \
   __attribute__((hot)) static KovMetaClass* MetaObject();           \
