@@ -55,6 +55,9 @@ struct KOVHOST_API DictionaryEntry {
   KovNamedCreator namedCreator = nullptr;
   void* reserved = nullptr;  // an interface entry's last two arguments, as it passed them
   int flag = 0;
+  // The objects an interface entry made, the times a named creator was asked for (see
+  // KovDictionaryUses.h).
+  mutable long uses = 0;
 };
 
 // The entries in registration order (process-wide).

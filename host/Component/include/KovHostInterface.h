@@ -280,34 +280,30 @@ __attribute__((visibility("hidden"))) inline const InterfaceInfo* RegisteredInte
 // each copy when the library is loaded).
 // The host's one-unit check (KovHostUnityCheck) makes each closed body a final virtual instead,
 // so that a subclass replacing one fails to compile there rather than being passed by.
+#define KOV_BODY_OF_PLAIN CLOSED
+#define KOV_BODY_OF_VIRTUAL CLOSED
+#define KOV_BODY_OF_CONST CLOSED
+#define KOV_BODY_OF_VIRTUAL_CONST CLOSED
+#define KOV_BODY_OF_BODY_ANSWERS CLOSED
+#define KOV_BODY_OF_PLAIN_OPEN OPEN
+#define KOV_BODY_OF_VIRTUAL_OPEN OPEN
+#define KOV_BODY_LEAD_OPEN virtual
+#define KOV_BODY_TAIL_OPEN
 #ifdef KOV_CHECK_CLOSED_BODIES
-#define KOV_BODY_CLOSED virtual
-#define KOV_BODY_CLOSED_TAIL final
+#define KOV_BODY_LEAD_CLOSED virtual
+#define KOV_BODY_TAIL_CLOSED final
 #else
-#define KOV_BODY_CLOSED
-#define KOV_BODY_CLOSED_TAIL
+#define KOV_BODY_LEAD_CLOSED
+#define KOV_BODY_TAIL_CLOSED
 #endif
-#define KOV_BODY_LEAD_PLAIN KOV_BODY_CLOSED
-#define KOV_BODY_LEAD_VIRTUAL KOV_BODY_CLOSED
-#define KOV_BODY_LEAD_CONST KOV_BODY_CLOSED
-#define KOV_BODY_LEAD_VIRTUAL_CONST KOV_BODY_CLOSED
-#define KOV_BODY_LEAD_BODY_ANSWERS KOV_BODY_CLOSED
-#define KOV_BODY_LEAD_PLAIN_OPEN virtual
-#define KOV_BODY_LEAD_VIRTUAL_OPEN virtual
-#define KOV_BODY_TAIL_PLAIN KOV_BODY_CLOSED_TAIL
-#define KOV_BODY_TAIL_VIRTUAL KOV_BODY_CLOSED_TAIL
-#define KOV_BODY_TAIL_CONST KOV_BODY_CLOSED_TAIL
-#define KOV_BODY_TAIL_VIRTUAL_CONST KOV_BODY_CLOSED_TAIL
-#define KOV_BODY_TAIL_BODY_ANSWERS KOV_BODY_CLOSED_TAIL
-#define KOV_BODY_TAIL_PLAIN_OPEN
-#define KOV_BODY_TAIL_VIRTUAL_OPEN
 
-#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                                            \
-  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;                            \
-                                                                                                \
- protected:                                                                                     \
-  KOV_BODY_LEAD_##Spec R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec KOV_BODY_TAIL_##Spec; \
-                                                                                                \
+#define KOV_METHOD_DECL(C, Spec, R, Op, Params, ...)                                              \
+  KOV_SPEC_LEAD_##Spec R Op(KOV_PARAMS Params) KOV_SPEC_TAIL_##Spec;                              \
+                                                                                                  \
+ protected:                                                                                       \
+  KOV_CAT(KOV_BODY_LEAD_, KOV_BODY_OF_##Spec)                                                     \
+  R Host_##Op(KOV_TYPES Params) KOV_SPEC_TAIL_##Spec KOV_CAT(KOV_BODY_TAIL_, KOV_BODY_OF_##Spec); \
+                                                                                                  \
  public:
 #define KOV_STATIC_DECL(C, R, Op, Params, ...) \
   static R Op(KOV_PARAMS Params);              \

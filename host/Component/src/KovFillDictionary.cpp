@@ -21,12 +21,6 @@ struct InterfaceTables {
   std::map<std::string, kovhost::InterfaceInfo*, std::less<>> byName;  // found by a plain name
 };
 
-// The objects each entry made, by the entry's name (see KovDictionaryUses.h).
-std::map<std::string, long>& Uses() {
-  static auto* uses = new std::map<std::string, long>;
-  return *uses;
-}
-
 InterfaceTables& Interfaces() {
   static auto* tables = new InterfaceTables;
   return *tables;
@@ -120,19 +114,21 @@ KovNamedCreator FindNamedCreator(const char* name) {
   for (auto& e : Entries())
     if (e.kind == DictionaryEntry::NamedCreator && e.name == name) {
       // Asked for by name only to make a component: the asking is its use.
-      ++Uses()[e.name];
+      ++e.uses;
       return e.namedCreator;
     }
   return nullptr;
 }
 
 void NoteInterfaceEntryUse(const DictionaryEntry& entry) {
-  ++Uses()[entry.name];
+  ++entry.uses;
 }
 
 long DictionaryEntryUses(const std::string& name) {
-  auto it = Uses().find(name);
-  return it == Uses().end() ? 0 : it->second;
+  long uses = 0;
+  for (const auto& e : Entries())
+    if (e.kind != DictionaryEntry::Command && e.name == name) uses += e.uses;
+  return uses;
 }
 
 KovBaseUnknown* CreateByName(const char* className, void* argument) {

@@ -373,6 +373,7 @@ class KOVHOST_API KovQuickDimCmdExtNew : public KovStateCommand {
   };
   Step Keep() const;
   void Restore(const Step& step);
+  void StepBetween(std::vector<Step>& from, std::vector<Step>& to);
   void AddSelection(KovAnn3D2DSelection* record);
   void AddCreated(const KovIDrwDimDimension_var& dimension);
   void RemoveCreated(const KovIDrwDimDimension_var& dimension);

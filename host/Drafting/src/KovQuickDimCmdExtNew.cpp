@@ -542,19 +542,20 @@ void KovQuickDimCmdExtNew::SaveRun() {
 }
 
 void KovQuickDimCmdExtNew::UndoRun() {
-  if (_done.empty()) return;
-  EndManipulation();
-  _undone.push_back(Keep());
-  Restore(_done.back());
-  _done.pop_back();
+  StepBetween(_done, _undone);
 }
 
 void KovQuickDimCmdExtNew::RedoRun() {
-  if (_undone.empty()) return;
+  StepBetween(_undone, _done);
+}
+
+// The run goes back to the last step of `from`, and the run as it was joins `to`.
+void KovQuickDimCmdExtNew::StepBetween(std::vector<Step>& from, std::vector<Step>& to) {
+  if (from.empty()) return;
   EndManipulation();
-  _done.push_back(Keep());
-  Restore(_undone.back());
-  _undone.pop_back();
+  to.push_back(Keep());
+  Restore(from.back());
+  from.pop_back();
 }
 
 void KovQuickDimCmdExtNew::EndManipulation() {
